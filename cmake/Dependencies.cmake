@@ -1,0 +1,11 @@
+# Every library the system links, found once for the whole tree (imported targets are global).
+pkg_check_modules(NTFS3G REQUIRED IMPORTED_TARGET GLOBAL libntfs-3g)
+pkg_check_modules(FUSE3 REQUIRED IMPORTED_TARGET GLOBAL fuse3)
+pkg_check_modules(MOUNT REQUIRED IMPORTED_TARGET GLOBAL mount)
+pkg_check_modules(BLKID REQUIRED IMPORTED_TARGET GLOBAL blkid)
+pkg_check_modules(PLIST REQUIRED IMPORTED_TARGET GLOBAL libplist-2.0)
+find_package(ICU REQUIRED COMPONENTS uc i18n data)
+find_package(nlohmann_json REQUIRED)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+find_package(Threads REQUIRED)
+find_package(benchmark QUIET)

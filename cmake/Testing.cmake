@@ -1,0 +1,27 @@
+# Tests are GoogleTest programs registered with CTest under one of two labels:
+#   unit   - no root, no loop devices, no mounts
+#   system - root: loop devices, FUSE mounts, ntfs-3g's own tools as the oracle
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# tarsel_test(NAME LABEL unit|system SOURCES ... LIBRARIES ...)
+function(tarsel_test name)
+  cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
+  if(NOT T_LABEL)
+    message(FATAL_ERROR "tarsel_test(${name}): LABEL unit or system is required")
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 600)
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  tarsel_warnings(${name})
+  target_link_libraries(${name} PRIVATE ${T_LIBRARIES} GTest::gtest GTest::gmock GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE
+    TARSEL_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
+    TARSEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    TARSEL_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  gtest_discover_tests(${name}
+    PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT}
+    DISCOVERY_TIMEOUT 60)
+endfunction()

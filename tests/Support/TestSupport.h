@@ -1,0 +1,60 @@
+// Helpers shared by the tests: temporary folders, commands, NTFS images made with ntfs-3g's own
+// mkntfs, and loop devices.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarsel::test {
+
+// A fresh folder under $TMPDIR (or /tmp), removed with everything in it on destruction.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir &) = delete;
+    TempDir &operator=(const TempDir &) = delete;
+    const std::filesystem::path &path() const { return path_; }
+    std::filesystem::path operator/(const std::string &name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+struct CommandResult {
+    int exitCode = -1; // the exit status, or 128 + signal for a child ended by a signal
+    std::string output; // standard output and standard error, interleaved
+};
+
+// Runs argv[0] (looked up in PATH) with the given arguments, no shell; stdin is /dev/null.
+CommandResult runCommand(const std::vector<std::string> &argv);
+
+// True when the tests run as root (system tests skip themselves otherwise).
+bool isRoot();
+
+// A sparse file of `bytes` bytes formatted by ntfs-3g's mkntfs (quick, forced). Fails the
+// current test (ADD_FAILURE) and returns false when mkntfs fails.
+bool makeNtfsImage(const std::filesystem::path &image, uint64_t bytes,
+                   const std::string &label = "", const std::vector<std::string> &extra = {});
+
+// A loop device over a file, detached on destruction.
+class LoopDevice {
+public:
+    // Attaches `backing`; readOnly attaches with -r. device() is empty when attaching failed.
+    explicit LoopDevice(const std::filesystem::path &backing, bool readOnly = false);
+    ~LoopDevice();
+    LoopDevice(const LoopDevice &) = delete;
+    LoopDevice &operator=(const LoopDevice &) = delete;
+    const std::string &device() const { return device_; }
+
+private:
+    std::string device_;
+};
+
+// Reads a whole file; nullopt when it cannot be read.
+std::optional<std::string> readFile(const std::filesystem::path &path);
+
+} // namespace tarsel::test
