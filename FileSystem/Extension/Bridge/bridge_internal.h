@@ -43,6 +43,35 @@ struct ntfsb_volume {
 };
 
 /*
+ * Devices (device.c): an ntfs-3g device over the caller's callbacks, with the block cache between.
+ */
+typedef struct ntfsb_device_private ntfsb_device_private;
+/* A device named `name` ("fskit" when NULL); NULL with errno EINVAL or ENOMEM. */
+struct ntfs_device *ntfsb_device_create(const char *name, const ntfsb_device_callbacks *callbacks);
+/* Frees a device's private record (cache, bounce buffer) once ntfs-3g has released the device;
+ * NULL is ignored. */
+void ntfsb_device_private_free(ntfsb_device_private *priv);
+
+/*
+ * Logging (log.c). A maintenance run captures ntfs-3g's messages while it runs: the bridge's log
+ * handler calls the capture function with every message (trailing newlines stripped) before the
+ * message goes to the sink. The capture function is called on whatever thread logged.
+ */
+typedef void (*ntfsb_log_capture_fn)(uint32_t level, const char *message, bool ended_with_newline);
+void ntfsb_log_set_capture(ntfsb_log_capture_fn capture); /* NULL stops capturing */
+bool ntfsb_log_has_sink(void);
+void ntfsb_log_use_bridge_handler(void); /* routes ntfs-3g's log output through the bridge */
+void ntfsb_log_use_stderr_handler(void); /* ntfs-3g's own standard-error handler */
+
+/*
+ * Names (names.c): composed (NFC) going into ntfs-3g, the host's form coming out
+ * (ntfsb_set_name_form). Both return a malloc'd copy, or NULL with errno set; pure ASCII is copied
+ * as it is.
+ */
+char *ntfsb_name_to_library(const char *name);
+char *ntfsb_name_to_host(const char *name);
+
+/*
  * Open handles of a volume, as the volume-level code needs them (handles.c).
  */
 /* Closes every open handle whatever its reference count. */

@@ -19,13 +19,32 @@ extern "C" {
 
 /* ---- Devices and the block cache ------------------------------------------------------------ */
 
+/*
+ * How the bridge reaches a disk. The callbacks get `context` back as their first argument; pread and
+ * pwrite return the bytes moved (fewer than asked is allowed) or -1 with errno set; sync flushes the
+ * device's own caches and may be absent.
+ */
+typedef struct ntfsb_device_callbacks {
+    void *context;
+    uint32_t block_size;
+    uint64_t block_count;
+    bool writable;
+    ssize_t (*pread)(void *context, void *buffer, size_t count, off_t offset);
+    ssize_t (*pwrite)(void *context, const void *buffer, size_t count, off_t offset);
+    int (*sync)(void *context);
+} ntfsb_device_callbacks;
+
 /* ---- Volumes: set-up, logging, probe, mount, label, statistics, sync ------------------------- */
+
+typedef struct ntfsb_volume ntfsb_volume;
 
 /* ---- Names ----------------------------------------------------------------------------------- */
 
 /* ---- Items and directories ------------------------------------------------------------------ */
 
 /* ---- File data and namespace changes -------------------------------------------------------- */
+
+typedef struct ntfsb_file ntfsb_file;
 
 /* ---- Extended attributes and kernel-offloaded I/O ------------------------------------------- */
 
