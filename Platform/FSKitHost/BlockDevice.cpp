@@ -32,9 +32,11 @@ BlockDevice::Opened BlockDevice::open(const std::string &path, bool writable) {
     if (!isBlock && !S_ISREG(info.st_mode))
         return {nullptr, ENOTBLK};
 
-    int fd = openPath(path, writable, writable && isBlock);
+    bool exclusive = writable && isBlock;
+    int fd = openPath(path, writable, exclusive);
     if (fd < 0 && writable && errno == EROFS) {
         writable = false;
+        exclusive = false;
         fd = openPath(path, false, false);
     }
     if (fd < 0)
@@ -45,6 +47,7 @@ BlockDevice::Opened BlockDevice::open(const std::string &path, bool writable) {
     device->path_ = path;
     device->isBlockDevice_ = isBlock;
     device->writable_ = writable;
+    device->exclusive_ = exclusive;
     std::error_code ignored;
     auto resolved = std::filesystem::canonical(path, ignored);
     device->name_ = (resolved.empty() ? std::filesystem::path(path) : resolved).filename();
@@ -67,6 +70,19 @@ BlockDevice::Opened BlockDevice::open(const std::string &path, bool writable) {
     }
     device->blockCount_ = bytes / device->blockSize_;
     return {device, 0};
+}
+
+int BlockDevice::releaseExclusiveClaim() {
+    if (!exclusive_)
+        return 0;
+    int shared = openPath(path_, writable_, false);
+    if (shared < 0)
+        return errno;
+    int result = dup2(shared, fd_) < 0 ? errno : 0; // the exclusive open is closed here
+    ::close(shared);
+    if (result == 0)
+        exclusive_ = false;
+    return result;
 }
 
 BlockDevice::~BlockDevice() {

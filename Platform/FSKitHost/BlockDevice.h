@@ -35,6 +35,10 @@ public:
                                         size_t length) override;
     std::optional<FSKit::FSError> metadataFlush() override;
 
+    // A block device opened exclusively gives up its exclusive claim (keeping the same file
+    // descriptor), so that the kernel can take it for a fuseblk mount; 0 or an errno.
+    int releaseExclusiveClaim();
+
     const std::string &path() const { return path_; }
     bool isBlockDevice() const { return isBlockDevice_; }
 
@@ -45,6 +49,7 @@ private:
     std::string path_;
     std::string name_;
     bool isBlockDevice_ = false;
+    bool exclusive_ = false;
     bool writable_ = false;
     uint64_t blockSize_ = 512;
     uint64_t physicalBlockSize_ = 512;

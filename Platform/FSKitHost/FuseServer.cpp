@@ -661,7 +661,8 @@ void FuseServer::serve() {
 }
 
 void FuseServer::requestStop() {
-    fuse_session_exit(session_);
+    // Serving ends when the kernel lets the connection go, once the detached mount is no longer
+    // in use; a fuseblk mount first sends destroy, which a worker must still be there to answer.
     if (umount2(directory_.c_str(), MNT_DETACH) != 0)
         logger().error("Could not detach %s: %s", directory_.c_str(), std::strerror(errno));
 }

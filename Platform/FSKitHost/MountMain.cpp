@@ -38,6 +38,10 @@ constexpr int mountFailure = 32; // mount(8)'s "mount failure"
 struct MountContext {
     std::string program;
     std::string typeName;
+    // A block device mounted by root is served as fuseblk: umount then waits until the volume
+    // has been written out and deactivated.
+    bool blockMount = false;
+    std::string fuseType; // the mount table's type: fuse.TYPE or fuseblk.TYPE
     MountRequest request;
     std::string source;    // absolute
     std::string directory; // absolute
@@ -82,6 +86,8 @@ std::string prepare(MountContext &context, const FSModule &module, int argc, cha
                                       : errorText(opened.error));
     context.device = opened.device;
     context.typeName = module.typeName;
+    context.blockMount = context.device->isBlockDevice() && geteuid() == 0;
+    context.fuseType = (context.blockMount ? "fuseblk." : "fuse.") + module.typeName;
     context.identity.uid =
         static_cast<uid_t>(numberOption(context.request, "uid=").value_or(getuid()));
     context.identity.gid =
@@ -136,8 +142,11 @@ int serve(const MountContext &context, const FSModule &module, int statusFd, int
 
     auto server = std::make_unique<FuseServer>(loaded.volume, root, context.identity);
     root.reset();
-    int fuseError = server->mount(
-        context.directory, fuseMountOptions(context.request, context.source, context.typeName));
+    int fuseError = context.blockMount ? context.device->releaseExclusiveClaim() : 0;
+    if (fuseError == 0)
+        fuseError = server->mount(context.directory,
+                                  fuseMountOptions(context.request, context.source,
+                                                   context.typeName, context.blockMount));
     if (fuseError != 0) {
         server.reset(); // gives the items back, unmounts and deactivates
         unloadFileSystem(loaded, context.device);
@@ -145,7 +154,7 @@ int serve(const MountContext &context, const FSModule &module, int statusFd, int
     }
     // The watcher detaches this mount, and only this one, should the server end without
     // unmounting.
-    if (auto mount = findMount(readMountInfo(), context.directory, "fuse." + context.typeName)) {
+    if (auto mount = findMount(readMountInfo(), context.directory, context.fuseType)) {
         std::string id = std::to_string(mount->id);
         [[maybe_unused]] ssize_t ignored = ::write(mountIdFd, id.data(), id.size());
     }
@@ -206,7 +215,7 @@ extern "C" void forwardStop(int) {
     while (waitpid(server, &status, 0) < 0 && errno == EINTR) {
     }
     if (!id.empty()) {
-        auto mount = findMount(readMountInfo(), context.directory, "fuse." + context.typeName);
+        auto mount = findMount(readMountInfo(), context.directory, context.fuseType);
         if (mount && std::to_string(mount->id) == id)
             umount2(context.directory.c_str(), MNT_DETACH);
     }
@@ -264,7 +273,7 @@ int mountMain(int argc, char **argv, const FSModule &module) {
     }
     if (watcher == 0) {
         ::close(statusPipe[0]);
-        runWatcher(context, module, statusPipe[1]);
+        runWatcher(std::move(context), module, statusPipe[1]);
     }
     ::close(statusPipe[1]);
     context.device.reset(); // the server has its own copy

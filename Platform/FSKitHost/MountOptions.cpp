@@ -114,7 +114,7 @@ std::string escapeFuseOptionValue(const std::string &value) {
 }
 
 std::string fuseMountOptions(const MountRequest &request, const std::string &fsname,
-                             const std::string &typeName) {
+                             const std::string &typeName, bool blockDevice) {
     std::vector<std::string> parts = {
         "fsname=" + escapeFuseOptionValue(fsname),
         "subtype=" + escapeFuseOptionValue(typeName),
@@ -122,6 +122,8 @@ std::string fuseMountOptions(const MountRequest &request, const std::string &fsn
         "nosuid",
         "nodev",
     };
+    if (blockDevice)
+        parts.push_back("blkdev");
     if (wantsReadOnly(request))
         parts.push_back("ro");
     if (wantsAllowOther(request))

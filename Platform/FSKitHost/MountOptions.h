@@ -33,10 +33,11 @@ bool wantsAllowOther(const MountRequest &request); // "allow_other"
 // added unless the request names them.
 FSKit::FSTaskOptions activationOptions(const MountRequest &request, uid_t uid, gid_t gid);
 
-// The FUSE options: fsname=SOURCE,subtype=TYPE,default_permissions,nosuid,nodev, plus ro,
-// allow_other and the generic mount flags the request names.
+// The FUSE options: fsname=SOURCE,subtype=TYPE,default_permissions,nosuid,nodev, plus blkdev
+// for a block device served as fuseblk, ro, allow_other and the generic mount flags the request
+// names.
 std::string fuseMountOptions(const MountRequest &request, const std::string &fsname,
-                             const std::string &typeName);
+                             const std::string &typeName, bool blockDevice = false);
 
 // Escapes ',' and '\' for a FUSE option value.
 std::string escapeFuseOptionValue(const std::string &value);

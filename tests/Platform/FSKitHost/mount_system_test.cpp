@@ -443,6 +443,7 @@ TEST_F(MountTest, ALoopDeviceMountsWithTheDeviceAsSourceAndExclusively) {
     ASSERT_EQ(result.exitCode, 0) << result.output;
     auto line = findMountLine(mnt);
     ASSERT_TRUE(line);
+    EXPECT_EQ(line->fsType, "fuseblk.tarsel");
     EXPECT_EQ(line->source, loop.device());
     writeText(mnt / "on-device", "d");
 
@@ -453,8 +454,39 @@ TEST_F(MountTest, ALoopDeviceMountsWithTheDeviceAsSourceAndExclusively) {
     EXPECT_NE(result.output.find("already mounted"), std::string::npos) << result.output;
     result = runCommand({fsckProgram, "-y", loop.device()});
     EXPECT_EQ(result.exitCode, EBUSY) << result.output;
+    result = runCommand({mkfsProgram, "-L", "x", "-F", loop.device()});
+    EXPECT_EQ(result.exitCode, EBUSY) << result.output;
     unmountAndWait();
     EXPECT_TRUE(readBack().nodes[memfs::rootId].children.count("on-device"));
+}
+
+TEST_F(MountTest, ABlockDeviceIsWrittenOutBeforeUmountReturns) {
+    LoopDevice loop(image);
+    ASSERT_FALSE(loop.device().empty());
+    auto result = runCommand({mountProgram, loop.device(), mnt.string(), "-o", "rw"});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(findMountLine(mnt)->fsType, "fuseblk.tarsel");
+    writeText(mnt / "kept", "k");
+    result = runCommand({"umount", mnt.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    memfs::Image written = readBack(); // no waiting: umount itself waited for the write-out
+    EXPECT_EQ(written.lastWriteOut, "deactivate");
+    EXPECT_TRUE(written.nodes[memfs::rootId].children.count("kept"));
+    EXPECT_TRUE(waitForServers());
+}
+
+TEST_F(MountTest, SigtermStopsABlockDeviceMountCleanly) {
+    LoopDevice loop(image);
+    ASSERT_FALSE(loop.device().empty());
+    auto result = runCommand({mountProgram, loop.device(), mnt.string(), "-o", "rw"});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    writeText(mnt / "late", "x");
+    pid_t pid = server();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    ASSERT_TRUE(waitForServers());
+    EXPECT_FALSE(findMountLine(mnt));
+    EXPECT_EQ(readBack().lastWriteOut, "deactivate");
 }
 
 TEST_F(MountTest, CheckAndFormatProgramsReportTheirTasks) {
