@@ -125,6 +125,7 @@ int serve(const MountContext &context, const FSModule &module, int statusFd, int
     }
     FSTaskOptions options =
         activationOptions(context.request, context.identity.uid, context.identity.gid);
+    loaded.volume->setRequestedMountOptions(wantsReadOnly(context.request) ? 1 : 0);
     auto [root, activateError] =
         await<FSItemPtr, FSErrno>([&](auto reply) { volume->activate(options, std::move(reply)); });
     if (activateError != 0 || !root) {

@@ -318,6 +318,9 @@ TEST_F(MountTest, ReadOnlyMountRefusesWrites) {
     unmountAndWait();
     mountOrFail({"-o", "rw,rdonly"});
     EXPECT_TRUE(hasOption(findMountLine(mnt)->options, "ro"));
+    char facts[64] = {};
+    ASSERT_GT(getxattr(mnt.c_str(), "user.testfs.host", facts, sizeof facts - 1), 0);
+    EXPECT_EQ(std::string(facts), "maxwrite=0 requested=1");
     EXPECT_EQ(readFile(mnt / "kept"), "k");
     EXPECT_EQ(errnoOf(mkdir((mnt / "new").c_str(), 0755)), EROFS);
     EXPECT_EQ(open((mnt / "kept").c_str(), O_WRONLY), -1);
@@ -349,13 +352,16 @@ TEST_F(MountTest, ClientsOnManyThreadsAreServedTogether) {
     EXPECT_EQ(count, 8u * 12);
 }
 
-TEST_F(MountTest, LargeWritesArriveWhole) {
+TEST_F(MountTest, LargeWritesArriveWholeInMebibyteRequests) {
     mountOrFail();
     std::string big(3 << 20, '\0');
     for (size_t i = 0; i < big.size(); ++i)
         big[i] = static_cast<char>(i * 7 % 251);
     writeText(mnt / "big", big);
     EXPECT_EQ(readFile(mnt / "big"), big);
+    char facts[64] = {};
+    ASSERT_GT(getxattr(mnt.c_str(), "user.testfs.host", facts, sizeof facts - 1), 0);
+    EXPECT_EQ(std::string(facts), "maxwrite=1048576 requested=0");
 }
 
 TEST_F(MountTest, FailedActivationLeavesNoMountAndNoProcess) {
