@@ -31,7 +31,7 @@ struct Drive {
     bool isEjectable = false;
     Access access = Access::notMounted;
     std::optional<std::string> mountPoint = {};
-    std::string format = {}; // "NTFS" for every NTFS drive, else formatDisplayName()
+    std::string format = {};     // "NTFS" for every NTFS drive, else formatDisplayName()
     bool nativeWritable = false; // for a native drive, whether it was mounted writable
     bool isDisconnected = false; // still listed as mounted, but its device no longer answers
 
@@ -42,8 +42,9 @@ struct Drive {
 
     // The name shown for a file-system type as the mount table reports it; `description` is the
     // volume's own description of its format, which tells FAT12, FAT16 and FAT32 apart.
-    static std::string formatDisplayName(std::string_view type,
-                                         std::optional<std::string_view> description = std::nullopt);
+    static std::string
+    formatDisplayName(std::string_view type,
+                      std::optional<std::string_view> description = std::nullopt);
 
     bool operator==(const Drive &) const = default;
 };
