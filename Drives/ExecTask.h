@@ -27,7 +27,8 @@ struct ExecResult {
     std::vector<std::string> arguments; // the arguments, exactly as passed (without the executable)
     // The child's exit status. A child ended by a signal has no exit status: `terminationSignal`
     // names the signal and `exitCode` holds the negated signal number, which no program can exit
-    // with, so that it is never read as one of a tool's own codes.
+    // with, so that it is never read as one of a tool's own codes. -1 when the status was lost
+    // (a process that ignores SIGCHLD lets the kernel reap its children).
     int32_t exitCode = 0;
     std::optional<int> terminationSignal;
     std::string stdout;    // everything written to standard output, UTF-8 with U+FFFD for bad bytes
