@@ -8,11 +8,11 @@
 #include <fstream>
 
 using tarsel::test::ImageFileDevice;
-using tarsel::test::LoopDevice;
-using tarsel::test::TempDir;
 using tarsel::test::isRoot;
+using tarsel::test::LoopDevice;
 using tarsel::test::makeNtfsImage;
 using tarsel::test::runCommand;
+using tarsel::test::TempDir;
 
 namespace {
 

@@ -8,6 +8,11 @@
 #include <fstream>
 #include <memory>
 
+// ntfs-3g's headers define macros (min, max) that must come after the standard library's.
+extern "C" {
+#include "bridge_internal.h"
+}
+
 using tarsel::test::ImageFileDevice;
 using tarsel::test::makeNtfsImage;
 using tarsel::test::MemoryDevice;
@@ -276,6 +281,34 @@ TEST_F(NtfsImage, FourKibibyteSectors) {
     ASSERT_EQ(ntfsb_umount(volume.release()), 0);
     EXPECT_EQ(labelByNtfsLabel(), "Renamed");
     expectNtfsfixClean();
+}
+
+TEST_F(NtfsImage, MountedVolumesLookUpNamesWithoutCase) {
+    ImageFileDevice device(image);
+    Volume volume = mount(device, false);
+    ASSERT_NE(volume, nullptr);
+    ntfs_volume *vol = volume->vol;
+    EXPECT_FALSE(NVolCaseSensitive(vol));
+    ASSERT_NE(vol->locase, nullptr);
+    ASSERT_GT(vol->upcase_len, 0x100u);
+    for (u32 i : {0u, 'A' + 0u, 'a' + 0u, 0xC9u, vol->upcase_len - 1})
+        EXPECT_EQ(le16_to_cpu(vol->locase[i]), i) << "an identity lower-case table";
+    EXPECT_FALSE(NVolShowSysFiles(vol));
+    EXPECT_TRUE(NVolShowHidFiles(vol));
+    EXPECT_FALSE(NVolHideDotFiles(vol));
+    EXPECT_STREQ(volume->mount_point, "/");
+    EXPECT_GE(vol->free_clusters, 0) << "the free space was counted";
+}
+
+TEST_F(NtfsImage, FailedUnmountStillFreesTheVolume) {
+    ImageFileDevice device(image);
+    Volume volume = mount(device, false);
+    ASSERT_NE(volume, nullptr);
+    ASSERT_EQ(ntfsb_set_label(volume.get(), "Lost"), 0);
+    device.faults.failWrites = 1000000;
+    device.faults.writeErrno = ENXIO;
+    EXPECT_LT(ntfsb_umount(volume.release()), 0);
+    // The leak checker of the sanitizer build sees anything left behind.
 }
 
 TEST_F(NtfsImage, FailedMountsLeaveNothingBehind) {
