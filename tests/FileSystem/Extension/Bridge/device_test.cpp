@@ -189,7 +189,7 @@ TEST_P(DeviceTransfers, UnalignedWritesKeepTheNeighbouringBytes) {
     EXPECT_EQ(d.ops()->pwrite(d.dev, &byte, 0, 0), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SectorSizes, DeviceTransfers, ::testing::Values(512u, 4096u));
+INSTANTIATE_TEST_SUITE_P(SectorSizes, DeviceTransfers, ::testing::Values(512u, 4096u, 8192u));
 
 TEST(DeviceTransferFaults, UnalignedWriteFailsWhenItsBlockCannotBeRead) {
     MemoryDevice memory(1 << 20);

@@ -27,22 +27,35 @@ protected:
         writeHiberfile();
     }
 
+    // Unmounts on the way out, also when an assertion ends the fixture early.
+    struct FuseMount {
+        std::filesystem::path point;
+        bool mounted = false;
+        ~FuseMount() {
+            if (mounted)
+                runCommand({"umount", point.string()});
+        }
+    };
+
     void writeHiberfile() {
         LoopDevice loop(image);
         ASSERT_FALSE(loop.device().empty());
-        std::filesystem::path mountPoint = dir / "mnt";
-        std::filesystem::create_directory(mountPoint);
-        auto mounted = runCommand({"ntfs-3g", loop.device(), mountPoint.string()});
+        FuseMount fuse{dir / "mnt"};
+        std::filesystem::create_directory(fuse.point);
+        auto mounted = runCommand({"ntfs-3g", loop.device(), fuse.point.string()});
         ASSERT_EQ(mounted.exitCode, 0) << mounted.output;
+        fuse.mounted = true;
         {
-            std::ofstream out(mountPoint / "hiberfil.sys", std::ios::binary);
+            std::ofstream out(fuse.point / "hiberfil.sys", std::ios::binary);
             std::string header(8192, '\0');
             header.replace(0, 4, "hibr");
             out << header;
+            ASSERT_TRUE(out.flush());
         }
         // A fuseblk mount: umount waits until ntfs-3g has written everything out.
-        auto unmounted = runCommand({"umount", mountPoint.string()});
+        auto unmounted = runCommand({"umount", fuse.point.string()});
         ASSERT_EQ(unmounted.exitCode, 0) << unmounted.output;
+        fuse.mounted = false;
     }
 
     TempDir dir;
