@@ -61,11 +61,26 @@ static char *host_label(const ntfs_volume *vol) {
 
 /* ---- Probe --------------------------------------------------------------------------------- */
 
+/* Reads the first device block; the callbacks may move fewer bytes than asked, so it loops. */
+static ssize_t read_first_block(const ntfsb_device_callbacks *callbacks, uint8_t *block) {
+    size_t done = 0;
+    while (done < callbacks->block_size) {
+        ssize_t n = callbacks->pread(callbacks->context, block + done, callbacks->block_size - done,
+                                     (off_t)done);
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        done += (size_t)n;
+    }
+    return (ssize_t)done;
+}
+
 static int read_boot_sector(const ntfsb_device_callbacks *callbacks, ntfsb_probe_info *info) {
     uint8_t *block = malloc(callbacks->block_size);
     if (!block)
         return -ENOMEM;
-    ssize_t n = callbacks->pread(callbacks->context, block, callbacks->block_size, 0);
+    ssize_t n = read_first_block(callbacks, block);
     int result = 0;
     if (n < BOOT_MIN_BYTES)
         result = -EIO;

@@ -74,7 +74,9 @@ TEST_F(NtfsImage, ProbeReadsTheVolumesFacts) {
     ntfsb_device_callbacks cb = device.callbacks();
     ntfsb_probe_info info;
     std::memset(&info, 0x7F, sizeof info);
+    device.faults.shortReads = 4; // callbacks may move fewer bytes than asked
     ASSERT_EQ(ntfsb_probe(&cb, &info), 0);
+    EXPECT_EQ(device.faults.shortReads, 0);
     EXPECT_STREQ(info.label, "Tarsel");
     EXPECT_EQ(info.major_version, 3);
     EXPECT_EQ(info.minor_version, 1);
@@ -127,11 +129,7 @@ TEST_F(NtfsImage, ProbeRefusesWhatIsNotNtfs) {
         {"NTFS OEM over a broken boot sector",
          [](MemoryDevice &m) { std::memcpy(m.bytes.data() + 3, "NTFS    ", 8); }, 512, -EIO},
         {"unreadable", [](MemoryDevice &m) { m.faults.failReads = 1; }, 512, -EIO},
-        {"short read",
-         [](MemoryDevice &m) {
-             m.faults.shortReads = 1; // 256 of 512 bytes
-         },
-         512, -EIO},
+        {"shorter than a boot sector", [](MemoryDevice &m) { m.bytes.resize(300); }, 512, -EIO},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
