@@ -298,6 +298,82 @@ TEST_F(NtfsImage, MountedVolumesLookUpNamesWithoutCase) {
     EXPECT_GE(vol->free_clusters, 0) << "the free space was counted";
 }
 
+// File data through ntfs-3g, the cache and the bounce buffer, in pieces of many sizes (small ones
+// cached, large ones bypassing the cache), checked against ntfs-3g's own ntfscat and ntfscp.
+std::vector<uint8_t> patternData(size_t bytes, uint32_t seed) {
+    std::vector<uint8_t> data(bytes);
+    uint32_t x = seed;
+    for (auto &b : data) {
+        x = x * 1664525u + 1013904223u;
+        b = static_cast<uint8_t>(x >> 24);
+    }
+    return data;
+}
+
+ntfs_inode *createFile(ntfs_volume *vol, const char *name) {
+    ntfs_inode *root = ntfs_inode_open(vol, FILE_root);
+    if (!root)
+        return nullptr;
+    ntfschar *unicode = nullptr;
+    int units = ntfs_mbstoucs(name, &unicode);
+    ntfs_inode *ni = units > 0 ? ntfs_create(root, 0, unicode, units, S_IFREG) : nullptr;
+    free(unicode);
+    ntfs_inode_close(root);
+    return ni;
+}
+
+TEST_F(NtfsImage, FileDataRoundTripsWithNtfsTools) {
+    const std::vector<uint8_t> ours = patternData((3 << 20) + 12345, 7);
+    const std::vector<uint8_t> theirs = patternData((2 << 20) + 777, 9);
+    std::filesystem::path theirsFile = dir / "theirs.bin";
+    {
+        std::ofstream out(theirsFile, std::ios::binary);
+        out.write(reinterpret_cast<const char *>(theirs.data()),
+                  static_cast<std::streamsize>(theirs.size()));
+    }
+    auto copied = runCommand({"ntfscp", "-f", image.string(), theirsFile.string(), "theirs.bin"});
+    ASSERT_EQ(copied.exitCode, 0) << copied.output;
+    {
+        ImageFileDevice device(image);
+        Volume volume = mount(device, false);
+        ASSERT_NE(volume, nullptr);
+        ntfs_inode *ni = createFile(volume->vol, "ours.bin");
+        ASSERT_NE(ni, nullptr);
+        ntfs_attr *na = ntfs_attr_open(ni, AT_DATA, AT_UNNAMED, 0);
+        ASSERT_NE(na, nullptr);
+        const size_t pieces[] = {100, 4096, 3, 70000, 511, 65536, 8191, 300000, 1};
+        size_t offset = 0;
+        for (size_t i = 0; offset < ours.size(); i++) {
+            size_t n = (std::min)(pieces[i % std::size(pieces)], ours.size() - offset);
+            ASSERT_EQ(ntfs_attr_pwrite(na, static_cast<s64>(offset), static_cast<s64>(n),
+                                       ours.data() + offset),
+                      static_cast<s64>(n));
+            offset += n;
+        }
+        ntfs_attr_close(na);
+        ASSERT_EQ(ntfs_inode_close(ni), 0);
+
+        ntfs_inode *other = ntfs_pathname_to_inode(volume->vol, nullptr, "theirs.bin");
+        ASSERT_NE(other, nullptr);
+        ntfs_attr *otherData = ntfs_attr_open(other, AT_DATA, AT_UNNAMED, 0);
+        ASSERT_NE(otherData, nullptr);
+        std::vector<uint8_t> read(theirs.size());
+        for (size_t at = 0; at < read.size(); at += 50000) {
+            s64 n = (std::min<s64>)(50000, static_cast<s64>(read.size() - at));
+            ASSERT_EQ(ntfs_attr_pread(otherData, static_cast<s64>(at), n, read.data() + at), n);
+        }
+        EXPECT_TRUE(read == theirs) << "ntfscp's file read through the bridge";
+        ntfs_attr_close(otherData);
+        ntfs_inode_close(other);
+        ASSERT_EQ(ntfsb_umount(volume.release()), 0);
+    }
+    auto cat = runCommand({"ntfscat", image.string(), "ours.bin"});
+    ASSERT_EQ(cat.exitCode, 0);
+    EXPECT_TRUE(cat.output == std::string(ours.begin(), ours.end()))
+        << "ntfscat reads what the bridge wrote (" << cat.output.size() << " bytes)";
+    expectNtfsfixClean();
+}
+
 TEST_F(NtfsImage, FailedUnmountStillFreesTheVolume) {
     ImageFileDevice device(image);
     Volume volume = mount(device, false);
