@@ -98,6 +98,18 @@ static bool is_hibernated(ntfs_volume *vol) {
     return ntfs_volume_check_hiberfile(vol, 0) < 0 && errno == EPERM;
 }
 
+/* Copies `text` into `size` bytes, cut at a character boundary when it does not fit. */
+static void copy_cut(char *out, size_t size, const char *text) {
+    size_t length = strlen(text);
+    if (length >= size) {
+        length = size - 1;
+        while (length > 0 && ((unsigned char)text[length] & 0xC0) == 0x80)
+            length--;
+    }
+    memcpy(out, text, length);
+    out[length] = '\0';
+}
+
 static void fill_probe_info(ntfs_volume *vol, ntfsb_probe_info *info) {
     info->major_version = vol->major_ver;
     info->minor_version = vol->minor_ver;
@@ -105,7 +117,7 @@ static void fill_probe_info(ntfs_volume *vol, ntfsb_probe_info *info) {
     if (vol->vol_name && *vol->vol_name) {
         char *label = ntfsb_name_to_host(vol->vol_name);
         if (label) {
-            snprintf(info->label, sizeof info->label, "%s", label);
+            copy_cut(info->label, sizeof info->label, label);
             free(label);
         }
     }

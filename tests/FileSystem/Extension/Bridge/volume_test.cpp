@@ -198,6 +198,29 @@ TEST_F(NtfsImage, LabelsAreStoredComposedAndShownInTheHostsForm) {
     EXPECT_EQ(info.label, decomposed);
 }
 
+TEST_F(NtfsImage, ProbeCutsALongLabelBetweenCharacters) {
+    std::string syllables = "a"; // so that 1,023 bytes end inside a character
+    for (int i = 0; i < 127; i++)
+        syllables += "\xED\x95\x9C"; // 한: three jamo of three bytes each when decomposed
+    {
+        ImageFileDevice device(image);
+        Volume volume = mount(device, false);
+        ASSERT_NE(volume, nullptr);
+        ASSERT_EQ(ntfsb_set_label(volume.get(), syllables.c_str()), 0);
+    }
+    ntfsb_set_name_form(NTFSB_NAME_FORM_DECOMPOSED);
+    ImageFileDevice device(image);
+    ntfsb_device_callbacks cb = device.callbacks();
+    ntfsb_probe_info info{};
+    ASSERT_EQ(ntfsb_probe(&cb, &info), 0);
+    std::string label = info.label;
+    EXPECT_EQ(label.size(), 1u + 340 * 3);
+    EXPECT_EQ(label.substr(1, 9), "\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB");
+    char *valid = ntfsb_name_to_library(label.c_str());
+    EXPECT_NE(valid, nullptr) << "whole characters only";
+    free(valid);
+}
+
 TEST_F(NtfsImage, LabelErrorsLeaveTheLabelAlone) {
     {
         ImageFileDevice device(image);
