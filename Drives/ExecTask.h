@@ -60,7 +60,8 @@ struct ExecError {
 // Lets another thread end a run. Cancelling terminates the child's process group (SIGTERM, then
 // SIGKILL 5 seconds later if the child is still running); a cancellation that arrives before the
 // child was launched is remembered and ends the child right after its launch. Cancelling does not
-// count as a time-out. One token may serve one run at a time; cancel() is safe from any thread.
+// count as a time-out. A cancelled token stays cancelled. One token may serve one run at a time;
+// cancel() is safe from any thread, the line callback included.
 class ExecCancellationAttachment;
 
 class ExecCancellation {
@@ -85,7 +86,7 @@ private:
 
 // Called with each output line, without its line end, and whether it came from standard error.
 // Runs on the runner's reader thread, never on the thread that called run(); lines of one stream
-// arrive in order.
+// arrive in order. It must not throw.
 using LineCallback = std::function<void(std::string_view line, bool isStderr)>;
 
 struct ExecOptions {
