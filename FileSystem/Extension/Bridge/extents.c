@@ -156,10 +156,8 @@ static void note_data_change(const ntfsb_inode_ref *ref) {
 /* Writes back and drops the block cache's blocks of a device range, so that the host's direct I/O
  * and the cache never disagree. */
 static int flush_device_range(struct ntfs_device *dev, s64 offset, s64 length) {
-    (void)dev;
-    (void)offset;
-    (void)length;
-    return 0; /* FIXME: the device's cache */
+    ntfsb_bcache *cache = ntfsb_device_cache(dev);
+    return cache ? ntfsb_bcache_flush_range(cache, offset, length) : 0;
 }
 
 /* ---- Mapping -------------------------------------------------------------------------------- */

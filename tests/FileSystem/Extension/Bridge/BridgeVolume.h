@@ -2,6 +2,7 @@
 // oracle for what the bridge wrote.
 #pragma once
 
+#include "MemoryDevice.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -23,14 +24,6 @@ extern "C" {
 
 namespace tarsel::test {
 
-// Temporary stand-ins for the name functions until the volume code lands.
-extern "C" char *ntfsb_name_to_library(const char *name) {
-    return strdup(name);
-}
-extern "C" char *ntfsb_name_to_host(const char *name) {
-    return strdup(name);
-}
-
 // Adds file attributes to a record through ntfs-3g, as another system may have set them.
 inline void addFileAttributes(ntfsb_volume *volume, uint64_t mft, uint32_t flags) {
     ntfs_inode *ni = ntfs_inode_open(volume->vol, mft);
@@ -40,29 +33,17 @@ inline void addFileAttributes(ntfsb_volume *volume, uint64_t mft, uint32_t flags
     ASSERT_EQ(ntfs_inode_close(ni), 0);
 }
 
-// Mounts `image` for the bridge; unmounts on destruction.
+// Mounts `image` through the bridge over callbacks on the image file; unmounts on destruction.
 class BridgeVolume {
 public:
-    explicit BridgeVolume(const std::filesystem::path &image, bool readOnly = false) {
-        ntfs_volume *vol = ntfs_mount(image.c_str(), readOnly ? NTFS_MNT_RDONLY : 0);
-        if (!vol) {
-            ADD_FAILURE() << "ntfs_mount " << image << ": " << strerror(errno);
-            return;
-        }
-        ntfs_create_lru_caches(vol);
-        if (vol->upcase_len) {
-            ntfschar *identity = (ntfschar *)malloc(vol->upcase_len * sizeof(ntfschar));
-            for (u32 i = 0; i < vol->upcase_len; i++)
-                identity[i] = (ntfschar)i;
-            free(vol->locase);
-            vol->locase = identity;
-            NVolClearCaseSensitive(vol);
-        }
-        ntfs_set_shown_files(vol, FALSE, TRUE, FALSE);
-        volume_ = (ntfsb_volume *)calloc(1, sizeof(ntfsb_volume));
-        volume_->vol = vol;
-        volume_->label = strdup("");
-        volume_->mount_point = strdup("/");
+    explicit BridgeVolume(const std::filesystem::path &image, bool readOnly = false)
+        : device_(image, !readOnly) {
+        ntfsb_global_init();
+        ntfsb_device_callbacks callbacks = device_.callbacks(!readOnly);
+        int error = 0;
+        volume_ = ntfsb_mount("test", &callbacks, readOnly, &error);
+        if (!volume_)
+            ADD_FAILURE() << "ntfsb_mount " << image << ": " << strerror(error);
     }
     ~BridgeVolume() { EXPECT_EQ(unmount(), 0); }
     BridgeVolume(const BridgeVolume &) = delete;
@@ -72,19 +53,16 @@ public:
     operator ntfsb_volume *() const { return volume_; }
 
     int unmount() {
-        if (!volume_)
-            return 0;
-        ntfsb_files_close_all(volume_);
-        int result = ntfs_umount(volume_->vol, FALSE) ? -errno : 0;
-        ntfsb_snapshots_free(volume_);
-        free(volume_->label);
-        free(volume_->mount_point);
-        free(volume_);
+        ntfsb_volume *volume = volume_;
         volume_ = nullptr;
-        return result;
+        return volume ? ntfsb_umount(volume) : 0;
     }
 
+    // The device under the volume, for faults and for reading the image behind the bridge's back.
+    ImageFileDevice &device() { return device_; }
+
 private:
+    ImageFileDevice device_;
     ntfsb_volume *volume_ = nullptr;
 };
 
