@@ -66,27 +66,26 @@ static bool collector_push(collector *c, char *name, uint64_t mft, int type) {
     return true;
 }
 
-/* The name in the host's form, or NULL (logged) when it cannot be decoded or is too long. */
-static char *host_name(const ntfschar *name, int name_len, uint64_t mft) {
+/* The name in the host's form in *host; ENAMETOOLONG when it is longer than the host takes, or
+ * the errno of a failed conversion. */
+static int host_name(const ntfschar *name, int name_len, char **host, size_t *length) {
     char *stored = NULL;
+    *host = NULL;
     errno = 0;
-    if (ntfs_ucstombs(name, name_len, &stored, 0) < 0) {
-        ntfs_log_perror("Failed to decode a file name (inode %llu)", (unsigned long long)mft);
-        return NULL;
-    }
-    char *host = ntfsb_name_to_host(stored);
+    if (ntfs_ucstombs(name, name_len, &stored, 0) < 0)
+        return errno ? errno : EILSEQ;
+    errno = 0;
+    *host = ntfsb_name_to_host(stored);
     free(stored);
-    if (!host) {
-        ntfs_log_perror("Failed to decode a file name (inode %llu)", (unsigned long long)mft);
-        return NULL;
+    if (!*host)
+        return errno ? errno : EILSEQ;
+    *length = strlen(*host);
+    if (*length > HOST_NAME_MAX_BYTES) {
+        free(*host);
+        *host = NULL;
+        return ENAMETOOLONG;
     }
-    if (strlen(host) > HOST_NAME_MAX_BYTES) {
-        ntfs_log_error("Skipped a file name of %zu bytes, longer than the host takes (inode %llu)",
-                       strlen(host), (unsigned long long)mft);
-        free(host);
-        return NULL;
-    }
-    return host;
+    return 0;
 }
 
 int ntfsb_filldir(void *context, const ntfschar *name, const int name_len, const int name_type,
@@ -95,10 +94,20 @@ int ntfsb_filldir(void *context, const ntfschar *name, const int name_len, const
     collector *c = context;
     if (name_type == FILE_NAME_DOS)
         return 0;
-    uint64_t mft = MREF(mref);
-    char *host = host_name(name, name_len, mft);
-    if (!host)
+    unsigned long long mft = MREF(mref);
+    char *host = NULL;
+    size_t length = 0;
+    int error = host_name(name, name_len, &host, &length);
+    if (error == ENAMETOOLONG) {
+        ntfs_log_error("Skipped a file name of %zu bytes, longer than the host takes (inode %llu)",
+                       length, mft);
         return 0;
+    }
+    if (error) {
+        errno = error;
+        ntfs_log_perror("Failed to decode a file name (inode %llu)", mft);
+        return 0;
+    }
     if (!collector_push(c, host, mft, entry_type(dt_type))) {
         free(host);
         c->error = ENOMEM;

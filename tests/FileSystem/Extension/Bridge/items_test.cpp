@@ -389,4 +389,70 @@ TEST_F(BridgeItems, ShortNamesAreNotListed) {
     EXPECT_EQ(found, file);
 }
 
+// Composed and decomposed spellings of a name lead to the one stored, composed name.
+TEST_F(BridgeItems, ComposedAndDecomposedNamesMeet) {
+    const std::string composed = "caf\xC3\xA9";    // "café" with U+00E9
+    const std::string decomposed = "cafe\xCC\x81"; // "cafe" and U+0301
+    {
+        BridgeVolume volume(image);
+        uint64_t mft = makeFile(volume, NTFSB_ROOT_MFT, decomposed, "coffee");
+        uint64_t found = 0;
+        for (const std::string &spelling : {composed, decomposed, std::string("CAF\xC3\x89")}) {
+            ASSERT_EQ(ntfsb_lookup(volume, NTFSB_ROOT_MFT, spelling.c_str(), &found, nullptr), 0);
+            EXPECT_EQ(found, mft);
+        }
+        EXPECT_EQ(ntfsb_create(volume, NTFSB_ROOT_MFT, composed.c_str(), NTFSB_TYPE_REGULAR,
+                               nullptr, &found),
+                  -EEXIST);
+
+        std::vector<std::string> names = listAll(volume, NTFSB_ROOT_MFT);
+        EXPECT_EQ(std::count(names.begin(), names.end(), composed), 1);
+        ntfsb_set_name_form(NTFSB_NAME_FORM_DECOMPOSED);
+        names = listAll(volume, NTFSB_ROOT_MFT);
+        ntfsb_set_name_form(NTFSB_NAME_FORM_STORED);
+        EXPECT_EQ(std::count(names.begin(), names.end(), decomposed), 1);
+    }
+    EXPECT_EQ(ntfscat(image, "/" + composed), "coffee");
+}
+
+std::vector<std::string> logLines;
+void recordLog(bool isError, const char *line) {
+    if (isError)
+        logLines.push_back(line);
+}
+
+// The host takes names of at most 255 bytes: longer ones are left out of listings, each logged.
+TEST_F(BridgeItems, NamesTooLongForTheHostAreSkippedAndLogged) {
+    std::string e = "\xC3\xA9"; // 2 bytes composed, 3 decomposed
+    std::string longest, tooLong, longWhenDecomposed;
+    for (int i = 0; i < 127; i++)
+        longest += e;          // 254 bytes
+    tooLong = longest + e + e; // 258 bytes in 129 units
+    for (int i = 0; i < 100; i++)
+        longWhenDecomposed += e; // 200 bytes composed, 300 decomposed
+    BridgeVolume volume(image);
+    makeFile(volume, NTFSB_ROOT_MFT, longest);
+    uint64_t skipped = makeFile(volume, NTFSB_ROOT_MFT, tooLong);
+    makeFile(volume, NTFSB_ROOT_MFT, longWhenDecomposed);
+
+    logLines.clear();
+    ntfsb_set_log_sink(recordLog);
+    std::vector<std::string> stored = listAll(volume, NTFSB_ROOT_MFT);
+    ntfsb_set_name_form(NTFSB_NAME_FORM_DECOMPOSED);
+    std::vector<std::string> decomposed = listAll(volume, NTFSB_ROOT_MFT);
+    ntfsb_set_name_form(NTFSB_NAME_FORM_STORED);
+    ntfsb_set_log_sink(nullptr);
+
+    EXPECT_EQ(stored.size(), 2u + 2u); // ".", "..", longest, longWhenDecomposed
+    EXPECT_EQ(std::count(stored.begin(), stored.end(), tooLong), 0);
+    EXPECT_EQ(decomposed.size(), 2u); // all three are longer than 255 bytes decomposed
+    ASSERT_EQ(logLines.size(), 1u + 3u) << ::testing::PrintToString(logLines);
+    EXPECT_NE(logLines[0].find("ntfsb_filldir: "), std::string::npos);
+    EXPECT_NE(logLines[0].find("inode " + std::to_string(skipped)), std::string::npos);
+    // Still reachable by name.
+    uint64_t found = 0;
+    EXPECT_EQ(ntfsb_lookup(volume, NTFSB_ROOT_MFT, tooLong.c_str(), &found, nullptr), 0);
+    EXPECT_EQ(found, skipped);
+}
+
 } // namespace
