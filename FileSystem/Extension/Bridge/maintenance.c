@@ -228,24 +228,56 @@ int ntfsb_format(const ntfsb_device_callbacks *callbacks, const char *label,
     return result ? EIO : 0;
 }
 
+/* Reads one whole block; false when it cannot be read. */
+static bool read_block(const ntfsb_device_callbacks *callbacks, uint64_t block, uint8_t *buffer) {
+    size_t done = 0;
+    off_t offset = (off_t)(block * callbacks->block_size);
+    while (done < callbacks->block_size) {
+        ssize_t got = callbacks->pread(callbacks->context, buffer + done,
+                                       callbacks->block_size - done, offset + (off_t)done);
+        if (got <= 0) {
+            return false;
+        }
+        done += (size_t)got;
+    }
+    return true;
+}
+
 /*
- * Whether the backup boot sector, in the device's last block, is an NTFS boot sector: then a
- * damaged primary one can be restored from it.
+ * An intact boot sector of another file system (FAT, exFAT, ...): the end signature and a
+ * readable identifier that is not NTFS's. Such a partition was formatted anew, and an NTFS backup
+ * boot sector left at its end is stale.
  */
-static bool backup_boot_sector_is_ntfs(const ntfsb_device_callbacks *callbacks) {
+static bool is_other_boot_sector(const uint8_t *sector) {
+    if (sector[510] != 0x55 || sector[511] != 0xAA || memcmp(sector + 3, "NTFS    ", 8) == 0) {
+        return false;
+    }
+    for (int i = 3; i < 11; i++) {
+        if (sector[i] < 0x20 || sector[i] > 0x7E) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/*
+ * A device whose primary boot sector is not NTFS may still be an NTFS volume with a damaged boot
+ * sector: when the backup in the device's last block is an NTFS boot sector, ntfsfix restores the
+ * primary from it. Not when the primary is another file system's.
+ */
+static bool has_ntfs_backup_boot_sector(const ntfsb_device_callbacks *callbacks) {
     if (!callbacks->pread || callbacks->block_size < 512 || callbacks->block_count < 2) {
         return false;
     }
-    void *sector = malloc(callbacks->block_size);
+    uint8_t *sector = malloc(callbacks->block_size);
     if (!sector) {
         return false;
     }
-    off_t offset = (off_t)((callbacks->block_count - 1) * callbacks->block_size);
-    ssize_t got = callbacks->pread(callbacks->context, sector, callbacks->block_size, offset);
-    bool is_ntfs = got == (ssize_t)callbacks->block_size &&
-                   ntfs_boot_sector_is_ntfs((NTFS_BOOT_SECTOR *)sector);
+    bool usable = read_block(callbacks, 0, sector) && !is_other_boot_sector(sector) &&
+                  read_block(callbacks, callbacks->block_count - 1, sector) &&
+                  ntfs_boot_sector_is_ntfs((NTFS_BOOT_SECTOR *)sector);
     free(sector);
-    return is_ntfs;
+    return usable;
 }
 
 static void send_line(ntfsb_line_callback line_callback, void *context, bool is_error,
@@ -272,7 +304,7 @@ int ntfsb_fix(const ntfsb_device_callbacks *callbacks, bool repair, bool clear_d
 
     ntfsb_probe_info info;
     int probed = ntfsb_probe(&run.callbacks, &info);
-    if (probed == -EINVAL && !backup_boot_sector_is_ntfs(&run.callbacks)) {
+    if (probed == -EINVAL && !has_ntfs_backup_boot_sector(&run.callbacks)) {
         return EINVAL;
     }
     if (probed == 0 && info.hibernated) {

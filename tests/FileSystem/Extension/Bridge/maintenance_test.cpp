@@ -91,11 +91,12 @@ public:
         return ntfsb_fix(&device, repair, clearDirty, Lines::collect, &lines, &problems);
     }
 
+    void writeAt(uint64_t offset, const std::string &bytes) {
+        ASSERT_EQ(pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(offset)),
+                  static_cast<ssize_t>(bytes.size()));
+    }
     void zeroSector(uint64_t sector) {
-        std::vector<char> zeroes(sectorBytes, 0);
-        ASSERT_EQ(
-            pwrite(fd_, zeroes.data(), zeroes.size(), static_cast<off_t>(sector * sectorBytes)),
-            static_cast<ssize_t>(sectorBytes));
+        writeAt(sector * sectorBytes, std::string(sectorBytes, '\0'));
     }
     uint64_t lastSector() const { return bytes_ / sectorBytes - 1; }
 
@@ -219,6 +220,27 @@ TEST_F(Maintenance, DamagedPrimaryBootSectorIsRestoredFromTheBackup) {
     EXPECT_THAT(repair.all, Contains("The boot sector has been rewritten"));
     EXPECT_EQ(image.bytesAt(3, 8), "NTFS    ");
     expectSystemCheckPasses(image);
+}
+
+// A partition formatted anew as another file system keeps the old NTFS backup at its end; that
+// backup must not be restored over the new file system.
+TEST_F(Maintenance, AnotherFileSystemsBootSectorIsNotDamagedNtfs) {
+    Image image;
+    Lines formatLines;
+    ASSERT_EQ(image.format(formatLines), 0);
+    std::string fat(sectorBytes, '\0');
+    fat.replace(0, 11, "\xEB\x58\x90MSDOS5.0");
+    fat[510] = '\x55';
+    fat[511] = '\xAA';
+    image.writeAt(0, fat);
+    std::string before = image.bytesAt(0, imageBytes);
+
+    Lines lines;
+    bool problems = true;
+    EXPECT_EQ(image.fix(false, lines, problems), EINVAL);
+    EXPECT_FALSE(problems);
+    EXPECT_EQ(image.fix(true, lines, problems), EINVAL);
+    EXPECT_EQ(image.bytesAt(0, imageBytes), before);
 }
 
 TEST_F(Maintenance, NotNtfsWhenNeitherBootSectorIs) {
