@@ -151,9 +151,11 @@ struct FuseServer::Operations {
     static void init(void *userdata, fuse_conn_info *conn) {
         (void)userdata;
         conn->max_write = 1u << 20;
-        conn->want &=
-            ~(FUSE_CAP_WRITEBACK_CACHE | FUSE_CAP_READDIRPLUS | FUSE_CAP_READDIRPLUS_AUTO |
-              FUSE_CAP_HANDLE_KILLPRIV | FUSE_CAP_POSIX_ACL | FUSE_CAP_EXPORT_SUPPORT);
+        // Without atomic O_TRUNC the kernel truncates through setattr, which reaches the volume
+        // as a size change; open has no way to tell the volume.
+        conn->want &= ~(FUSE_CAP_ATOMIC_O_TRUNC | FUSE_CAP_WRITEBACK_CACHE | FUSE_CAP_READDIRPLUS |
+                        FUSE_CAP_READDIRPLUS_AUTO | FUSE_CAP_HANDLE_KILLPRIV | FUSE_CAP_POSIX_ACL |
+                        FUSE_CAP_EXPORT_SUPPORT);
     }
 
     static void destroy(void *userdata) { static_cast<FuseServer *>(userdata)->shutDown(); }

@@ -157,6 +157,8 @@ TEST_F(MountTest, NamespaceChangesAndDataSurviveARemount) {
     ASSERT_EQ(mkfifo((mnt / "fifo").c_str(), 0600), 0);
     ASSERT_EQ(truncate((mnt / "hard").c_str(), 4), 0);
     ASSERT_EQ(chmod((mnt / "hard").c_str(), 0600), 0);
+    writeText(mnt / "shorter", "a longer text");
+    writeText(mnt / "shorter", "short"); // an open with O_TRUNC
     writeText(mnt / "gone", "x");
     ASSERT_EQ(unlink((mnt / "gone").c_str()), 0);
 
@@ -180,6 +182,7 @@ TEST_F(MountTest, NamespaceChangesAndDataSurviveARemount) {
     ASSERT_EQ(lstat((mnt / "fifo").c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     EXPECT_FALSE(fs::exists(mnt / "gone"));
+    EXPECT_EQ(readFile(mnt / "shorter"), "short");
 }
 
 TEST_F(MountTest, RenameHonoursNoReplaceAndRefusesExchange) {
