@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <thread>
@@ -222,7 +223,7 @@ TEST_F(MountTest, PagedListingReturnsEveryEntryOnceAndResumesAtACookie) {
     };
 
     DIR *first = opendir(mnt.c_str());
-    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first, nullptr) << std::strerror(errno);
     auto head = list(first, 150);
     long position = telldir(first);
     auto rest = list(first, SIZE_MAX);
@@ -238,7 +239,7 @@ TEST_F(MountTest, PagedListingReturnsEveryEntryOnceAndResumesAtACookie) {
     EXPECT_EQ(seen.size(), created.size()); // no entry twice
 
     DIR *again = opendir(mnt.c_str());
-    ASSERT_NE(again, nullptr);
+    ASSERT_NE(again, nullptr) << std::strerror(errno);
     seekdir(again, position);
     EXPECT_EQ(list(again, SIZE_MAX), rest);
     closedir(again);
@@ -418,6 +419,22 @@ TEST_F(MountTest, SigtermLetsTheVolumeWriteOutThenTheMountIsDetached) {
     ASSERT_TRUE(root.children.count("late"));
     auto &file = written.nodes[root.children["late"]];
     EXPECT_EQ(std::string(file.data.begin(), file.data.end()), "written before the signal");
+}
+
+TEST_F(MountTest, SigtermOnABlockDeviceMountLetsTheVolumeWriteOutAndDetaches) {
+    LoopDevice loop(image);
+    ASSERT_FALSE(loop.device().empty());
+    auto result = runCommand({mountProgram, loop.device(), mnt.string(), "-o", "rw,sigtermhook"});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    writeText(mnt / "late", "x");
+    pid_t pid = server();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    ASSERT_TRUE(waitForServers());
+    EXPECT_TRUE(waitUntil([&] { return !findMountLine(mnt); }));
+    memfs::Image written = readBack();
+    EXPECT_EQ(written.lastWriteOut, "signal");
+    EXPECT_TRUE(written.nodes[memfs::rootId].children.count("late"));
 }
 
 TEST_F(MountTest, SigtermWithoutVolumeHandlingStopsCleanly) {
