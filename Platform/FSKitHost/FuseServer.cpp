@@ -5,10 +5,12 @@
 #include "Platform/FSKitHost/Await.h"
 #include "Platform/Log/Log.h"
 
+#include <fcntl.h>
 #include <fuse_lowlevel.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -648,8 +650,22 @@ int FuseServer::mount(const std::string &directory, const std::string &options) 
     if (!session_)
         return EINVAL;
     directory_ = directory;
-    if (fuse_session_mount(session_, directory.c_str()) != 0)
-        return errno != 0 ? errno : EIO;
+    // libfuse prints its own account of a failure; the caller reports it in one line.
+    int savedStderr = dup(STDERR_FILENO);
+    int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (savedStderr >= 0 && null >= 0)
+        dup2(null, STDERR_FILENO);
+    errno = 0;
+    int result = fuse_session_mount(session_, directory.c_str());
+    int error = errno;
+    if (savedStderr >= 0) {
+        dup2(savedStderr, STDERR_FILENO);
+        ::close(savedStderr);
+    }
+    if (null >= 0)
+        ::close(null);
+    if (result != 0)
+        return error != 0 ? error : EIO;
     mounted_ = true;
     return 0;
 }
