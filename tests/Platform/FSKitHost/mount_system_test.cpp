@@ -87,8 +87,7 @@ protected:
     pid_t server() const {
         auto pids = servers();
         for (pid_t pid : pids) {
-            std::ifstream status("/proc/" + std::to_string(pid) + "/stat");
-            std::string text((std::istreambuf_iterator<char>(status)), {});
+            std::string text = readProcFile("/proc/" + std::to_string(pid) + "/stat");
             auto close = text.rfind(')');
             pid_t parent = 0;
             if (close != std::string::npos)
