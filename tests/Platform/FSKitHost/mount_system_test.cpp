@@ -315,6 +315,21 @@ TEST_F(MountTest, ForgottenItemsAreReclaimedAndNoneAreLeftAtUnmount) {
     EXPECT_EQ(written.lastWriteOut, "deactivate");
 }
 
+TEST_F(MountTest, ItemsFromFailedLookupsAreReclaimedToo) {
+    mountOrFail();
+    writeText(mnt / "broken", "");
+    ASSERT_EQ(setxattr((mnt / "broken").c_str(), "user.testfs.failattributes", "", 0, 0), 0);
+    writeText("/proc/sys/vm/drop_caches", "2");
+    for (int i = 0; i < 3; ++i) {
+        struct stat st {};
+        EXPECT_EQ(stat((mnt / "broken").c_str(), &st), -1);
+        EXPECT_EQ(errno, EIO);
+    }
+    unmountAndWait();
+    memfs::Image written = readBack();
+    EXPECT_EQ(written.itemsGiven, written.itemsReclaimed);
+}
+
 TEST_F(MountTest, ReadOnlyMountRefusesWrites) {
     mountOrFail();
     writeText(mnt / "kept", "k");
