@@ -11,9 +11,9 @@
 /* Parent walks stop here: a deeper chain means the directory tree is damaged. */
 #define MAX_DIRECTORY_DEPTH 4096
 
-/* A name in the form that goes into ntfs-3g, and its UTF-16 conversion. */
+/* A name in the form that goes into ntfs-3g, and its UTF-16 conversion; owns both. */
 typedef struct new_name {
-    const char *text; /* composed */
+    const char *text; /* composed; points at `owned` */
     char *owned;
     ntfschar *units;
     int length;
@@ -22,6 +22,9 @@ typedef struct new_name {
 static int name_prepare(const char *name, bool check_forbidden, new_name *out) {
     *out = (new_name){0};
     out->text = ntfsb_library_form(name, &out->owned);
+    if (!out->owned && !(out->owned = strdup(name)))
+        return -ENOMEM;
+    out->text = out->owned;
     int result = ntfsb_name_to_ntfs(out->text, check_forbidden, &out->units, &out->length);
     if (result)
         free(out->owned);
