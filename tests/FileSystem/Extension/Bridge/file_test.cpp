@@ -170,23 +170,36 @@ TEST_F(BridgeFiles, TruncateAllocatesAndCuts) {
 }
 
 TEST_F(BridgeFiles, AWriteThatStopsPartWayReportsWhatItWrote) {
-    // A 16 MiB volume cannot take 32 MiB: the write stops when the space runs out.
+    std::filesystem::path small = dir / "small.img";
+    ASSERT_TRUE(makeNtfsImage(small, 16 << 20));
+    BridgeVolume volume(small);
+    ASSERT_GT(fillAndPunch(volume), 50u);
+    std::string old(4 << 16, 'o');
+    uint64_t mft = makeFile(volume, NTFSB_ROOT_MFT, "pieces", old);
+    // The device takes the first 64 KiB piece of the next write and fails the rest.
+    int bigWrites = 0;
+    volume.device().faults.failIf = [&](bool isWrite, uint64_t, size_t count) {
+        return isWrite && count >= 65536 && ++bigWrites > 1;
+    };
+    std::string fresh(old.size(), 'n');
+    ssize_t written = ntfsb_write(volume, mft, 0, fresh.data(), fresh.size());
+    volume.device().faults.failIf = nullptr;
+    ASSERT_GT(written, 0);
+    ASSERT_LT(written, (ssize_t)fresh.size());
+    EXPECT_EQ(readAll(volume, mft), fresh.substr(0, written) + old.substr(written));
+    ntfsb_attr attr{};
+    ASSERT_EQ(ntfsb_getattr(volume, mft, &attr), 0);
+    EXPECT_EQ(attr.size, old.size());
+}
+
+// Nothing written at all is an error.
+TEST_F(BridgeFiles, AWriteWithoutSpaceFails) {
     std::filesystem::path small = dir / "small.img";
     ASSERT_TRUE(makeNtfsImage(small, 16 << 20));
     BridgeVolume volume(small);
     uint64_t mft = makeFile(volume, NTFSB_ROOT_MFT, "big");
     std::string data(32 << 20, 'w');
-    ssize_t written = ntfsb_write(volume, mft, 0, data.data(), data.size());
-    ntfsb_attr attr{};
-    ASSERT_EQ(ntfsb_getattr(volume, mft, &attr), 0);
-    if (attr.size > 0) {
-        EXPECT_GT(written, 0);
-        EXPECT_LT(written, (ssize_t)data.size());
-        EXPECT_EQ(attr.size, (uint64_t)written);
-        EXPECT_EQ(readAll(volume, mft), data.substr(0, written));
-    } else {
-        EXPECT_EQ(written, -ENOSPC);
-    }
+    EXPECT_EQ(ntfsb_write(volume, mft, 0, data.data(), data.size()), -ENOSPC);
 }
 
 TEST_F(BridgeFiles, RenameMovesReplacesAndChangesNothingOnItself) {
