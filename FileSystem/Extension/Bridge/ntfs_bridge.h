@@ -303,6 +303,33 @@ int ntfsb_complete_io(ntfsb_volume *volume, uint64_t mft, int64_t offset, int64_
 
 /* ---- Maintenance: check, repair, format ----------------------------------------------------- */
 
+/*
+ * Receives the output of a maintenance run one complete line at a time (UTF-8, no newline), on the
+ * thread that runs it, before the entry point returns. is_error marks ntfs-3g's error messages.
+ */
+typedef void (*ntfsb_line_callback)(void *context, bool is_error, const char *line);
+
+/*
+ * Formats the device as NTFS: quick (no zeroing) unless `quick` is false; `label` may be NULL;
+ * `partition_start` is the start sector on the parent disk, negative when not known. Returns 0,
+ * EROFS when the callbacks are missing, have no pwrite or are not writable, EIO when formatting
+ * failed (including a label longer than NTFS allows, refused before anything is written).
+ */
+int ntfsb_format(const ntfsb_device_callbacks *callbacks, const char *label,
+                 int64_t partition_start, bool quick, ntfsb_line_callback line_callback,
+                 void *context);
+
+/*
+ * Checks the NTFS volume on the device, or repairs it when `repair` is true; the volume's dirty flag
+ * is left set (Windows then runs its own check) unless `clear_dirty`. Returns 0, EBUSY when Windows
+ * is hibernated on the volume, EINVAL when the callbacks are missing or the device holds no NTFS
+ * (neither boot sector is NTFS), EROFS when repairing a device that cannot be written, EIO when
+ * the check or repair failed. *problems_out (optional) is set when a check found problems that a
+ * repair can fix, and when the volume is hibernated.
+ */
+int ntfsb_fix(const ntfsb_device_callbacks *callbacks, bool repair, bool clear_dirty,
+              ntfsb_line_callback line_callback, void *context, bool *problems_out);
+
 #ifdef __cplusplus
 }
 #endif
