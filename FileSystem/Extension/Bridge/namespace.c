@@ -357,12 +357,6 @@ static int hold_name(struct ntfsb_volume *volume, uint64_t dir_mft, uint64_t rep
         snprintf(text, sizeof(text), ".tarsel-replaced-%llu-%u", (unsigned long long)replaced_mft,
                  attempt);
         result = name_prepare(text, true, hold);
-        /* `text` goes out of scope here, and an ASCII name is not copied by name_prepare. */
-        if (!result && !hold->owned && !(hold->text = hold->owned = strdup(text))) {
-            name_release(hold);
-            result = -ENOMEM;
-            break;
-        }
         if (!result && name_taken(dir.ni, hold->text)) {
             name_release(hold);
             result = -EEXIST;
