@@ -402,4 +402,34 @@ TEST_F(BridgeFiles, ChangesAreRefusedOnAReadOnlyVolume) {
     EXPECT_EQ(ntfsb_file_close(file), 0);
 }
 
+TEST_F(BridgeFiles, OpenHandlesFollowRenamesAndLoseReplacedRecords) {
+    {
+        BridgeVolume volume(image);
+        uint64_t moving = makeFile(volume, NTFSB_ROOT_MFT, "moving", "m");
+        uint64_t replaced = makeFile(volume, NTFSB_ROOT_MFT, "replaced", "r");
+        ntfsb_file *movingFile = ntfsb_file_open(volume, moving, nullptr);
+        ntfsb_file *replacedFile = ntfsb_file_open(volume, replaced, nullptr);
+        ASSERT_TRUE(movingFile && replacedFile);
+        EXPECT_EQ(ntfsb_file_write(movingFile, 1, "oved", 4), 4);
+        EXPECT_TRUE(ntfsb_needs_sync(volume));
+        ASSERT_EQ(ntfsb_rename(volume, NTFSB_ROOT_MFT, "moving", moving, NTFSB_ROOT_MFT, "replaced",
+                               replaced),
+                  0);
+        EXPECT_EQ(ntfsb_file_write(movingFile, 5, "!", 1), 1);
+        char byte;
+        EXPECT_EQ(ntfsb_file_read(replacedFile, 0, &byte, 1), -ESTALE);
+        EXPECT_FALSE(ntfsb_inode_exists(volume, replaced));
+        EXPECT_TRUE(ntfsb_inode_exists(volume, moving));
+        EXPECT_EQ(ntfsb_file_close(replacedFile), 0);
+        EXPECT_EQ(ntfsb_sync(volume), 0);
+        EXPECT_FALSE(ntfsb_needs_sync(volume));
+        EXPECT_EQ(ntfsb_file_close(movingFile), 0);
+    }
+    EXPECT_EQ(ntfscat(image, "/replaced"), "moved!");
+    std::vector<std::string> root = ntfsls(image);
+    EXPECT_FALSE(has(root, "moving"));
+    EXPECT_FALSE(std::any_of(root.begin(), root.end(),
+                             [](const std::string &n) { return n.starts_with(".tarsel"); }));
+}
+
 } // namespace
