@@ -482,8 +482,14 @@ int ntfsb_rename(ntfsb_volume *volume, uint64_t src_dir, const char *src_name, u
 
 /* ---- Times and flags ------------------------------------------------------------------------ */
 
+/* A time NTFS cannot hold is stored as the nearest one it can. */
 static ntfs_time to_ntfs_time(const struct timespec *time) {
-    return cpu_to_sle64((int64_t)time->tv_sec * 10000000 + time->tv_nsec / 100 + NTFSB_TIME_OFFSET);
+    int64_t value;
+    if (__builtin_mul_overflow((int64_t)time->tv_sec, 10000000, &value) ||
+        __builtin_add_overflow(value, (int64_t)(time->tv_nsec / 100), &value) ||
+        __builtin_add_overflow(value, NTFSB_TIME_OFFSET, &value))
+        value = time->tv_sec < 0 ? 0 : INT64_MAX;
+    return cpu_to_sle64(value);
 }
 
 int ntfsb_set_times(ntfsb_volume *volume, uint64_t mft, const struct timespec *atime,
