@@ -256,7 +256,7 @@ TEST_F(Maintenance, AnotherFileSystemsBootSectorIsNotDamagedNtfs) {
     EXPECT_EQ(image.fix(false, lines, problems), EINVAL);
     EXPECT_FALSE(problems);
     EXPECT_EQ(image.fix(true, lines, problems), EINVAL);
-    EXPECT_EQ(image.bytesAt(0, imageBytes), before);
+    EXPECT_TRUE(image.bytesAt(0, imageBytes) == before) << "the image changed";
 }
 
 TEST_F(Maintenance, NotNtfsWhenNeitherBootSectorIs) {
@@ -291,7 +291,7 @@ TEST_F(Maintenance, HibernatedWindowsIsNeverTouched) {
         EXPECT_THAT(lines.errors[0], HasSubstr("Windows is hibernated on this drive"));
         EXPECT_THAT(lines.all, Not(Contains(HasSubstr("Mounting volume"))));
     }
-    EXPECT_EQ(image.bytesAt(0, imageBytes), before);
+    EXPECT_TRUE(image.bytesAt(0, imageBytes) == before) << "the image changed";
 }
 
 TEST_F(Maintenance, ReadOnlyDevicesAreNeitherFormattedNorRepaired) {
@@ -316,7 +316,7 @@ TEST_F(Maintenance, TooLongLabelIsRefusedBeforeWriting) {
     Lines lines;
     EXPECT_EQ(image.format(lines, std::string(129, 'x').c_str(), false), EIO);
     EXPECT_THAT(lines.errors, Contains(HasSubstr("label is too long")));
-    EXPECT_EQ(image.bytesAt(0, imageBytes), before);
+    EXPECT_TRUE(image.bytesAt(0, imageBytes) == before) << "the image changed";
     EXPECT_EQ(systemLabel(image), "Keep");
 }
 
