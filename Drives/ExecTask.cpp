@@ -1,0 +1,567 @@
+#include "Drives/ExecTask.h"
+
+#include "Drives/Text.h"
+
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/eventfd.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
+#include <utility>
+
+extern char **environ;
+
+namespace Tarsel {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long the output of a child that has exited may take to reach end of file.
+constexpr auto drainLimit = std::chrono::seconds(3);
+// How long a terminated child may take to end before it is killed.
+constexpr auto killDelay = std::chrono::seconds(5);
+
+std::string errnoText(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
+
+class FileDescriptor {
+public:
+    FileDescriptor() = default;
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(FileDescriptor &&other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    FileDescriptor &operator=(FileDescriptor &&other) noexcept {
+        reset(std::exchange(other.fd_, -1));
+        return *this;
+    }
+    ~FileDescriptor() { reset(); }
+
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    void reset(int fd = -1) {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        fd_ = fd;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+struct Pipe {
+    FileDescriptor readEnd;
+    FileDescriptor writeEnd;
+};
+
+std::optional<Pipe> makePipe(int &error) {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        error = errno;
+        return std::nullopt;
+    }
+    return Pipe{FileDescriptor(fds[0]), FileDescriptor(fds[1])};
+}
+
+FileDescriptor makeEventFd(int &error) {
+    FileDescriptor fd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+    if (!fd.valid()) {
+        error = errno;
+    }
+    return fd;
+}
+
+void signalEventFd(int fd) {
+    const uint64_t one = 1;
+    [[maybe_unused]] const auto written = ::write(fd, &one, sizeof one);
+}
+
+void drainEventFd(int fd) {
+    uint64_t count;
+    [[maybe_unused]] const auto got = ::read(fd, &count, sizeof count);
+}
+
+// glibc 2.36 declares pidfd_open without C linkage, so it is reached through syscall().
+int openPidFd(pid_t pid) {
+    return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+}
+
+bool isExecutableFile(const std::string &path) {
+    struct stat info;
+    return !path.empty() && path.front() == '/' && ::stat(path.c_str(), &info) == 0 &&
+           S_ISREG(info.st_mode) && ::faccessat(AT_FDCWD, path.c_str(), X_OK, AT_EACCESS) == 0;
+}
+
+// The bytes both streams delivered, shared by the reader thread and the thread that waits for the
+// child. Lines are cut under the lock; the callback is always called without it.
+class OutputCollector {
+public:
+    std::vector<std::string> append(std::string_view bytes, bool isStderr) {
+        std::lock_guard lock(mutex_);
+        (isStderr ? stderrData_ : stdoutData_).append(bytes);
+        std::string &pending = isStderr ? stderrLine_ : stdoutLine_;
+        pending.append(bytes);
+        return extractLines(pending);
+    }
+
+    // Ends line cutting: returns what followed the last line end of each stream, decoded.
+    std::pair<std::string, std::string> takeRemainders() {
+        std::lock_guard lock(mutex_);
+        auto remainders = std::pair(decodeUTF8Lossy(stdoutLine_), decodeUTF8Lossy(stderrLine_));
+        stdoutLine_.clear();
+        stderrLine_.clear();
+        return remainders;
+    }
+
+    void markDrained() {
+        {
+            std::lock_guard lock(mutex_);
+            drained_ = true;
+        }
+        drainedChanged_.notify_all();
+    }
+
+    void waitDrained(Clock::duration limit) {
+        std::unique_lock lock(mutex_);
+        drainedChanged_.wait_for(lock, limit, [this] { return drained_; });
+    }
+
+    std::pair<std::string, std::string> texts() {
+        std::lock_guard lock(mutex_);
+        return {decodeUTF8Lossy(stdoutData_), decodeUTF8Lossy(stderrData_)};
+    }
+
+private:
+    // Each carriage return and each line feed ends a line of its own; lines holding nothing but
+    // blanks are dropped, so a CR LF pair yields one line and progress rewritten with CR one line
+    // per rewrite.
+    static std::vector<std::string> extractLines(std::string &pending) {
+        std::vector<std::string> lines;
+        size_t start = 0;
+        for (size_t end; (end = pending.find_first_of("\r\n", start)) != std::string::npos;
+             start = end + 1) {
+            std::string line =
+                decodeUTF8Lossy(std::string_view(pending).substr(start, end - start));
+            if (!isBlank(line)) {
+                lines.push_back(std::move(line));
+            }
+        }
+        pending.erase(0, start);
+        return lines;
+    }
+
+    std::mutex mutex_;
+    std::condition_variable drainedChanged_;
+    std::string stdoutData_;
+    std::string stderrData_;
+    std::string stdoutLine_;
+    std::string stderrLine_;
+    bool drained_ = false;
+};
+
+// Reads both pipes until each reaches end of file or `stopFd` is signalled, then hands out the
+// unfinished last lines. Runs on a thread of its own.
+void readOutput(int stdoutFd, int stderrFd, int stopFd, OutputCollector &collector,
+                const LineCallback &onLine) {
+    pollfd fds[3] = {{stdoutFd, POLLIN, 0}, {stderrFd, POLLIN, 0}, {stopFd, POLLIN, 0}};
+    int open = 2;
+    bool stopped = false;
+    char buffer[65536];
+    while (open > 0 && !stopped) {
+        if (::poll(fds, 3, -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            break;
+        }
+        stopped = fds[2].revents != 0;
+        for (int stream = 0; stream < 2; ++stream) {
+            if (fds[stream].fd < 0 || fds[stream].revents == 0) {
+                continue;
+            }
+            const ssize_t got = ::read(fds[stream].fd, buffer, sizeof buffer);
+            if (got < 0 && (errno == EINTR || errno == EAGAIN)) {
+                continue;
+            }
+            if (got <= 0) {
+                fds[stream].fd = -1;
+                --open;
+                continue;
+            }
+            const bool isStderr = stream == 1;
+            for (const auto &line : collector.append(std::string_view(buffer, got), isStderr)) {
+                if (onLine) {
+                    onLine(line, isStderr);
+                }
+            }
+        }
+    }
+    collector.markDrained();
+    auto [stdoutRest, stderrRest] = collector.takeRemainders();
+    if (onLine && !stdoutRest.empty()) {
+        onLine(stdoutRest, false);
+    }
+    if (onLine && !stderrRest.empty()) {
+        onLine(stderrRest, true);
+    }
+}
+
+class SpawnSetup {
+public:
+    SpawnSetup() {
+        ::posix_spawn_file_actions_init(&actions_);
+        ::posix_spawnattr_init(&attributes_);
+    }
+    ~SpawnSetup() {
+        ::posix_spawn_file_actions_destroy(&actions_);
+        ::posix_spawnattr_destroy(&attributes_);
+    }
+    SpawnSetup(const SpawnSetup &) = delete;
+    SpawnSetup &operator=(const SpawnSetup &) = delete;
+
+    // Standard input from /dev/null, the two pipes as standard output and error, the working
+    // directory, and a process group of its own with default signal handling and nothing blocked.
+    int configure(int stdoutFd, int stderrFd, const std::optional<std::string> &directory) {
+        int rc =
+            ::posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        rc = rc ? rc : ::posix_spawn_file_actions_adddup2(&actions_, stdoutFd, STDOUT_FILENO);
+        rc = rc ? rc : ::posix_spawn_file_actions_adddup2(&actions_, stderrFd, STDERR_FILENO);
+        if (directory) {
+            rc = rc ? rc : ::posix_spawn_file_actions_addchdir_np(&actions_, directory->c_str());
+        }
+        sigset_t none;
+        sigset_t all;
+        sigemptyset(&none);
+        sigfillset(&all);
+        rc = rc ? rc : ::posix_spawnattr_setpgroup(&attributes_, 0);
+        rc = rc ? rc : ::posix_spawnattr_setsigmask(&attributes_, &none);
+        rc = rc ? rc : ::posix_spawnattr_setsigdefault(&attributes_, &all);
+        const short flags = POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+        return rc ? rc : ::posix_spawnattr_setflags(&attributes_, flags);
+    }
+
+    const posix_spawn_file_actions_t *actions() const { return &actions_; }
+    const posix_spawnattr_t *attributes() const { return &attributes_; }
+
+private:
+    posix_spawn_file_actions_t actions_;
+    posix_spawnattr_t attributes_;
+};
+
+// NUL-terminated pointer arrays over strings that outlive them.
+std::vector<char *> pointerArray(std::vector<std::string> &strings) {
+    std::vector<char *> pointers;
+    for (auto &s : strings) {
+        pointers.push_back(s.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+std::vector<std::string> environmentStrings(const Environment &environment) {
+    std::vector<std::string> strings;
+    for (const auto &[name, value] : environment) {
+        strings.push_back(name + "=" + value);
+    }
+    return strings;
+}
+
+// Watches a launched child: its exit, the time-out, cancellation and the kill that follows a
+// termination nobody obeyed. Signals always go to the child's process group (its id is the
+// child's pid), and only while the child has not been reaped, so the group id cannot have been
+// reused.
+class ChildWatch {
+public:
+    ChildWatch(pid_t pid, int wakeFd, std::optional<double> timeout)
+        : pid_(pid), pidFd_(openPidFd(pid)), wakeFd_(wakeFd) {
+        if (timeout) {
+            const auto seconds = std::chrono::duration<double>(std::max(0.0, *timeout));
+            timeoutAt_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(seconds);
+        }
+    }
+
+    // Returns once the child has exited (it is left unreaped). Sets `timedOut` when the time-out
+    // found it still running.
+    void waitForExit(bool terminateAtOnce, bool &timedOut) {
+        if (terminateAtOnce) {
+            terminate();
+        }
+        while (!hasExited(waitTime())) {
+            const auto now = Clock::now();
+            if (timeoutAt_ && now >= *timeoutAt_) {
+                timeoutAt_.reset();
+                if (!hasExited(0)) {
+                    timedOut = true;
+                    terminate();
+                }
+            }
+            if (killAt_ && now >= *killAt_) {
+                killAt_.reset();
+                if (!hasExited(0)) {
+                    ::kill(-pid_, SIGKILL);
+                }
+            }
+        }
+    }
+
+    bool wasTerminated() const { return terminated_; }
+    // Ends whatever is left of the child's process group.
+    void killGroup() { ::kill(-pid_, SIGKILL); }
+
+    // Reaps the child and returns its wait status.
+    int reap() {
+        int status = 0;
+        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+        }
+        return status;
+    }
+
+private:
+    void terminate() {
+        ::kill(-pid_, SIGTERM);
+        terminated_ = true;
+        if (!killAt_) {
+            killAt_ = Clock::now() + killDelay;
+        }
+    }
+
+    // Time until the next deadline, or -1 for none.
+    int waitTime() const {
+        std::optional<Clock::time_point> next = timeoutAt_;
+        if (killAt_ && (!next || *killAt_ < *next)) {
+            next = killAt_;
+        }
+        if (!next) {
+            return -1;
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*next - Clock::now());
+        return static_cast<int>(std::max<int64_t>(0, left.count()));
+    }
+
+    // Waits up to `waitMs` (-1: no limit) for the child to exit or the cancellation descriptor to
+    // be signalled, which terminates the child.
+    bool hasExited(int waitMs) {
+        // Without a pidfd the exit is checked every 50 ms instead.
+        const int pollMs = pidFd_.valid() ? waitMs : (waitMs < 0 ? 50 : std::min(waitMs, 50));
+        pollfd fds[2] = {{wakeFd_, POLLIN, 0}, {pidFd_.get(), POLLIN, 0}};
+        const int ready = ::poll(fds, pidFd_.valid() ? 2 : 1, pollMs);
+        if (ready > 0 && fds[0].revents != 0) {
+            drainEventFd(wakeFd_);
+            if (!exitedNow()) {
+                terminate();
+            }
+        }
+        return exitedNow();
+    }
+
+    bool exitedNow() const {
+        siginfo_t info{};
+        return ::waitid(P_PID, pid_, &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+               info.si_pid == pid_;
+    }
+
+    pid_t pid_;
+    FileDescriptor pidFd_;
+    int wakeFd_;
+    std::optional<Clock::time_point> timeoutAt_;
+    std::optional<Clock::time_point> killAt_;
+    bool terminated_ = false;
+};
+
+// The reader thread with its stop signal; joined on destruction.
+class Reader {
+public:
+    Reader(int stdoutFd, int stderrFd, OutputCollector &collector, const LineCallback &onLine,
+           FileDescriptor stop)
+        : stop_(std::move(stop)), thread_(readOutput, stdoutFd, stderrFd, stop_.get(),
+                                          std::ref(collector), std::cref(onLine)) {}
+    ~Reader() { stopAndJoin(); }
+    Reader(const Reader &) = delete;
+    Reader &operator=(const Reader &) = delete;
+
+    void stopAndJoin() {
+        if (thread_.joinable()) {
+            signalEventFd(stop_.get());
+            thread_.join();
+        }
+    }
+
+private:
+    FileDescriptor stop_;
+    std::thread thread_;
+};
+
+ExecResult makeResult(const std::string &executable, const std::vector<std::string> &arguments,
+                      int status, bool timedOut, OutputCollector &collector) {
+    ExecResult result;
+    result.executable = executable;
+    result.arguments = arguments;
+    if (WIFSIGNALED(status)) {
+        result.terminationSignal = WTERMSIG(status);
+        result.exitCode = -WTERMSIG(status);
+    } else {
+        result.exitCode = WEXITSTATUS(status);
+    }
+    std::tie(result.stdout, result.stderr) = collector.texts();
+    result.timedOut = timedOut;
+    return result;
+}
+
+} // namespace
+
+// Keeps a cancellation token pointed at the run's wake-up descriptor while the run lasts.
+class ExecCancellationAttachment {
+public:
+    ExecCancellationAttachment(ExecCancellation *token, int wakeFd) : token_(token) {
+        if (token_) {
+            cancelled_ = token_->attach(wakeFd);
+        }
+    }
+    ~ExecCancellationAttachment() {
+        if (token_) {
+            token_->detach();
+        }
+    }
+    ExecCancellationAttachment(const ExecCancellationAttachment &) = delete;
+    ExecCancellationAttachment &operator=(const ExecCancellationAttachment &) = delete;
+
+    bool wasCancelledBefore() const { return cancelled_; }
+
+private:
+    ExecCancellation *token_;
+    bool cancelled_ = false;
+};
+
+std::string ExecResult::combinedOutput() const {
+    std::string combined;
+    for (const auto *stream : {&stdout, &stderr}) {
+        const std::string trimmed = trimmingWhitespaceAndNewlines(*stream);
+        if (trimmed.empty()) {
+            continue;
+        }
+        if (!combined.empty()) {
+            combined += '\n';
+        }
+        combined += trimmed;
+    }
+    return combined;
+}
+
+ExecError ExecError::executableNotFound(std::string path) {
+    return {Kind::executableNotFound, std::move(path), {}};
+}
+
+ExecError ExecError::launchFailed(std::string path, std::string message) {
+    return {Kind::launchFailed, std::move(path), std::move(message)};
+}
+
+std::string ExecError::description() const {
+    switch (kind) {
+    case Kind::executableNotFound:
+        return "Command not found: " + path;
+    case Kind::launchFailed:
+        break;
+    }
+    return "Couldn't start " + path + ": " + message;
+}
+
+void ExecCancellation::cancel() {
+    std::lock_guard lock(mutex_);
+    cancelled_ = true;
+    if (wakeFd_ >= 0) {
+        signalEventFd(wakeFd_);
+    }
+}
+
+bool ExecCancellation::isCancelled() const {
+    std::lock_guard lock(mutex_);
+    return cancelled_;
+}
+
+bool ExecCancellation::attach(int wakeFd) {
+    std::lock_guard lock(mutex_);
+    wakeFd_ = wakeFd;
+    return cancelled_;
+}
+
+void ExecCancellation::detach() {
+    std::lock_guard lock(mutex_);
+    wakeFd_ = -1;
+}
+
+Expected<ExecResult, ExecError> ExecTask::run(const std::string &executable,
+                                              const std::vector<std::string> &arguments,
+                                              const ExecOptions &options) {
+    if (!isExecutableFile(executable)) {
+        return unexpected(ExecError::executableNotFound(executable));
+    }
+    int error = 0;
+    auto stdoutPipe = makePipe(error);
+    auto stderrPipe = stdoutPipe ? makePipe(error) : std::nullopt;
+    FileDescriptor wake = makeEventFd(error);
+    FileDescriptor stop = makeEventFd(error);
+    if (error != 0) {
+        return unexpected(ExecError::launchFailed(executable, errnoText(error)));
+    }
+    SpawnSetup setup;
+    if (int rc = setup.configure(stdoutPipe->writeEnd.get(), stderrPipe->writeEnd.get(),
+                                 options.currentDirectory)) {
+        return unexpected(ExecError::launchFailed(executable, errnoText(rc)));
+    }
+
+    OutputCollector collector;
+    std::optional<Reader> reader;
+    try {
+        reader.emplace(stdoutPipe->readEnd.get(), stderrPipe->readEnd.get(), collector,
+                       options.onLine, std::move(stop));
+    } catch (const std::system_error &failure) {
+        return unexpected(ExecError::launchFailed(executable, failure.code().message()));
+    }
+
+    std::vector<std::string> argvStrings{executable};
+    argvStrings.insert(argvStrings.end(), arguments.begin(), arguments.end());
+    auto argv = pointerArray(argvStrings);
+    std::vector<std::string> envStrings;
+    std::vector<char *> envp;
+    if (options.environment) {
+        envStrings = environmentStrings(*options.environment);
+        envp = pointerArray(envStrings);
+    }
+    pid_t pid = 0;
+    const int rc = ::posix_spawn(&pid, executable.c_str(), setup.actions(), setup.attributes(),
+                                 argv.data(), options.environment ? envp.data() : environ);
+    // Only the child keeps the writing ends, so the reader sees end of file when it is done.
+    stdoutPipe->writeEnd.reset();
+    stderrPipe->writeEnd.reset();
+    if (rc != 0) {
+        reader->stopAndJoin();
+        return unexpected(ExecError::launchFailed(executable, errnoText(rc)));
+    }
+
+    bool timedOut = false;
+    ChildWatch watch(pid, wake.get(), options.timeout);
+    {
+        ExecCancellationAttachment attachment(options.cancellation, wake.get());
+        watch.waitForExit(attachment.wasCancelledBefore(), timedOut);
+    }
+    collector.waitDrained(drainLimit);
+    if (watch.wasTerminated()) {
+        // Whatever of the group outlived the termination (a grandchild that ignored it) goes too.
+        watch.killGroup();
+    }
+    reader->stopAndJoin();
+    const int status = watch.reap();
+    return makeResult(executable, arguments, status, timedOut, collector);
+}
+
+} // namespace Tarsel

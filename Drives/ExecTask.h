@@ -1,0 +1,112 @@
+// Runs one child process by absolute path with an explicit argument list, collects both of its
+// output streams, optionally hands each output line to a callback while the child runs, and ends
+// the child (its whole process group) after a time-out or on cancellation. No shell is involved.
+//
+// A non-zero exit status is not a failure of the runner: it is part of the result, and each caller
+// decides what it means.
+#pragma once
+
+#include "Drives/Expected.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tarsel {
+
+using Environment = std::map<std::string, std::string>;
+
+struct ExecResult {
+    std::string executable;             // the path that was run, exactly as passed
+    std::vector<std::string> arguments; // the arguments, exactly as passed (without the executable)
+    // The child's exit status. A child ended by a signal has no exit status: `terminationSignal`
+    // names the signal and `exitCode` holds the negated signal number, which no program can exit
+    // with, so that it is never read as one of a tool's own codes.
+    int32_t exitCode = 0;
+    std::optional<int> terminationSignal;
+    std::string stdout;    // everything written to standard output, UTF-8 with U+FFFD for bad bytes
+    std::string stderr;    // the same for standard error
+    bool timedOut = false; // the runner's own time-out fired while the child was still running
+
+    bool wasSignalled() const { return terminationSignal.has_value(); }
+    // Both streams, each trimmed of blanks and line breaks, empty ones left out, joined by one line
+    // feed, standard output first.
+    std::string combinedOutput() const;
+
+    bool operator==(const ExecResult &) const = default;
+};
+
+struct ExecError {
+    enum class Kind { executableNotFound, launchFailed };
+    Kind kind;
+    std::string path;
+    std::string message; // the system's reason, for launchFailed
+
+    static ExecError executableNotFound(std::string path);
+    static ExecError launchFailed(std::string path, std::string message);
+    // "Command not found: <path>" or "Couldn't start <path>: <message>".
+    std::string description() const;
+
+    bool operator==(const ExecError &) const = default;
+};
+
+// Lets another thread end a run. Cancelling terminates the child's process group (SIGTERM, then
+// SIGKILL 5 seconds later if the child is still running); a cancellation that arrives before the
+// child was launched is remembered and ends the child right after its launch. Cancelling does not
+// count as a time-out. One token may serve one run at a time; cancel() is safe from any thread.
+class ExecCancellationAttachment;
+
+class ExecCancellation {
+public:
+    ExecCancellation() = default;
+    ExecCancellation(const ExecCancellation &) = delete;
+    ExecCancellation &operator=(const ExecCancellation &) = delete;
+
+    void cancel();
+    bool isCancelled() const;
+
+private:
+    friend class ExecCancellationAttachment;
+    // Registers the wake-up descriptor of the run in progress; returns whether it was cancelled.
+    bool attach(int wakeFd);
+    void detach();
+
+    mutable std::mutex mutex_;
+    bool cancelled_ = false;
+    int wakeFd_ = -1;
+};
+
+// Called with each output line, without its line end, and whether it came from standard error.
+// Runs on the runner's reader thread, never on the thread that called run(); lines of one stream
+// arrive in order.
+using LineCallback = std::function<void(std::string_view line, bool isStderr)>;
+
+struct ExecOptions {
+    // Replaces the inherited environment completely when set.
+    std::optional<Environment> environment = {};
+    // The child's working directory; inherited when not set.
+    std::optional<std::string> currentDirectory = {};
+    // Seconds after launch at which the child's process group is terminated; none waits forever.
+    std::optional<double> timeout = {};
+    LineCallback onLine = {};
+    ExecCancellation *cancellation = nullptr;
+};
+
+class ExecTask {
+public:
+    // Starts `executable` (an absolute path; no search is made) with `arguments`, standard input
+    // from /dev/null, in a process group of its own, and blocks until it has ended and its output
+    // has been read (at most 3 seconds past its exit, in case a grandchild holds the pipes open).
+    // Callable from any thread.
+    static Expected<ExecResult, ExecError> run(const std::string &executable,
+                                               const std::vector<std::string> &arguments,
+                                               const ExecOptions &options = {});
+};
+
+} // namespace Tarsel

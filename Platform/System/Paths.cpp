@@ -1,0 +1,24 @@
+#include "Platform/System/Paths.h"
+
+namespace Platform {
+
+const SystemPaths &systemPaths() {
+    static const SystemPaths paths = [] {
+        const std::string standIn = std::string(standInDirectory) + "/";
+        return SystemPaths{
+            .diskutil = standIn + "diskutil",
+            .mount = "/usr/bin/mount",
+            .umount = "/usr/bin/umount",
+            .launchctl = standIn + "launchctl",
+            .sudo = "/usr/bin/sudo",
+            .osascript = standIn + "osascript",
+            .ditto = standIn + "ditto",
+            .zip = "/usr/bin/zip",
+            .sh = "/bin/sh",
+            .open = "/usr/bin/xdg-open",
+        };
+    }();
+    return paths;
+}
+
+} // namespace Platform
