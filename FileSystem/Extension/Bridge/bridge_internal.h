@@ -51,6 +51,8 @@ struct ntfs_device *ntfsb_device_create(const char *name, const ntfsb_device_cal
 /* Frees a device's private record (cache, bounce buffer) once ntfs-3g has released the device;
  * NULL is ignored. */
 void ntfsb_device_private_free(ntfsb_device_private *priv);
+/* The block cache of a device made by ntfsb_device_create; NULL for any other device. */
+ntfsb_bcache *ntfsb_device_cache(struct ntfs_device *dev);
 
 /*
  * Logging (log.c). A maintenance run captures ntfs-3g's messages while it runs: the bridge's log

@@ -1,0 +1,47 @@
+// The kernel's mount table as the drive services compare it: one entry per mount, read fresh on
+// every call, with the system's names for the file-system types.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tarsel {
+
+struct MountEntry {
+    std::string mountPoint = {}; // where the volume is mounted
+    std::string device = {};     // the device, as its canonical node path (/dev/sdb1)
+    // "tarsel" for Tarsel's own file system (fuse.tarsel, fuseblk.tarsel), "ntfs" for the kernel's
+    // NTFS drivers (ntfs3, ntfs), "msdos" for vfat, "hfs" for hfsplus; other types as Linux names
+    // them (exfat, ext4, fuseblk, ...).
+    std::string fsType = {};
+    bool isReadOnly = false; // the mount or its file system is read-only
+    // The folder of the file system that is mounted there: "/" for a whole volume, the folder for
+    // a bind mount of a part of one.
+    std::string root = "/";
+
+    bool operator==(const MountEntry &) const = default;
+};
+
+// The mount table of this process (/proc/self/mountinfo); empty when it can't be read.
+std::vector<MountEntry> mountTable();
+// The same from a file in the mountinfo format (or in the fstab format of /etc/mtab).
+std::vector<MountEntry> mountTable(const std::string &file);
+
+// The first entry mounted exactly at `path` once `.` and `..` components and a trailing slash are
+// taken out (symbolic links are not resolved, letter case counts). A path below a mount point
+// finds nothing.
+std::optional<MountEntry> mountEntryForPath(const std::string &path);
+std::optional<MountEntry> mountEntryForPath(const std::string &path,
+                                            const std::vector<MountEntry> &table);
+
+// The first entry mounted from exactly `device` (such as /dev/sdb1; a bare name finds nothing).
+// A mount of the whole volume wins over a bind mount of a folder on it that comes earlier.
+std::optional<MountEntry> mountEntryForDevice(const std::string &device);
+std::optional<MountEntry> mountEntryForDevice(const std::string &device,
+                                              const std::vector<MountEntry> &table);
+
+// The name the system compares for a Linux file-system type name.
+std::string systemFileSystemType(const std::string &linuxType);
+
+} // namespace Tarsel

@@ -1,0 +1,439 @@
+/*
+ * The block cache: 1,024 slots of 4 KiB between ntfs-3g and the device callbacks.
+ *
+ * Blocks are found through 2,048 hash chains and replaced in least-recently-used order (a doubly
+ * linked use list, most recently used at the head). Writes stay in the cache until a flush, a range
+ * flush or an eviction writes them back.
+ */
+#include "ntfs_bridge.h"
+
+#include <errno.h>
+#include <stdlib.h>
+#include <string.h>
+
+#define BCACHE_BLOCK_SHIFT 12
+#define BCACHE_BLOCK_SIZE (1u << BCACHE_BLOCK_SHIFT)
+#define BCACHE_SLOTS 1024
+#define BCACHE_HASH_HEADS 2048
+#define BCACHE_BYPASS_BYTES 65536
+
+typedef struct bcache_slot {
+    int64_t block; /* -1: free */
+    int32_t hash_next;
+    int32_t use_prev; /* towards the most recently used end */
+    int32_t use_next;
+    uint8_t dirty;
+} bcache_slot;
+
+struct ntfsb_bcache {
+    ntfsb_device_callbacks callbacks;
+    int64_t size;
+    int64_t whole_blocks;
+    uint32_t block_size;
+    uint8_t block_shift;
+    uint32_t slot_count; /* 0: pass-through */
+    uint8_t *data;
+    bcache_slot *slots;
+    int32_t *hash_heads;
+    uint32_t hash_mask;
+    int32_t most_recent;
+    int32_t least_recent;
+    bool readonly;
+    bool has_dirty;
+};
+
+/* ---- Direct transfers ---------------------------------------------------------------------- */
+
+static int callback_errno(void) {
+    return errno ? errno : EIO;
+}
+
+static int64_t direct_read(const ntfsb_bcache *cache, void *buffer, int64_t count, int64_t offset) {
+    int64_t done = 0;
+    while (done < count) {
+        errno = 0;
+        ssize_t n = cache->callbacks.pread(cache->callbacks.context, (uint8_t *)buffer + done,
+                                           (size_t)(count - done), (off_t)(offset + done));
+        if (n < 0) {
+            errno = callback_errno();
+            return -1;
+        }
+        if (n == 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
+static int64_t direct_write(const ntfsb_bcache *cache, const void *buffer, int64_t count,
+                            int64_t offset) {
+    if (!cache->callbacks.pwrite) {
+        errno = EROFS;
+        return -1;
+    }
+    int64_t done = 0;
+    while (done < count) {
+        errno = 0;
+        ssize_t n =
+            cache->callbacks.pwrite(cache->callbacks.context, (const uint8_t *)buffer + done,
+                                    (size_t)(count - done), (off_t)(offset + done));
+        if (n < 0) {
+            errno = callback_errno();
+            return -1;
+        }
+        if (n == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        done += n;
+    }
+    return done;
+}
+
+/* ---- Hash chains and the use list ---------------------------------------------------------- */
+
+static uint32_t hash_of(const ntfsb_bcache *cache, int64_t block) {
+    uint64_t h = (uint64_t)block * UINT64_C(0x9E3779B97F4A7C15);
+    return (uint32_t)(h >> 32) & cache->hash_mask;
+}
+
+static uint8_t *slot_data(const ntfsb_bcache *cache, int32_t slot) {
+    return cache->data + (size_t)slot * cache->block_size;
+}
+
+static int32_t lookup(const ntfsb_bcache *cache, int64_t block) {
+    for (int32_t s = cache->hash_heads[hash_of(cache, block)]; s >= 0;
+         s = cache->slots[s].hash_next)
+        if (cache->slots[s].block == block)
+            return s;
+    return -1;
+}
+
+static void hash_insert(ntfsb_bcache *cache, int32_t slot) {
+    uint32_t h = hash_of(cache, cache->slots[slot].block);
+    cache->slots[slot].hash_next = cache->hash_heads[h];
+    cache->hash_heads[h] = slot;
+}
+
+static void hash_remove(ntfsb_bcache *cache, int32_t slot) {
+    int32_t *link = &cache->hash_heads[hash_of(cache, cache->slots[slot].block)];
+    while (*link >= 0) {
+        if (*link == slot) {
+            *link = cache->slots[slot].hash_next;
+            break;
+        }
+        link = &cache->slots[*link].hash_next;
+    }
+    cache->slots[slot].hash_next = -1;
+}
+
+static void use_unlink(ntfsb_bcache *cache, int32_t slot) {
+    bcache_slot *s = &cache->slots[slot];
+    if (s->use_prev >= 0)
+        cache->slots[s->use_prev].use_next = s->use_next;
+    else
+        cache->most_recent = s->use_next;
+    if (s->use_next >= 0)
+        cache->slots[s->use_next].use_prev = s->use_prev;
+    else
+        cache->least_recent = s->use_prev;
+    s->use_prev = s->use_next = -1;
+}
+
+static void use_push_front(ntfsb_bcache *cache, int32_t slot) {
+    bcache_slot *s = &cache->slots[slot];
+    s->use_prev = -1;
+    s->use_next = cache->most_recent;
+    if (cache->most_recent >= 0)
+        cache->slots[cache->most_recent].use_prev = slot;
+    cache->most_recent = slot;
+    if (cache->least_recent < 0)
+        cache->least_recent = slot;
+}
+
+static void use_push_back(ntfsb_bcache *cache, int32_t slot) {
+    bcache_slot *s = &cache->slots[slot];
+    s->use_next = -1;
+    s->use_prev = cache->least_recent;
+    if (cache->least_recent >= 0)
+        cache->slots[cache->least_recent].use_next = slot;
+    cache->least_recent = slot;
+    if (cache->most_recent < 0)
+        cache->most_recent = slot;
+}
+
+static void touch(ntfsb_bcache *cache, int32_t slot) {
+    if (cache->most_recent == slot)
+        return;
+    use_unlink(cache, slot);
+    use_push_front(cache, slot);
+}
+
+/* ---- Slots --------------------------------------------------------------------------------- */
+
+static int write_back(ntfsb_bcache *cache, int32_t slot) {
+    bcache_slot *s = &cache->slots[slot];
+    int64_t n = direct_write(cache, slot_data(cache, slot), cache->block_size,
+                             s->block << cache->block_shift);
+    if (n != (int64_t)cache->block_size)
+        return -1;
+    s->dirty = 0;
+    return 0;
+}
+
+static void release(ntfsb_bcache *cache, int32_t slot) {
+    hash_remove(cache, slot);
+    cache->slots[slot].block = -1;
+    cache->slots[slot].dirty = 0;
+}
+
+/* The slot holding `block`, filled from the device when `need_contents`; -1 with errno set. */
+static int32_t get_slot(ntfsb_bcache *cache, int64_t block, bool need_contents) {
+    int32_t slot = lookup(cache, block);
+    if (slot >= 0) {
+        touch(cache, slot);
+        return slot;
+    }
+    slot = cache->least_recent;
+    bcache_slot *s = &cache->slots[slot];
+    if (s->block >= 0) {
+        if (s->dirty && write_back(cache, slot) != 0)
+            return -1;
+        release(cache, slot);
+    }
+    if (need_contents) {
+        int64_t n = direct_read(cache, slot_data(cache, slot), cache->block_size,
+                                block << cache->block_shift);
+        if (n != (int64_t)cache->block_size) {
+            if (n >= 0)
+                errno = EIO;
+            return -1;
+        }
+    }
+    s->block = block;
+    s->dirty = 0;
+    hash_insert(cache, slot);
+    touch(cache, slot);
+    return slot;
+}
+
+/* Writes back and drops one cached block; -1 when its write-back failed (it stays cached). */
+static int evict_slot(ntfsb_bcache *cache, int32_t slot) {
+    if (cache->slots[slot].dirty && write_back(cache, slot) != 0)
+        return -1;
+    release(cache, slot);
+    use_unlink(cache, slot);
+    use_push_back(cache, slot);
+    return 0;
+}
+
+/* Writes back and drops every cached block overlapping [offset, offset + length), length > 0. */
+static int evict_range(ntfsb_bcache *cache, int64_t offset, int64_t length) {
+    if (cache->slot_count == 0 || length == 0)
+        return 0;
+    int64_t last_byte = length > INT64_MAX - offset ? INT64_MAX : offset + length - 1;
+    int64_t first = offset >> cache->block_shift;
+    int64_t last = last_byte >> cache->block_shift;
+    if (last - first < (int64_t)cache->slot_count) {
+        for (int64_t b = first; b <= last; b++) {
+            int32_t slot = lookup(cache, b);
+            if (slot >= 0 && evict_slot(cache, slot) != 0)
+                return -1;
+        }
+        return 0;
+    }
+    for (uint32_t slot = 0; slot < cache->slot_count; slot++) {
+        int64_t b = cache->slots[slot].block;
+        if (b >= first && b <= last && evict_slot(cache, (int32_t)slot) != 0)
+            return -1;
+    }
+    return 0;
+}
+
+/* ---- Creation ------------------------------------------------------------------------------ */
+
+static void init_slots(ntfsb_bcache *cache) {
+    cache->slot_count = BCACHE_SLOTS;
+    cache->hash_mask = BCACHE_HASH_HEADS - 1;
+    for (uint32_t h = 0; h < BCACHE_HASH_HEADS; h++)
+        cache->hash_heads[h] = -1;
+    for (int32_t i = 0; i < BCACHE_SLOTS; i++) {
+        cache->slots[i] = (bcache_slot){
+            .block = -1,
+            .hash_next = -1,
+            .use_prev = i - 1,
+            .use_next = i + 1 < BCACHE_SLOTS ? i + 1 : -1,
+            .dirty = 0,
+        };
+    }
+    cache->most_recent = 0;
+    cache->least_recent = BCACHE_SLOTS - 1;
+}
+
+ntfsb_bcache *ntfsb_bcache_create(const ntfsb_device_callbacks *callbacks, int64_t size) {
+    if (!callbacks || size <= 0) {
+        errno = EINVAL;
+        return NULL;
+    }
+    ntfsb_bcache *cache = calloc(1, sizeof *cache);
+    if (!cache) {
+        errno = ENOMEM;
+        return NULL;
+    }
+    cache->callbacks = *callbacks;
+    cache->size = size;
+    cache->whole_blocks = size >> BCACHE_BLOCK_SHIFT;
+    cache->block_size = BCACHE_BLOCK_SIZE;
+    cache->block_shift = BCACHE_BLOCK_SHIFT;
+    cache->most_recent = cache->least_recent = -1;
+
+    uint32_t device_block = callbacks->block_size;
+    if (device_block == 0 || BCACHE_BLOCK_SIZE % device_block != 0)
+        return cache;
+    cache->data = malloc((size_t)BCACHE_SLOTS * BCACHE_BLOCK_SIZE);
+    cache->slots = malloc(BCACHE_SLOTS * sizeof *cache->slots);
+    cache->hash_heads = malloc(BCACHE_HASH_HEADS * sizeof *cache->hash_heads);
+    if (!cache->data || !cache->slots || !cache->hash_heads) {
+        /* Without memory the cache still works, as a pass-through. */
+        free(cache->data);
+        free(cache->slots);
+        free(cache->hash_heads);
+        cache->data = NULL;
+        cache->slots = NULL;
+        cache->hash_heads = NULL;
+        return cache;
+    }
+    init_slots(cache);
+    return cache;
+}
+
+void ntfsb_bcache_free(ntfsb_bcache *cache) {
+    if (!cache)
+        return;
+    free(cache->data);
+    free(cache->slots);
+    free(cache->hash_heads);
+    free(cache);
+}
+
+void ntfsb_bcache_set_readonly(ntfsb_bcache *cache, bool readonly) {
+    if (cache)
+        cache->readonly = readonly;
+}
+
+bool ntfsb_bcache_has_dirty(const ntfsb_bcache *cache) {
+    return cache && cache->has_dirty;
+}
+
+/* ---- Reads and writes ---------------------------------------------------------------------- */
+
+static bool bypasses(const ntfsb_bcache *cache, int64_t count, int64_t offset) {
+    if (count >= BCACHE_BYPASS_BYTES || cache->slot_count == 0)
+        return true;
+    int64_t cached_end = cache->whole_blocks << cache->block_shift;
+    return offset > cached_end - count;
+}
+
+static int64_t evict_then_read(ntfsb_bcache *cache, void *buffer, int64_t count, int64_t offset) {
+    if (evict_range(cache, offset, count) != 0)
+        return -1;
+    return direct_read(cache, buffer, count, offset);
+}
+
+static int64_t evict_then_write(ntfsb_bcache *cache, const void *buffer, int64_t count,
+                                int64_t offset) {
+    if (evict_range(cache, offset, count) != 0)
+        return -1;
+    return direct_write(cache, buffer, count, offset);
+}
+
+int64_t ntfsb_bcache_pread(ntfsb_bcache *cache, void *buffer, int64_t count, int64_t offset) {
+    if (!cache || !buffer || count < 0 || offset < 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    if (count == 0)
+        return 0;
+    if (bypasses(cache, count, offset))
+        return evict_then_read(cache, buffer, count, offset);
+
+    uint8_t *out = buffer;
+    int64_t done = 0;
+    while (done < count) {
+        int64_t position = offset + done;
+        int64_t block = position >> cache->block_shift;
+        uint32_t within = (uint32_t)(position & (cache->block_size - 1));
+        int64_t piece = cache->block_size - within;
+        if (piece > count - done)
+            piece = count - done;
+        int32_t slot = get_slot(cache, block, true);
+        if (slot < 0) {
+            /* Nothing moved yet: go to the device, but only after the range's other cached
+             * blocks were written back and dropped, so that the read sees the latest data. */
+            return done > 0 ? done : evict_then_read(cache, buffer, count, offset);
+        }
+        memcpy(out + done, slot_data(cache, slot) + within, (size_t)piece);
+        done += piece;
+    }
+    return done;
+}
+
+int64_t ntfsb_bcache_pwrite(ntfsb_bcache *cache, const void *buffer, int64_t count,
+                            int64_t offset) {
+    if (!cache || !buffer || count < 0 || offset < 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    if (cache->readonly) {
+        errno = EROFS;
+        return -1;
+    }
+    if (count == 0)
+        return 0;
+    if (bypasses(cache, count, offset))
+        return evict_then_write(cache, buffer, count, offset);
+
+    const uint8_t *in = buffer;
+    int64_t done = 0;
+    while (done < count) {
+        int64_t position = offset + done;
+        int64_t block = position >> cache->block_shift;
+        uint32_t within = (uint32_t)(position & (cache->block_size - 1));
+        int64_t piece = cache->block_size - within;
+        if (piece > count - done)
+            piece = count - done;
+        bool partial = within != 0 || piece < (int64_t)cache->block_size;
+        int32_t slot = get_slot(cache, block, partial);
+        if (slot < 0) {
+            /* As for reads: stale cached copies of the range must not outlive the new data. */
+            return done > 0 ? done : evict_then_write(cache, buffer, count, offset);
+        }
+        memcpy(slot_data(cache, slot) + within, in + done, (size_t)piece);
+        cache->slots[slot].dirty = 1;
+        cache->has_dirty = true;
+        done += piece;
+    }
+    return done;
+}
+
+/* ---- Flushing ------------------------------------------------------------------------------ */
+
+int ntfsb_bcache_flush(ntfsb_bcache *cache) {
+    if (!cache) {
+        errno = EINVAL;
+        return -1;
+    }
+    for (uint32_t slot = 0; slot < cache->slot_count; slot++)
+        if (cache->slots[slot].dirty && write_back(cache, (int32_t)slot) != 0)
+            return -1;
+    cache->has_dirty = false;
+    return 0;
+}
+
+int ntfsb_bcache_flush_range(ntfsb_bcache *cache, int64_t offset, int64_t length) {
+    if (!cache || offset < 0 || length < 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    return evict_range(cache, offset, length);
+}

@@ -1,0 +1,100 @@
+#include "Drives/MountTable.h"
+
+#include "TestSupport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace Tarsel {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::Field;
+using ::testing::IsEmpty;
+
+const std::string fixture = std::string(TARSEL_TEST_SOURCE_DIR) + "/fixtures/mountinfo";
+
+MountEntry entry(std::string mountPoint, std::string device, std::string type, bool readOnly,
+                 std::string root = "/") {
+    return {std::move(mountPoint), std::move(device), std::move(type), readOnly, std::move(root)};
+}
+
+TEST(MountTable, ReadsEveryMountWithTheSystemsTypeNamesAndReadOnlyFlags) {
+    EXPECT_THAT(
+        mountTable(fixture),
+        ElementsAre(
+            entry("/", "/dev/sda2", "ext4", false),
+            entry("/media/My Drive", "/dev/sdb1", "tarsel", false),
+            entry("/media/Backup", "/dev/sdb2", "tarsel", true), // read-only mount
+            entry("/media/Windows", "/dev/sdc1", "ntfs", true),  // read-only superblock
+            entry("/media/OLD", "/dev/sdc2", "ntfs", false),
+            entry("/media/STICK", "/dev/sdd1", "msdos", false),
+            entry("/media/Mac", "/dev/sdd2", "hfs", false),
+            entry("/media/Cam \\ 1", "/dev/sdd3", "exfat", false), // escaped space, backslash
+            entry("/srv/photos", "/dev/sdb1", "tarsel", true, "/Photos"), // read-only bind
+            entry("/media/ntfs-3g", "/dev/sde1", "fuseblk", false),
+            entry("/run/user/1000/gvfs", "gvfsd-fuse", "fuse.gvfsd-fuse", false)));
+}
+
+TEST(MountTable, UnreadableTableIsEmptyAndBadLinesAreSkipped) {
+    tarsel::test::TempDir dir;
+    EXPECT_THAT(mountTable((dir / "missing").string()), IsEmpty());
+    const auto file = dir / "mountinfo";
+    std::ofstream(file) << "22 1 8:2 / / rw - ext4 /dev/sda2 rw\n"
+                        << "this is not a mount\n"
+                        << "23 22 8:17 / /media/X rw - exfat /dev/sdb1 rw\n";
+    EXPECT_THAT(mountTable(file.string()),
+                ElementsAre(entry("/", "/dev/sda2", "ext4", false),
+                            entry("/media/X", "/dev/sdb1", "exfat", false)));
+}
+
+TEST(MountTable, FindsOnlyAMountPointItselfByPath) {
+    const auto table = mountTable(fixture);
+    struct Case {
+        std::string path;
+        std::optional<std::string> found;
+    };
+    const std::vector<Case> cases = {
+        {"/media/My Drive", "/media/My Drive"},
+        {"/media/My Drive/", "/media/My Drive"},
+        {"/media/My Drive/../My Drive", "/media/My Drive"},
+        {"/media/./Backup//", "/media/Backup"},
+        {"/", "/"},
+        {"/media/my drive", std::nullopt},
+        {"/media/My Drive/Folder", std::nullopt},
+        {"/media", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        auto found = mountEntryForPath(c.path, table);
+        EXPECT_EQ(found ? std::optional(found->mountPoint) : std::nullopt, c.found) << c.path;
+    }
+}
+
+TEST(MountTable, FindsADeviceByItsExactNodePathPreferringTheWholeVolume) {
+    const auto table = mountTable(fixture);
+    EXPECT_EQ(mountEntryForDevice("/dev/sdc1", table)->mountPoint, "/media/Windows");
+    EXPECT_EQ(mountEntryForDevice("sdc1", table), std::nullopt);
+    EXPECT_EQ(mountEntryForDevice("/dev/rsdc1", table), std::nullopt);
+
+    // A bind mount of a folder listed before the volume's own mount.
+    const std::vector<MountEntry> bindFirst = {
+        entry("/srv/photos", "/dev/sdb1", "tarsel", true, "/Photos"),
+        entry("/media/My Drive", "/dev/sdb1", "tarsel", false)};
+    EXPECT_EQ(mountEntryForDevice("/dev/sdb1", bindFirst)->mountPoint, "/media/My Drive");
+    // With only the bind mount left the device still counts as mounted.
+    EXPECT_EQ(mountEntryForDevice("/dev/sdb1", {bindFirst[0]})->mountPoint, "/srv/photos");
+}
+
+TEST(MountTable, ReadsThisProcesssTable) {
+    const auto table = mountTable();
+    EXPECT_THAT(table, Contains(Field(&MountEntry::mountPoint, "/")));
+    EXPECT_THAT(table, Contains(Field(&MountEntry::fsType, "proc")));
+    ASSERT_TRUE(mountEntryForPath("/proc/."));
+}
+
+} // namespace
+} // namespace Tarsel

@@ -1,0 +1,355 @@
+// The block cache against an in-memory device: what reaches the device, when, and what a reader
+// sees, also when the device fails.
+#include <gtest/gtest.h>
+
+#include "MemoryDevice.h"
+
+#include <memory>
+#include <numeric>
+
+using tarsel::test::MemoryDevice;
+
+namespace {
+
+constexpr int64_t kBlock = 4096;
+
+struct CacheDeleter {
+    void operator()(ntfsb_bcache *cache) const { ntfsb_bcache_free(cache); }
+};
+using Cache = std::unique_ptr<ntfsb_bcache, CacheDeleter>;
+
+class BlockCache : public ::testing::Test {
+protected:
+    explicit BlockCache(uint64_t size = 32 * 1024 * 1024, uint32_t blockSize = 512)
+        : device(size, blockSize) {
+        device.fillPattern();
+        original = device.bytes;
+        callbacks = device.callbacks();
+        cache.reset(ntfsb_bcache_create(&callbacks, static_cast<int64_t>(size)));
+    }
+
+    std::vector<uint8_t> read(int64_t offset, int64_t count) {
+        std::vector<uint8_t> out(static_cast<size_t>(count));
+        EXPECT_EQ(ntfsb_bcache_pread(cache.get(), out.data(), count, offset), count);
+        return out;
+    }
+    std::vector<uint8_t> onDevice(int64_t offset, int64_t count) const {
+        return {device.bytes.begin() + offset, device.bytes.begin() + offset + count};
+    }
+    static std::vector<uint8_t> filled(int64_t count, uint8_t value) {
+        return std::vector<uint8_t>(static_cast<size_t>(count), value);
+    }
+    void write(int64_t offset, const std::vector<uint8_t> &data) {
+        EXPECT_EQ(ntfsb_bcache_pwrite(cache.get(), data.data(), static_cast<int64_t>(data.size()),
+                                      offset),
+                  static_cast<int64_t>(data.size()));
+    }
+
+    MemoryDevice device;
+    std::vector<uint8_t> original;
+    ntfsb_device_callbacks callbacks{};
+    Cache cache;
+};
+
+TEST(BlockCacheCreate, RefusesMissingCallbacksAndEmptyDevices) {
+    MemoryDevice device(1 << 20);
+    ntfsb_device_callbacks cb = device.callbacks();
+    errno = 0;
+    EXPECT_EQ(ntfsb_bcache_create(nullptr, 1 << 20), nullptr);
+    EXPECT_EQ(errno, EINVAL);
+    errno = 0;
+    EXPECT_EQ(ntfsb_bcache_create(&cb, 0), nullptr);
+    EXPECT_EQ(errno, EINVAL);
+    ntfsb_bcache_free(nullptr);
+    ntfsb_bcache_set_readonly(nullptr, true);
+    EXPECT_FALSE(ntfsb_bcache_has_dirty(nullptr));
+    errno = 0;
+    EXPECT_EQ(ntfsb_bcache_flush(nullptr), -1);
+    EXPECT_EQ(errno, EINVAL);
+}
+
+TEST(BlockCacheCreate, DeviceBlocksThatDoNotDivideTheCacheBlockPassThrough) {
+    MemoryDevice device(1 << 20, 8192);
+    device.fillPattern();
+    ntfsb_device_callbacks cb = device.callbacks();
+    Cache cache(ntfsb_bcache_create(&cb, 1 << 20));
+    ASSERT_NE(cache, nullptr);
+    std::vector<uint8_t> buffer(8192);
+    for (int i = 0; i < 3; i++)
+        ASSERT_EQ(ntfsb_bcache_pread(cache.get(), buffer.data(), 8192, 8192), 8192);
+    EXPECT_EQ(device.counters.reads, 3u);
+    std::vector<uint8_t> data(8192, 0xAB);
+    ASSERT_EQ(ntfsb_bcache_pwrite(cache.get(), data.data(), 8192, 0), 8192);
+    EXPECT_EQ(device.counters.writes, 1u);
+    EXPECT_FALSE(ntfsb_bcache_has_dirty(cache.get()));
+    EXPECT_EQ(ntfsb_bcache_flush_range(cache.get(), 0, 8192), 0);
+}
+
+TEST_F(BlockCache, RefusesBadArguments) {
+    std::vector<uint8_t> buffer(16);
+    for (auto [count, offset] : {std::pair<int64_t, int64_t>{-1, 0}, {16, -1}}) {
+        errno = 0;
+        EXPECT_EQ(ntfsb_bcache_pread(cache.get(), buffer.data(), count, offset), -1);
+        EXPECT_EQ(errno, EINVAL);
+        errno = 0;
+        EXPECT_EQ(ntfsb_bcache_pwrite(cache.get(), buffer.data(), count, offset), -1);
+        EXPECT_EQ(errno, EINVAL);
+    }
+    errno = 0;
+    EXPECT_EQ(ntfsb_bcache_pread(cache.get(), nullptr, 16, 0), -1);
+    EXPECT_EQ(errno, EINVAL);
+    errno = 0;
+    EXPECT_EQ(ntfsb_bcache_flush_range(cache.get(), -1, 10), -1);
+    EXPECT_EQ(errno, EINVAL);
+    EXPECT_EQ(ntfsb_bcache_flush_range(cache.get(), 0, -1), -1);
+    EXPECT_EQ(ntfsb_bcache_pread(cache.get(), buffer.data(), 0, 0), 0);
+    EXPECT_EQ(device.counters.reads, 0u);
+}
+
+TEST_F(BlockCache, SmallReadsAreServedFromCachedBlocks) {
+    EXPECT_EQ(read(100, 200), onDevice(100, 200));
+    EXPECT_EQ(read(3000, 1000), onDevice(3000, 1000));
+    EXPECT_EQ(device.counters.reads, 1u);
+    // A read across a block boundary fetches only the new block.
+    EXPECT_EQ(read(kBlock - 10, 20), onDevice(kBlock - 10, 20));
+    EXPECT_EQ(device.counters.reads, 2u);
+    // 65,535 bytes still go through the cache: the 16 blocks are cached afterwards.
+    EXPECT_EQ(read(0, 65535), onDevice(0, 65535));
+    uint64_t afterLargeRead = device.counters.reads;
+    EXPECT_EQ(read(60000, 5000), onDevice(60000, 5000));
+    EXPECT_EQ(device.counters.reads, afterLargeRead);
+}
+
+TEST_F(BlockCache, WritesStayCachedUntilFlushed) {
+    write(kBlock, filled(kBlock, 0x11));
+    EXPECT_EQ(device.counters.reads, 0u) << "a whole-block write needs no read";
+    EXPECT_EQ(device.counters.writes, 0u);
+    EXPECT_TRUE(ntfsb_bcache_has_dirty(cache.get()));
+    EXPECT_EQ(read(kBlock, kBlock), filled(kBlock, 0x11));
+    EXPECT_EQ(onDevice(kBlock, kBlock),
+              std::vector<uint8_t>(original.begin() + kBlock, original.begin() + 2 * kBlock));
+    ASSERT_EQ(ntfsb_bcache_flush(cache.get()), 0);
+    EXPECT_EQ(onDevice(kBlock, kBlock), filled(kBlock, 0x11));
+    EXPECT_EQ(device.counters.writes, 1u);
+    EXPECT_FALSE(ntfsb_bcache_has_dirty(cache.get()));
+    ASSERT_EQ(ntfsb_bcache_flush(cache.get()), 0);
+    EXPECT_EQ(device.counters.writes, 1u) << "a clean block is not written twice";
+}
+
+TEST_F(BlockCache, PartialWriteKeepsTheBlocksOtherBytes) {
+    const int64_t at = 5 * kBlock + 1024;
+    write(at, filled(512, 0x22));
+    EXPECT_EQ(device.counters.reads, 1u) << "the block is read before a partial write";
+    ASSERT_EQ(ntfsb_bcache_flush(cache.get()), 0);
+    std::vector<uint8_t> expected(original.begin() + 5 * kBlock, original.begin() + 6 * kBlock);
+    std::fill(expected.begin() + 1024, expected.begin() + 1536, 0x22);
+    EXPECT_EQ(onDevice(5 * kBlock, kBlock), expected);
+}
+
+TEST_F(BlockCache, LargeRequestsGoToTheDeviceAfterTheRangeIsWrittenBack) {
+    write(2 * kBlock + 7, filled(100, 0x33));
+    write(40 * kBlock, filled(kBlock, 0x44)); // outside the large read
+    device.counters = {};
+    std::vector<uint8_t> big = read(0, 65536);
+    EXPECT_EQ(device.counters.writes, 1u) << "only the dirty block inside the range";
+    EXPECT_EQ(device.counters.reads, 1u) << "one direct read";
+    EXPECT_EQ(big, onDevice(0, 65536));
+    EXPECT_EQ(big[2 * kBlock + 7], 0x33);
+    // The range's blocks were dropped: reading one again goes to the device.
+    device.counters = {};
+    (void)read(2 * kBlock, 16);
+    EXPECT_EQ(device.counters.reads, 1u);
+
+    // A large write drops stale cached copies of its range.
+    (void)read(3 * kBlock, 16);
+    write(0, filled(65536, 0x55));
+    EXPECT_EQ(read(3 * kBlock, 16), filled(16, 0x55));
+    ASSERT_EQ(ntfsb_bcache_flush(cache.get()), 0);
+    EXPECT_EQ(onDevice(40 * kBlock, kBlock), filled(kBlock, 0x44));
+}
+
+TEST_F(BlockCache, ReadOnlyRefusesWrites) {
+    ntfsb_bcache_set_readonly(cache.get(), true);
+    std::vector<uint8_t> data(16, 1);
+    errno = 0;
+    EXPECT_EQ(ntfsb_bcache_pwrite(cache.get(), data.data(), 16, 0), -1);
+    EXPECT_EQ(errno, EROFS);
+    ntfsb_bcache_set_readonly(cache.get(), false);
+    EXPECT_EQ(ntfsb_bcache_pwrite(cache.get(), data.data(), 16, 0), 16);
+}
+
+TEST_F(BlockCache, FlushRangeDropsTheRangeButLeavesTheDirtyFlag) {
+    write(10 * kBlock, filled(kBlock, 0x66));
+    write(11 * kBlock, filled(10, 0x67));
+    (void)read(12 * kBlock, 10);
+    write(100 * kBlock, filled(kBlock, 0x68));
+    ASSERT_EQ(ntfsb_bcache_flush_range(cache.get(), 10 * kBlock + 5, 2 * kBlock), 0);
+    EXPECT_EQ(onDevice(10 * kBlock, kBlock), filled(kBlock, 0x66));
+    EXPECT_EQ(onDevice(11 * kBlock, 10), filled(10, 0x67));
+    EXPECT_NE(onDevice(100 * kBlock, kBlock), filled(kBlock, 0x68)) << "outside the range";
+    EXPECT_TRUE(ntfsb_bcache_has_dirty(cache.get()));
+    device.counters = {};
+    for (int64_t b : {10, 11, 12})
+        (void)read(b * kBlock, 1);
+    EXPECT_EQ(device.counters.reads, 3u) << "no block of the range stays cached";
+    EXPECT_EQ(ntfsb_bcache_flush_range(cache.get(), 0, 0), 0);
+
+    // A range longer than the cache walks the slots instead of the block numbers.
+    ASSERT_EQ(ntfsb_bcache_flush_range(cache.get(), 0, INT64_MAX), 0);
+    EXPECT_EQ(onDevice(100 * kBlock, kBlock), filled(kBlock, 0x68));
+    ASSERT_EQ(ntfsb_bcache_flush(cache.get()), 0);
+    EXPECT_FALSE(ntfsb_bcache_has_dirty(cache.get()));
+}
+
+TEST_F(BlockCache, LeastRecentlyUsedBlockIsReplacedAndWrittenBack) {
+    write(0, filled(kBlock, 0x77)); // dirty
+    for (int64_t b = 1; b < 1024; b++)
+        (void)read(b * kBlock, 1);
+    (void)read(0, 1); // block 0 is now the most recently used
+    device.counters = {};
+    (void)read(2000 * kBlock, 1); // replaces block 1, which is clean
+    EXPECT_EQ(device.counters.writes, 0u);
+    (void)read(0, 1);
+    EXPECT_EQ(device.counters.reads, 1u) << "block 0 is still cached";
+    for (int64_t b = 3000; b < 3000 + 1024; b++)
+        (void)read(b * kBlock, 1);
+    EXPECT_EQ(onDevice(0, kBlock), filled(kBlock, 0x77)) << "evicted dirty block written back";
+}
+
+class SmallDeviceCache : public BlockCache {
+protected:
+    SmallDeviceCache() : BlockCache(4 * kBlock + 512) {}
+};
+
+TEST_F(SmallDeviceCache, TheLastPartialBlockIsNeverCached) {
+    const int64_t tail = 4 * kBlock;
+    for (int i = 0; i < 2; i++)
+        EXPECT_EQ(read(tail + 100, 200), onDevice(tail + 100, 200));
+    EXPECT_EQ(device.counters.reads, 2u);
+    write(tail, filled(512, 0x99));
+    EXPECT_EQ(onDevice(tail, 512), filled(512, 0x99)) << "written straight through";
+    // A request starting in a cached block and running into the tail bypasses too.
+    EXPECT_EQ(read(tail - 100, 300), onDevice(tail - 100, 300));
+    // Reading past the end returns what there is.
+    std::vector<uint8_t> buffer(1000);
+    EXPECT_EQ(ntfsb_bcache_pread(cache.get(), buffer.data(), 1000, tail + 100), 412);
+}
+
+// ---- Faults -----------------------------------------------------------------------------------
+
+TEST_F(BlockCache, ShortReadsAndShortWritesAreRetried) {
+    device.faults.shortReads = 3;
+    EXPECT_EQ(read(123, 100), onDevice(123, 100));
+    device.faults.shortReads = 3;
+    EXPECT_EQ(read(0, 100000), onDevice(0, 100000));
+    write(kBlock, filled(kBlock, 0x12));
+    device.faults.shortWrites = 3;
+    ASSERT_EQ(ntfsb_bcache_flush(cache.get()), 0);
+    EXPECT_EQ(onDevice(kBlock, kBlock), filled(kBlock, 0x12));
+}
+
+TEST_F(BlockCache, ReadFailuresCarryTheDevicesError) {
+    struct Case {
+        int deviceErrno;
+        int expected;
+        int64_t count;
+    };
+    for (Case c : {Case{ENXIO, ENXIO, 100}, Case{0, EIO, 100}, Case{ENXIO, ENXIO, 100000},
+                   Case{0, EIO, 100000}}) {
+        SCOPED_TRACE(testing::Message() << "errno " << c.deviceErrno << " count " << c.count);
+        ASSERT_EQ(ntfsb_bcache_flush_range(cache.get(), 0, INT64_MAX), 0);
+        // Fail the slot fill and the direct read that follows it.
+        device.faults.failReads = 2;
+        device.faults.readErrno = c.deviceErrno;
+        std::vector<uint8_t> buffer(static_cast<size_t>(c.count));
+        errno = 0;
+        EXPECT_EQ(ntfsb_bcache_pread(cache.get(), buffer.data(), c.count, 0), -1);
+        EXPECT_EQ(errno, c.expected);
+        device.faults.failReads = 0;
+    }
+}
+
+TEST_F(BlockCache, WriteFailuresCarryTheDevicesError) {
+    std::vector<uint8_t> big(65536, 0x21);
+    device.faults.zeroWrites = 1;
+    errno = 0;
+    EXPECT_EQ(ntfsb_bcache_pwrite(cache.get(), big.data(), 65536, 0), -1);
+    EXPECT_EQ(errno, ENOSPC) << "a write that writes nothing";
+    device.faults.failWrites = 1;
+    device.faults.writeErrno = 0;
+    errno = 0;
+    EXPECT_EQ(ntfsb_bcache_pwrite(cache.get(), big.data(), 65536, 0), -1);
+    EXPECT_EQ(errno, EIO);
+}
+
+TEST_F(BlockCache, FailedWriteBackStaysDirtyAndIsRetried) {
+    write(3 * kBlock, filled(kBlock, 0x31));
+    write(7 * kBlock, filled(kBlock, 0x32));
+    device.faults.failWrites = 1;
+    device.faults.writeErrno = ENOSPC;
+    errno = 0;
+    EXPECT_EQ(ntfsb_bcache_flush(cache.get()), -1);
+    EXPECT_EQ(errno, ENOSPC);
+    EXPECT_TRUE(ntfsb_bcache_has_dirty(cache.get()));
+    EXPECT_EQ(read(3 * kBlock, kBlock), filled(kBlock, 0x31)) << "the data is still cached";
+    device.faults.zeroWrites = 1;
+    errno = 0;
+    EXPECT_EQ(ntfsb_bcache_flush(cache.get()), -1);
+    EXPECT_EQ(errno, ENOSPC);
+    ASSERT_EQ(ntfsb_bcache_flush(cache.get()), 0);
+    EXPECT_EQ(onDevice(3 * kBlock, kBlock), filled(kBlock, 0x31));
+    EXPECT_EQ(onDevice(7 * kBlock, kBlock), filled(kBlock, 0x32));
+    EXPECT_FALSE(ntfsb_bcache_has_dirty(cache.get()));
+
+    // The same for a range flush: the failed block stays cached and dirty.
+    write(3 * kBlock, filled(kBlock, 0x33));
+    device.faults.failWrites = 1;
+    EXPECT_EQ(ntfsb_bcache_flush_range(cache.get(), 3 * kBlock, kBlock), -1);
+    device.counters = {};
+    EXPECT_EQ(read(3 * kBlock, kBlock), filled(kBlock, 0x33));
+    EXPECT_EQ(device.counters.reads, 0u);
+    ASSERT_EQ(ntfsb_bcache_flush_range(cache.get(), 3 * kBlock, kBlock), 0);
+    EXPECT_EQ(onDevice(3 * kBlock, kBlock), filled(kBlock, 0x33));
+}
+
+// When no slot can be had for the first block of a request, the request goes to the device; the
+// range's other cached blocks must be written back and dropped first.
+TEST_F(BlockCache, ReadFallingBackToTheDeviceSeesCachedDirtyData) {
+    write(kBlock, filled(kBlock, 0x41)); // block 1 dirty; block 0 not cached
+    device.faults.failReads = 1;         // filling block 0's slot fails once
+    EXPECT_EQ(read(0, 2 * kBlock - 1000), [&] {
+        std::vector<uint8_t> expected(original.begin(), original.begin() + kBlock);
+        std::vector<uint8_t> newer = filled(kBlock - 1000, 0x41);
+        expected.insert(expected.end(), newer.begin(), newer.end());
+        return expected;
+    }());
+    EXPECT_EQ(onDevice(kBlock, kBlock), filled(kBlock, 0x41));
+}
+
+TEST_F(BlockCache, WriteFallingBackToTheDeviceLeavesNoStaleCopy) {
+    const int64_t victim = 100;
+    write(victim * kBlock, filled(kBlock, 0x51)); // dirty; becomes the least recently used
+    write(kBlock, filled(kBlock, 0x52));          // block 1 dirty with older data
+    for (int64_t b = 2000; b < 2000 + 1022; b++)
+        (void)read(b * kBlock, 1);
+    // Replacing the victim fails, so block 0 gets no slot and the write goes to the device.
+    device.faults.failIf = [&](bool isWrite, uint64_t offset, size_t) {
+        return isWrite && offset == static_cast<uint64_t>(victim * kBlock);
+    };
+    write(0, filled(2 * kBlock, 0x53));
+    device.faults.failIf = nullptr;
+    EXPECT_EQ(read(kBlock, kBlock), filled(kBlock, 0x53));
+    ASSERT_EQ(ntfsb_bcache_flush(cache.get()), 0);
+    EXPECT_EQ(onDevice(0, 2 * kBlock), filled(2 * kBlock, 0x53));
+    EXPECT_EQ(onDevice(victim * kBlock, kBlock), filled(kBlock, 0x51));
+}
+
+TEST_F(BlockCache, FailureAfterSomeBlocksReturnsTheBytesMoved) {
+    (void)read(0, 1); // block 0 cached
+    device.faults.failReads = 1;
+    std::vector<uint8_t> buffer(2 * kBlock);
+    EXPECT_EQ(ntfsb_bcache_pread(cache.get(), buffer.data(), 2 * kBlock, 0), kBlock);
+    EXPECT_EQ(std::vector<uint8_t>(buffer.begin(), buffer.begin() + kBlock), onDevice(0, kBlock));
+}
+
+} // namespace
