@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <csignal>
 #include <cstring>
@@ -30,6 +31,10 @@ using Clock = std::chrono::steady_clock;
 constexpr auto drainLimit = std::chrono::seconds(3);
 // How long a terminated child may take to end before it is killed.
 constexpr auto killDelay = std::chrono::seconds(5);
+// Time-outs from this many seconds on (about 30 years) are no time-outs.
+constexpr double longestTimeout = 1e9;
+// The exit code of a child whose status was lost; no program can exit with it.
+constexpr int32_t unknownExitCode = -1;
 
 std::string errnoText(int error) {
     return std::error_code(error, std::generic_category()).message();
@@ -284,7 +289,8 @@ class ChildWatch {
 public:
     ChildWatch(pid_t pid, int wakeFd, std::optional<double> timeout)
         : pid_(pid), pidFd_(openPidFd(pid)), wakeFd_(wakeFd) {
-        if (timeout) {
+        // A time-out that is not a finite number, or longer than any run, means none at all.
+        if (timeout && std::isfinite(*timeout) && *timeout < longestTimeout) {
             const auto seconds = std::chrono::duration<double>(std::max(0.0, *timeout));
             timeoutAt_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(seconds);
         }
@@ -315,15 +321,22 @@ public:
     }
 
     bool wasTerminated() const { return terminated_; }
-    // Ends whatever is left of the child's process group.
-    void killGroup() { ::kill(-pid_, SIGKILL); }
-
-    // Reaps the child and returns its wait status.
-    int reap() {
-        int status = 0;
-        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    // Ends whatever is left of the child's process group, while the unreaped child still holds
+    // the group's id.
+    void killGroup() {
+        if (!reapedByKernel_) {
+            ::kill(-pid_, SIGKILL);
         }
-        return status;
+    }
+
+    // Reaps the child and returns its wait status; nullopt when the status was lost because the
+    // process ignores SIGCHLD, which makes the kernel reap children by itself.
+    std::optional<int> reap() {
+        int status = 0;
+        pid_t reaped;
+        while ((reaped = ::waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
+        }
+        return reaped == pid_ ? std::optional(status) : std::nullopt;
     }
 
 private:
@@ -364,10 +377,13 @@ private:
         return exitedNow();
     }
 
-    bool exitedNow() const {
+    bool exitedNow() {
         siginfo_t info{};
-        return ::waitid(P_PID, pid_, &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-               info.si_pid == pid_;
+        if (::waitid(P_PID, pid_, &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
+            reapedByKernel_ = errno == ECHILD;
+            return reapedByKernel_;
+        }
+        return info.si_pid == pid_;
     }
 
     pid_t pid_;
@@ -376,6 +392,7 @@ private:
     std::optional<Clock::time_point> timeoutAt_;
     std::optional<Clock::time_point> killAt_;
     bool terminated_ = false;
+    bool reapedByKernel_ = false;
 };
 
 // The reader thread with its stop signal; joined on destruction.
@@ -402,15 +419,17 @@ private:
 };
 
 ExecResult makeResult(const std::string &executable, const std::vector<std::string> &arguments,
-                      int status, bool timedOut, OutputCollector &collector) {
+                      std::optional<int> status, bool timedOut, OutputCollector &collector) {
     ExecResult result;
     result.executable = executable;
     result.arguments = arguments;
-    if (WIFSIGNALED(status)) {
-        result.terminationSignal = WTERMSIG(status);
-        result.exitCode = -WTERMSIG(status);
+    if (!status) {
+        result.exitCode = unknownExitCode;
+    } else if (WIFSIGNALED(*status)) {
+        result.terminationSignal = WTERMSIG(*status);
+        result.exitCode = -WTERMSIG(*status);
     } else {
-        result.exitCode = WEXITSTATUS(status);
+        result.exitCode = WEXITSTATUS(*status);
     }
     std::tie(result.stdout, result.stderr) = collector.texts();
     result.timedOut = timedOut;
@@ -560,7 +579,7 @@ Expected<ExecResult, ExecError> ExecTask::run(const std::string &executable,
         watch.killGroup();
     }
     reader->stopAndJoin();
-    const int status = watch.reap();
+    const auto status = watch.reap();
     return makeResult(executable, arguments, status, timedOut, collector);
 }
 

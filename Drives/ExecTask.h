@@ -27,7 +27,8 @@ struct ExecResult {
     std::vector<std::string> arguments; // the arguments, exactly as passed (without the executable)
     // The child's exit status. A child ended by a signal has no exit status: `terminationSignal`
     // names the signal and `exitCode` holds the negated signal number, which no program can exit
-    // with, so that it is never read as one of a tool's own codes.
+    // with, so that it is never read as one of a tool's own codes. -1 when the status was lost
+    // (a process that ignores SIGCHLD lets the kernel reap its children).
     int32_t exitCode = 0;
     std::optional<int> terminationSignal;
     std::string stdout;    // everything written to standard output, UTF-8 with U+FFFD for bad bytes
@@ -59,7 +60,8 @@ struct ExecError {
 // Lets another thread end a run. Cancelling terminates the child's process group (SIGTERM, then
 // SIGKILL 5 seconds later if the child is still running); a cancellation that arrives before the
 // child was launched is remembered and ends the child right after its launch. Cancelling does not
-// count as a time-out. One token may serve one run at a time; cancel() is safe from any thread.
+// count as a time-out. A cancelled token stays cancelled. One token may serve one run at a time;
+// cancel() is safe from any thread, the line callback included.
 class ExecCancellationAttachment;
 
 class ExecCancellation {
@@ -84,7 +86,7 @@ private:
 
 // Called with each output line, without its line end, and whether it came from standard error.
 // Runs on the runner's reader thread, never on the thread that called run(); lines of one stream
-// arrive in order.
+// arrive in order. It must not throw.
 using LineCallback = std::function<void(std::string_view line, bool isStderr)>;
 
 struct ExecOptions {

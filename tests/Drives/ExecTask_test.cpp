@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <unistd.h>
@@ -179,6 +181,26 @@ TEST(ExecTask, ChildGetsDefaultSignalHandlingWhateverTheCallerIgnores) {
     ::sigaction(SIGTERM, &previous, nullptr);
     EXPECT_EQ(result.terminationSignal, SIGTERM);
     EXPECT_LT(secondsSince(start), 4.0);
+}
+
+TEST(ExecTask, CallerThatIgnoresChildExitsNeitherHangsNorReadsSuccess) {
+    struct sigaction ignore {};
+    struct sigaction previous {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGCHLD, &ignore, &previous);
+    auto result = runShell("echo out; exit 0");
+    ::sigaction(SIGCHLD, &previous, nullptr);
+    EXPECT_EQ(result.stdout, "out\n");
+    EXPECT_EQ(result.exitCode, -1);
+    EXPECT_FALSE(result.wasSignalled());
+}
+
+TEST(ExecTask, TimeOutsThatAreNoNumberOrEndlessMeanNone) {
+    for (double timeout : {std::numeric_limits<double>::infinity(), std::nan(""), 1e300}) {
+        auto result = runShell("exit 4", {.timeout = timeout});
+        EXPECT_EQ(result.exitCode, 4);
+        EXPECT_FALSE(result.timedOut);
+    }
 }
 
 TEST(ExecTask, CancellationBeforeLaunchIsRememberedAndEndsTheChild) {

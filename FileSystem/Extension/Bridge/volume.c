@@ -56,7 +56,9 @@ static int unmount_device(ntfs_volume *vol, BOOL force) {
 static char *host_label(const ntfs_volume *vol) {
     if (!vol->vol_name || !*vol->vol_name)
         return strdup("");
-    return ntfsb_name_to_host(vol->vol_name);
+    char *label = ntfsb_name_to_host(vol->vol_name);
+    /* A name the normaliser refuses is still the volume's name: show it as stored. */
+    return label || errno == ENOMEM ? label : strdup(vol->vol_name);
 }
 
 /* ---- Probe --------------------------------------------------------------------------------- */
@@ -114,12 +116,10 @@ static void fill_probe_info(ntfs_volume *vol, ntfsb_probe_info *info) {
     info->major_version = vol->major_ver;
     info->minor_version = vol->minor_ver;
     info->dirty = (le16_to_cpu(vol->flags) & le16_to_cpu(VOLUME_IS_DIRTY)) != 0;
-    if (vol->vol_name && *vol->vol_name) {
-        char *label = ntfsb_name_to_host(vol->vol_name);
-        if (label) {
-            copy_cut(info->label, sizeof info->label, label);
-            free(label);
-        }
+    char *label = host_label(vol);
+    if (label) {
+        copy_cut(info->label, sizeof info->label, label);
+        free(label);
     }
     info->hibernated = is_hibernated(vol);
 }
