@@ -3,6 +3,9 @@
 #include "Platform/System/OSVersion.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <unistd.h>
 
 namespace FS = Platform::FSKit;
 using namespace tarsel::test;
@@ -146,6 +149,57 @@ TEST_F(VolumeLifecycleTest, StatisticsComeFromTheBridge) {
     EXPECT_EQ(statistics.availableBytes, statistics.freeBlocks * statistics.blockSize);
     EXPECT_GT(statistics.freeBlocks, 0u);
     EXPECT_GT(statistics.totalFiles, statistics.freeFiles);
+}
+
+} // namespace
+
+namespace {
+
+// The process ends on SIGTERM only after the volume wrote its pending changes out. The child
+// re-runs this test up to the statement (threadsafe death tests), finding the parent's image
+// through the environment.
+TEST(VolumeTermination, SigtermWritesPendingChangesOutAndEndsTheProcess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    static const char *variable = "TARSEL_TEST_TERMINATION_IMAGE";
+    std::unique_ptr<TempDir> dir;
+    std::filesystem::path image;
+    if (const char *shared = std::getenv(variable)) {
+        image = shared;
+    } else {
+        dir = std::make_unique<TempDir>();
+        image = *dir / "ntfs.img";
+        ASSERT_TRUE(makeNtfsImage(image, 32ull << 20));
+        setenv(variable, image.c_str(), 1);
+    }
+    EXPECT_EXIT(
+        {
+            auto resource = ImageResource::open(image, "disk7s1");
+            auto fileSystem = std::make_shared<TarselNTFSFileSystem>();
+            FS::FSVolumePtr loaded;
+            fileSystem->loadResource(resource, {},
+                                     [&](FS::FSVolumePtr v, FS::FSErrno) { loaded = v; });
+            auto volume = std::dynamic_pointer_cast<TarselNTFSVolume>(loaded);
+            FS::FSItemPtr root;
+            volume->activate({}, [&](FS::FSItemPtr item, FS::FSErrno) { root = item; });
+            FS::FSItemSetAttributesRequest request;
+            FS::FSItemPtr file;
+            volume->createItem(
+                FS::FSFileName::nameWithString("stopped.txt"), FS::FSItemType::file, root, request,
+                [&](FS::FSItemPtr item, FS::FSFileName, FS::FSErrno) { file = item; });
+            const std::string text = "written out on SIGTERM";
+            volume->writeContents(
+                std::span(reinterpret_cast<const uint8_t *>(text.data()), text.size()), file, 0,
+                [](size_t, FS::FSErrno) {});
+            std::raise(SIGTERM);
+            for (;;)
+                pause();
+        },
+        ::testing::KilledBySignal(SIGTERM), "");
+    unsetenv(variable);
+    const CommandResult cat = runCommand({"ntfscat", image.string(), "stopped.txt"});
+    EXPECT_EQ(cat.output, "written out on SIGTERM");
+    const CommandResult check = runCommand({"ntfsfix", "-n", image.string()});
+    EXPECT_EQ(check.exitCode, 0) << check.output;
 }
 
 } // namespace
