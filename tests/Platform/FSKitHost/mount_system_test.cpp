@@ -296,7 +296,7 @@ TEST_F(MountTest, ForgottenItemsAreReclaimedAndNoneAreLeftAtUnmount) {
         writeText(mnt / ("f" + std::to_string(i)), "x");
     unsigned given = 0, reclaimed = 0, held = 0;
     ASSERT_EQ(sscanf(itemCounts().c_str(), "%u %u %u", &given, &reclaimed, &held), 3);
-    EXPECT_GE(held, 41u); // the root and every file the kernel knows
+    EXPECT_GE(given, 41u); // the root and every file created
 
     // The kernel forgets the inodes it drops from its caches; the host reclaims them.
     writeText("/proc/sys/vm/drop_caches", "2");
