@@ -106,8 +106,19 @@ void deactivate(FSVolumeOperations &volume) {
     await<FSErrno>([&](auto reply) { volume.deactivate(0, std::move(reply)); });
 }
 
+// Signals as a fresh process has them, whatever the caller ignored or blocked: a stop signal
+// must reach either the volume or the host.
+void resetSignals() {
+    for (int number : {SIGTERM, SIGINT, SIGHUP})
+        signal(number, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
 int serve(const MountContext &context, const FSModule &module, int statusFd, int mountIdFd) {
     Log::setSyslogIdentity(context.program);
+    resetSignals();
     signal(SIGPIPE, SIG_IGN);
     auto fail = [&](const std::string &message) {
         Log::Logger("com.tarsel.app.fskit", "host").error("%s", message.c_str());
@@ -203,6 +214,9 @@ extern "C" void forwardStop(int) {
 // The watcher: forwards stop signals to the server, waits for it, and detaches a mount it left.
 [[noreturn]] void watch(const MountContext &context, pid_t server, int mountIdFd) {
     serverPid = server;
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
     struct sigaction forward {};
     forward.sa_handler = forwardStop;
     sigemptyset(&forward.sa_mask);
@@ -231,6 +245,8 @@ extern "C" void forwardStop(int) {
 
 [[noreturn]] void runWatcher(MountContext context, const FSModule &module, int statusFd) {
     setsid();
+    // Keep no directory of the caller's busy; every path is absolute by now.
+    [[maybe_unused]] int ignored = chdir("/");
     int mountIdPipe[2];
     if (pipe2(mountIdPipe, O_CLOEXEC) != 0) {
         printError(context.program, std::string("cannot start: ") + errorText(errno));

@@ -474,6 +474,17 @@ TEST_F(MountTest, SigtermWithoutVolumeHandlingStopsCleanly) {
     EXPECT_EQ(written.itemsGiven, written.itemsReclaimed);
 }
 
+TEST_F(MountTest, SigtermStopsTheServerEvenWhenTheCallerIgnoredIt) {
+    auto result = runCommand({"sh", "-c", "trap '' TERM; exec \"$0\" \"$@\"", mountProgram,
+                              image.string(), mnt.string(), "-o", "rw"});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    pid_t pid = server();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    EXPECT_TRUE(waitForServers());
+    EXPECT_FALSE(findMountLine(mnt));
+}
+
 TEST_F(MountTest, AKilledServerLeavesNoDeadMount) {
     mountOrFail();
     pid_t pid = server();
