@@ -457,16 +457,24 @@ struct FuseServer::Operations {
         FSItemPtr directory = s.itemFor(ino);
         if (!directory)
             return (void)fuse_reply_err(req, ESTALE);
-        DirectoryHandle *handle = directoryHandle(fi);
-        std::lock_guard guard(handle->lock);
         DirectoryPacker packer(req, size);
-        auto [verifier, error] = await<FSDirectoryVerifier, FSErrno>([&](auto reply) {
-            s.operations_->enumerateDirectory(directory, static_cast<FSDirectoryCookie>(offset),
-                                              handle->verifier, nullptr, packer, std::move(reply));
-        });
+        FSErrno error = 0;
+        {
+            // Once the reply is out the kernel may release the directory at once: the handle
+            // is not touched after replying.
+            DirectoryHandle *handle = directoryHandle(fi);
+            std::lock_guard guard(handle->lock);
+            FSDirectoryVerifier verifier = 0;
+            std::tie(verifier, error) = await<FSDirectoryVerifier, FSErrno>([&](auto reply) {
+                s.operations_->enumerateDirectory(directory, static_cast<FSDirectoryCookie>(offset),
+                                                  handle->verifier, nullptr, packer,
+                                                  std::move(reply));
+            });
+            if (error == 0)
+                handle->verifier = verifier;
+        }
         if (error != 0)
             return (void)fuse_reply_err(req, error);
-        handle->verifier = verifier;
         fuse_reply_buf(req, packer.data(), packer.used());
     }
 
@@ -698,11 +706,11 @@ void FuseServer::serve() {
     fuse_loop_cfg_destroy(config);
 }
 
-void FuseServer::requestStop() {
+void requestStop(const std::string &directory) {
     // Serving ends when the kernel lets the connection go, once the detached mount is no longer
     // in use; a fuseblk mount first sends destroy, which a worker must still be there to answer.
-    if (umount2(directory_.c_str(), MNT_DETACH) != 0)
-        logger().error("Could not detach %s: %s", directory_.c_str(), std::strerror(errno));
+    if (umount2(directory.c_str(), MNT_DETACH) != 0)
+        logger().error("Could not detach %s: %s", directory.c_str(), std::strerror(errno));
 }
 
 void FuseServer::shutDown() {

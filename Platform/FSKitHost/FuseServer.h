@@ -21,6 +21,11 @@ struct ServerIdentity {
     gid_t gid = 0;
 };
 
+// Detaches the mount on `directory` lazily, so that its server's serve() returns once the mount
+// is no longer in use. Needs no server object: a stop signal's handler may run while the server
+// is already going away.
+void requestStop(const std::string &directory);
+
 class FuseServer {
 public:
     FuseServer(FSKit::FSVolumePtr volume, FSKit::FSItemPtr root, ServerIdentity identity);
@@ -33,8 +38,6 @@ public:
     int mount(const std::string &directory, const std::string &options);
     // Serves requests on several threads until the mount goes away.
     void serve();
-    // Called from a signal handler's work: detaches the mount lazily, so that serving ends.
-    void requestStop();
     // Gives every item back, unmounts and deactivates the volume. Runs once; later calls return.
     void shutDown();
 

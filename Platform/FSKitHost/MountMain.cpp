@@ -184,7 +184,7 @@ int serve(const MountContext &context, const FSModule &module, int statusFd, int
     for (int number : signals) {
         auto source = std::make_unique<Dispatch::SignalSource>(
             number, Dispatch::globalQueue(Dispatch::QoS::userInitiated));
-        source->setEventHandler([raw = server.get()] { raw->requestStop(); });
+        source->setEventHandler([directory = context.directory] { requestStop(directory); });
         source->resume();
         stops.push_back(std::move(source));
     }

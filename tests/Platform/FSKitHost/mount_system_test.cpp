@@ -16,8 +16,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -377,6 +379,71 @@ TEST_F(MountTest, ClientsOnManyThreadsAreServedTogether) {
     for ([[maybe_unused]] const auto &entry : fs::directory_iterator(mnt))
         ++count;
     EXPECT_EQ(count, 8u * 12);
+}
+
+// Many clients changing, listing and forgetting the same few names at once: the server must
+// neither crash (a mount answering ENOTCONN) nor report errors other than the races' own.
+TEST_F(MountTest, ConcurrentChangesListingsAndForgetsKeepTheServerUp) {
+    mountOrFail();
+    std::atomic<bool> stop{false};
+    std::thread dropper([&] {
+        while (!stop && dropCaches())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    std::vector<std::thread> clients;
+    std::atomic<int> unexpected{0};
+    std::mutex lock;
+    std::string lastError;
+    for (int t = 0; t < 8; ++t)
+        clients.emplace_back([&, t] {
+            unsigned seed = static_cast<unsigned>(t) * 7919u + 1;
+            auto pick = [&] {
+                seed = seed * 1103515245u + 12345u;
+                return (seed >> 16) % 16;
+            };
+            for (int i = 0; i < 400; ++i) {
+                fs::path a = mnt / ("n" + std::to_string(pick()));
+                fs::path b = mnt / ("n" + std::to_string(pick()));
+                int result = 0;
+                switch (pick() % 5) {
+                case 0:
+                    writeText(a, "x");
+                    break;
+                case 1:
+                    result = unlink(a.c_str());
+                    break;
+                case 2:
+                    result = rename(a.c_str(), b.c_str());
+                    break;
+                case 3:
+                    result = link(a.c_str(), b.c_str());
+                    break;
+                default:
+                    if (DIR *directory = opendir(mnt.c_str())) {
+                        while (readdir(directory)) {
+                        }
+                        closedir(directory);
+                    } else {
+                        result = -1;
+                    }
+                }
+                if (result != 0 && errno != ENOENT && errno != EEXIST && errno != ESTALE) {
+                    unexpected++;
+                    std::lock_guard guard(lock);
+                    lastError = std::strerror(errno);
+                }
+            }
+        });
+    for (auto &client : clients)
+        client.join();
+    stop = true;
+    dropper.join();
+    EXPECT_EQ(unexpected.load(), 0) << lastError;
+    struct statvfs st {};
+    EXPECT_EQ(statvfs(mnt.c_str(), &st), 0) << std::strerror(errno);
+    unmountAndWait();
+    memfs::Image written = readBack();
+    EXPECT_EQ(written.itemsGiven, written.itemsReclaimed);
 }
 
 TEST_F(MountTest, LargeWritesArriveWholeInMebibyteRequests) {
