@@ -34,7 +34,8 @@ BlockDevice::Opened BlockDevice::open(const std::string &path, bool writable) {
 
     bool exclusive = writable && isBlock;
     int fd = openPath(path, writable, exclusive);
-    if (fd < 0 && writable && errno == EROFS) {
+    // A write-protected medium or a file that cannot be written is served read-only.
+    if (fd < 0 && writable && (errno == EROFS || errno == EACCES || errno == EPERM)) {
         writable = false;
         exclusive = false;
         fd = openPath(path, false, false);

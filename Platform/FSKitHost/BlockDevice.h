@@ -17,7 +17,7 @@ public:
 
     // Opens `path` for reading, and for writing when `writable`. A block device opened for
     // writing is opened exclusively, so that nothing else mounts or repairs it meanwhile. A
-    // device that refuses writing (EROFS) is opened read-only instead.
+    // device that refuses writing (EROFS, EACCES, EPERM) is opened read-only instead.
     static Opened open(const std::string &path, bool writable);
 
     ~BlockDevice() override;

@@ -41,7 +41,8 @@ struct MountContext {
     // A block device mounted by root is served as fuseblk: umount then waits until the volume
     // has been written out and deactivated.
     bool blockMount = false;
-    std::string fuseType; // the mount table's type: fuse.TYPE or fuseblk.TYPE
+    std::string fuseType;        // the mount table's type: fuse.TYPE or fuseblk.TYPE
+    bool writeProtected = false; // read-write was asked, but the device cannot be written
     MountRequest request;
     std::string source;    // absolute
     std::string directory; // absolute
@@ -85,6 +86,10 @@ std::string prepare(MountContext &context, const FSModule &module, int argc, cha
                (opened.error == EBUSY ? std::string("in use (mounted or opened exclusively)")
                                       : errorText(opened.error));
     context.device = opened.device;
+    if (!context.device->isWritable() && !wantsReadOnly(context.request)) {
+        context.request.options.push_back("ro");
+        context.writeProtected = true;
+    }
     context.typeName = module.typeName;
     context.blockMount = context.device->isBlockDevice() && geteuid() == 0;
     context.fuseType = (context.blockMount ? "fuseblk." : "fuse.") + module.typeName;
@@ -307,8 +312,11 @@ int mountMain(int argc, char **argv, const FSModule &module) {
         n = ::read(statusPipe[0], &verdict, 1);
     } while (n < 0 && errno == EINTR);
     ::close(statusPipe[0]);
-    if (n == 1 && verdict == 0)
+    if (n == 1 && verdict == 0) {
+        if (context.writeProtected)
+            printError(context.program, context.source + " is write-protected; mounted read-only");
         return 0;
+    }
     if (n != 1)
         printError(context.program, context.source + ": the file system stopped before mounting");
     // Nothing is mounted: wait until the watcher and the server are gone too.

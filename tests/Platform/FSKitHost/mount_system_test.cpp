@@ -356,6 +356,16 @@ TEST_F(MountTest, ReadOnlyMountRefusesWrites) {
     EXPECT_EQ(errno, EROFS);
 }
 
+TEST_F(MountTest, AWriteProtectedDeviceIsMountedReadOnly) {
+    LoopDevice loop(image, true);
+    ASSERT_FALSE(loop.device().empty());
+    auto result = runCommand({mountProgram, loop.device(), mnt.string(), "-o", "rw"});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("write-protected; mounted read-only"), std::string::npos);
+    EXPECT_TRUE(hasOption(findMountLine(mnt)->options, "ro"));
+    EXPECT_EQ(errnoOf(mkdir((mnt / "new").c_str(), 0755)), EROFS);
+}
+
 TEST_F(MountTest, ClientsOnManyThreadsAreServedTogether) {
     mountOrFail();
     std::vector<std::thread> clients;
