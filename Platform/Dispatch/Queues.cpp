@@ -3,6 +3,8 @@
 #include "Platform/Dispatch/Dispatch.h"
 
 #include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <deque>
@@ -28,8 +30,8 @@ void runSync(Queue &queue, Work work) {
 
 class ConcurrentQueue final : public Queue, public std::enable_shared_from_this<ConcurrentQueue> {
 public:
-    ConcurrentQueue(std::string label, size_t maxThreads)
-        : label_(std::move(label)), maxThreads_(maxThreads) {}
+    ConcurrentQueue(std::string label, size_t maxThreads, int niceness)
+        : label_(std::move(label)), maxThreads_(maxThreads), niceness_(niceness) {}
 
     const std::string &label() const override { return label_; }
 
@@ -52,6 +54,8 @@ public:
 private:
     void workerLoop() {
         nameThread();
+        if (niceness_ > 0) // lower priorities yield the processor; raising needs privileges
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), niceness_);
         std::unique_lock guard(lock_);
         for (;;) {
             if (work_.empty()) {
@@ -79,6 +83,7 @@ private:
 
     const std::string label_;
     const size_t maxThreads_;
+    const int niceness_;
     std::mutex lock_;
     std::condition_variable wake_;
     std::deque<Work> work_;
@@ -125,6 +130,17 @@ private:
     bool draining_ = false;
 };
 
+int niceness(QoS qos) {
+    switch (qos) {
+    case QoS::background:
+        return 10;
+    case QoS::utility:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
 size_t poolSize() {
     unsigned cores = std::thread::hardware_concurrency();
     return cores < 4 ? 4 : cores;
@@ -153,8 +169,8 @@ QueuePtr globalQueue(QoS qos) {
     static auto *queues = [] {
         auto *made = new QueuePtr[5];
         for (int i = 0; i < 5; ++i)
-            made[i] =
-                std::make_shared<ConcurrentQueue>(globalLabel(static_cast<QoS>(i)), poolSize());
+            made[i] = std::make_shared<ConcurrentQueue>(globalLabel(static_cast<QoS>(i)),
+                                                        poolSize(), niceness(static_cast<QoS>(i)));
         return made;
     }();
     return queues[static_cast<int>(qos)];
@@ -164,8 +180,8 @@ QueuePtr makeSerialQueue(std::string label, QoS qos) {
     return std::make_shared<SerialQueue>(std::move(label), globalQueue(qos));
 }
 
-QueuePtr makeConcurrentQueue(std::string label, QoS) {
-    return std::make_shared<ConcurrentQueue>(std::move(label), poolSize());
+QueuePtr makeConcurrentQueue(std::string label, QoS qos) {
+    return std::make_shared<ConcurrentQueue>(std::move(label), poolSize(), niceness(qos));
 }
 
 } // namespace Platform::Dispatch

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -89,6 +91,17 @@ TEST(GlobalQueue, RunsWorkConcurrently) {
                 finished++;
         });
     EXPECT_TRUE(eventually([&] { return finished.load() == 2; }));
+}
+
+TEST(GlobalQueue, LowerPrioritiesRunAtAHigherNiceValue) {
+    auto niceOn = [](QoS qos) {
+        std::atomic<int> value{-100};
+        globalQueue(qos)->sync([&] { value = getpriority(PRIO_PROCESS, gettid()); });
+        return value.load();
+    };
+    int base = niceOn(QoS::userInitiated);
+    EXPECT_GT(niceOn(QoS::utility), base);
+    EXPECT_GT(niceOn(QoS::background), niceOn(QoS::utility));
 }
 
 TEST(After, RunsNoEarlierThanTheDelay) {
