@@ -6,6 +6,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -54,8 +56,13 @@ public:
 private:
     void workerLoop() {
         nameThread();
-        if (niceness_ > 0) // lower priorities yield the processor; raising needs privileges
-            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), niceness_);
+        if (niceness_ > 0) { // lower priorities yield the processor; raising needs privileges
+            id_t thread = static_cast<id_t>(gettid());
+            errno = 0;
+            int current = getpriority(PRIO_PROCESS, thread);
+            if (errno == 0)
+                setpriority(PRIO_PROCESS, thread, std::min(current + niceness_, 19));
+        }
         std::unique_lock guard(lock_);
         for (;;) {
             if (work_.empty()) {
