@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,6 +43,13 @@ BlockDevice::Opened BlockDevice::open(const std::string &path, bool writable) {
     }
     if (fd < 0)
         return {nullptr, errno};
+    // An image file has no exclusive open: a lock keeps a second writer (another mount, a
+    // repair, a format) away while this one is in use.
+    if (!isBlock && writable && flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int error = errno == EWOULDBLOCK ? EBUSY : errno;
+        ::close(fd);
+        return {nullptr, error};
+    }
 
     std::shared_ptr<BlockDevice> device(new BlockDevice);
     device->fd_ = fd;

@@ -16,7 +16,8 @@ public:
     };
 
     // Opens `path` for reading, and for writing when `writable`. A block device opened for
-    // writing is opened exclusively, so that nothing else mounts or repairs it meanwhile. A
+    // writing is opened exclusively (an image file is locked), so that nothing else mounts or
+    // repairs it meanwhile; EBUSY when something already does. A
     // device that refuses writing (EROFS, EACCES, EPERM) is opened read-only instead.
     static Opened open(const std::string &path, bool writable);
 

@@ -44,6 +44,13 @@ TEST(BlockDevice, ReadOnlyOpensRefuseWritesAndBadPathsSayWhy) {
     EXPECT_EQ(written.error->code, EROFS);
     EXPECT_TRUE(written.error->isPOSIX());
 
+    auto writer = BlockDevice::open((dir / "disk.img").string(), true);
+    ASSERT_TRUE(writer.device);
+    EXPECT_EQ(BlockDevice::open((dir / "disk.img").string(), true).error, EBUSY); // one writer
+    EXPECT_TRUE(BlockDevice::open((dir / "disk.img").string(), false).device);    // readers may
+    writer.device.reset();
+    EXPECT_TRUE(BlockDevice::open((dir / "disk.img").string(), true).device);
+
     EXPECT_EQ(BlockDevice::open((dir / "missing").string(), false).error, ENOENT);
     EXPECT_EQ(BlockDevice::open(dir.path().string(), false).error, ENOTBLK);
 }
