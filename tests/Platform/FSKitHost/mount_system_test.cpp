@@ -149,11 +149,12 @@ TEST_F(MountTest, ShowsAsFuseTarselWithTheSourceAndSafeOwnership) {
     EXPECT_EQ(root.st_gid, getgid());
     unmountAndWait();
 
-    mountOrFail({"-o", "rw,uid=1234,gid=99,allow_other"});
+    mountOrFail({"-s", "-n", "-v", "-o", "rw,uid=1234,gid=99,allow_other,noexec,unknown=1"});
     ASSERT_EQ(stat(mnt.c_str(), &root), 0);
     EXPECT_EQ(root.st_uid, 1234u);
     EXPECT_EQ(root.st_gid, 99u);
     EXPECT_TRUE(hasOption(findMountLine(mnt)->superOptions, "allow_other"));
+    EXPECT_TRUE(hasOption(findMountLine(mnt)->options, "noexec"));
 }
 
 TEST_F(MountTest, NamespaceChangesAndDataSurviveARemount) {
