@@ -291,4 +291,37 @@ TEST_F(FileSystemTest, FormatsTheLastLoadedDisk) {
     EXPECT_EQ(refused.lines.back(), "Tarsel couldn't format this volume as NTFS.");
 }
 
+TEST_F(FileSystemTest, AHibernatedWindowsIsExplainedAndNotRepaired) {
+    auto disk = ntfs();
+    auto [volume, error] = loadResource(disk);
+    ASSERT_EQ(error, 0);
+    FS::FSItemPtr root;
+    volume->activate({}, [&](FS::FSItemPtr item, FS::FSErrno e) {
+        ASSERT_EQ(e, 0);
+        root = item;
+    });
+    FS::FSItemSetAttributesRequest request;
+    volume->createItem(
+        name("hiberfil.sys"), FS::FSItemType::file, root, request,
+        [&](FS::FSItemPtr file, FS::FSFileName, FS::FSErrno e) {
+            ASSERT_EQ(e, 0);
+            std::string header(8192, '\0');
+            header.replace(0, 4, "hibr");
+            volume->writeContents(
+                std::span(reinterpret_cast<const uint8_t *>(header.data()), header.size()), file, 0,
+                [](size_t, FS::FSErrno e2) { EXPECT_EQ(e2, 0); });
+        });
+    ASSERT_EQ(volume->unmountIfNeeded(), 0);
+
+    TaskRun quick = check({"-q"});
+    EXPECT_EQ(quick.ended, 0);
+    ASSERT_EQ(quick.lines.size(), 1u);
+    EXPECT_EQ(quick.lines[0].rfind("Windows is hibernated.", 0), 0u) << quick.lines[0];
+
+    TaskRun repair = check({"-y"});
+    EXPECT_EQ(repair.ended, EBUSY);
+    ASSERT_EQ(repair.lines.size(), 1u) << "only the bridge's explanation";
+    EXPECT_NE(repair.lines[0].find("Windows is hibernated on this drive"), std::string::npos);
+}
+
 } // namespace
