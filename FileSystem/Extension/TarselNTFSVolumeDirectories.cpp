@@ -40,8 +40,6 @@ struct TarselNTFSVolumeEnumeration {
     TarselNTFSVolume &volume;
     FS::FSDirectoryEntryPacker &packer;
     const FS::FSItemGetAttributesRequest *request; // null: names only
-    int64_t lastCookie = 0;
-    uint64_t packed = 0;
 
     static int fill(void *context, const char *name, size_t nameLength, uint64_t mft, int type,
                     int64_t cookie, int64_t nextCookie);
@@ -57,20 +55,16 @@ int TarselNTFSVolumeEnumeration::fill(void *context, const char *name, size_t na
 int TarselNTFSVolumeEnumeration::take(std::string_view name, uint64_t mft, int type,
                                       int64_t nextCookie) {
     const bool withAttributes = request != nullptr;
-    if (withAttributes && (name == "." || name == "..")) {
-        lastCookie = nextCookie;
+    if (withAttributes && (name == "." || name == ".."))
         return 0;
-    }
     const FS::FSFileName entryName = FS::FSFileName::nameWithData(name);
     std::optional<FS::FSItemAttributes> attributes;
     int32_t packedType = type;
     if (withAttributes) {
         ntfsb_attr attr{};
         const int rc = ntfsb_getattr(volume.mounted_, mft, &attr);
-        if (rc == -ENOENT) { // removed since the directory was read
-            lastCookie = nextCookie;
+        if (rc == -ENOENT) // removed since the directory was read
             return 0;
-        }
         if (rc == 0) {
             packedType = attr.type;
             attributes = volume.attributesFromBridge(attr, request);
@@ -80,11 +74,8 @@ int TarselNTFSVolumeEnumeration::take(std::string_view name, uint64_t mft, int t
                                            TarselNTFSItem::itemIDForMFTNo(mft),
                                            static_cast<FS::FSDirectoryCookie>(nextCookie),
                                            attributes ? &*attributes : nullptr);
-    if (!accepted)
-        return 1; // the host's buffer is full: this entry comes again next time
-    ++packed;
-    lastCookie = nextCookie;
-    return 0;
+    // A full buffer stops the listing; the refused entry comes first next time.
+    return accepted ? 0 : 1;
 }
 
 void TarselNTFSVolume::lookupItem(const FSFileName &name, const FSItemPtr &directory,
