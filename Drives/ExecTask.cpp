@@ -2,6 +2,7 @@
 
 #include "Drives/Text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -115,8 +116,10 @@ public:
         std::lock_guard lock(mutex_);
         (isStderr ? stderrData_ : stdoutData_).append(bytes);
         std::string &pending = isStderr ? stderrLine_ : stdoutLine_;
+        // What is already held has no line end in it, so only the new bytes are searched.
+        const size_t searchFrom = pending.size();
         pending.append(bytes);
-        return extractLines(pending);
+        return extractLines(pending, searchFrom);
     }
 
     // Ends line cutting: returns what followed the last line end of each stream, decoded.
@@ -150,10 +153,11 @@ private:
     // Each carriage return and each line feed ends a line of its own; lines holding nothing but
     // blanks are dropped, so a CR LF pair yields one line and progress rewritten with CR one line
     // per rewrite.
-    static std::vector<std::string> extractLines(std::string &pending) {
+    static std::vector<std::string> extractLines(std::string &pending, size_t searchFrom) {
         std::vector<std::string> lines;
         size_t start = 0;
-        for (size_t end; (end = pending.find_first_of("\r\n", start)) != std::string::npos;
+        for (size_t end; (end = pending.find_first_of("\r\n", std::max(start, searchFrom))) !=
+                         std::string::npos;
              start = end + 1) {
             std::string line =
                 decodeUTF8Lossy(std::string_view(pending).substr(start, end - start));
