@@ -238,13 +238,18 @@ public:
     SpawnSetup(const SpawnSetup &) = delete;
     SpawnSetup &operator=(const SpawnSetup &) = delete;
 
-    // Standard input from /dev/null, the two pipes as standard output and error, the working
-    // directory, and a process group of its own with default signal handling and nothing blocked.
+    // Standard input from /dev/null, the two pipes as standard output and error and no other
+    // descriptor, the working directory, and a process group of its own with default signal
+    // handling and nothing blocked.
     int configure(int stdoutFd, int stderrFd, const std::optional<std::string> &directory) {
         int rc =
             ::posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
         rc = rc ? rc : ::posix_spawn_file_actions_adddup2(&actions_, stdoutFd, STDOUT_FILENO);
         rc = rc ? rc : ::posix_spawn_file_actions_adddup2(&actions_, stderrFd, STDERR_FILENO);
+        // Descriptors opened elsewhere in the process without close-on-exec, or inherited by
+        // it, would otherwise live on in the child and in whatever it leaves running (the file
+        // system server that a mount starts), holding pipes and sockets open.
+        rc = rc ? rc : ::posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1);
         if (directory) {
             rc = rc ? rc : ::posix_spawn_file_actions_addchdir_np(&actions_, directory->c_str());
         }

@@ -9,9 +9,11 @@
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <limits>
 #include <mutex>
+#include <poll.h>
 #include <thread>
 #include <unistd.h>
 
@@ -158,6 +160,29 @@ TEST(ExecTask, EnvironmentReplacesTheInheritedOneAndDirectoryIsHonoured) {
 TEST(ExecTask, StandardInputIsTheNullDevice) {
     EXPECT_EQ(runShell("wc -c").combinedOutput(), "0");
     EXPECT_EQ(runShell("cat; echo done").stdout, "done\n");
+}
+
+TEST(ExecTask, ChildGetsNoDescriptorOfTheCallerBeyondItsThreeStreams) {
+    // A pipe of the caller's that is not close-on-exec, as other code or a parent may leave one.
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const int readEnd = fds[0];
+    const int writeEnd = ::fcntl(fds[1], F_DUPFD, 100); // clear of the shell's own descriptors
+    ::close(fds[1]);
+    ASSERT_GE(writeEnd, 100);
+    auto result = runShell("sleep 5 >/dev/null 2>&1 & echo $!; [ -e /proc/$$/fd/" +
+                           std::to_string(writeEnd) + " ] && echo leaked; exit 0");
+    const pid_t background = static_cast<pid_t>(std::atoi(result.stdout.c_str()));
+    ASSERT_GT(background, 0);
+    EXPECT_THAT(result.stdout, ::testing::Not(HasSubstr("leaked")));
+    // Once the caller closes its end, nobody else holds the pipe: not the child, nor the process
+    // it left running.
+    ::close(writeEnd);
+    pollfd hangUp{readEnd, POLLIN, 0};
+    EXPECT_EQ(::poll(&hangUp, 1, 0), 1);
+    EXPECT_TRUE(hangUp.revents & POLLHUP);
+    ::close(readEnd);
+    ::kill(background, SIGKILL);
 }
 
 TEST(ExecTask, ReportsADeathBySignalAsSuchAndNeverAsAnExitCode) {
