@@ -121,6 +121,18 @@ TEST(ExecTask, CutsAVeryLongLineAsFastAsTheSameBytesInShortLines) {
     EXPECT_EQ(longSize, length + 12);
 }
 
+TEST(ExecTask, ReadsBothStreamsAtOnceSoNeitherPipeCanFillAndStallTheChild) {
+    // Each burst is many times a pipe's capacity; a reader that waited for one stream's end
+    // before reading the other would leave the child blocked until the time-out.
+    const std::string burst = "head -c 1000000 /dev/zero | tr '\\0' ";
+    auto result = runShell(burst + "e >&2; " + burst + "o; " + burst + "e >&2",
+                           {.timeout = 10, .onLine = [](std::string_view, bool) {}});
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.stdout, std::string(1000000, 'o'));
+    EXPECT_EQ(result.stderr, std::string(2000000, 'e'));
+}
+
 TEST(ExecTask, HandsOutAnUnfinishedLastLineOfEachStream) {
     LineLog log;
     runShell("printf 'tail'; printf 'rest' >&2", {.onLine = log.callback()});
