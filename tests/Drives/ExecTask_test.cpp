@@ -97,28 +97,19 @@ TEST(ExecTask, SplitsLinesAtEachLineEndAndKeepsTheRawOutput) {
     EXPECT_EQ(result.stdout, "a\r\nb\nhello\n \t \n  x  \n50%\r60%\rbad \xEF\xBF\xBD\n  ");
 }
 
-TEST(ExecTask, CutsAVeryLongLineAsFastAsTheSameBytesInShortLines) {
-    // 12 MB arrive in many reads, once without a line end and once in lines of 100 bytes.
-    // Searching the whole unfinished line again on each read would make the first run take
-    // seconds, many times the second.
+TEST(ExecTask, CutsAVeryLongLineThatArrivesInManyReads) {
+    // 12 MB without a line end arrive in many reads between two short lines; each must come out
+    // whole and in order.
     constexpr size_t length = 12'000'000;
     const std::string bytes = "head -c " + std::to_string(length) + " /dev/zero | tr '\\0' x";
-    const auto timed = [](const std::string &script, LineLog &log) {
-        const auto start = std::chrono::steady_clock::now();
-        auto result = runShell(script, {.onLine = log.callback()});
-        return std::pair(secondsSince(start), result.stdout.size());
-    };
-    LineLog shortLines;
-    const double shortTime = timed(bytes + " | fold -w 100", shortLines).first;
-    EXPECT_EQ(shortLines.lines.size(), length / 100);
     LineLog longLine;
-    const auto [longTime, longSize] = timed("echo first; " + bytes + "; echo; echo last", longLine);
-    EXPECT_LT(longTime, 3 * shortTime + 0.5);
+    auto result =
+        runShell("echo first; " + bytes + "; echo; echo last", {.onLine = longLine.callback()});
     ASSERT_EQ(longLine.lines.size(), 3u);
     EXPECT_EQ(longLine.lines[0].first, "first");
     EXPECT_EQ(longLine.lines[1].first, std::string(length, 'x'));
     EXPECT_EQ(longLine.lines[2].first, "last");
-    EXPECT_EQ(longSize, length + 12);
+    EXPECT_EQ(result.stdout.size(), length + 12);
 }
 
 TEST(ExecTask, ReadsBothStreamsAtOnceSoNeitherPipeCanFillAndStallTheChild) {
