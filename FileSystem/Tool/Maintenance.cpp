@@ -34,6 +34,10 @@ void printBridgeLine(void *, bool, const char *line) {
     printLine(line);
 }
 
+// What ntfs-3g logs outside a maintenance run (the probe's complaints about a volume) is not part
+// of the tool's output: the run itself reports the same. Standard error stays for usage errors.
+void dropLogLine(bool, const char *) {}
+
 Outcome fix(bool repair, const ntfsb_device_callbacks &callbacks) {
     bool problems = false;
     int result = ntfsb_fix(&callbacks, repair, false, printBridgeLine, nullptr, &problems);
@@ -90,6 +94,7 @@ int runMaintenance(const Arguments &arguments, const std::string &name,
         return error;
     }
     ntfsb_device_callbacks callbacks = device.callbacks();
+    ntfsb_set_log_sink(dropLogLine);
     ntfsb_global_init();
     Outcome outcome = arguments.command == Command::format
                           ? format(arguments, callbacks)

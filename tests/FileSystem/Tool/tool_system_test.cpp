@@ -161,6 +161,7 @@ TEST_F(Tool, DamagedPrimaryBootSectorIsRepairedFromTheBackup) {
     zeroSector(0);
     SplitResult r = runTool({"check", partition()});
     EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_EQ(r.err, "");
     EXPECT_EQ(lastLine(r), problemsLine);
 
     r = runTool({"repair", partition()});
@@ -248,6 +249,7 @@ TEST_F(Tool, WholeDiskWithoutNtfsIsNotNtfs) {
     // check and repair take a whole disk; this one holds a partition table, not NTFS.
     SplitResult r = runTool({"check", loop_->disk()});
     EXPECT_EQ(r.exitCode, EINVAL) << r.out;
+    EXPECT_EQ(r.err, "") << "standard error is for usage errors only";
     EXPECT_EQ(lastLine(r), "Tarsel couldn't read this volume's structure.");
     r = runTool({"repair", partition()});
     EXPECT_EQ(r.exitCode, EINVAL) << r.out;

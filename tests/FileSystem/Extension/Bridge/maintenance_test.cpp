@@ -63,7 +63,7 @@ struct Lines {
 // A sparse image file opened for reading and writing.
 class Image {
 public:
-    explicit Image(uint64_t bytes = imageBytes) {
+    explicit Image(uint64_t bytes = imageBytes, uint32_t sector = sectorBytes) : sector_(sector) {
         std::ofstream(path_, std::ios::binary);
         std::filesystem::resize_file(path_, bytes);
         fd_ = open(path_.c_str(), O_RDWR | O_CLOEXEC);
@@ -76,8 +76,7 @@ public:
     const std::filesystem::path &path() const { return path_; }
 
     ntfsb_device_callbacks callbacks(bool writable = true) {
-        return {&fd_,       sectorBytes, bytes_ / sectorBytes, writable, readImage,
-                writeImage, syncImage};
+        return {&fd_, sector_, bytes_ / sector_, writable, readImage, writeImage, syncImage};
     }
 
     int format(Lines &lines, const char *label = "Data", bool quick = true) {
@@ -95,10 +94,8 @@ public:
         ASSERT_EQ(pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(offset)),
                   static_cast<ssize_t>(bytes.size()));
     }
-    void zeroSector(uint64_t sector) {
-        writeAt(sector * sectorBytes, std::string(sectorBytes, '\0'));
-    }
-    uint64_t lastSector() const { return bytes_ / sectorBytes - 1; }
+    void zeroSector(uint64_t sector) { writeAt(sector * sector_, std::string(sector_, '\0')); }
+    uint64_t lastSector() const { return bytes_ / sector_ - 1; }
 
     std::string bytesAt(uint64_t offset, size_t count) const {
         std::string bytes(count, '\0');
@@ -112,6 +109,7 @@ private:
     std::filesystem::path path_ = dir_ / "ntfs.img";
     int fd_ = -1;
     uint64_t bytes_ = 0;
+    uint32_t sector_;
 };
 
 // The system's ntfsfix, checking only, accepts the image.
@@ -222,6 +220,24 @@ TEST_F(Maintenance, DamagedPrimaryBootSectorIsRestoredFromTheBackup) {
     expectSystemCheckPasses(image);
 }
 
+// Disks with 4 KiB sectors: the backup boot sector is the last 4 KiB sector.
+TEST_F(Maintenance, FourKibSectorDisks) {
+    Image image(imageBytes, 4096);
+    Lines formatLines;
+    ASSERT_EQ(image.format(formatLines), 0);
+    expectSystemCheckPasses(image);
+    image.zeroSector(0);
+
+    Lines check;
+    bool problems = false;
+    EXPECT_EQ(image.fix(false, check, problems), 0);
+    EXPECT_TRUE(problems);
+    Lines repair;
+    EXPECT_EQ(image.fix(true, repair, problems), 0);
+    EXPECT_EQ(image.bytesAt(3, 8), "NTFS    ");
+    expectSystemCheckPasses(image);
+}
+
 // A partition formatted anew as another file system keeps the old NTFS backup at its end; that
 // backup must not be restored over the new file system.
 TEST_F(Maintenance, AnotherFileSystemsBootSectorIsNotDamagedNtfs) {
@@ -240,7 +256,7 @@ TEST_F(Maintenance, AnotherFileSystemsBootSectorIsNotDamagedNtfs) {
     EXPECT_EQ(image.fix(false, lines, problems), EINVAL);
     EXPECT_FALSE(problems);
     EXPECT_EQ(image.fix(true, lines, problems), EINVAL);
-    EXPECT_EQ(image.bytesAt(0, imageBytes), before);
+    EXPECT_TRUE(image.bytesAt(0, imageBytes) == before) << "the image changed";
 }
 
 TEST_F(Maintenance, NotNtfsWhenNeitherBootSectorIs) {
@@ -275,7 +291,7 @@ TEST_F(Maintenance, HibernatedWindowsIsNeverTouched) {
         EXPECT_THAT(lines.errors[0], HasSubstr("Windows is hibernated on this drive"));
         EXPECT_THAT(lines.all, Not(Contains(HasSubstr("Mounting volume"))));
     }
-    EXPECT_EQ(image.bytesAt(0, imageBytes), before);
+    EXPECT_TRUE(image.bytesAt(0, imageBytes) == before) << "the image changed";
 }
 
 TEST_F(Maintenance, ReadOnlyDevicesAreNeitherFormattedNorRepaired) {
@@ -300,7 +316,7 @@ TEST_F(Maintenance, TooLongLabelIsRefusedBeforeWriting) {
     Lines lines;
     EXPECT_EQ(image.format(lines, std::string(129, 'x').c_str(), false), EIO);
     EXPECT_THAT(lines.errors, Contains(HasSubstr("label is too long")));
-    EXPECT_EQ(image.bytesAt(0, imageBytes), before);
+    EXPECT_TRUE(image.bytesAt(0, imageBytes) == before) << "the image changed";
     EXPECT_EQ(systemLabel(image), "Keep");
 }
 
