@@ -5,10 +5,12 @@
 #include "Platform/FSKitHost/Await.h"
 #include "Platform/Log/Log.h"
 
+#include <fcntl.h>
 #include <fuse_lowlevel.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -151,9 +153,11 @@ struct FuseServer::Operations {
     static void init(void *userdata, fuse_conn_info *conn) {
         (void)userdata;
         conn->max_write = 1u << 20;
-        conn->want &=
-            ~(FUSE_CAP_WRITEBACK_CACHE | FUSE_CAP_READDIRPLUS | FUSE_CAP_READDIRPLUS_AUTO |
-              FUSE_CAP_HANDLE_KILLPRIV | FUSE_CAP_POSIX_ACL | FUSE_CAP_EXPORT_SUPPORT);
+        // Without atomic O_TRUNC the kernel truncates through setattr, which reaches the volume
+        // as a size change; open has no way to tell the volume.
+        conn->want &= ~(FUSE_CAP_ATOMIC_O_TRUNC | FUSE_CAP_WRITEBACK_CACHE | FUSE_CAP_READDIRPLUS |
+                        FUSE_CAP_READDIRPLUS_AUTO | FUSE_CAP_HANDLE_KILLPRIV | FUSE_CAP_POSIX_ACL |
+                        FUSE_CAP_EXPORT_SUPPORT);
     }
 
     static void destroy(void *userdata) { static_cast<FuseServer *>(userdata)->shutDown(); }
@@ -646,8 +650,22 @@ int FuseServer::mount(const std::string &directory, const std::string &options) 
     if (!session_)
         return EINVAL;
     directory_ = directory;
-    if (fuse_session_mount(session_, directory.c_str()) != 0)
-        return errno != 0 ? errno : EIO;
+    // libfuse prints its own account of a failure; the caller reports it in one line.
+    int savedStderr = dup(STDERR_FILENO);
+    int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (savedStderr >= 0 && null >= 0)
+        dup2(null, STDERR_FILENO);
+    errno = 0;
+    int result = fuse_session_mount(session_, directory.c_str());
+    int error = errno;
+    if (savedStderr >= 0) {
+        dup2(savedStderr, STDERR_FILENO);
+        ::close(savedStderr);
+    }
+    if (null >= 0)
+        ::close(null);
+    if (result != 0)
+        return error != 0 ? error : EIO;
     mounted_ = true;
     return 0;
 }

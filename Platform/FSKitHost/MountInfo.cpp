@@ -1,8 +1,10 @@
 #include "Platform/FSKitHost/MountInfo.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace Platform::FSKitHost {
 
@@ -66,10 +68,17 @@ std::vector<MountInfoEntry> parseMountInfo(std::string_view text) {
 }
 
 std::vector<MountInfoEntry> readMountInfo() {
-    std::ifstream file("/proc/self/mountinfo");
-    std::stringstream contents;
-    contents << file.rdbuf();
-    return parseMountInfo(contents.str());
+    std::string contents;
+    int fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    char chunk[8192];
+    ssize_t n;
+    while ((n = ::read(fd, chunk, sizeof chunk)) > 0 || (n < 0 && errno == EINTR))
+        if (n > 0)
+            contents.append(chunk, static_cast<size_t>(n));
+    ::close(fd);
+    return parseMountInfo(contents);
 }
 
 std::optional<MountInfoEntry> findMount(const std::vector<MountInfoEntry> &mounts,

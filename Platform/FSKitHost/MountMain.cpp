@@ -110,6 +110,7 @@ int serve(const MountContext &context, const FSModule &module, int statusFd, int
     Log::setSyslogIdentity(context.program);
     signal(SIGPIPE, SIG_IGN);
     auto fail = [&](const std::string &message) {
+        Log::Logger("com.tarsel.app.fskit", "host").error("%s", message.c_str());
         printError(context.program, message);
         report(statusFd, false);
         return mountFailure;
@@ -125,6 +126,7 @@ int serve(const MountContext &context, const FSModule &module, int statusFd, int
     }
     FSTaskOptions options =
         activationOptions(context.request, context.identity.uid, context.identity.gid);
+    loaded.volume->setRequestedMountOptions(wantsReadOnly(context.request) ? 1 : 0);
     auto [root, activateError] =
         await<FSItemPtr, FSErrno>([&](auto reply) { volume->activate(options, std::move(reply)); });
     if (activateError != 0 || !root) {
@@ -177,10 +179,14 @@ int serve(const MountContext &context, const FSModule &module, int statusFd, int
 
     report(statusFd, true);
     detachStandardStreams();
+    const Log::Logger log("com.tarsel.app.fskit", "host");
+    log.info("Mounted %s on %s (%s)", context.source.c_str(), context.directory.c_str(),
+             context.fuseType.c_str());
 
     server->serve();
     server.reset();
     unloadFileSystem(loaded, context.device);
+    log.info("Unmounted %s from %s", context.source.c_str(), context.directory.c_str());
     for (auto &source : stops)
         source->cancel();
     return 0;

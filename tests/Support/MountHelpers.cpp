@@ -1,6 +1,8 @@
 #include "MountHelpers.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -26,6 +28,19 @@ std::string unescape(const std::string &field) {
 }
 
 } // namespace
+
+std::string readProcFile(const std::string &path) {
+    std::string contents;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return contents;
+    char chunk[4096];
+    ssize_t n;
+    while ((n = ::read(fd, chunk, sizeof chunk)) > 0)
+        contents.append(chunk, static_cast<size_t>(n));
+    ::close(fd);
+    return contents;
+}
 
 std::optional<MountLine> findMountLine(const std::filesystem::path &mountPoint) {
     std::ifstream file("/proc/self/mountinfo");
@@ -63,8 +78,7 @@ std::vector<pid_t> findProcesses(const std::string &program, const std::string &
         long pid = std::strtol(entry->d_name, &end, 10);
         if (pid <= 0 || *end != '\0')
             continue;
-        std::ifstream file("/proc/" + std::string(entry->d_name) + "/cmdline");
-        std::string contents((std::istreambuf_iterator<char>(file)), {});
+        std::string contents = readProcFile("/proc/" + std::string(entry->d_name) + "/cmdline");
         std::vector<std::string> args;
         size_t start = 0;
         while (start < contents.size()) {

@@ -27,6 +27,9 @@ std::optional<MountLine> findMountLine(const std::filesystem::path &mountPoint);
 // `argument`.
 std::vector<pid_t> findProcesses(const std::string &program, const std::string &argument);
 
+// The contents of a /proc file, or "" when it cannot be read (the process may have ended).
+std::string readProcFile(const std::string &path);
+
 // Polls `condition` every few milliseconds until it holds or `limit` has passed.
 bool waitUntil(const std::function<bool()> &condition,
                std::chrono::milliseconds limit = std::chrono::seconds(10));

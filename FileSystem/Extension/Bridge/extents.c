@@ -184,7 +184,10 @@ static bool deliver(mapping *m, s64 file_offset, s64 device_offset, s64 length, 
     return true;
 }
 
+/* `value` raised to a multiple of `unit`; the largest multiple when that does not fit. */
 static s64 round_up(s64 value, s64 unit) {
+    if (value > INT64_MAX - (unit - 1))
+        return INT64_MAX / unit * unit;
     return (value + unit - 1) / unit * unit;
 }
 
@@ -215,7 +218,9 @@ static int map_range(mapping *m, ntfs_attr *na, s64 from, s64 to) {
             stop = run->vcn < end_vcn ? run->vcn : end_vcn; /* a stretch no run covers */
         } else if (run) {
             stop = run->vcn + run->length < end_vcn ? run->vcn + run->length : end_vcn;
-            if (run->lcn >= 0) {
+            if (run->lcn > INT64_MAX / cluster - run->length) {
+                return -EIO; /* a damaged run list */
+            } else if (run->lcn >= 0) {
                 kind = NTFSB_EXTENT_DATA;
                 device = (run->lcn + (vcn - run->vcn)) * cluster;
             } else if (run->lcn != LCN_HOLE) {

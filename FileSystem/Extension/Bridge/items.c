@@ -223,7 +223,10 @@ int ntfsb_readlink(ntfsb_volume *volume, uint64_t mft, char *buffer, size_t size
 /* ---- Attributes ----------------------------------------------------------------------------- */
 
 static struct timespec from_ntfs_time(ntfs_time time) {
-    int64_t value = sle64_to_cpu(time) - NTFSB_TIME_OFFSET;
+    int64_t value;
+    /* A damaged record may hold any value: times before the representable ones are the earliest */
+    if (__builtin_sub_overflow(sle64_to_cpu(time), NTFSB_TIME_OFFSET, &value))
+        value = INT64_MIN;
     int64_t remainder = value % 10000000;
     return (struct timespec){.tv_sec = (time_t)(value / 10000000),
                              .tv_nsec = remainder < 0 ? 0 : (long)(remainder * 100)};

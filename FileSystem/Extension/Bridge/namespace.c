@@ -11,9 +11,9 @@
 /* Parent walks stop here: a deeper chain means the directory tree is damaged. */
 #define MAX_DIRECTORY_DEPTH 4096
 
-/* A name in the form that goes into ntfs-3g, and its UTF-16 conversion. */
+/* A name in the form that goes into ntfs-3g, and its UTF-16 conversion; owns both. */
 typedef struct new_name {
-    const char *text; /* composed */
+    const char *text; /* composed; points at `owned` */
     char *owned;
     ntfschar *units;
     int length;
@@ -22,6 +22,9 @@ typedef struct new_name {
 static int name_prepare(const char *name, bool check_forbidden, new_name *out) {
     *out = (new_name){0};
     out->text = ntfsb_library_form(name, &out->owned);
+    if (!out->owned && !(out->owned = strdup(name)))
+        return -ENOMEM;
+    out->text = out->owned;
     int result = ntfsb_name_to_ntfs(out->text, check_forbidden, &out->units, &out->length);
     if (result)
         free(out->owned);
@@ -354,12 +357,6 @@ static int hold_name(struct ntfsb_volume *volume, uint64_t dir_mft, uint64_t rep
         snprintf(text, sizeof(text), ".tarsel-replaced-%llu-%u", (unsigned long long)replaced_mft,
                  attempt);
         result = name_prepare(text, true, hold);
-        /* `text` goes out of scope here, and an ASCII name is not copied by name_prepare. */
-        if (!result && !hold->owned && !(hold->text = hold->owned = strdup(text))) {
-            name_release(hold);
-            result = -ENOMEM;
-            break;
-        }
         if (!result && name_taken(dir.ni, hold->text)) {
             name_release(hold);
             result = -EEXIST;
@@ -485,8 +482,14 @@ int ntfsb_rename(ntfsb_volume *volume, uint64_t src_dir, const char *src_name, u
 
 /* ---- Times and flags ------------------------------------------------------------------------ */
 
+/* A time NTFS cannot hold is stored as the nearest one it can. */
 static ntfs_time to_ntfs_time(const struct timespec *time) {
-    return cpu_to_sle64((int64_t)time->tv_sec * 10000000 + time->tv_nsec / 100 + NTFSB_TIME_OFFSET);
+    int64_t value;
+    if (__builtin_mul_overflow((int64_t)time->tv_sec, 10000000, &value) ||
+        __builtin_add_overflow(value, (int64_t)(time->tv_nsec / 100), &value) ||
+        __builtin_add_overflow(value, NTFSB_TIME_OFFSET, &value))
+        value = time->tv_sec < 0 ? 0 : INT64_MAX;
+    return cpu_to_sle64(value);
 }
 
 int ntfsb_set_times(ntfsb_volume *volume, uint64_t mft, const struct timespec *atime,

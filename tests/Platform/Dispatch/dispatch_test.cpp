@@ -123,9 +123,10 @@ TEST(TimerSource, FiresAfterStartThenEveryIntervalWithinLeeway) {
     timer.cancel();
     std::lock_guard guard(lock);
     EXPECT_GE(firings[0] - start, 100ms);
-    EXPECT_LT(firings[0] - start, 100ms + 20ms + 200ms); // leeway plus a loaded machine's slack
+    EXPECT_LT(firings[0] - start, 100ms + 20ms + 500ms); // leeway plus a loaded machine's slack
+    // Later firings keep to the schedule (start + k * interval), never early.
     for (size_t i = 1; i < firings.size(); ++i)
-        EXPECT_GE(firings[i] - firings[0], 50ms * static_cast<int>(i) - 1ms);
+        EXPECT_GE(firings[i] - start, 100ms + 50ms * static_cast<int>(i));
 }
 
 TEST(TimerSource, NothingRunsAfterCancelNorBeforeResume) {

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <thread>
@@ -86,8 +87,7 @@ protected:
     pid_t server() const {
         auto pids = servers();
         for (pid_t pid : pids) {
-            std::ifstream status("/proc/" + std::to_string(pid) + "/stat");
-            std::string text((std::istreambuf_iterator<char>(status)), {});
+            std::string text = readProcFile("/proc/" + std::to_string(pid) + "/stat");
             auto close = text.rfind(')');
             pid_t parent = 0;
             if (close != std::string::npos)
@@ -157,6 +157,8 @@ TEST_F(MountTest, NamespaceChangesAndDataSurviveARemount) {
     ASSERT_EQ(mkfifo((mnt / "fifo").c_str(), 0600), 0);
     ASSERT_EQ(truncate((mnt / "hard").c_str(), 4), 0);
     ASSERT_EQ(chmod((mnt / "hard").c_str(), 0600), 0);
+    writeText(mnt / "shorter", "a longer text");
+    writeText(mnt / "shorter", "short"); // an open with O_TRUNC
     writeText(mnt / "gone", "x");
     ASSERT_EQ(unlink((mnt / "gone").c_str()), 0);
 
@@ -180,6 +182,7 @@ TEST_F(MountTest, NamespaceChangesAndDataSurviveARemount) {
     ASSERT_EQ(lstat((mnt / "fifo").c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     EXPECT_FALSE(fs::exists(mnt / "gone"));
+    EXPECT_EQ(readFile(mnt / "shorter"), "short");
 }
 
 TEST_F(MountTest, RenameHonoursNoReplaceAndRefusesExchange) {
@@ -219,7 +222,7 @@ TEST_F(MountTest, PagedListingReturnsEveryEntryOnceAndResumesAtACookie) {
     };
 
     DIR *first = opendir(mnt.c_str());
-    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first, nullptr) << std::strerror(errno);
     auto head = list(first, 150);
     long position = telldir(first);
     auto rest = list(first, SIZE_MAX);
@@ -235,7 +238,7 @@ TEST_F(MountTest, PagedListingReturnsEveryEntryOnceAndResumesAtACookie) {
     EXPECT_EQ(seen.size(), created.size()); // no entry twice
 
     DIR *again = opendir(mnt.c_str());
-    ASSERT_NE(again, nullptr);
+    ASSERT_NE(again, nullptr) << std::strerror(errno);
     seekdir(again, position);
     EXPECT_EQ(list(again, SIZE_MAX), rest);
     closedir(again);
@@ -318,6 +321,9 @@ TEST_F(MountTest, ReadOnlyMountRefusesWrites) {
     unmountAndWait();
     mountOrFail({"-o", "rw,rdonly"});
     EXPECT_TRUE(hasOption(findMountLine(mnt)->options, "ro"));
+    char facts[64] = {};
+    ASSERT_GT(getxattr(mnt.c_str(), "user.testfs.host", facts, sizeof facts - 1), 0);
+    EXPECT_EQ(std::string(facts), "maxwrite=0 requested=1");
     EXPECT_EQ(readFile(mnt / "kept"), "k");
     EXPECT_EQ(errnoOf(mkdir((mnt / "new").c_str(), 0755)), EROFS);
     EXPECT_EQ(open((mnt / "kept").c_str(), O_WRONLY), -1);
@@ -349,13 +355,16 @@ TEST_F(MountTest, ClientsOnManyThreadsAreServedTogether) {
     EXPECT_EQ(count, 8u * 12);
 }
 
-TEST_F(MountTest, LargeWritesArriveWhole) {
+TEST_F(MountTest, LargeWritesArriveWholeInMebibyteRequests) {
     mountOrFail();
     std::string big(3 << 20, '\0');
     for (size_t i = 0; i < big.size(); ++i)
         big[i] = static_cast<char>(i * 7 % 251);
     writeText(mnt / "big", big);
     EXPECT_EQ(readFile(mnt / "big"), big);
+    char facts[64] = {};
+    ASSERT_GT(getxattr(mnt.c_str(), "user.testfs.host", facts, sizeof facts - 1), 0);
+    EXPECT_EQ(std::string(facts), "maxwrite=1048576 requested=0");
 }
 
 TEST_F(MountTest, FailedActivationLeavesNoMountAndNoProcess) {
@@ -409,6 +418,22 @@ TEST_F(MountTest, SigtermLetsTheVolumeWriteOutThenTheMountIsDetached) {
     ASSERT_TRUE(root.children.count("late"));
     auto &file = written.nodes[root.children["late"]];
     EXPECT_EQ(std::string(file.data.begin(), file.data.end()), "written before the signal");
+}
+
+TEST_F(MountTest, SigtermOnABlockDeviceMountLetsTheVolumeWriteOutAndDetaches) {
+    LoopDevice loop(image);
+    ASSERT_FALSE(loop.device().empty());
+    auto result = runCommand({mountProgram, loop.device(), mnt.string(), "-o", "rw,sigtermhook"});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    writeText(mnt / "late", "x");
+    pid_t pid = server();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    ASSERT_TRUE(waitForServers());
+    EXPECT_TRUE(waitUntil([&] { return !findMountLine(mnt); }));
+    memfs::Image written = readBack();
+    EXPECT_EQ(written.lastWriteOut, "signal");
+    EXPECT_TRUE(written.nodes[memfs::rootId].children.count("late"));
 }
 
 TEST_F(MountTest, SigtermWithoutVolumeHandlingStopsCleanly) {

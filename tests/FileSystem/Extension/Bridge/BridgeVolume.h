@@ -123,6 +123,28 @@ inline uint64_t makeFile(ntfsb_volume *volume, uint64_t dir, const std::string &
     return mft;
 }
 
+// Fills the volume with 64 KiB files and removes every fourth one, so that what is written next
+// lands in 64 KiB pieces apart from each other. Returns the number of files made.
+inline size_t fillAndPunch(ntfsb_volume *volume) {
+    std::string filler(65536, 'f');
+    std::vector<uint64_t> fillers;
+    for (int i = 0; i < 4000; i++) {
+        uint64_t mft = 0;
+        std::string name = "filler" + std::to_string(i);
+        if (ntfsb_create(volume, NTFSB_ROOT_MFT, name.c_str(), NTFSB_TYPE_REGULAR, nullptr, &mft))
+            break;
+        if (ntfsb_write(volume, mft, 0, filler.data(), filler.size()) != (ssize_t)filler.size())
+            break;
+        fillers.push_back(mft);
+    }
+    // The allocator alternates between two areas: every fourth file leaves holes apart.
+    for (size_t i = 0; i < fillers.size(); i += 4) {
+        std::string name = "filler" + std::to_string(i);
+        EXPECT_EQ(ntfsb_unlink(volume, NTFSB_ROOT_MFT, name.c_str(), fillers[i]), 0);
+    }
+    return fillers.size();
+}
+
 inline std::string readAll(ntfsb_volume *volume, uint64_t mft) {
     ntfsb_attr attr{};
     EXPECT_EQ(ntfsb_getattr(volume, mft, &attr), 0);

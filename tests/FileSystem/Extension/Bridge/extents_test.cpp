@@ -95,23 +95,7 @@ TEST_F(BridgeExtents, AFragmentedFileMapsToItsBytesOnTheDevice) {
     ASSERT_TRUE(makeNtfsImage(small, 16 << 20));
     RawImage raw(small);
     BridgeVolume volume(small);
-    std::string filler(65536, 'f');
-    std::vector<uint64_t> fillers;
-    for (int i = 0; i < 400; i++) {
-        uint64_t mft = 0;
-        std::string name = "filler" + std::to_string(i);
-        if (ntfsb_create(volume, NTFSB_ROOT_MFT, name.c_str(), NTFSB_TYPE_REGULAR, nullptr, &mft))
-            break;
-        if (ntfsb_write(volume, mft, 0, filler.data(), filler.size()) != (ssize_t)filler.size())
-            break;
-        fillers.push_back(mft);
-    }
-    ASSERT_GT(fillers.size(), 50u);
-    // The allocator alternates between two areas: every fourth file leaves holes apart.
-    for (size_t i = 0; i < fillers.size(); i += 4) {
-        std::string name = "filler" + std::to_string(i);
-        ASSERT_EQ(ntfsb_unlink(volume, NTFSB_ROOT_MFT, name.c_str(), fillers[i]), 0);
-    }
+    ASSERT_GT(fillAndPunch(volume), 50u);
     uint64_t a = makeFile(volume, NTFSB_ROOT_MFT, "a");
     std::string expected;
     for (int i = 0; i < 40; i++) {

@@ -170,23 +170,36 @@ TEST_F(BridgeFiles, TruncateAllocatesAndCuts) {
 }
 
 TEST_F(BridgeFiles, AWriteThatStopsPartWayReportsWhatItWrote) {
-    // A 16 MiB volume cannot take 32 MiB: the write stops when the space runs out.
+    std::filesystem::path small = dir / "small.img";
+    ASSERT_TRUE(makeNtfsImage(small, 16 << 20));
+    BridgeVolume volume(small);
+    ASSERT_GT(fillAndPunch(volume), 50u);
+    std::string old(4 << 16, 'o');
+    uint64_t mft = makeFile(volume, NTFSB_ROOT_MFT, "pieces", old);
+    // The device takes the first 64 KiB piece of the next write and fails the rest.
+    int bigWrites = 0;
+    volume.device().faults.failIf = [&](bool isWrite, uint64_t, size_t count) {
+        return isWrite && count >= 65536 && ++bigWrites > 1;
+    };
+    std::string fresh(old.size(), 'n');
+    ssize_t written = ntfsb_write(volume, mft, 0, fresh.data(), fresh.size());
+    volume.device().faults.failIf = nullptr;
+    ASSERT_GT(written, 0);
+    ASSERT_LT(written, (ssize_t)fresh.size());
+    EXPECT_EQ(readAll(volume, mft), fresh.substr(0, written) + old.substr(written));
+    ntfsb_attr attr{};
+    ASSERT_EQ(ntfsb_getattr(volume, mft, &attr), 0);
+    EXPECT_EQ(attr.size, old.size());
+}
+
+// Nothing written at all is an error.
+TEST_F(BridgeFiles, AWriteWithoutSpaceFails) {
     std::filesystem::path small = dir / "small.img";
     ASSERT_TRUE(makeNtfsImage(small, 16 << 20));
     BridgeVolume volume(small);
     uint64_t mft = makeFile(volume, NTFSB_ROOT_MFT, "big");
     std::string data(32 << 20, 'w');
-    ssize_t written = ntfsb_write(volume, mft, 0, data.data(), data.size());
-    ntfsb_attr attr{};
-    ASSERT_EQ(ntfsb_getattr(volume, mft, &attr), 0);
-    if (attr.size > 0) {
-        EXPECT_GT(written, 0);
-        EXPECT_LT(written, (ssize_t)data.size());
-        EXPECT_EQ(attr.size, (uint64_t)written);
-        EXPECT_EQ(readAll(volume, mft), data.substr(0, written));
-    } else {
-        EXPECT_EQ(written, -ENOSPC);
-    }
+    EXPECT_EQ(ntfsb_write(volume, mft, 0, data.data(), data.size()), -ENOSPC);
 }
 
 TEST_F(BridgeFiles, RenameMovesReplacesAndChangesNothingOnItself) {
@@ -387,6 +400,36 @@ TEST_F(BridgeFiles, ChangesAreRefusedOnAReadOnlyVolume) {
     EXPECT_EQ(ntfsb_file_read(file, 0, &byte, 1), 1);
     EXPECT_EQ(byte, 'x');
     EXPECT_EQ(ntfsb_file_close(file), 0);
+}
+
+TEST_F(BridgeFiles, OpenHandlesFollowRenamesAndLoseReplacedRecords) {
+    {
+        BridgeVolume volume(image);
+        uint64_t moving = makeFile(volume, NTFSB_ROOT_MFT, "moving", "m");
+        uint64_t replaced = makeFile(volume, NTFSB_ROOT_MFT, "replaced", "r");
+        ntfsb_file *movingFile = ntfsb_file_open(volume, moving, nullptr);
+        ntfsb_file *replacedFile = ntfsb_file_open(volume, replaced, nullptr);
+        ASSERT_TRUE(movingFile && replacedFile);
+        EXPECT_EQ(ntfsb_file_write(movingFile, 1, "oved", 4), 4);
+        EXPECT_TRUE(ntfsb_needs_sync(volume));
+        ASSERT_EQ(ntfsb_rename(volume, NTFSB_ROOT_MFT, "moving", moving, NTFSB_ROOT_MFT, "replaced",
+                               replaced),
+                  0);
+        EXPECT_EQ(ntfsb_file_write(movingFile, 5, "!", 1), 1);
+        char byte;
+        EXPECT_EQ(ntfsb_file_read(replacedFile, 0, &byte, 1), -ESTALE);
+        EXPECT_FALSE(ntfsb_inode_exists(volume, replaced));
+        EXPECT_TRUE(ntfsb_inode_exists(volume, moving));
+        EXPECT_EQ(ntfsb_file_close(replacedFile), 0);
+        EXPECT_EQ(ntfsb_sync(volume), 0);
+        EXPECT_FALSE(ntfsb_needs_sync(volume));
+        EXPECT_EQ(ntfsb_file_close(movingFile), 0);
+    }
+    EXPECT_EQ(ntfscat(image, "/replaced"), "moved!");
+    std::vector<std::string> root = ntfsls(image);
+    EXPECT_FALSE(has(root, "moving"));
+    EXPECT_FALSE(std::any_of(root.begin(), root.end(),
+                             [](const std::string &n) { return n.starts_with(".tarsel"); }));
 }
 
 } // namespace

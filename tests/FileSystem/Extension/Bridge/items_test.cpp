@@ -151,6 +151,20 @@ TEST_F(BridgeItems, AttributesOfFilesAndDirectories) {
     EXPECT_EQ(attr.atime.tv_sec, 0);
     EXPECT_EQ(attr.atime.tv_nsec, 0);
 
+    // Times beyond what NTFS holds are clamped, and damaged ones read as the earliest time.
+    struct timespec far = {INT64_MAX / 2, 0};
+    ASSERT_EQ(ntfsb_set_times(volume, small, &far, &far, &far, &far), 0);
+    ASSERT_EQ(ntfsb_getattr(volume, small, &attr), 0);
+    EXPECT_GT(attr.mtime.tv_sec, 900000000000LL);
+    {
+        ntfs_inode *ni = ntfs_inode_open(volume.get()->vol, big);
+        ni->last_access_time = cpu_to_sle64(INT64_MIN);
+        ntfs_inode_mark_dirty(ni);
+        ASSERT_EQ(ntfs_inode_close(ni), 0);
+    }
+    ASSERT_EQ(ntfsb_getattr(volume, big, &attr), 0);
+    EXPECT_LT(attr.atime.tv_sec, 0);
+
     EXPECT_EQ(ntfsb_getattr(volume, 999999, &attr) < 0, true);
     EXPECT_EQ(ntfsb_getattr(volume, small, nullptr), -EINVAL);
 }

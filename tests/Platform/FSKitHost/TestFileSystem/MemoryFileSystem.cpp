@@ -19,6 +19,7 @@ namespace {
 
 constexpr FSDirectoryCookie endCookie = 0x7FFFFFFFFFFFFFFFull;
 constexpr const char *itemsXattr = "testfs.items";
+constexpr const char *hostXattr = "testfs.host";
 
 std::optional<std::string> nameText(const FSFileName &name) {
     auto text = name.string();
@@ -670,6 +671,7 @@ void MemoryVolume::writeContents(std::span<const uint8_t> contents, const FSItem
     }
     if (node->data.size() < end)
         node->data.resize(end);
+    largestWrite_ = std::max(largestWrite_, contents.size());
     std::copy(contents.begin(), contents.end(), node->data.begin() + offset);
     touch(*node);
     guard.unlock();
@@ -683,6 +685,12 @@ void MemoryVolume::getXattr(const FSFileName &name, const FSItemPtr &item, FSDat
     if (!node) {
         guard.unlock();
         return reply({}, error);
+    }
+    if (static_cast<MemoryItem &>(*item).id == rootId && name.data() == hostXattr) {
+        std::string facts = "maxwrite=" + std::to_string(largestWrite_) +
+                            " requested=" + std::to_string(requestedMountOptions());
+        guard.unlock();
+        return reply(FSData(facts.begin(), facts.end()), 0);
     }
     if (static_cast<MemoryItem &>(*item).id == rootId && name.data() == itemsXattr) {
         std::string counts = std::to_string(activeImage_->itemsGiven) + " " +

@@ -5,7 +5,8 @@
 // "sigtermhook" makes the volume take SIGTERM itself, as a product volume does (write out, then
 // end the process with SIGTERM's default action). The root answers the extended attribute
 // "testfs.items" with "GIVEN RECLAIMED HELD": items handed to the host, items the host reclaimed,
-// and items it holds now.
+// and items it holds now; "testfs.host" answers "maxwrite=N requested=M": the largest write the
+// host passed on and the requested mount options it set.
 #pragma once
 
 #include "MemoryImage.h"
@@ -128,6 +129,7 @@ private:
     bool dirty_ = false;
     uint32_t uid_ = 0;
     uint32_t gid_ = 0;
+    size_t largestWrite_ = 0;
 };
 
 class MemoryFileSystem final : public fskit::FSUnaryFileSystem,

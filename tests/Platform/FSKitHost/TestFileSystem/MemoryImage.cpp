@@ -130,7 +130,7 @@ std::optional<Image> decodeImage(std::string_view bytes) {
         if (!image.nodes.count(rootId))
             return std::nullopt;
         return image;
-    } catch (const json::exception &) {
+    } catch (const std::exception &) {
         return std::nullopt;
     }
 }
