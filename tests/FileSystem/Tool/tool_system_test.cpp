@@ -1,5 +1,6 @@
 // tarsel-ntfs on a loop device with a GPT partition table, read back with ntfs-3g's own tools and
 // its FUSE driver.
+#include "MountHelpers.h"
 #include "PartitionedLoop.h"
 #include "SplitCommand.h"
 #include "TestSupport.h"
@@ -204,6 +205,22 @@ TEST_F(Tool, MountedOrHeldDevicesAreBusy) {
             EXPECT_EQ(r.out, "The volume is still mounted. Eject it first.\n");
         }
         SplitResult r = runTool({"format", "-L", "Gone", partition()});
+        EXPECT_EQ(r.exitCode, EBUSY);
+        EXPECT_EQ(r.out, "The volume is still mounted. Eject it first.\n");
+    }
+    // A volume served by our own file system shows as fuseblk.tarsel with the device as its source.
+    {
+        std::filesystem::path point = dir_ / "tarsel";
+        std::filesystem::create_directories(point);
+        tarsel::test::CommandResult mounted =
+            runCommand({std::string(TARSEL_BIN_DIR) + "/mount.tarsel", partition(), point.string(),
+                        "-o", "rw"});
+        ASSERT_EQ(mounted.exitCode, 0) << mounted.output;
+        SplitResult r = runTool({"repair", partition()});
+        tarsel::test::CommandResult unmounted = runCommand({"umount", point.string()});
+        EXPECT_EQ(unmounted.exitCode, 0) << unmounted.output;
+        EXPECT_TRUE(tarsel::test::waitUntil(
+            [&] { return tarsel::test::findProcesses("mount.tarsel", point.string()).empty(); }));
         EXPECT_EQ(r.exitCode, EBUSY);
         EXPECT_EQ(r.out, "The volume is still mounted. Eject it first.\n");
     }
