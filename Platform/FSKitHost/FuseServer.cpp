@@ -126,8 +126,21 @@ struct FuseServer::Operations {
         return *static_cast<FuseServer *>(fuse_req_userdata(req));
     }
 
-    // Attributes of `item` and an entry for it the kernel now knows; the caller holds the
-    // shared items lock.
+    // Holds an item the volume just handed out, from before the items lock is released until the
+    // operation ends; an item that the kernel did not come to know is then reclaimed.
+    struct Held {
+        explicit Held(FuseServer &server) : s(server) {}
+        ~Held() {
+            if (inode != 0)
+                s.release(inode);
+        }
+        Held(const Held &) = delete;
+        Held &operator=(const Held &) = delete;
+        FuseServer &s;
+        uint64_t inode = 0;
+    };
+
+    // Attributes of `item` and an entry for it the kernel now knows.
     static void replyEntry(fuse_req_t req, FuseServer &s, const FSItemPtr &item,
                            fuse_file_info *created = nullptr) {
         auto [attributes, error] = await<FSItemAttributes, FSErrno>([&](auto reply) {
@@ -146,8 +159,7 @@ struct FuseServer::Operations {
         int sent =
             created ? fuse_reply_create(req, &entry, created) : fuse_reply_entry(req, &entry);
         if (sent != 0) // the kernel never got it
-            if (auto dropped = s.nodes_.forget(entry.ino, 1))
-                s.reclaim(dropped);
+            s.forget(entry.ino, 1);
     }
 
     static void init(void *userdata, fuse_conn_info *conn) {
@@ -164,6 +176,7 @@ struct FuseServer::Operations {
 
     static void lookup(fuse_req_t req, fuse_ino_t parent, const char *name) {
         FuseServer &s = server(req);
+        Held held(s);
         std::shared_lock items(s.itemsLock_);
         FSItemPtr directory = s.itemFor(parent);
         if (!directory)
@@ -173,6 +186,8 @@ struct FuseServer::Operations {
         });
         if (error != 0 || !item)
             return (void)fuse_reply_err(req, errorOrIO(error));
+        held.inode = s.nodes_.hold(item);
+        items.unlock();
         replyEntry(req, s, item);
     }
 
@@ -246,6 +261,7 @@ struct FuseServer::Operations {
     static void create(fuse_req_t req, fuse_ino_t parent, const char *name, FSItemType type,
                        mode_t mode, fuse_file_info *opened) {
         FuseServer &s = server(req);
+        Held held(s);
         std::shared_lock items(s.itemsLock_);
         FSItemPtr directory = s.itemFor(parent);
         if (!directory)
@@ -256,6 +272,8 @@ struct FuseServer::Operations {
         });
         if (error != 0 || !item)
             return (void)fuse_reply_err(req, errorOrIO(error));
+        held.inode = s.nodes_.hold(item);
+        items.unlock();
         if (opened && s.openClose_) {
             auto [openError] = await<FSErrno>([&](auto reply) {
                 s.openClose_->openItem(item, modesFromFlags(opened->flags), std::move(reply));
@@ -281,6 +299,7 @@ struct FuseServer::Operations {
 
     static void symlink(fuse_req_t req, const char *link, fuse_ino_t parent, const char *name) {
         FuseServer &s = server(req);
+        Held held(s);
         std::shared_lock items(s.itemsLock_);
         FSItemPtr directory = s.itemFor(parent);
         if (!directory)
@@ -292,12 +311,13 @@ struct FuseServer::Operations {
         });
         if (error != 0 || !item)
             return (void)fuse_reply_err(req, errorOrIO(error));
+        held.inode = s.nodes_.hold(item);
+        items.unlock();
         replyEntry(req, s, item);
     }
 
     static void link(fuse_req_t req, fuse_ino_t ino, fuse_ino_t parent, const char *name) {
-        FuseServer &s = server(req);
-        std::shared_lock items(s.itemsLock_);
+        FuseServer &s = server(req); // the kernel holds the item: no items lock needed
         FSItemPtr item = s.itemFor(ino);
         FSItemPtr directory = s.itemFor(parent);
         if (!item || !directory)

@@ -137,6 +137,7 @@ int serve(const MountContext &context, const FSModule &module, int statusFd, int
     auto [mountError] =
         await<FSErrno>([&](auto reply) { volume->mount(options, std::move(reply)); });
     if (mountError != 0) {
+        await<FSErrno>([&](auto reply) { volume->reclaimItem(root, std::move(reply)); });
         deactivate(*volume);
         unloadFileSystem(loaded, context.device);
         return fail(context.source + ": cannot mount the volume: " + errorText(mountError));

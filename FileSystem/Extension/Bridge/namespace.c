@@ -64,8 +64,7 @@ static bool name_taken(ntfs_inode *dir, const char *name) {
     return taken;
 }
 
-/* ---- Adding and removing names ----------------------------------------------------------------
- */
+/* ---- Adding and removing names --------------------------------------------------------------- */
 
 /* Adds `name` in `dir_mft` as a link of `mft`; with `check_clash` a name already there in any case
  * gives -EEXIST. */

@@ -2,12 +2,16 @@
 // attribute conversions.
 #define FUSE_USE_VERSION 314
 #include "Platform/FSKitHost/Attributes.h"
+#include "Platform/FSKitHost/Await.h"
 #include "Platform/FSKitHost/MountInfo.h"
 #include "Platform/FSKitHost/MountOptions.h"
 #include "Platform/FSKitHost/NodeTable.h"
 
 #include <fuse_lowlevel.h>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <thread>
 
 using namespace Platform::FSKitHost;
 using namespace Platform::FSKit;
@@ -153,4 +157,17 @@ TEST(Attributes, SetattrBitsBecomeRequestedAttributes) {
     EXPECT_EQ(request.accessTime().tv_sec, 1000);
     EXPECT_EQ(typeFromMode(S_IFIFO | 0644), FSItemType::fifo);
     EXPECT_EQ(typeBits(FSItemType::socket), static_cast<mode_t>(S_IFSOCK));
+}
+
+TEST(Await, TakesTheFirstReplyFromAnyThread) {
+    auto [value, error] = await<int, int>([](auto reply) {
+        std::thread([reply] {
+            reply(7, 0);
+            reply(8, EIO); // a second reply is ignored
+        }).detach();
+    });
+    EXPECT_EQ(value, 7);
+    EXPECT_EQ(error, 0);
+    auto [same] = await<std::string>([](auto reply) { reply("synchronous"); });
+    EXPECT_EQ(same, "synchronous");
 }

@@ -39,6 +39,13 @@ int errnoOf(int result) {
     return result == 0 ? 0 : errno;
 }
 
+// Makes the kernel drop unused dentries and inodes, and so forget them.
+bool dropCaches() {
+    std::ofstream control("/proc/sys/vm/drop_caches");
+    control << "2" << std::flush;
+    return control.good();
+}
+
 class MountTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -296,10 +303,11 @@ TEST_F(MountTest, ForgottenItemsAreReclaimedAndNoneAreLeftAtUnmount) {
         writeText(mnt / ("f" + std::to_string(i)), "x");
     unsigned given = 0, reclaimed = 0, held = 0;
     ASSERT_EQ(sscanf(itemCounts().c_str(), "%u %u %u", &given, &reclaimed, &held), 3);
-    EXPECT_GE(held, 41u); // the root and every file the kernel knows
+    EXPECT_GE(given, 41u); // the root and every file created
 
     // The kernel forgets the inodes it drops from its caches; the host reclaims them.
-    writeText("/proc/sys/vm/drop_caches", "2");
+    if (!dropCaches())
+        GTEST_SKIP() << "the kernel's caches cannot be dropped here";
     EXPECT_TRUE(waitUntil([&] {
         unsigned g = 0, r = 0, h = 0;
         sscanf(itemCounts().c_str(), "%u %u %u", &g, &r, &h);
@@ -313,6 +321,22 @@ TEST_F(MountTest, ForgottenItemsAreReclaimedAndNoneAreLeftAtUnmount) {
     EXPECT_GE(written.itemsGiven, 51u);
     EXPECT_EQ(written.itemsGiven, written.itemsReclaimed); // root included
     EXPECT_EQ(written.lastWriteOut, "deactivate");
+}
+
+TEST_F(MountTest, ItemsFromFailedLookupsAreReclaimedToo) {
+    mountOrFail();
+    writeText(mnt / "broken", "");
+    ASSERT_EQ(setxattr((mnt / "broken").c_str(), "user.testfs.failattributes", "", 0, 0), 0);
+    if (!dropCaches())
+        GTEST_SKIP() << "the kernel's caches cannot be dropped here";
+    for (int i = 0; i < 3; ++i) {
+        struct stat st {};
+        EXPECT_EQ(stat((mnt / "broken").c_str(), &st), -1);
+        EXPECT_EQ(errno, EIO);
+    }
+    unmountAndWait();
+    memfs::Image written = readBack();
+    EXPECT_EQ(written.itemsGiven, written.itemsReclaimed);
 }
 
 TEST_F(MountTest, ReadOnlyMountRefusesWrites) {

@@ -20,6 +20,7 @@ namespace {
 constexpr FSDirectoryCookie endCookie = 0x7FFFFFFFFFFFFFFFull;
 constexpr const char *itemsXattr = "testfs.items";
 constexpr const char *hostXattr = "testfs.host";
+constexpr const char *failAttributesXattr = "testfs.failattributes";
 
 std::optional<std::string> nameText(const FSFileName &name) {
     auto text = name.string();
@@ -286,6 +287,8 @@ void MemoryVolume::getAttributes(const FSItemGetAttributesRequest &, const FSIte
     std::unique_lock guard(lock_);
     int error = 0;
     Node *node = nodeOf(item, error);
+    if (node && node->xattrs.count(failAttributesXattr))
+        node = nullptr, error = EIO;
     if (!node) {
         guard.unlock();
         return reply({}, error);

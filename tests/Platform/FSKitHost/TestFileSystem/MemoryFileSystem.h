@@ -6,7 +6,8 @@
 // end the process with SIGTERM's default action). The root answers the extended attribute
 // "testfs.items" with "GIVEN RECLAIMED HELD": items handed to the host, items the host reclaimed,
 // and items it holds now; "testfs.host" answers "maxwrite=N requested=M": the largest write the
-// host passed on and the requested mount options it set.
+// host passed on and the requested mount options it set. An item with the extended attribute
+// "testfs.failattributes" fails every attribute read with EIO.
 #pragma once
 
 #include "MemoryImage.h"
