@@ -127,7 +127,8 @@ TEST(DeviceSeek, PositionsAndSequentialTransfers) {
     EXPECT_NE(memory.bytes[210], 0x5A);
 }
 
-// Unaligned reads and writes through the bounce buffer, for 512-byte and 4,096-byte sectors.
+// Unaligned reads and writes through the bounce buffer, for sectors of 512 bytes, 4 KiB, 8 KiB (a
+// cache that passes everything through) and 512 KiB (more than the bounce buffer's 256 KiB).
 class DeviceTransfers : public ::testing::TestWithParam<uint32_t> {};
 
 struct Span {
@@ -189,7 +190,8 @@ TEST_P(DeviceTransfers, UnalignedWritesKeepTheNeighbouringBytes) {
     EXPECT_EQ(d.ops()->pwrite(d.dev, &byte, 0, 0), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SectorSizes, DeviceTransfers, ::testing::Values(512u, 4096u, 8192u));
+INSTANTIATE_TEST_SUITE_P(SectorSizes, DeviceTransfers,
+                         ::testing::Values(512u, 4096u, 8192u, 524288u));
 
 TEST(DeviceTransferFaults, UnalignedWriteFailsWhenItsBlockCannotBeRead) {
     MemoryDevice memory(1 << 20);
