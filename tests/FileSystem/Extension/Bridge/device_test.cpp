@@ -84,6 +84,10 @@ TEST(DeviceOpen, ModesAndStateBits) {
     errno = 0;
     EXPECT_EQ(ro.ops()->pwrite(ro.dev, &byte, 1, 0), -1);
     EXPECT_EQ(errno, EROFS);
+    errno = 0;
+    EXPECT_EQ(ntfsb_bcache_pwrite(ntfsb_device_cache(ro.dev), &byte, 1, 0), -1)
+        << "the cache of a read-only device refuses writes too";
+    EXPECT_EQ(errno, EROFS);
     EXPECT_EQ(ro.ops()->close(ro.dev), 0);
     errno = 0;
     EXPECT_EQ(ro.ops()->close(ro.dev), -1);
