@@ -1,19 +1,213 @@
 /*
- * Open file handles of a volume and its directory snapshots: the parts the volume-level code calls.
+ * Open file handles of a volume, the inode access rule every record-number operation follows, and
+ * the volume's directory snapshots as the volume-level code frees them.
  */
-#include "bridge_internal.h"
+#include "items_internal.h"
 
 #include <stdlib.h>
+#include <string.h>
 
-void ntfsb_files_close_all(struct ntfsb_volume *volume) { (void)volume; }
+struct ntfsb_file *ntfsb_file_find(const struct ntfsb_volume *volume, uint64_t mft) {
+    for (struct ntfsb_file *file = volume->files; file; file = file->next) {
+        if (file->ni && file->mft == (int64_t)mft)
+            return file;
+    }
+    return NULL;
+}
 
-int ntfsb_files_flush_all(struct ntfsb_volume *volume) {
-    (void)volume;
+int ntfsb_inode_get(struct ntfsb_volume *volume, uint64_t mft, ntfsb_inode_ref *ref) {
+    ref->handle = ntfsb_file_find(volume, mft);
+    if (ref->handle) {
+        ref->ni = ref->handle->ni;
+        return 0;
+    }
+    errno = 0;
+    ref->ni = ntfs_inode_open(volume->vol, (MFT_REF)mft);
+    return ref->ni ? 0 : ntfsb_neg_errno();
+}
+
+int ntfsb_inode_put(ntfsb_inode_ref *ref, int result) {
+    if (ref->ni && ref->handle && NInoDirty(ref->ni))
+        ref->handle->dirty = true; /* changed through the handle's inode: sync it with the handle */
+    if (!ref->ni || ref->handle) {
+        ref->ni = NULL;
+        return result;
+    }
+    errno = 0;
+    int closed = ntfs_inode_close(ref->ni);
+    ref->ni = NULL;
+    if (closed && result >= 0)
+        return ntfsb_neg_errno();
+    return result;
+}
+
+ntfs_attr *ntfsb_stream_get(const ntfsb_inode_ref *ref) {
+    if (ref->handle)
+        return ref->handle->na;
+    errno = 0;
+    ntfs_attr *na = ntfs_attr_open(ref->ni, AT_DATA, AT_UNNAMED, 0);
+    if (!na && !errno)
+        errno = EIO;
+    return na;
+}
+
+void ntfsb_stream_put(const ntfsb_inode_ref *ref, ntfs_attr *na) {
+    if (na && !ref->handle)
+        ntfs_attr_close(na);
+}
+
+void ntfsb_set_archive(ntfs_inode *ni) {
+    ni->flags |= FILE_ATTR_ARCHIVE;
+    ntfs_inode_mark_dirty(ni);
+}
+
+/* ---- Handles -------------------------------------------------------------------------------- */
+
+static int open_error(ntfs_inode *ni, int error) {
+    if (ni)
+        ntfs_inode_close(ni);
+    return error ? error : EIO;
+}
+
+static int file_attach(struct ntfsb_volume *volume, uint64_t mft, ntfs_inode **ni_out,
+                       ntfs_attr **na_out) {
+    errno = 0;
+    ntfs_inode *ni = ntfs_inode_open(volume->vol, (MFT_REF)mft);
+    if (!ni)
+        return open_error(NULL, errno);
+    if (!(ni->mrec->flags & MFT_RECORD_IN_USE))
+        return open_error(ni, ENOENT);
+    if (ni->mrec->flags & MFT_RECORD_IS_DIRECTORY)
+        return open_error(ni, EISDIR);
+    if (ni->flags & FILE_ATTR_REPARSE_POINT)
+        return open_error(ni, EOPNOTSUPP);
+    errno = 0;
+    ntfs_attr *na = ntfs_attr_open(ni, AT_DATA, AT_UNNAMED, 0);
+    if (!na)
+        return open_error(ni, errno);
+    *ni_out = ni;
+    *na_out = na;
     return 0;
 }
 
+ntfsb_file *ntfsb_file_open(ntfsb_volume *volume, uint64_t mft, int *error_out) {
+    int error = EINVAL;
+    ntfsb_file *file = NULL;
+    if (ntfsb_mounted(volume)) {
+        file = ntfsb_file_find(volume, mft);
+        if (file) {
+            file->refs++;
+            error = 0;
+        } else {
+            ntfs_inode *ni = NULL;
+            ntfs_attr *na = NULL;
+            error = file_attach(volume, mft, &ni, &na);
+            if (!error) {
+                file = calloc(1, sizeof(*file));
+                if (file) {
+                    *file = (ntfsb_file){.next = volume->files,
+                                         .volume = volume,
+                                         .mft = (int64_t)mft,
+                                         .ni = ni,
+                                         .na = na,
+                                         .refs = 1};
+                    volume->files = file;
+                } else {
+                    ntfs_attr_close(na);
+                    ntfs_inode_close(ni);
+                    error = ENOMEM;
+                }
+            }
+        }
+    }
+    if (error_out)
+        *error_out = error;
+    return error ? NULL : file;
+}
+
+int ntfsb_file_detach(ntfsb_file *file) {
+    int result = 0;
+    if (file->na)
+        ntfs_attr_close(file->na);
+    file->na = NULL;
+    if (file->ni) {
+        errno = 0;
+        if (ntfs_inode_close(file->ni))
+            result = ntfsb_neg_errno();
+    }
+    file->ni = NULL;
+    file->dirty = false;
+    return result;
+}
+
+void ntfsb_file_reattach(ntfsb_file *file) {
+    ntfs_inode *ni = NULL;
+    ntfs_attr *na = NULL;
+    if (file->mft >= 0 && !file_attach(file->volume, (uint64_t)file->mft, &ni, &na)) {
+        file->ni = ni;
+        file->na = na;
+    } else {
+        file->mft = -1;
+    }
+}
+
+static void file_unlist(ntfsb_file *file) {
+    for (ntfsb_file **link = &file->volume->files; *link; link = &(*link)->next) {
+        if (*link == file) {
+            *link = file->next;
+            return;
+        }
+    }
+}
+
+int ntfsb_file_close(ntfsb_file *file) {
+    if (!file)
+        return -EINVAL;
+    if (--file->refs > 0)
+        return 0;
+    file_unlist(file);
+    int result = ntfsb_file_detach(file);
+    free(file);
+    return result;
+}
+
+int ntfsb_file_flush(ntfsb_file *file) {
+    if (!file || !file->dirty || !file->ni)
+        return 0;
+    errno = 0;
+    if (ntfs_inode_sync(file->ni))
+        return ntfsb_neg_errno();
+    file->dirty = false;
+    return 0;
+}
+
+/* ---- What the volume-level code calls -------------------------------------------------------- */
+
+void ntfsb_files_close_all(struct ntfsb_volume *volume) {
+    while (volume->files) {
+        ntfsb_file *file = volume->files;
+        volume->files = file->next;
+        ntfsb_file_detach(file);
+        free(file);
+    }
+    ntfsb_koio_forget(volume);
+}
+
+int ntfsb_files_flush_all(struct ntfsb_volume *volume) {
+    int first = 0;
+    for (ntfsb_file *file = volume->files; file; file = file->next) {
+        int result = ntfsb_file_flush(file);
+        if (result && !first)
+            first = result;
+    }
+    return first;
+}
+
 bool ntfsb_files_any_dirty(const struct ntfsb_volume *volume) {
-    (void)volume;
+    for (const ntfsb_file *file = volume->files; file; file = file->next) {
+        if (file->dirty)
+            return true;
+    }
     return false;
 }
 
@@ -23,8 +217,6 @@ void ntfsb_snapshots_free(struct ntfsb_volume *volume) {
         for (uint64_t i = 0; i < snapshot->count; i++)
             free(snapshot->entries[i].name);
         free(snapshot->entries);
-        snapshot->entries = NULL;
-        snapshot->count = 0;
-        snapshot->id = 0;
+        memset(snapshot, 0, sizeof(*snapshot));
     }
 }

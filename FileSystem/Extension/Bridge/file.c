@@ -1,0 +1,214 @@
+/*
+ * File data: reads and writes through a handle or for one call, and size changes.
+ */
+#include "items_internal.h"
+
+#include <stdlib.h>
+
+static ssize_t read_loop(ntfs_attr *na, int64_t offset, void *buffer, size_t count) {
+    if (offset >= na->data_size)
+        return 0;
+    if ((uint64_t)count > (uint64_t)(na->data_size - offset))
+        count = (size_t)(na->data_size - offset);
+    size_t done = 0;
+    while (done < count) {
+        errno = 0;
+        s64 got =
+            ntfs_attr_pread(na, offset + (s64)done, (s64)(count - done), (char *)buffer + done);
+        if (got < 0)
+            return ntfsb_neg_errno();
+        if (got == 0 || (uint64_t)got > count - done)
+            return -EIO;
+        done += (size_t)got;
+    }
+    return (ssize_t)done;
+}
+
+/* Writes until every byte is written; a write that stops part-way reports the bytes it wrote. */
+static ssize_t write_loop(ntfs_attr *na, int64_t offset, const void *buffer, size_t count) {
+    size_t done = 0;
+    while (done < count) {
+        errno = 0;
+        s64 put = ntfs_attr_pwrite(na, offset + (s64)done, (s64)(count - done),
+                                   (const char *)buffer + done);
+        if (put <= 0) {
+            if (done > 0)
+                break;
+            return ntfsb_neg_errno();
+        }
+        done += (size_t)put;
+    }
+    return (ssize_t)done;
+}
+
+static void note_data_change(ntfs_inode *ni) {
+    ntfsb_set_archive(ni);
+    ntfs_inode_update_times(ni, NTFS_UPDATE_MCTIME);
+}
+
+/* Requests the handle-less and handle calls share; 0 when they may go on. */
+static int check_range(int64_t offset, const void *buffer, size_t count) {
+    if (offset < 0 || !buffer)
+        return -EINVAL;
+    if (count > (size_t)SSIZE_MAX || (uint64_t)count > (uint64_t)(INT64_MAX - offset))
+        return -EFBIG;
+    return 0;
+}
+
+ssize_t ntfsb_file_read(ntfsb_file *file, int64_t offset, void *buffer, size_t count) {
+    if (!file)
+        return -EINVAL;
+    int checked = check_range(offset, buffer, count);
+    if (checked)
+        return checked;
+    if (!file->na)
+        return -ESTALE;
+    if (count == 0)
+        return 0;
+    return read_loop(file->na, offset, buffer, count);
+}
+
+ssize_t ntfsb_file_write(ntfsb_file *file, int64_t offset, const void *buffer, size_t count) {
+    if (!file)
+        return -EINVAL;
+    int checked = check_range(offset, buffer, count);
+    if (checked)
+        return checked;
+    if (!ntfsb_mounted(file->volume) || ntfsb_volume_readonly(file->volume))
+        return -EROFS;
+    if (!file->na)
+        return -ESTALE;
+    if (count == 0)
+        return 0;
+    ssize_t written = write_loop(file->na, offset, buffer, count);
+    if (written > 0) {
+        note_data_change(file->ni);
+        file->dirty = true;
+    }
+    return written;
+}
+
+/* The data stream of a plain file for a call without a handle; 0 or a negative errno. */
+static int plain_file(const ntfsb_inode_ref *ref) {
+    if (ref->handle)
+        return 0;
+    if (ref->ni->mrec->flags & MFT_RECORD_IS_DIRECTORY)
+        return -EISDIR;
+    if (ref->ni->flags & FILE_ATTR_REPARSE_POINT)
+        return -EOPNOTSUPP;
+    return 0;
+}
+
+typedef ssize_t (*stream_op)(const ntfsb_inode_ref *ref, ntfs_attr *na, int64_t offset,
+                             void *buffer, size_t count);
+
+static ssize_t with_stream(ntfsb_volume *volume, uint64_t mft, stream_op op, int64_t offset,
+                           void *buffer, size_t count) {
+    ntfsb_inode_ref ref;
+    int result = ntfsb_inode_get(volume, mft, &ref);
+    if (result)
+        return result;
+    ssize_t moved = plain_file(&ref);
+    if (!moved) {
+        ntfs_attr *na = ntfsb_stream_get(&ref);
+        moved = na ? op(&ref, na, offset, buffer, count) : ntfsb_neg_errno();
+        ntfsb_stream_put(&ref, na);
+    }
+    int closed = ntfsb_inode_put(&ref, 0);
+    return moved >= 0 && closed ? closed : moved;
+}
+
+static ssize_t read_op(const ntfsb_inode_ref *ref, ntfs_attr *na, int64_t offset, void *buffer,
+                       size_t count) {
+    (void)ref;
+    return count ? read_loop(na, offset, buffer, count) : 0;
+}
+
+static ssize_t write_op(const ntfsb_inode_ref *ref, ntfs_attr *na, int64_t offset, void *buffer,
+                        size_t count) {
+    if (count == 0)
+        return 0;
+    ssize_t written = write_loop(na, offset, buffer, count);
+    if (written > 0) {
+        note_data_change(ref->ni);
+        if (ref->handle)
+            ref->handle->dirty = true;
+    }
+    return written;
+}
+
+ssize_t ntfsb_read(ntfsb_volume *volume, uint64_t mft, int64_t offset, void *buffer, size_t count) {
+    if (!ntfsb_mounted(volume))
+        return -EINVAL;
+    int checked = check_range(offset, buffer, count);
+    if (checked)
+        return checked;
+    return with_stream(volume, mft, read_op, offset, buffer, count);
+}
+
+ssize_t ntfsb_write(ntfsb_volume *volume, uint64_t mft, int64_t offset, const void *buffer,
+                    size_t count) {
+    if (!ntfsb_mounted(volume))
+        return -EINVAL;
+    if (ntfsb_volume_readonly(volume))
+        return -EROFS;
+    int checked = check_range(offset, buffer, count);
+    if (checked)
+        return checked;
+    return with_stream(volume, mft, write_op, offset, (void *)buffer, count);
+}
+
+/* ---- Size changes --------------------------------------------------------------------------- */
+
+static int resize_stream(ntfs_attr *na, int64_t size) {
+    errno = 0;
+    bool compressed = na->data_flags & ATTR_COMPRESSION_MASK;
+    if (compressed && size > na->data_size && size > na->initialized_size) {
+        /* A compressed stream grows by writing its last byte: the rest reads as zeros. */
+        static const char zero = 0;
+        s64 put = ntfs_attr_pwrite(na, size - 1, 1, &zero);
+        return put == 1 ? 0 : ntfsb_neg_errno();
+    }
+    int failed;
+    if ((na->data_flags & ATTR_IS_SPARSE) || size <= na->data_size)
+        failed = ntfs_attr_truncate(na, size);
+    else
+        failed = ntfs_attr_truncate_solid(na, size);
+    return failed ? ntfsb_neg_errno() : 0;
+}
+
+static int truncate_inode(const ntfsb_inode_ref *ref, int64_t size) {
+    ntfs_inode *ni = ref->ni;
+    if (ni->mrec->flags & MFT_RECORD_IS_DIRECTORY)
+        return -EISDIR;
+    if (ni->flags & FILE_ATTR_REPARSE_POINT)
+        return -EOPNOTSUPP;
+    ntfs_attr *na = ntfsb_stream_get(ref);
+    if (!na)
+        return ntfsb_neg_errno();
+    s64 before = na->data_size;
+    int result = resize_stream(na, size);
+    if (!result) {
+        if (na->data_size != before)
+            ntfsb_set_archive(ni);
+        ntfs_inode_update_times(ni, NTFS_UPDATE_MCTIME);
+        if (ref->handle)
+            ref->handle->dirty = true;
+    }
+    ntfsb_stream_put(ref, na);
+    return result;
+}
+
+int ntfsb_truncate(ntfsb_volume *volume, uint64_t mft, int64_t size) {
+    if (!ntfsb_mounted(volume) || size < 0)
+        return -EINVAL;
+    if (ntfsb_volume_readonly(volume))
+        return -EROFS;
+    if (mft < NTFSB_FIRST_USER_MFT)
+        return -EPERM;
+    ntfsb_inode_ref ref;
+    int result = ntfsb_inode_get(volume, mft, &ref);
+    if (result)
+        return result;
+    return ntfsb_inode_put(&ref, truncate_inode(&ref, size));
+}

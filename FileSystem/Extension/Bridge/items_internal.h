@@ -1,0 +1,104 @@
+/*
+ * What the item, file data, attribute and extent code of the bridge shares: open handles, the
+ * inode access rule and small helpers over ntfs-3g.
+ */
+#ifndef TARSEL_BRIDGE_ITEMS_INTERNAL_H
+#define TARSEL_BRIDGE_ITEMS_INTERNAL_H
+
+#include "bridge_internal.h"
+
+#include <errno.h>
+
+/* NTFS system files live below this record; they are never truncated or removed. */
+#define NTFSB_FIRST_USER_MFT 16
+/* 100-nanosecond units between 1601-01-01 (NTFS times) and 1970-01-01. */
+#define NTFSB_TIME_OFFSET 116444736000000000LL
+/* $Extend takes no new names and loses none. */
+#define NTFSB_EXTEND_MFT 11
+
+/*
+ * One open file: its inode and unnamed data stream stay open between the host's open and its last
+ * close. A handle is detached (no inode, no stream) while its record is being unlinked, and
+ * orphaned (mft -1) once the record is gone.
+ */
+struct ntfsb_file {
+    struct ntfsb_file *next; /* the volume's list, newest first */
+    struct ntfsb_volume *volume;
+    int64_t mft;    /* -1 once the record is gone */
+    ntfs_inode *ni; /* NULL while detached */
+    ntfs_attr *na;  /* the unnamed data stream; NULL while detached */
+    int32_t refs;
+    bool dirty; /* data was written and the inode is not yet synced */
+};
+
+/* errno as the bridge reports it: negative, EIO when ntfs-3g left none. */
+static inline int ntfsb_neg_errno(void) {
+    return errno ? -errno : -EIO;
+}
+
+static inline bool ntfsb_mounted(const struct ntfsb_volume *volume) {
+    return volume && volume->vol;
+}
+
+static inline bool ntfsb_volume_readonly(const struct ntfsb_volume *volume) {
+    return NVolReadOnly(volume->vol);
+}
+
+/* The handle of `mft` that holds an inode, or NULL. */
+struct ntfsb_file *ntfsb_file_find(const struct ntfsb_volume *volume, uint64_t mft);
+
+/* Closes a handle's stream and inode (syncing it); the handle stays listed, detached. */
+int ntfsb_file_detach(struct ntfsb_file *file);
+/* Reopens a detached handle's record; a record no longer in use leaves it orphaned (mft -1). */
+void ntfsb_file_reattach(struct ntfsb_file *file);
+
+/*
+ * The inode access rule: an inode taken from an open handle of the record stays open; one opened
+ * for the call is closed by ntfsb_inode_put. Every record-number operation goes through these so
+ * that a record is never open twice.
+ */
+typedef struct ntfsb_inode_ref {
+    ntfs_inode *ni;
+    struct ntfsb_file *handle; /* the handle whose inode is used, or NULL when opened here */
+} ntfsb_inode_ref;
+
+/* 0 with ref filled, or a negative errno. */
+int ntfsb_inode_get(struct ntfsb_volume *volume, uint64_t mft, ntfsb_inode_ref *ref);
+/* Closes an inode opened for the call; a failing close turns a `result` of 0 or more into its
+ * error. Returns the result. */
+int ntfsb_inode_put(ntfsb_inode_ref *ref, int result);
+
+/* The unnamed data stream for an operation: the handle's when the inode came from one, else one
+ * opened here (closed by ntfsb_stream_put). NULL with errno set on failure. */
+ntfs_attr *ntfsb_stream_get(const ntfsb_inode_ref *ref);
+void ntfsb_stream_put(const ntfsb_inode_ref *ref, ntfs_attr *na);
+
+/* The bridge's item type code of an open inode. */
+int ntfsb_item_type(ntfs_inode *ni);
+
+/* Marks the ARCHIVE attribute and the inode dirty. */
+void ntfsb_set_archive(ntfs_inode *ni);
+
+/*
+ * Names. ntfsb_library_form gives the form of `name` that goes into ntfs-3g (composed); *owned
+ * receives a copy to free, or NULL when the name is used as given. ntfsb_name_to_ntfs converts a
+ * name to UTF-16 for ntfs-3g: 0 with *uname (free it) and *length, or a negative errno (-63 for
+ * an empty name or one above 255 units, -22 for forbidden characters when `check_forbidden`).
+ */
+const char *ntfsb_library_form(const char *name, char **owned);
+int ntfsb_name_to_ntfs(const char *name, bool check_forbidden, ntfschar **uname, int *length);
+
+/* Copies `text` into buffer (cut to fit, NUL-terminated) and returns its full length. */
+int ntfsb_copy_text(char *buffer, size_t size, const char *text);
+
+/* Reads a whole stream of at most `max` bytes into a malloc'd buffer; NULL with errno set. */
+uint8_t *ntfsb_stream_read_all(ntfs_attr *na, s64 max, s64 *length);
+
+/* ntfs-3g's directory walk hands every entry to this collector (readdir.c). */
+int ntfsb_filldir(void *context, const ntfschar *name, const int name_len, const int name_type,
+                  const s64 pos, const MFT_REF mref, const unsigned dt_type);
+
+/* Forgets the kernel-offloaded writes still pending on the volume (extents.c). */
+void ntfsb_koio_forget(const struct ntfsb_volume *volume);
+
+#endif

@@ -1,0 +1,42 @@
+/*
+ * A first-come, first-served lock that the thread holding it may take again.
+ *
+ * Waiters draw tickets and are served strictly in the order drawn, so a busy stream of short
+ * holders cannot starve one that waits. The mutex guards only the fields; it is never held while
+ * the caller works under the lock.
+ */
+#ifndef TARSEL_NTFS_FAIRLOCK_H
+#define TARSEL_NTFS_FAIRLOCK_H
+
+#include <pthread.h>
+#include <stdbool.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct ntfsb_fairlock {
+    pthread_mutex_t mutex; /* protects the fields below */
+    pthread_cond_t cond;   /* waiters sleep on it */
+    uint64_t next_ticket;  /* the ticket the next new waiter draws */
+    uint64_t now_serving;  /* the ticket whose holder may take the lock */
+    pthread_t owner;       /* the holding thread, valid while owned */
+    bool owned;
+    uint32_t depth; /* how many times the owner has taken it */
+} ntfsb_fairlock;
+
+/* 0, -1 for NULL, or the error of pthread_mutex_init or pthread_cond_init. */
+int ntfsb_fairlock_init(ntfsb_fairlock *lock);
+/* Destroys the condition and the mutex; NULL is ignored. */
+void ntfsb_fairlock_destroy(ntfsb_fairlock *lock);
+/* Takes the lock in ticket order; the owner takes it again without a ticket. */
+void ntfsb_fairlock_lock(ntfsb_fairlock *lock);
+/* Releases one level of the owner's hold; an unlock by another thread changes nothing. */
+void ntfsb_fairlock_unlock(ntfsb_fairlock *lock);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,59 @@
+// The block-device resource over a Linux block device or an image file.
+#pragma once
+
+#include "Platform/FSKit/FSResource.h"
+
+#include <memory>
+#include <string>
+
+namespace Platform::FSKitHost {
+
+class BlockDevice final : public FSKit::FSBlockDeviceResource {
+public:
+    struct Opened {
+        std::shared_ptr<BlockDevice> device;
+        int error = 0; // errno of the failed open or size query
+    };
+
+    // Opens `path` for reading, and for writing when `writable`. A block device opened for
+    // writing is opened exclusively, so that nothing else mounts or repairs it meanwhile. A
+    // device that refuses writing (EROFS) is opened read-only instead.
+    static Opened open(const std::string &path, bool writable);
+
+    ~BlockDevice() override;
+    BlockDevice(const BlockDevice &) = delete;
+    BlockDevice &operator=(const BlockDevice &) = delete;
+
+    std::string BSDName() const override { return name_; }
+    uint64_t blockSize() const override { return blockSize_; }
+    uint64_t blockCount() const override { return blockCount_; }
+    uint64_t physicalBlockSize() const override { return physicalBlockSize_; }
+    bool isWritable() const override { return writable_; }
+
+    FSKit::FSResourceIOResult readInto(void *buffer, off_t startingAt, size_t length) override;
+    FSKit::FSResourceIOResult writeFrom(const void *buffer, off_t startingAt,
+                                        size_t length) override;
+    std::optional<FSKit::FSError> metadataFlush() override;
+
+    // A block device opened exclusively gives up its exclusive claim (keeping the same file
+    // descriptor), so that the kernel can take it for a fuseblk mount; 0 or an errno.
+    int releaseExclusiveClaim();
+
+    const std::string &path() const { return path_; }
+    bool isBlockDevice() const { return isBlockDevice_; }
+
+private:
+    BlockDevice() = default;
+
+    int fd_ = -1;
+    std::string path_;
+    std::string name_;
+    bool isBlockDevice_ = false;
+    bool exclusive_ = false;
+    bool writable_ = false;
+    uint64_t blockSize_ = 512;
+    uint64_t physicalBlockSize_ = 512;
+    uint64_t blockCount_ = 0;
+};
+
+} // namespace Platform::FSKitHost

@@ -1,0 +1,745 @@
+#define FUSE_USE_VERSION 314
+#include "Platform/FSKitHost/FuseServer.h"
+
+#include "Platform/FSKitHost/Attributes.h"
+#include "Platform/FSKitHost/Await.h"
+#include "Platform/Log/Log.h"
+
+#include <fcntl.h>
+#include <fuse_lowlevel.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+namespace Platform::FSKitHost {
+
+using namespace FSKit;
+
+namespace {
+
+const Log::Logger &logger() {
+    static const Log::Logger log("com.tarsel.app.fskit", "fuse");
+    return log;
+}
+
+// Short positive timeouts: names are looked up again soon (a case-insensitive volume may answer
+// the same name for another spelling). Failed lookups are never cached.
+constexpr double entryTimeout = 1.0;
+constexpr double attrTimeout = 1.0;
+
+constexpr std::string_view userPrefix = "user.";
+
+FSFileName nameOf(const char *name) {
+    return FSFileName::nameWithData(name, std::strlen(name));
+}
+
+FSVolumeOpenModes modesFromFlags(int flags) {
+    switch (flags & O_ACCMODE) {
+    case O_WRONLY:
+        return FSVolumeOpenModesWrite;
+    case O_RDWR:
+        return FSVolumeOpenModesRead | FSVolumeOpenModesWrite;
+    default:
+        return FSVolumeOpenModesRead;
+    }
+}
+
+timespec now() {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return ts;
+}
+
+// Error of a reply that carried no error but no item either.
+int errorOrIO(int error) {
+    return error != 0 ? error : EIO;
+}
+
+struct DirectoryHandle {
+    std::mutex lock;
+    FSDirectoryVerifier verifier = FSDirectoryVerifierInitial;
+};
+
+DirectoryHandle *directoryHandle(fuse_file_info *fi) {
+    return reinterpret_cast<DirectoryHandle *>(static_cast<uintptr_t>(fi->fh));
+}
+
+class DirectoryPacker final : public FSDirectoryEntryPacker {
+public:
+    DirectoryPacker(fuse_req_t req, size_t size) : req_(req), buffer_(size) {}
+
+    bool packEntry(const FSFileName &name, FSItemType itemType, FSItemID itemID,
+                   FSDirectoryCookie nextCookie, const FSItemAttributes *) override {
+        const std::string &text = name.data();
+        if (text.empty() || text.find('\0') != std::string::npos)
+            return true; // a name Linux cannot show; keep listing
+        struct stat st {};
+        st.st_ino = itemID;
+        st.st_mode = itemType == FSItemType::unknown ? 0 : typeBits(itemType);
+        size_t needed = fuse_add_direntry(req_, nullptr, 0, text.c_str(), nullptr, 0);
+        if (used_ + needed > buffer_.size())
+            return false;
+        fuse_add_direntry(req_, buffer_.data() + used_, buffer_.size() - used_, text.c_str(), &st,
+                          static_cast<off_t>(nextCookie));
+        used_ += needed;
+        return true;
+    }
+
+    const char *data() const { return buffer_.data(); }
+    size_t used() const { return used_; }
+
+private:
+    fuse_req_t req_;
+    std::vector<char> buffer_;
+    size_t used_ = 0;
+};
+
+// Replies to a getxattr/listxattr size probe or with the bytes.
+void replyXattrBytes(fuse_req_t req, const void *bytes, size_t length, size_t size) {
+    if (size == 0)
+        fuse_reply_xattr(req, length);
+    else if (length > size)
+        fuse_reply_err(req, ERANGE);
+    else
+        fuse_reply_buf(req, static_cast<const char *>(bytes), length);
+}
+
+// "user.NAME" gives NAME; other namespaces are not supported.
+bool userName(const char *name, FSFileName &out) {
+    std::string_view full(name);
+    if (full.substr(0, userPrefix.size()) != userPrefix || full.size() == userPrefix.size())
+        return false;
+    out = FSFileName::nameWithData(full.substr(userPrefix.size()));
+    return true;
+}
+
+} // namespace
+
+struct FuseServer::Operations {
+    static FuseServer &server(fuse_req_t req) {
+        return *static_cast<FuseServer *>(fuse_req_userdata(req));
+    }
+
+    // Holds an item the volume just handed out, from before the items lock is released until the
+    // operation ends; an item that the kernel did not come to know is then reclaimed.
+    struct Held {
+        explicit Held(FuseServer &server) : s(server) {}
+        ~Held() {
+            if (inode != 0)
+                s.release(inode);
+        }
+        Held(const Held &) = delete;
+        Held &operator=(const Held &) = delete;
+        FuseServer &s;
+        uint64_t inode = 0;
+    };
+
+    // Attributes of `item` and an entry for it the kernel now knows.
+    static void replyEntry(fuse_req_t req, FuseServer &s, const FSItemPtr &item,
+                           fuse_file_info *created = nullptr) {
+        auto [attributes, error] = await<FSItemAttributes, FSErrno>([&](auto reply) {
+            s.operations_->getAttributes(FSItemGetAttributesRequest(statAttributes()), item,
+                                         std::move(reply));
+        });
+        if (error != 0) {
+            fuse_reply_err(req, error);
+            return;
+        }
+        fuse_entry_param entry{};
+        entry.ino = s.nodes_.remember(item);
+        entry.attr = statFromAttributes(attributes, entry.ino, s.identity_.uid, s.identity_.gid);
+        entry.attr_timeout = attrTimeout;
+        entry.entry_timeout = entryTimeout;
+        int sent =
+            created ? fuse_reply_create(req, &entry, created) : fuse_reply_entry(req, &entry);
+        if (sent != 0) // the kernel never got it
+            s.forget(entry.ino, 1);
+    }
+
+    static void init(void *userdata, fuse_conn_info *conn) {
+        (void)userdata;
+        conn->max_write = 1u << 20;
+        // Without atomic O_TRUNC the kernel truncates through setattr, which reaches the volume
+        // as a size change; open has no way to tell the volume.
+        conn->want &= ~(FUSE_CAP_ATOMIC_O_TRUNC | FUSE_CAP_WRITEBACK_CACHE | FUSE_CAP_READDIRPLUS |
+                        FUSE_CAP_READDIRPLUS_AUTO | FUSE_CAP_HANDLE_KILLPRIV | FUSE_CAP_POSIX_ACL |
+                        FUSE_CAP_EXPORT_SUPPORT);
+    }
+
+    static void destroy(void *userdata) { static_cast<FuseServer *>(userdata)->shutDown(); }
+
+    static void lookup(fuse_req_t req, fuse_ino_t parent, const char *name) {
+        FuseServer &s = server(req);
+        Held held(s);
+        std::shared_lock items(s.itemsLock_);
+        FSItemPtr directory = s.itemFor(parent);
+        if (!directory)
+            return (void)fuse_reply_err(req, ESTALE);
+        auto [item, found, error] = await<FSItemPtr, FSFileName, FSErrno>([&](auto reply) {
+            s.operations_->lookupItem(nameOf(name), directory, std::move(reply));
+        });
+        if (error != 0 || !item)
+            return (void)fuse_reply_err(req, errorOrIO(error));
+        held.inode = s.nodes_.hold(item);
+        items.unlock();
+        replyEntry(req, s, item);
+    }
+
+    static void forget(fuse_req_t req, fuse_ino_t ino, uint64_t nlookup) {
+        server(req).forget(ino, nlookup);
+        fuse_reply_none(req);
+    }
+
+    static void forgetMulti(fuse_req_t req, size_t count, fuse_forget_data *forgets) {
+        FuseServer &s = server(req);
+        for (size_t i = 0; i < count; ++i)
+            s.forget(forgets[i].ino, forgets[i].nlookup);
+        fuse_reply_none(req);
+    }
+
+    static void getattr(fuse_req_t req, fuse_ino_t ino, fuse_file_info *) {
+        FuseServer &s = server(req);
+        FSItemPtr item = s.itemFor(ino);
+        if (!item)
+            return (void)fuse_reply_err(req, ESTALE);
+        auto [attributes, error] = await<FSItemAttributes, FSErrno>([&](auto reply) {
+            s.operations_->getAttributes(FSItemGetAttributesRequest(statAttributes()), item,
+                                         std::move(reply));
+        });
+        if (error != 0)
+            return (void)fuse_reply_err(req, error);
+        struct stat st = statFromAttributes(attributes, ino, s.identity_.uid, s.identity_.gid);
+        fuse_reply_attr(req, &st, attrTimeout);
+    }
+
+    static void setattr(fuse_req_t req, fuse_ino_t ino, struct stat *attr, int toSet,
+                        fuse_file_info *) {
+        FuseServer &s = server(req);
+        FSItemPtr item = s.itemFor(ino);
+        if (!item)
+            return (void)fuse_reply_err(req, ESTALE);
+        FSItemSetAttributesRequest request = setRequestFromStat(*attr, toSet, now());
+        auto [attributes, error] = await<FSItemAttributes, FSErrno>(
+            [&](auto reply) { s.operations_->setAttributes(request, item, std::move(reply)); });
+        if (error != 0)
+            return (void)fuse_reply_err(req, error);
+        // A size change the volume did not make must not look like success.
+        if (request.isValid(FSItemAttribute::size) &&
+            !request.wasAttributeConsumed(FSItemAttribute::size))
+            return (void)fuse_reply_err(req, EOPNOTSUPP);
+        struct stat st = statFromAttributes(attributes, ino, s.identity_.uid, s.identity_.gid);
+        fuse_reply_attr(req, &st, attrTimeout);
+    }
+
+    static void readlink(fuse_req_t req, fuse_ino_t ino) {
+        FuseServer &s = server(req);
+        FSItemPtr item = s.itemFor(ino);
+        if (!item)
+            return (void)fuse_reply_err(req, ESTALE);
+        auto [target, error] = await<FSFileName, FSErrno>(
+            [&](auto reply) { s.operations_->readSymbolicLink(item, std::move(reply)); });
+        if (error != 0)
+            return (void)fuse_reply_err(req, error);
+        fuse_reply_readlink(req, target.data().c_str());
+    }
+
+    static FSItemSetAttributesRequest creationAttributes(fuse_req_t req, mode_t mode) {
+        const fuse_ctx *context = fuse_req_ctx(req);
+        FSItemSetAttributesRequest attributes;
+        attributes.setMode(mode & 07777);
+        attributes.setUid(context->uid);
+        attributes.setGid(context->gid);
+        return attributes;
+    }
+
+    static void create(fuse_req_t req, fuse_ino_t parent, const char *name, FSItemType type,
+                       mode_t mode, fuse_file_info *opened) {
+        FuseServer &s = server(req);
+        Held held(s);
+        std::shared_lock items(s.itemsLock_);
+        FSItemPtr directory = s.itemFor(parent);
+        if (!directory)
+            return (void)fuse_reply_err(req, ESTALE);
+        FSItemSetAttributesRequest attributes = creationAttributes(req, mode);
+        auto [item, created, error] = await<FSItemPtr, FSFileName, FSErrno>([&](auto reply) {
+            s.operations_->createItem(nameOf(name), type, directory, attributes, std::move(reply));
+        });
+        if (error != 0 || !item)
+            return (void)fuse_reply_err(req, errorOrIO(error));
+        held.inode = s.nodes_.hold(item);
+        items.unlock();
+        if (opened && s.openClose_) {
+            auto [openError] = await<FSErrno>([&](auto reply) {
+                s.openClose_->openItem(item, modesFromFlags(opened->flags), std::move(reply));
+            });
+            if (openError != 0)
+                return (void)fuse_reply_err(req, openError);
+        }
+        replyEntry(req, s, item, opened);
+    }
+
+    static void mknod(fuse_req_t req, fuse_ino_t parent, const char *name, mode_t mode, dev_t) {
+        create(req, parent, name, typeFromMode(mode), mode, nullptr);
+    }
+
+    static void mkdir(fuse_req_t req, fuse_ino_t parent, const char *name, mode_t mode) {
+        create(req, parent, name, FSItemType::directory, mode, nullptr);
+    }
+
+    static void createFile(fuse_req_t req, fuse_ino_t parent, const char *name, mode_t mode,
+                           fuse_file_info *fi) {
+        create(req, parent, name, FSItemType::file, mode, fi);
+    }
+
+    static void symlink(fuse_req_t req, const char *link, fuse_ino_t parent, const char *name) {
+        FuseServer &s = server(req);
+        Held held(s);
+        std::shared_lock items(s.itemsLock_);
+        FSItemPtr directory = s.itemFor(parent);
+        if (!directory)
+            return (void)fuse_reply_err(req, ESTALE);
+        FSItemSetAttributesRequest attributes = creationAttributes(req, 0777);
+        auto [item, created, error] = await<FSItemPtr, FSFileName, FSErrno>([&](auto reply) {
+            s.operations_->createSymbolicLink(nameOf(name), directory, attributes, nameOf(link),
+                                              std::move(reply));
+        });
+        if (error != 0 || !item)
+            return (void)fuse_reply_err(req, errorOrIO(error));
+        held.inode = s.nodes_.hold(item);
+        items.unlock();
+        replyEntry(req, s, item);
+    }
+
+    static void link(fuse_req_t req, fuse_ino_t ino, fuse_ino_t parent, const char *name) {
+        FuseServer &s = server(req); // the kernel holds the item: no items lock needed
+        FSItemPtr item = s.itemFor(ino);
+        FSItemPtr directory = s.itemFor(parent);
+        if (!item || !directory)
+            return (void)fuse_reply_err(req, ESTALE);
+        auto [linked, error] = await<FSFileName, FSErrno>([&](auto reply) {
+            s.operations_->createLink(item, nameOf(name), directory, std::move(reply));
+        });
+        if (error != 0)
+            return (void)fuse_reply_err(req, error);
+        replyEntry(req, s, item);
+    }
+
+    // Looks `name` up for an operation that needs its item, and holds it; 0 when not found.
+    static uint64_t lookupHeld(FuseServer &s, const FSItemPtr &directory, const char *name,
+                               FSItemPtr &item, FSErrno &error) {
+        std::shared_lock items(s.itemsLock_);
+        FSFileName found;
+        std::tie(item, found, error) = await<FSItemPtr, FSFileName, FSErrno>([&](auto reply) {
+            s.operations_->lookupItem(nameOf(name), directory, std::move(reply));
+        });
+        if (error != 0 || !item) {
+            error = errorOrIO(error);
+            item = nullptr;
+            return 0;
+        }
+        return s.nodes_.hold(item);
+    }
+
+    static void remove(fuse_req_t req, fuse_ino_t parent, const char *name) {
+        FuseServer &s = server(req);
+        FSItemPtr directory = s.itemFor(parent);
+        if (!directory)
+            return (void)fuse_reply_err(req, ESTALE);
+        FSItemPtr item;
+        FSErrno error = 0;
+        uint64_t held = lookupHeld(s, directory, name, item, error);
+        if (!item)
+            return (void)fuse_reply_err(req, error);
+        auto [removeError] = await<FSErrno>([&](auto reply) {
+            s.operations_->removeItem(item, nameOf(name), directory, std::move(reply));
+        });
+        s.release(held);
+        fuse_reply_err(req, removeError);
+    }
+
+    static void rename(fuse_req_t req, fuse_ino_t parent, const char *name, fuse_ino_t newParent,
+                       const char *newName, unsigned int flags) {
+        FuseServer &s = server(req);
+        if (flags & RENAME_EXCHANGE)
+            return (void)fuse_reply_err(req, EINVAL);
+        if (flags & ~RENAME_NOREPLACE)
+            return (void)fuse_reply_err(req, EINVAL);
+        FSItemPtr source = s.itemFor(parent);
+        FSItemPtr destination = s.itemFor(newParent);
+        if (!source || !destination)
+            return (void)fuse_reply_err(req, ESTALE);
+        FSItemPtr item;
+        FSErrno error = 0;
+        uint64_t held = lookupHeld(s, source, name, item, error);
+        if (!item)
+            return (void)fuse_reply_err(req, error);
+        FSItemPtr over;
+        FSErrno overError = 0;
+        uint64_t overHeld = lookupHeld(s, destination, newName, over, overError);
+        if (!over && overError != ENOENT) {
+            s.release(held);
+            return (void)fuse_reply_err(req, overError);
+        }
+        if (over && (flags & RENAME_NOREPLACE)) {
+            s.release(overHeld);
+            s.release(held);
+            return (void)fuse_reply_err(req, EEXIST);
+        }
+        auto [renamed, renameError] = await<FSFileName, FSErrno>([&](auto reply) {
+            s.operations_->renameItem(item, source, nameOf(name), nameOf(newName), destination,
+                                      over, std::move(reply));
+        });
+        if (over)
+            s.release(overHeld);
+        s.release(held);
+        fuse_reply_err(req, renameError);
+    }
+
+    static void open(fuse_req_t req, fuse_ino_t ino, fuse_file_info *fi) {
+        FuseServer &s = server(req);
+        FSItemPtr item = s.itemFor(ino);
+        if (!item)
+            return (void)fuse_reply_err(req, ESTALE);
+        if (s.openClose_) {
+            auto [error] = await<FSErrno>([&](auto reply) {
+                s.openClose_->openItem(item, modesFromFlags(fi->flags), std::move(reply));
+            });
+            if (error != 0)
+                return (void)fuse_reply_err(req, error);
+        }
+        fuse_reply_open(req, fi);
+    }
+
+    static void closeItem(FuseServer &s, fuse_req_t req, fuse_ino_t ino) {
+        FSItemPtr item = s.itemFor(ino);
+        FSErrno error = 0;
+        if (item && s.openClose_)
+            std::tie(error) = await<FSErrno>(
+                [&](auto reply) { s.openClose_->closeItem(item, 0, std::move(reply)); });
+        fuse_reply_err(req, error);
+    }
+
+    static void release(fuse_req_t req, fuse_ino_t ino, fuse_file_info *) {
+        closeItem(server(req), req, ino);
+    }
+
+    static void opendir(fuse_req_t req, fuse_ino_t ino, fuse_file_info *fi) {
+        FuseServer &s = server(req);
+        FSItemPtr item = s.itemFor(ino);
+        if (!item)
+            return (void)fuse_reply_err(req, ESTALE);
+        if (s.openClose_) {
+            auto [error] = await<FSErrno>([&](auto reply) {
+                s.openClose_->openItem(item, FSVolumeOpenModesRead, std::move(reply));
+            });
+            if (error != 0)
+                return (void)fuse_reply_err(req, error);
+        }
+        fi->fh = reinterpret_cast<uintptr_t>(new DirectoryHandle);
+        if (fuse_reply_open(req, fi) != 0)
+            delete directoryHandle(fi);
+    }
+
+    static void releasedir(fuse_req_t req, fuse_ino_t ino, fuse_file_info *fi) {
+        delete directoryHandle(fi);
+        closeItem(server(req), req, ino);
+    }
+
+    static void readdir(fuse_req_t req, fuse_ino_t ino, size_t size, off_t offset,
+                        fuse_file_info *fi) {
+        FuseServer &s = server(req);
+        FSItemPtr directory = s.itemFor(ino);
+        if (!directory)
+            return (void)fuse_reply_err(req, ESTALE);
+        DirectoryHandle *handle = directoryHandle(fi);
+        std::lock_guard guard(handle->lock);
+        DirectoryPacker packer(req, size);
+        auto [verifier, error] = await<FSDirectoryVerifier, FSErrno>([&](auto reply) {
+            s.operations_->enumerateDirectory(directory, static_cast<FSDirectoryCookie>(offset),
+                                              handle->verifier, nullptr, packer, std::move(reply));
+        });
+        if (error != 0)
+            return (void)fuse_reply_err(req, error);
+        handle->verifier = verifier;
+        fuse_reply_buf(req, packer.data(), packer.used());
+    }
+
+    static void read(fuse_req_t req, fuse_ino_t ino, size_t size, off_t offset, fuse_file_info *) {
+        FuseServer &s = server(req);
+        FSItemPtr item = s.itemFor(ino);
+        if (!item)
+            return (void)fuse_reply_err(req, ESTALE);
+        if (!s.readWrite_)
+            return (void)fuse_reply_err(req, EOPNOTSUPP);
+        std::vector<uint8_t> bytes(size);
+        FSMutableFileDataBuffer buffer(bytes.data(), bytes.size());
+        auto [count, error] = await<size_t, FSErrno>([&](auto reply) {
+            s.readWrite_->readFromFile(item, offset, size, buffer, std::move(reply));
+        });
+        if (error != 0)
+            return (void)fuse_reply_err(req, error);
+        fuse_reply_buf(req, reinterpret_cast<const char *>(bytes.data()), std::min(count, size));
+    }
+
+    static void write(fuse_req_t req, fuse_ino_t ino, const char *data, size_t size, off_t offset,
+                      fuse_file_info *) {
+        FuseServer &s = server(req);
+        FSItemPtr item = s.itemFor(ino);
+        if (!item)
+            return (void)fuse_reply_err(req, ESTALE);
+        if (!s.readWrite_)
+            return (void)fuse_reply_err(req, EOPNOTSUPP);
+        std::span<const uint8_t> contents(reinterpret_cast<const uint8_t *>(data), size);
+        auto [count, error] = await<size_t, FSErrno>([&](auto reply) {
+            s.readWrite_->writeContents(contents, item, offset, std::move(reply));
+        });
+        if (error != 0)
+            return (void)fuse_reply_err(req, error);
+        fuse_reply_write(req, count);
+    }
+
+    static void flush(fuse_req_t req, fuse_ino_t, fuse_file_info *) { fuse_reply_err(req, 0); }
+
+    static void synchronize(fuse_req_t req) {
+        FuseServer &s = server(req);
+        auto [error] = await<FSErrno>(
+            [&](auto reply) { s.operations_->synchronize(FSSyncFlagsWait, std::move(reply)); });
+        fuse_reply_err(req, error);
+    }
+
+    static void fsync(fuse_req_t req, fuse_ino_t, int, fuse_file_info *) { synchronize(req); }
+
+    static void statfs(fuse_req_t req, fuse_ino_t) {
+        FuseServer &s = server(req);
+        FSStatFSResult stats = s.operations_->volumeStatistics();
+        struct statvfs st {};
+        uint64_t blockSize = stats.blockSize ? stats.blockSize : 4096;
+        st.f_bsize = blockSize;
+        st.f_frsize = blockSize;
+        st.f_blocks = stats.totalBlocks ? stats.totalBlocks : stats.totalBytes / blockSize;
+        st.f_bfree = stats.freeBlocks ? stats.freeBlocks : stats.freeBytes / blockSize;
+        st.f_bavail =
+            stats.availableBlocks ? stats.availableBlocks : stats.availableBytes / blockSize;
+        st.f_files = stats.totalFiles;
+        st.f_ffree = stats.freeFiles;
+        st.f_favail = stats.freeFiles;
+        st.f_namemax =
+            s.pathConf_ ? static_cast<unsigned long>(s.pathConf_->maximumNameLength()) : 255;
+        fuse_reply_statfs(req, &st);
+    }
+
+    static void setxattr(fuse_req_t req, fuse_ino_t ino, const char *name, const char *value,
+                         size_t size, int flags) {
+        FuseServer &s = server(req);
+        FSItemPtr item = s.itemFor(ino);
+        FSFileName xattr;
+        if (!item)
+            return (void)fuse_reply_err(req, ESTALE);
+        if (!s.xattrs_ || !userName(name, xattr))
+            return (void)fuse_reply_err(req, EOPNOTSUPP);
+        FSSetXattrPolicy policy = (flags & XATTR_CREATE)    ? FSSetXattrPolicy::mustCreate
+                                  : (flags & XATTR_REPLACE) ? FSSetXattrPolicy::mustReplace
+                                                            : FSSetXattrPolicy::alwaysSet;
+        std::optional<FSData> data(std::in_place, value, value + size);
+        auto [error] = await<FSErrno>(
+            [&](auto reply) { s.xattrs_->setXattr(xattr, data, item, policy, std::move(reply)); });
+        fuse_reply_err(req, error);
+    }
+
+    static void getxattr(fuse_req_t req, fuse_ino_t ino, const char *name, size_t size) {
+        FuseServer &s = server(req);
+        FSItemPtr item = s.itemFor(ino);
+        FSFileName xattr;
+        if (!item)
+            return (void)fuse_reply_err(req, ESTALE);
+        if (!s.xattrs_ || !userName(name, xattr))
+            return (void)fuse_reply_err(req, EOPNOTSUPP);
+        auto [value, error] = await<FSData, FSErrno>(
+            [&](auto reply) { s.xattrs_->getXattr(xattr, item, std::move(reply)); });
+        if (error != 0)
+            return (void)fuse_reply_err(req, error);
+        replyXattrBytes(req, value.data(), value.size(), size);
+    }
+
+    static void listxattr(fuse_req_t req, fuse_ino_t ino, size_t size) {
+        FuseServer &s = server(req);
+        FSItemPtr item = s.itemFor(ino);
+        if (!item)
+            return (void)fuse_reply_err(req, ESTALE);
+        if (!s.xattrs_)
+            return (void)replyXattrBytes(req, nullptr, 0, size);
+        auto [names, error] = await<std::vector<FSFileName>, FSErrno>(
+            [&](auto reply) { s.xattrs_->listXattrs(item, std::move(reply)); });
+        if (error != 0)
+            return (void)fuse_reply_err(req, error);
+        std::string list;
+        for (const auto &xattr : names) {
+            if (xattr.data().empty() || xattr.data().find('\0') != std::string::npos)
+                continue;
+            list.append(userPrefix);
+            list.append(xattr.data());
+            list.push_back('\0');
+        }
+        replyXattrBytes(req, list.data(), list.size(), size);
+    }
+
+    static void removexattr(fuse_req_t req, fuse_ino_t ino, const char *name) {
+        FuseServer &s = server(req);
+        FSItemPtr item = s.itemFor(ino);
+        FSFileName xattr;
+        if (!item)
+            return (void)fuse_reply_err(req, ESTALE);
+        if (!s.xattrs_ || !userName(name, xattr))
+            return (void)fuse_reply_err(req, EOPNOTSUPP);
+        auto [error] = await<FSErrno>([&](auto reply) {
+            s.xattrs_->setXattr(xattr, std::nullopt, item, FSSetXattrPolicy::deleteXattr,
+                                std::move(reply));
+        });
+        fuse_reply_err(req, error);
+    }
+
+    static fuse_lowlevel_ops table() {
+        fuse_lowlevel_ops ops{};
+        ops.init = init;
+        ops.destroy = destroy;
+        ops.lookup = lookup;
+        ops.forget = forget;
+        ops.forget_multi = forgetMulti;
+        ops.getattr = getattr;
+        ops.setattr = setattr;
+        ops.readlink = readlink;
+        ops.mknod = mknod;
+        ops.mkdir = mkdir;
+        ops.symlink = symlink;
+        ops.link = link;
+        ops.unlink = remove;
+        ops.rmdir = remove;
+        ops.rename = rename;
+        ops.open = open;
+        ops.release = release;
+        ops.create = createFile;
+        ops.read = read;
+        ops.write = write;
+        ops.flush = flush;
+        ops.fsync = fsync;
+        ops.opendir = opendir;
+        ops.readdir = readdir;
+        ops.releasedir = releasedir;
+        ops.fsyncdir = fsync;
+        ops.statfs = statfs;
+        ops.setxattr = setxattr;
+        ops.getxattr = getxattr;
+        ops.listxattr = listxattr;
+        ops.removexattr = removexattr;
+        return ops;
+    }
+};
+
+FuseServer::FuseServer(FSVolumePtr volume, FSItemPtr root, ServerIdentity identity)
+    : volume_(std::move(volume)), operations_(dynamic_cast<FSVolumeOperations *>(volume_.get())),
+      openClose_(dynamic_cast<FSVolumeOpenCloseOperations *>(volume_.get())),
+      readWrite_(dynamic_cast<FSVolumeReadWriteOperations *>(volume_.get())),
+      xattrs_(dynamic_cast<FSVolumeXattrOperations *>(volume_.get())),
+      pathConf_(dynamic_cast<FSVolumePathConfOperations *>(volume_.get())), identity_(identity) {
+    nodes_.setRoot(root);
+}
+
+FuseServer::~FuseServer() {
+    if (session_) {
+        if (mounted_)
+            fuse_session_unmount(session_);
+        fuse_session_destroy(session_); // runs destroy, and so shutDown, after an init
+    }
+    shutDown();
+}
+
+int FuseServer::mount(const std::string &directory, const std::string &options) {
+    static const fuse_lowlevel_ops ops = Operations::table();
+    std::vector<std::string> arguments = {"tarsel", "-o", options};
+    std::vector<char *> argv;
+    for (auto &argument : arguments)
+        argv.push_back(argument.data());
+    fuse_args args = FUSE_ARGS_INIT(static_cast<int>(argv.size()), argv.data());
+    session_ = fuse_session_new(&args, &ops, sizeof ops, this);
+    if (!session_)
+        return EINVAL;
+    directory_ = directory;
+    // libfuse prints its own account of a failure; the caller reports it in one line.
+    int savedStderr = dup(STDERR_FILENO);
+    int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (savedStderr >= 0 && null >= 0)
+        dup2(null, STDERR_FILENO);
+    errno = 0;
+    int result = fuse_session_mount(session_, directory.c_str());
+    int error = errno;
+    if (savedStderr >= 0) {
+        dup2(savedStderr, STDERR_FILENO);
+        ::close(savedStderr);
+    }
+    if (null >= 0)
+        ::close(null);
+    if (result != 0)
+        return error != 0 ? error : EIO;
+    mounted_ = true;
+    return 0;
+}
+
+void FuseServer::serve() {
+    fuse_loop_config *config = fuse_loop_cfg_create();
+    fuse_loop_cfg_set_clone_fd(config, 0);
+    fuse_loop_cfg_set_idle_threads(config, 10);
+    fuse_session_loop_mt(session_, config);
+    fuse_loop_cfg_destroy(config);
+}
+
+void FuseServer::requestStop() {
+    // Serving ends when the kernel lets the connection go, once the detached mount is no longer
+    // in use; a fuseblk mount first sends destroy, which a worker must still be there to answer.
+    if (umount2(directory_.c_str(), MNT_DETACH) != 0)
+        logger().error("Could not detach %s: %s", directory_.c_str(), std::strerror(errno));
+}
+
+void FuseServer::shutDown() {
+    std::call_once(shutDownOnce_, [this] {
+        std::vector<FSItemPtr> items;
+        {
+            std::unique_lock exclusive(itemsLock_);
+            items = nodes_.takeAll();
+        }
+        for (const auto &item : items)
+            reclaim(item);
+        await<>([&](auto reply) { operations_->unmount(std::move(reply)); });
+        auto [error] =
+            await<FSErrno>([&](auto reply) { operations_->deactivate(0, std::move(reply)); });
+        if (error != 0)
+            logger().error("Deactivating the volume failed: %s", std::strerror(error));
+    });
+}
+
+FSItemPtr FuseServer::itemFor(uint64_t inode) const {
+    return nodes_.item(inode);
+}
+
+void FuseServer::reclaim(const FSItemPtr &item) {
+    await<FSErrno>([&](auto reply) { operations_->reclaimItem(item, std::move(reply)); });
+}
+
+void FuseServer::forget(uint64_t inode, uint64_t count) {
+    std::unique_lock exclusive(itemsLock_);
+    if (FSItemPtr item = nodes_.forget(inode, count))
+        reclaim(item);
+}
+
+void FuseServer::release(uint64_t inode) {
+    std::unique_lock exclusive(itemsLock_);
+    if (FSItemPtr item = nodes_.release(inode))
+        reclaim(item);
+}
+
+} // namespace Platform::FSKitHost

@@ -1,0 +1,68 @@
+// Serves one activated volume over FUSE's low-level API: FUSE inodes are the items the host
+// holds, readdir offsets are enumeration cookies, and FUSE forget reclaims items.
+#pragma once
+
+#include "Platform/FSKit/FSVolume.h"
+#include "Platform/FSKitHost/NodeTable.h"
+
+#include <sys/types.h>
+
+#include <atomic>
+#include <mutex>
+#include <shared_mutex>
+#include <string>
+
+struct fuse_session;
+
+namespace Platform::FSKitHost {
+
+struct ServerIdentity {
+    uid_t uid = 0; // shown for items whose owner the volume does not give
+    gid_t gid = 0;
+};
+
+class FuseServer {
+public:
+    FuseServer(FSKit::FSVolumePtr volume, FSKit::FSItemPtr root, ServerIdentity identity);
+    ~FuseServer();
+    FuseServer(const FuseServer &) = delete;
+    FuseServer &operator=(const FuseServer &) = delete;
+
+    // Creates the session with `options` (a FUSE -o list) and mounts it on `directory`; 0, or
+    // the errno of the failure.
+    int mount(const std::string &directory, const std::string &options);
+    // Serves requests on several threads until the mount goes away.
+    void serve();
+    // Called from a signal handler's work: detaches the mount lazily, so that serving ends.
+    void requestStop();
+    // Gives every item back, unmounts and deactivates the volume. Runs once; later calls return.
+    void shutDown();
+
+    // The FUSE operations; called by libfuse's trampolines.
+    struct Operations;
+
+private:
+    FSKit::FSItemPtr itemFor(uint64_t inode) const;
+    void reclaim(const FSKit::FSItemPtr &item);
+    void forget(uint64_t inode, uint64_t count);
+    void release(uint64_t inode);
+
+    FSKit::FSVolumePtr volume_;
+    FSKit::FSVolumeOperations *operations_;
+    FSKit::FSVolumeOpenCloseOperations *openClose_;
+    FSKit::FSVolumeReadWriteOperations *readWrite_;
+    FSKit::FSVolumeXattrOperations *xattrs_;
+    FSKit::FSVolumePathConfOperations *pathConf_;
+    ServerIdentity identity_;
+    NodeTable nodes_;
+    // Held shared from a volume call that hands out an item until the table holds it, and
+    // exclusively while an item is let go and reclaimed, so that a reclaim never races a lookup
+    // of the same item.
+    std::shared_mutex itemsLock_;
+    std::once_flag shutDownOnce_;
+    fuse_session *session_ = nullptr;
+    std::string directory_;
+    bool mounted_ = false;
+};
+
+} // namespace Platform::FSKitHost

@@ -1,0 +1,304 @@
+// mount.<type>: three processes. The one util-linux's mount started checks the arguments, opens
+// the device and waits for the server's verdict, then exits with it. The watcher sits in a new
+// session and waits for the server; when the server ends without unmounting (killed, crashed, or
+// stopped by its volume's own SIGTERM handling), it detaches the mount lazily, so that no mount
+// is left answering ENOTCONN. The server probes, loads, activates, mounts and serves.
+//
+// Every thread is started in the server, after the forks.
+#include "Platform/Dispatch/Dispatch.h"
+#include "Platform/FSKitHost/Await.h"
+#include "Platform/FSKitHost/BlockDevice.h"
+#include "Platform/FSKitHost/FuseServer.h"
+#include "Platform/FSKitHost/Host.h"
+#include "Platform/FSKitHost/MountInfo.h"
+#include "Platform/FSKitHost/MountOptions.h"
+#include "Platform/FSKitHost/Program.h"
+#include "Platform/Log/Log.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+
+namespace Platform::FSKitHost {
+
+using namespace FSKit;
+
+namespace {
+
+constexpr int mountFailure = 32; // mount(8)'s "mount failure"
+
+struct MountContext {
+    std::string program;
+    std::string typeName;
+    // A block device mounted by root is served as fuseblk: umount then waits until the volume
+    // has been written out and deactivated.
+    bool blockMount = false;
+    std::string fuseType; // the mount table's type: fuse.TYPE or fuseblk.TYPE
+    MountRequest request;
+    std::string source;    // absolute
+    std::string directory; // absolute
+    std::shared_ptr<BlockDevice> device;
+    ServerIdentity identity;
+};
+
+std::string absolutePath(const std::string &path) {
+    char resolved[PATH_MAX];
+    return realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
+}
+
+std::optional<unsigned long> numberOption(const MountRequest &request, const std::string &key) {
+    for (const auto &part : request.options)
+        if (part.rfind(key, 0) == 0)
+            return std::strtoul(part.c_str() + key.size(), nullptr, 10);
+    return std::nullopt;
+}
+
+// Checks the arguments and opens the device; a message when something is wrong.
+std::string prepare(MountContext &context, const FSModule &module, int argc, char **argv) {
+    ParsedMount parsed = parseMountArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.request)
+        return parsed.error;
+    context.request = *parsed.request;
+    const std::string &directory = context.request.directory;
+    struct stat info {};
+    if (::stat(directory.c_str(), &info) != 0)
+        return directory + ": " + errorText(errno);
+    if (!S_ISDIR(info.st_mode))
+        return directory + ": not a directory";
+    context.directory = absolutePath(directory);
+    context.source = absolutePath(context.request.source);
+    if (context.source.empty())
+        return context.request.source + ": " + errorText(errno);
+    if (isMountedSource(readMountInfo(), context.source))
+        return context.source + ": already mounted";
+    auto opened = BlockDevice::open(context.source, !wantsReadOnly(context.request));
+    if (!opened.device)
+        return context.source + ": " +
+               (opened.error == EBUSY ? std::string("in use (mounted or opened exclusively)")
+                                      : errorText(opened.error));
+    context.device = opened.device;
+    context.typeName = module.typeName;
+    context.blockMount = context.device->isBlockDevice() && geteuid() == 0;
+    context.fuseType = (context.blockMount ? "fuseblk." : "fuse.") + module.typeName;
+    context.identity.uid =
+        static_cast<uid_t>(numberOption(context.request, "uid=").value_or(getuid()));
+    context.identity.gid =
+        static_cast<gid_t>(numberOption(context.request, "gid=").value_or(getgid()));
+    return {};
+}
+
+void report(int statusFd, bool mounted) {
+    char verdict = mounted ? 0 : 1;
+    [[maybe_unused]] ssize_t ignored = ::write(statusFd, &verdict, 1);
+    ::close(statusFd);
+}
+
+// Deactivates an activated volume again after a failure.
+void deactivate(FSVolumeOperations &volume) {
+    await<FSErrno>([&](auto reply) { volume.deactivate(0, std::move(reply)); });
+}
+
+int serve(const MountContext &context, const FSModule &module, int statusFd, int mountIdFd) {
+    Log::setSyslogIdentity(context.program);
+    signal(SIGPIPE, SIG_IGN);
+    auto fail = [&](const std::string &message) {
+        Log::Logger("com.tarsel.app.fskit", "host").error("%s", message.c_str());
+        printError(context.program, message);
+        report(statusFd, false);
+        return mountFailure;
+    };
+
+    LoadedFileSystem loaded = loadFileSystem(module, context.device, context.source, true);
+    if (!loaded.volume)
+        return fail(loaded.error);
+    auto *volume = dynamic_cast<FSVolumeOperations *>(loaded.volume.get());
+    if (!volume) {
+        unloadFileSystem(loaded, context.device);
+        return fail(context.source + ": the volume has no operations");
+    }
+    FSTaskOptions options =
+        activationOptions(context.request, context.identity.uid, context.identity.gid);
+    loaded.volume->setRequestedMountOptions(wantsReadOnly(context.request) ? 1 : 0);
+    auto [root, activateError] =
+        await<FSItemPtr, FSErrno>([&](auto reply) { volume->activate(options, std::move(reply)); });
+    if (activateError != 0 || !root) {
+        unloadFileSystem(loaded, context.device);
+        return fail(context.source + ": cannot activate the volume: " +
+                    errorText(activateError != 0 ? activateError : EIO));
+    }
+    auto [mountError] =
+        await<FSErrno>([&](auto reply) { volume->mount(options, std::move(reply)); });
+    if (mountError != 0) {
+        await<FSErrno>([&](auto reply) { volume->reclaimItem(root, std::move(reply)); });
+        deactivate(*volume);
+        unloadFileSystem(loaded, context.device);
+        return fail(context.source + ": cannot mount the volume: " + errorText(mountError));
+    }
+
+    auto server = std::make_unique<FuseServer>(loaded.volume, root, context.identity);
+    root.reset();
+    int fuseError = context.blockMount ? context.device->releaseExclusiveClaim() : 0;
+    if (fuseError == 0)
+        fuseError = server->mount(context.directory,
+                                  fuseMountOptions(context.request, context.source,
+                                                   context.typeName, context.blockMount));
+    if (fuseError != 0) {
+        server.reset(); // gives the items back, unmounts and deactivates
+        unloadFileSystem(loaded, context.device);
+        return fail(context.directory + ": cannot mount: " + errorText(fuseError));
+    }
+    // The watcher detaches this mount, and only this one, should the server end without
+    // unmounting.
+    if (auto mount = findMount(readMountInfo(), context.directory, context.fuseType)) {
+        std::string id = std::to_string(mount->id);
+        [[maybe_unused]] ssize_t ignored = ::write(mountIdFd, id.data(), id.size());
+    }
+
+    // A volume that takes SIGTERM itself writes itself out and ends the process; the watcher
+    // then detaches the mount. Otherwise SIGTERM stops serving and the volume is deactivated.
+    std::vector<std::unique_ptr<Dispatch::SignalSource>> stops;
+    struct sigaction current {};
+    sigaction(SIGTERM, nullptr, &current);
+    std::vector<int> signals = {SIGINT, SIGHUP};
+    if (current.sa_handler == SIG_DFL)
+        signals.push_back(SIGTERM);
+    for (int number : signals) {
+        auto source = std::make_unique<Dispatch::SignalSource>(
+            number, Dispatch::globalQueue(Dispatch::QoS::userInitiated));
+        source->setEventHandler([raw = server.get()] { raw->requestStop(); });
+        source->resume();
+        stops.push_back(std::move(source));
+    }
+
+    report(statusFd, true);
+    detachStandardStreams();
+    const Log::Logger log("com.tarsel.app.fskit", "host");
+    log.info("Mounted %s on %s (%s)", context.source.c_str(), context.directory.c_str(),
+             context.fuseType.c_str());
+
+    server->serve();
+    server.reset();
+    unloadFileSystem(loaded, context.device);
+    log.info("Unmounted %s from %s", context.source.c_str(), context.directory.c_str());
+    for (auto &source : stops)
+        source->cancel();
+    return 0;
+}
+
+pid_t serverPid = 0;
+
+extern "C" void forwardStop(int) {
+    if (serverPid > 0)
+        kill(serverPid, SIGTERM);
+}
+
+// The watcher: forwards stop signals to the server, waits for it, and detaches a mount it left.
+[[noreturn]] void watch(const MountContext &context, pid_t server, int mountIdFd) {
+    serverPid = server;
+    struct sigaction forward {};
+    forward.sa_handler = forwardStop;
+    sigemptyset(&forward.sa_mask);
+    for (int number : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(number, &forward, nullptr);
+
+    std::string id;
+    char chunk[64];
+    for (;;) {
+        ssize_t n = ::read(mountIdFd, chunk, sizeof chunk);
+        if (n > 0)
+            id.append(chunk, static_cast<size_t>(n));
+        else if (n == 0 || errno != EINTR)
+            break;
+    }
+    int status = 0;
+    while (waitpid(server, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!id.empty()) {
+        auto mount = findMount(readMountInfo(), context.directory, context.fuseType);
+        if (mount && std::to_string(mount->id) == id)
+            umount2(context.directory.c_str(), MNT_DETACH);
+    }
+    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+}
+
+[[noreturn]] void runWatcher(MountContext context, const FSModule &module, int statusFd) {
+    setsid();
+    int mountIdPipe[2];
+    if (pipe2(mountIdPipe, O_CLOEXEC) != 0) {
+        printError(context.program, std::string("cannot start: ") + errorText(errno));
+        report(statusFd, false);
+        _exit(mountFailure);
+    }
+    pid_t server = fork();
+    if (server < 0) {
+        printError(context.program, std::string("cannot start: ") + errorText(errno));
+        report(statusFd, false);
+        _exit(mountFailure);
+    }
+    if (server == 0) {
+        ::close(mountIdPipe[0]);
+        int status = serve(context, module, statusFd, mountIdPipe[1]);
+        std::fflush(nullptr);
+        _exit(status); // no static destructors while the volume's threads may still run
+    }
+    ::close(mountIdPipe[1]);
+    ::close(statusFd);
+    context.device.reset(); // the server's copy is the one in use
+    detachStandardStreams();
+    watch(context, server, mountIdPipe[0]);
+}
+
+} // namespace
+
+int mountMain(int argc, char **argv, const FSModule &module) {
+    MountContext context;
+    context.program = "mount." + module.typeName;
+    std::string problem = prepare(context, module, argc, argv);
+    if (!problem.empty()) {
+        printError(context.program, problem);
+        return mountFailure;
+    }
+
+    int statusPipe[2];
+    if (pipe2(statusPipe, O_CLOEXEC) != 0) {
+        printError(context.program, std::string("cannot start: ") + errorText(errno));
+        return mountFailure;
+    }
+    std::fflush(nullptr);
+    pid_t watcher = fork();
+    if (watcher < 0) {
+        printError(context.program, std::string("cannot start: ") + errorText(errno));
+        return mountFailure;
+    }
+    if (watcher == 0) {
+        ::close(statusPipe[0]);
+        runWatcher(std::move(context), module, statusPipe[1]);
+    }
+    ::close(statusPipe[1]);
+    context.device.reset(); // the server has its own copy
+
+    char verdict = 1;
+    ssize_t n;
+    do {
+        n = ::read(statusPipe[0], &verdict, 1);
+    } while (n < 0 && errno == EINTR);
+    ::close(statusPipe[0]);
+    if (n == 1 && verdict == 0)
+        return 0;
+    if (n != 1)
+        printError(context.program, context.source + ": the file system stopped before mounting");
+    // Nothing is mounted: wait until the watcher and the server are gone too.
+    while (waitpid(watcher, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    return mountFailure;
+}
+
+} // namespace Platform::FSKitHost

@@ -1,0 +1,305 @@
+// NTFS through the programs: mount.tarsel on a loop device, everyday file work through the
+// kernel, and ntfs-3g's own tools reading back what reached the disk.
+#include "MountHelpers.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <fstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace tarsel::test;
+
+namespace {
+
+const std::string mountProgram = std::string(TARSEL_BIN_DIR) + "/mount.tarsel";
+
+std::string slurp(const fs::path &path) {
+    auto text = readFile(path);
+    return text ? *text : std::string("<unreadable>");
+}
+
+bool spit(const fs::path &path, const std::string &text, bool durable = false) {
+    const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (durable)
+        ok = ok && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+class MountTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!isRoot())
+            GTEST_SKIP() << "needs root for loop devices and FUSE mounts";
+        image = dir / "ntfs.img";
+        point = dir / "mnt";
+        fs::create_directory(point);
+        ASSERT_TRUE(makeNtfsImage(image, 64ull << 20, "TARSELTEST"));
+        loop = std::make_unique<LoopDevice>(image);
+        ASSERT_FALSE(loop->device().empty());
+    }
+
+    void TearDown() override {
+        if (mounted())
+            runCommand({"umount", point.string()});
+        waitUntil([&] { return servers().empty(); });
+        loop.reset();
+    }
+
+    CommandResult mount(const std::string &options = "rw") {
+        CommandResult result =
+            runCommand({mountProgram, loop->device(), point.string(), "-o", options});
+        return result;
+    }
+
+    bool mounted() const { return findMountLine(fs::canonical(point)).has_value(); }
+
+    std::vector<pid_t> servers() const { return findProcesses("mount.tarsel", point.string()); }
+
+    void unmount() {
+        const CommandResult result = runCommand({"umount", point.string()});
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        ASSERT_TRUE(waitUntil([&] { return servers().empty(); }));
+    }
+
+    // ntfs-3g's tools on the device; -f where the tool refuses a mounted device.
+    CommandResult ntfscat(const std::string &path, bool force = false) {
+        std::vector<std::string> argv = {"ntfscat"};
+        if (force)
+            argv.push_back("-f");
+        argv.push_back(loop->device());
+        argv.push_back(path);
+        return runCommand(argv);
+    }
+    CommandResult ntfsfixCheck() { return runCommand({"ntfsfix", "-n", loop->device()}); }
+    std::string ntfsls(const std::string &path = "/") {
+        return runCommand({"ntfsls", "-a", "-p", path, loop->device()}).output;
+    }
+
+    TempDir dir;
+    fs::path image, point;
+    std::unique_ptr<LoopDevice> loop;
+};
+
+bool listed(const std::string &listing, const std::string &name) {
+    std::istringstream lines(listing);
+    for (std::string line; std::getline(lines, line);)
+        if (line == name)
+            return true;
+    return false;
+}
+
+TEST_F(MountTest, EverydayFileWorkReachesTheDisk) {
+    ASSERT_EQ(mount().exitCode, 0);
+    const auto line = findMountLine(fs::canonical(point));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->fsType, "fuseblk.tarsel");
+    EXPECT_EQ(line->source, loop->device());
+
+    // Create, write, read.
+    ASSERT_TRUE(spit(point / "alpha.txt", "alpha contents"));
+    ASSERT_TRUE(spit(point / "beta.txt", "beta contents"));
+    EXPECT_EQ(slurp(point / "alpha.txt"), "alpha contents");
+
+    // Rename over an existing file; unlink.
+    fs::rename(point / "alpha.txt", point / "beta.txt");
+    EXPECT_FALSE(fs::exists(point / "alpha.txt"));
+    EXPECT_EQ(slurp(point / "beta.txt"), "alpha contents");
+    ASSERT_TRUE(spit(point / "gone.txt", "short-lived"));
+    ASSERT_EQ(::unlink((point / "gone.txt").c_str()), 0);
+
+    // A folder that is not empty stays.
+    fs::create_directory(point / "Folder");
+    ASSERT_TRUE(spit(point / "Folder" / "inner.txt", "inside"));
+    EXPECT_EQ(::rmdir((point / "Folder").c_str()), -1);
+    EXPECT_EQ(errno, ENOTEMPTY);
+    fs::create_directory(point / "empty");
+    EXPECT_EQ(::rmdir((point / "empty").c_str()), 0);
+
+    // Hard and symbolic links.
+    ASSERT_EQ(::link((point / "beta.txt").c_str(), (point / "hard.txt").c_str()), 0);
+    struct stat info {};
+    ASSERT_EQ(::stat((point / "beta.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_nlink, 2u);
+    ASSERT_EQ(::symlink("beta.txt", (point / "link").c_str()), 0);
+    EXPECT_EQ(fs::read_symlink(point / "link"), "beta.txt");
+    EXPECT_EQ(slurp(point / "link"), "alpha contents");
+
+    // Extended attributes: the user namespace only.
+    const std::string tagged = (point / "beta.txt").string();
+    ASSERT_EQ(::setxattr(tagged.c_str(), "user.colour", "blue", 4, 0), 0);
+    char value[16] = {};
+    EXPECT_EQ(::getxattr(tagged.c_str(), "user.colour", value, sizeof value), 4);
+    EXPECT_STREQ(value, "blue");
+    EXPECT_EQ(::setxattr(tagged.c_str(), "user.colour", "red", 3, XATTR_CREATE), -1);
+    EXPECT_EQ(errno, EEXIST);
+    ASSERT_EQ(::setxattr(tagged.c_str(), "user.temporary", "x", 1, 0), 0);
+    ASSERT_EQ(::removexattr(tagged.c_str(), "user.temporary"), 0);
+    EXPECT_EQ(::getxattr(tagged.c_str(), "user.temporary", value, sizeof value), -1);
+    EXPECT_EQ(errno, ENODATA);
+
+    // Read-only through chmod, times, truncation.
+    ASSERT_TRUE(spit(point / "locked.txt", "do not touch"));
+    ASSERT_EQ(::chmod((point / "locked.txt").c_str(), 0444), 0);
+    ASSERT_EQ(::stat((point / "locked.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0555u);
+    const timespec times[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (point / "hard.txt").c_str(), times, 0), 0);
+    ASSERT_EQ(::stat((point / "hard.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mtim.tv_sec, 1'000'000'000);
+    ASSERT_EQ(::truncate((point / "Folder" / "inner.txt").c_str(), 100000), 0);
+    EXPECT_EQ(fs::file_size(point / "Folder" / "inner.txt"), 100000u);
+
+    // Statistics.
+    struct statvfs volume {};
+    ASSERT_EQ(::statvfs(point.c_str(), &volume), 0);
+    EXPECT_EQ(volume.f_bsize, 4096u);
+    EXPECT_NEAR(static_cast<double>(volume.f_blocks * volume.f_frsize), 64.0 * (1 << 20), 1 << 20);
+    EXPECT_LT(volume.f_bfree, volume.f_blocks);
+
+    unmount();
+
+    // What ntfs-3g's tools see.
+    const std::string root = ntfsls();
+    for (const char *name : {"beta.txt", "hard.txt", "link", "locked.txt", "Folder"})
+        EXPECT_TRUE(listed(root, name)) << name << " missing from:\n" << root;
+    for (const char *name : {"alpha.txt", "gone.txt", "empty"})
+        EXPECT_FALSE(listed(root, name)) << name << " still in:\n" << root;
+    EXPECT_EQ(ntfscat("beta.txt").output, "alpha contents");
+    EXPECT_EQ(ntfscat("hard.txt").output, "alpha contents");
+    const CommandResult inner = ntfscat("Folder/inner.txt");
+    EXPECT_EQ(inner.output.size(), 100000u);
+    EXPECT_EQ(inner.output.substr(0, 6), "inside");
+    const CommandResult info2 = runCommand({"ntfsinfo", "-F", "locked.txt", loop->device()});
+    EXPECT_NE(info2.output.find("READONLY"), std::string::npos) << info2.output;
+    const CommandResult stream = runCommand({"ntfsinfo", "-F", "beta.txt", "-v", loop->device()});
+    EXPECT_NE(stream.output.find("Attribute name:\t\t 'colour'"), std::string::npos)
+        << stream.output;
+    const CommandResult check = ntfsfixCheck();
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+}
+
+TEST_F(MountTest, ReadOnlyOptionsGiveAReadOnlyMount) {
+    for (const char *options : {"rw,rdonly", "ro"}) {
+        ASSERT_EQ(mount(options).exitCode, 0) << options;
+        EXPECT_FALSE(spit(point / "new.txt", "x"));
+        EXPECT_EQ(errno, EROFS) << options;
+        unmount();
+    }
+    EXPECT_NE(ntfscat("new.txt").exitCode, 0);
+}
+
+TEST_F(MountTest, AHibernatedVolumeMountsReadOnly) {
+    // Windows hibernated: a hiberfil.sys that begins with "hibr", written by ntfs-3g itself.
+    ASSERT_EQ(runCommand({"ntfs-3g", loop->device(), point.string()}).exitCode, 0);
+    {
+        std::string header(8192, '\0');
+        header.replace(0, 4, "hibr");
+        ASSERT_TRUE(spit(point / "hiberfil.sys", header));
+    }
+    ASSERT_EQ(runCommand({"umount", point.string()}).exitCode, 0);
+    const std::string before = slurp(image);
+
+    ASSERT_EQ(mount().exitCode, 0);
+    EXPECT_FALSE(spit(point / "new.txt", "x"));
+    EXPECT_EQ(errno, EROFS);
+    EXPECT_TRUE(fs::exists(point / "hiberfil.sys"));
+    unmount();
+    EXPECT_TRUE(slurp(image) == before) << "nothing may be written to a hibernated volume";
+}
+
+TEST_F(MountTest, ChangesReachTheDiskWithinTheWriteOutPeriod) {
+    ASSERT_EQ(mount().exitCode, 0);
+    ASSERT_TRUE(spit(point / "periodic.txt", "written out by the timer"));
+    // ntfscat -f says on standard error that it was forced; the contents follow.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const std::string output = ntfscat("periodic.txt", true).output;
+            return output.ends_with("written out by the timer");
+        },
+        std::chrono::seconds(9)))
+        << "still not on the disk";
+    EXPECT_TRUE(mounted());
+}
+
+TEST_F(MountTest, SigtermWritesOutBeforeTheProcessEnds) {
+    ASSERT_EQ(mount().exitCode, 0);
+    ASSERT_TRUE(spit(point / "last-words.txt", "pending when stopped"));
+    const auto pids = servers();
+    ASSERT_FALSE(pids.empty());
+    for (pid_t pid : pids)
+        ::kill(pid, SIGTERM);
+    ASSERT_TRUE(waitUntil([&] { return servers().empty(); }));
+    EXPECT_TRUE(waitUntil([&] { return !mounted(); })) << "the mount must not be left behind";
+    EXPECT_EQ(ntfscat("last-words.txt").output, "pending when stopped");
+    const CommandResult check = ntfsfixCheck();
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+}
+
+TEST_F(MountTest, AKilledHostKeepsEveryFileThatWasSynced) {
+    ASSERT_EQ(mount().exitCode, 0);
+    std::vector<std::string> synced;
+    for (int i = 0; i < 20; ++i) {
+        const std::string name = "synced" + std::to_string(i) + ".txt";
+        ASSERT_TRUE(
+            spit(point / name, "durable " + std::to_string(i) + std::string(i * 500, '.'), true));
+        synced.push_back(name);
+    }
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        for (int i = 0; !stop; ++i)
+            if (!spit(point / ("busy" + std::to_string(i % 50) + ".bin"), std::string(70000, 'b')))
+                break;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (pid_t pid : servers())
+        ::kill(pid, SIGKILL);
+    stop = true;
+    writer.join();
+    ASSERT_TRUE(waitUntil([&] { return servers().empty(); }));
+    if (mounted())
+        runCommand({"umount", "-l", point.string()});
+
+    const CommandResult check = ntfsfixCheck();
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+    for (size_t i = 0; i < synced.size(); ++i)
+        EXPECT_EQ(ntfscat(synced[i]).output,
+                  "durable " + std::to_string(i) + std::string(i * 500, '.'));
+}
+
+// util-linux's mount -t tarsel runs /sbin/mount.tarsel.
+TEST_F(MountTest, MountTypeTarselRunsTheProgram) {
+    const fs::path helper = "/sbin/mount.tarsel";
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(helper, error)))
+        GTEST_SKIP() << helper << " exists already; not replacing it";
+    fs::create_symlink(mountProgram, helper);
+    struct Remove {
+        fs::path path;
+        ~Remove() { fs::remove(path); }
+    } remove{helper};
+
+    const CommandResult result =
+        runCommand({"mount", "-t", "tarsel", "-o", "rdonly", loop->device(), point.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(findMountLine(fs::canonical(point))->fsType, "fuseblk.tarsel");
+    EXPECT_FALSE(spit(point / "new.txt", "x"));
+    EXPECT_EQ(errno, EROFS);
+    unmount();
+}
+
+} // namespace

@@ -1,0 +1,7 @@
+// fsck.tarsel-test: the host's fsck program around the in-memory test file system.
+#include "MemoryFileSystem.h"
+#include "Platform/FSKitHost/Host.h"
+
+int main(int argc, char **argv) {
+    return Platform::FSKitHost::checkMain(argc, argv, tarsel::test::memfs::module());
+}

@@ -1,0 +1,7 @@
+// mkfs.tarsel-test: the host's mkfs program around the in-memory test file system.
+#include "MemoryFileSystem.h"
+#include "Platform/FSKitHost/Host.h"
+
+int main(int argc, char **argv) {
+    return Platform::FSKitHost::formatMain(argc, argv, tarsel::test::memfs::module());
+}

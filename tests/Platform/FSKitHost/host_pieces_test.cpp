@@ -1,0 +1,173 @@
+// The host's pure parts: the mount command line, the mount table, the node table and the
+// attribute conversions.
+#define FUSE_USE_VERSION 314
+#include "Platform/FSKitHost/Attributes.h"
+#include "Platform/FSKitHost/Await.h"
+#include "Platform/FSKitHost/MountInfo.h"
+#include "Platform/FSKitHost/MountOptions.h"
+#include "Platform/FSKitHost/NodeTable.h"
+
+#include <fuse_lowlevel.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <thread>
+
+using namespace Platform::FSKitHost;
+using namespace Platform::FSKit;
+
+TEST(MountArguments, FollowUtilLinuxHelperConvention) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<std::string> options;
+        bool readOnly;
+    } cases[] = {
+        {{"/dev/sdb1", "/media/x", "-o", "rw"}, {"rw"}, false},
+        {{"/dev/sdb1", "/media/x", "-o", "rw,rdonly"}, {"rw", "rdonly"}, true},
+        {{"/dev/sdb1", "/media/x", "-o", " ro , uid=5"}, {"ro", "uid=5"}, true},
+        {{"-s", "/dev/sdb1", "-n", "/media/x", "-ouid=7"}, {"uid=7"}, false},
+        {{"/dev/sdb1", "/media/x", "-t", "tarsel", "-N", "/proc/1/ns/mnt"}, {}, false},
+        {{"/dev/sdb1", "/media/x", "-r"}, {"ro"}, true},
+        {{"/dev/sdb1", "/media/x", "-o", "a", "-o", "b"}, {"a", "b"}, false},
+    };
+    for (const auto &c : cases) {
+        ParsedMount parsed = parseMountArguments(c.arguments);
+        ASSERT_TRUE(parsed.request) << c.arguments[0];
+        EXPECT_EQ(parsed.request->source, "/dev/sdb1");
+        EXPECT_EQ(parsed.request->directory, "/media/x");
+        EXPECT_EQ(parsed.request->options, c.options);
+        EXPECT_EQ(wantsReadOnly(*parsed.request), c.readOnly);
+    }
+    EXPECT_FALSE(parseMountArguments({"/dev/sdb1"}).request);
+    EXPECT_FALSE(parseMountArguments({"-o", "ro"}).request);
+}
+
+TEST(MountArguments, ActivationGetsTheInvokingUserUnlessNamed) {
+    auto request = *parseMountArguments({"s", "d", "-o", "rw,rdonly"}).request;
+    EXPECT_EQ(activationOptions(request, 1000, 100).taskOptions,
+              (std::vector<std::string>{"-o", "rw,rdonly,uid=1000,gid=100"}));
+    request = *parseMountArguments({"s", "d", "-o", "gid=5,uid=6"}).request;
+    EXPECT_EQ(activationOptions(request, 1000, 100).taskOptions,
+              (std::vector<std::string>{"-o", "gid=5,uid=6"}));
+    request = *parseMountArguments({"s", "d"}).request;
+    EXPECT_EQ(activationOptions(request, 0, 0).taskOptions,
+              (std::vector<std::string>{"-o", "uid=0,gid=0"}));
+}
+
+TEST(MountArguments, FuseOptionsNameTheSourceAndStayOwnedAndSafe) {
+    auto request = *parseMountArguments({"s", "d", "-o", "ro,allow_other,noexec,suid,dev"}).request;
+    EXPECT_EQ(fuseMountOptions(request, "/dev/sd,b1", "tarsel"),
+              "fsname=/dev/sd\\,b1,subtype=tarsel,default_permissions,nosuid,nodev,ro,"
+              "allow_other,noexec");
+    request = *parseMountArguments({"s", "d", "-o", "rw"}).request;
+    EXPECT_EQ(fuseMountOptions(request, "/dev/loop0", "tarsel"),
+              "fsname=/dev/loop0,subtype=tarsel,default_permissions,nosuid,nodev");
+    EXPECT_EQ(escapeFuseOptionValue("a\\b,c"), "a\\\\b\\,c");
+}
+
+TEST(MountInfo, ReadsFieldsWithEscapesAndTheTopmostMount) {
+    std::string text =
+        "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+        "50 22 0:44 / /media/My\\040Disk rw,nosuid,nodev - fuse.tarsel /dev/loop3 rw,user_id=0\n"
+        "51 50 0:45 / /media/My\\040Disk rw - fuse.tarsel /tmp/image rw\n"
+        "garbage line\n";
+    auto mounts = parseMountInfo(text);
+    ASSERT_EQ(mounts.size(), 3u);
+    EXPECT_EQ(mounts[1].mountPoint, "/media/My Disk");
+    EXPECT_EQ(mounts[1].fsType, "fuse.tarsel");
+    EXPECT_EQ(mounts[1].source, "/dev/loop3");
+    auto top = findMount(mounts, "/media/My Disk", "fuse.tarsel");
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->id, 51u);
+    EXPECT_FALSE(findMount(mounts, "/media/My Disk", "fuseblk.tarsel"));
+    EXPECT_TRUE(isMountedSource(mounts, "/tmp/image"));
+    EXPECT_FALSE(isMountedSource(mounts, "/tmp/other"));
+}
+
+namespace {
+struct TestItem : FSItem {};
+} // namespace
+
+TEST(NodeTable, HoldsItemsUntilLookupsAndHoldsAreGone) {
+    NodeTable table;
+    auto root = std::make_shared<TestItem>();
+    auto file = std::make_shared<TestItem>();
+    table.setRoot(root);
+    EXPECT_EQ(table.remember(root), RootInode);
+
+    Inode inode = table.remember(file);
+    EXPECT_NE(inode, RootInode);
+    EXPECT_EQ(table.remember(file), inode); // the same item keeps its inode
+    EXPECT_EQ(table.hold(file), inode);
+    EXPECT_EQ(table.lookupCount(inode), 2u);
+    EXPECT_EQ(table.forget(inode, 2), nullptr); // still held by an operation
+    EXPECT_EQ(table.release(inode), file);      // now let go
+    EXPECT_EQ(table.item(inode), nullptr);
+    EXPECT_NE(table.remember(file), inode); // a returning item gets a new inode
+
+    EXPECT_EQ(table.forget(RootInode, 100), nullptr); // the root stays
+    EXPECT_EQ(table.forget(9999, 1), nullptr);        // unknown inodes are ignored
+    auto all = table.takeAll();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all.back(), root); // the root is given back last
+    EXPECT_EQ(table.size(), 0u);
+}
+
+TEST(Attributes, StatFillsWhatTheVolumeLeftOut) {
+    FSItemAttributes attributes;
+    attributes.setType(FSItemType::directory);
+    attributes.setMode(0750);
+    attributes.setSize(4096);
+    attributes.setFileID(FSItemIDRootDirectory);
+    attributes.setModifyTime({100, 5});
+    struct stat st = statFromAttributes(attributes, 1, 1000, 100);
+    EXPECT_EQ(st.st_mode, S_IFDIR | 0750u);
+    EXPECT_EQ(st.st_ino, 2u);
+    EXPECT_EQ(st.st_uid, 1000u);
+    EXPECT_EQ(st.st_gid, 100u);
+    EXPECT_EQ(st.st_nlink, 1u);
+    EXPECT_EQ(st.st_blocks, 8);
+    EXPECT_EQ(st.st_ctim.tv_sec, 100); // change time falls back to modification
+
+    FSItemAttributes link;
+    link.setType(FSItemType::symlink);
+    link.setMode(S_IFLNK | 0777);
+    link.setLinkCount(3);
+    EXPECT_EQ(statFromAttributes(link, 7, 0, 0).st_mode, S_IFLNK | 0777u);
+    EXPECT_EQ(statFromAttributes(link, 7, 0, 0).st_ino, 7u);
+    EXPECT_EQ(statFromAttributes(link, 7, 0, 0).st_nlink, 3u);
+}
+
+TEST(Attributes, SetattrBitsBecomeRequestedAttributes) {
+    struct stat attr {};
+    attr.st_mode = S_IFREG | 04755;
+    attr.st_size = 77;
+    attr.st_mtim = {5, 6};
+    timespec now{1000, 0};
+    auto request = setRequestFromStat(attr,
+                                      FUSE_SET_ATTR_MODE | FUSE_SET_ATTR_SIZE |
+                                          FUSE_SET_ATTR_MTIME | FUSE_SET_ATTR_ATIME_NOW,
+                                      now);
+    EXPECT_EQ(request.validAttributes(), FSItemAttribute::mode | FSItemAttribute::size |
+                                             FSItemAttribute::modifyTime |
+                                             FSItemAttribute::accessTime);
+    EXPECT_EQ(request.mode(), 04755u);
+    EXPECT_EQ(request.size(), 77u);
+    EXPECT_EQ(request.modifyTime().tv_sec, 5);
+    EXPECT_EQ(request.accessTime().tv_sec, 1000);
+    EXPECT_EQ(typeFromMode(S_IFIFO | 0644), FSItemType::fifo);
+    EXPECT_EQ(typeBits(FSItemType::socket), static_cast<mode_t>(S_IFSOCK));
+}
+
+TEST(Await, TakesTheFirstReplyFromAnyThread) {
+    auto [value, error] = await<int, int>([](auto reply) {
+        std::thread([reply] {
+            reply(7, 0);
+            reply(8, EIO); // a second reply is ignored
+        }).detach();
+    });
+    EXPECT_EQ(value, 7);
+    EXPECT_EQ(error, 0);
+    auto [same] = await<std::string>([](auto reply) { reply("synchronous"); });
+    EXPECT_EQ(same, "synchronous");
+}

@@ -1,0 +1,40 @@
+// Helpers for tests that mount through FUSE: the mount table, the processes serving a mount, and
+// waiting for them.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarsel::test {
+
+struct MountLine {
+    std::string fsType;
+    std::string source;
+    std::string options;      // per-mount options, e.g. "rw,nosuid,nodev,relatime"
+    std::string superOptions; // the file system's, e.g. "rw,user_id=0,group_id=0"
+};
+
+// The topmost mount on `mountPoint` (an absolute, resolved path), if any.
+std::optional<MountLine> findMountLine(const std::filesystem::path &mountPoint);
+
+// Running processes whose program name ends with `program` and whose arguments include
+// `argument`.
+std::vector<pid_t> findProcesses(const std::string &program, const std::string &argument);
+
+// The contents of a /proc file, or "" when it cannot be read (the process may have ended).
+std::string readProcFile(const std::string &path);
+
+// Polls `condition` every few milliseconds until it holds or `limit` has passed.
+bool waitUntil(const std::function<bool()> &condition,
+               std::chrono::milliseconds limit = std::chrono::seconds(10));
+
+// Whether the comma-separated `list` contains `option`.
+bool hasOption(const std::string &list, const std::string &option);
+
+} // namespace tarsel::test
