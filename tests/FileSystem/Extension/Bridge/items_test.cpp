@@ -224,6 +224,25 @@ TEST_F(BridgeItems, SpecialFileTypes) {
     EXPECT_EQ(listed["."], NTFSB_TYPE_DIRECTORY);
 }
 
+TEST_F(BridgeItems, LinkTargetsUpToTheLongestThatReadsBack) {
+    BridgeVolume volume(image);
+    // 1,024 UTF-16 units is the longest target an Interix link holds; a longer one is refused and
+    // leaves nothing behind.
+    const std::string longest(1024, 'a'), tooLong(1025, 'a');
+    uint64_t link = 0, refused = 0;
+    ASSERT_EQ(
+        ntfsb_create(volume, NTFSB_ROOT_MFT, "longest", NTFSB_TYPE_SYMLINK, longest.c_str(), &link),
+        0);
+    std::vector<char> target(2048);
+    EXPECT_EQ(ntfsb_readlink(volume, link, target.data(), target.size()), 1024);
+    EXPECT_EQ(std::string(target.data()), longest);
+    EXPECT_EQ(ntfsb_create(volume, NTFSB_ROOT_MFT, "toolong", NTFSB_TYPE_SYMLINK, tooLong.c_str(),
+                           &refused),
+              -ENAMETOOLONG);
+    uint64_t found = 0;
+    EXPECT_EQ(ntfsb_lookup(volume, NTFSB_ROOT_MFT, "toolong", &found, nullptr), -ENOENT);
+}
+
 TEST_F(BridgeItems, InterixLinksTooLongAndForeignReparsePoints) {
     BridgeVolume volume(image);
     // An Interix link of 3,000 bytes.
