@@ -2,6 +2,7 @@
 
 #include "Drives/Text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -115,8 +116,10 @@ public:
         std::lock_guard lock(mutex_);
         (isStderr ? stderrData_ : stdoutData_).append(bytes);
         std::string &pending = isStderr ? stderrLine_ : stdoutLine_;
+        // What is already held has no line end in it, so only the new bytes are searched.
+        const size_t searchFrom = pending.size();
         pending.append(bytes);
-        return extractLines(pending);
+        return extractLines(pending, searchFrom);
     }
 
     // Ends line cutting: returns what followed the last line end of each stream, decoded.
@@ -150,10 +153,11 @@ private:
     // Each carriage return and each line feed ends a line of its own; lines holding nothing but
     // blanks are dropped, so a CR LF pair yields one line and progress rewritten with CR one line
     // per rewrite.
-    static std::vector<std::string> extractLines(std::string &pending) {
+    static std::vector<std::string> extractLines(std::string &pending, size_t searchFrom) {
         std::vector<std::string> lines;
         size_t start = 0;
-        for (size_t end; (end = pending.find_first_of("\r\n", start)) != std::string::npos;
+        for (size_t end; (end = pending.find_first_of("\r\n", std::max(start, searchFrom))) !=
+                         std::string::npos;
              start = end + 1) {
             std::string line =
                 decodeUTF8Lossy(std::string_view(pending).substr(start, end - start));
@@ -234,13 +238,18 @@ public:
     SpawnSetup(const SpawnSetup &) = delete;
     SpawnSetup &operator=(const SpawnSetup &) = delete;
 
-    // Standard input from /dev/null, the two pipes as standard output and error, the working
-    // directory, and a process group of its own with default signal handling and nothing blocked.
+    // Standard input from /dev/null, the two pipes as standard output and error and no other
+    // descriptor, the working directory, and a process group of its own with default signal
+    // handling and nothing blocked.
     int configure(int stdoutFd, int stderrFd, const std::optional<std::string> &directory) {
         int rc =
             ::posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
         rc = rc ? rc : ::posix_spawn_file_actions_adddup2(&actions_, stdoutFd, STDOUT_FILENO);
         rc = rc ? rc : ::posix_spawn_file_actions_adddup2(&actions_, stderrFd, STDERR_FILENO);
+        // Descriptors opened elsewhere in the process without close-on-exec, or inherited by
+        // it, would otherwise live on in the child and in whatever it leaves running (the file
+        // system server that a mount starts), holding pipes and sockets open.
+        rc = rc ? rc : ::posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1);
         if (directory) {
             rc = rc ? rc : ::posix_spawn_file_actions_addchdir_np(&actions_, directory->c_str());
         }

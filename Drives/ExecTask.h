@@ -103,9 +103,9 @@ struct ExecOptions {
 class ExecTask {
 public:
     // Starts `executable` (an absolute path; no search is made) with `arguments`, standard input
-    // from /dev/null, in a process group of its own, and blocks until it has ended and its output
-    // has been read (at most 3 seconds past its exit, in case a grandchild holds the pipes open).
-    // Callable from any thread.
+    // from /dev/null and no other descriptor of the caller's, in a process group of its own, and
+    // blocks until it has ended and its output has been read (at most 3 seconds past its exit, in
+    // case a grandchild holds the pipes open). Callable from any thread.
     static Expected<ExecResult, ExecError> run(const std::string &executable,
                                                const std::vector<std::string> &arguments,
                                                const ExecOptions &options = {});

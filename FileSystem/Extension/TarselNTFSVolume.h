@@ -14,6 +14,7 @@
 #include "TarselNTFSItem.h"
 #include "ntfs_bridge.h"
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -184,6 +185,9 @@ private:
     static void registerLiveVolume(const std::shared_ptr<TarselNTFSVolume> &volume);
 
     // Items and attributes (the caller holds the lock).
+    // ENXIO when not mounted; ESTALE when one of `items` lost its record after the caller
+    // checked it, so that its number may already name another file; else 0.
+    FSErrno readyLocked(std::initializer_list<const TarselNTFSItem *> items) const;
     Platform::FSKit::FSItemAttributes
     attributesFromBridge(const ntfsb_attr &attr,
                          const Platform::FSKit::FSItemGetAttributesRequest *request);

@@ -40,8 +40,6 @@ struct TarselNTFSVolumeEnumeration {
     TarselNTFSVolume &volume;
     FS::FSDirectoryEntryPacker &packer;
     const FS::FSItemGetAttributesRequest *request; // null: names only
-    int64_t lastCookie = 0;
-    uint64_t packed = 0;
 
     static int fill(void *context, const char *name, size_t nameLength, uint64_t mft, int type,
                     int64_t cookie, int64_t nextCookie);
@@ -57,20 +55,16 @@ int TarselNTFSVolumeEnumeration::fill(void *context, const char *name, size_t na
 int TarselNTFSVolumeEnumeration::take(std::string_view name, uint64_t mft, int type,
                                       int64_t nextCookie) {
     const bool withAttributes = request != nullptr;
-    if (withAttributes && (name == "." || name == "..")) {
-        lastCookie = nextCookie;
+    if (withAttributes && (name == "." || name == ".."))
         return 0;
-    }
     const FS::FSFileName entryName = FS::FSFileName::nameWithData(name);
     std::optional<FS::FSItemAttributes> attributes;
     int32_t packedType = type;
     if (withAttributes) {
         ntfsb_attr attr{};
         const int rc = ntfsb_getattr(volume.mounted_, mft, &attr);
-        if (rc == -ENOENT) { // removed since the directory was read
-            lastCookie = nextCookie;
+        if (rc == -ENOENT) // removed since the directory was read
             return 0;
-        }
         if (rc == 0) {
             packedType = attr.type;
             attributes = volume.attributesFromBridge(attr, request);
@@ -80,11 +74,8 @@ int TarselNTFSVolumeEnumeration::take(std::string_view name, uint64_t mft, int t
                                            TarselNTFSItem::itemIDForMFTNo(mft),
                                            static_cast<FS::FSDirectoryCookie>(nextCookie),
                                            attributes ? &*attributes : nullptr);
-    if (!accepted)
-        return 1; // the host's buffer is full: this entry comes again next time
-    ++packed;
-    lastCookie = nextCookie;
-    return 0;
+    // A full buffer stops the listing; the refused entry comes first next time.
+    return accepted ? 0 : 1;
 }
 
 void TarselNTFSVolume::lookupItem(const FSFileName &name, const FSItemPtr &directory,
@@ -99,7 +90,8 @@ void TarselNTFSVolume::lookupItem(const FSFileName &name, const FSItemPtr &direc
     FSErrno error = ENXIO;
     {
         std::lock_guard guard(*lock_);
-        if (mounted_ != nullptr) {
+        error = readyLocked({dir});
+        if (error == 0) {
             uint64_t mft = 0;
             int type = 0;
             const int rc = ntfsb_lookup(mounted_, dir->mftNo(), text->c_str(), &mft, &type);
@@ -142,8 +134,8 @@ void TarselNTFSVolume::readSymbolicLink(const FSItemPtr &item, FS::FSNameReply r
     int length = 0;
     {
         std::lock_guard guard(*lock_);
-        if (mounted_ == nullptr) {
-            length = -ENXIO;
+        if (const FSErrno error = readyLocked({ntfs}); error != 0) {
+            length = -error;
         } else {
             length = ntfsb_readlink(mounted_, ntfs->mftNo(), buffer.data(), buffer.size());
             // A long target was cut to fit: read it again whole.
@@ -203,7 +195,8 @@ void TarselNTFSVolume::create(const FSFileName &name, int bridgeType, const FSIt
     FSErrno error = ENXIO;
     {
         std::lock_guard guard(*lock_);
-        if (mounted_ != nullptr) {
+        error = readyLocked({dir});
+        if (error == 0) {
             uint64_t mft = 0;
             const int rc = ntfsb_create(mounted_, dir->mftNo(), text->c_str(), bridgeType,
                                         linkTarget ? linkTarget->c_str() : nullptr, &mft);
@@ -256,7 +249,7 @@ void TarselNTFSVolume::createLink(const FSItemPtr &item, const FSFileName &name,
         std::lock_guard guard(*lock_);
         if (ntfs->type == NTFSB_TYPE_DIRECTORY) {
             error = EPERM;
-        } else if (mounted_ != nullptr) {
+        } else if ((error = readyLocked({ntfs, dir})) == 0) {
             error = std::abs(ntfsb_link(mounted_, ntfs->mftNo(), dir->mftNo(), text->c_str()));
             if (error == 0)
                 ++dir->generation;
@@ -277,7 +270,8 @@ void TarselNTFSVolume::removeItem(const FSItemPtr &item, const FSFileName &name,
     FSErrno error = ENXIO;
     {
         std::lock_guard guard(*lock_);
-        if (mounted_ != nullptr) {
+        error = readyLocked({ntfs, dir});
+        if (error == 0) {
             error = std::abs(ntfsb_unlink(mounted_, dir->mftNo(), text->c_str(), ntfs->mftNo()));
             if (error == 0) {
                 ++dir->generation;
@@ -306,7 +300,8 @@ void TarselNTFSVolume::renameItem(const FSItemPtr &item, const FSItemPtr &source
     FSErrno error = ENXIO;
     {
         std::lock_guard guard(*lock_);
-        if (mounted_ != nullptr) {
+        error = readyLocked({ntfs, from, to, over});
+        if (error == 0) {
             const uint64_t replaced = over != nullptr ? over->mftNo() : 0;
             error = std::abs(ntfsb_rename(mounted_, from->mftNo(), oldName->c_str(), ntfs->mftNo(),
                                           to->mftNo(), newName->c_str(), replaced));
@@ -335,7 +330,8 @@ void TarselNTFSVolume::enumerateDirectory(const FSItemPtr &directory, FS::FSDire
     FS::FSDirectoryVerifier verifier = 0;
     {
         std::lock_guard guard(*lock_);
-        if (mounted_ != nullptr) {
+        error = readyLocked({dir});
+        if (error == 0) {
             TarselNTFSVolumeEnumeration listing{*this, packer, attributes};
             int64_t position = static_cast<int64_t>(cookie);
             error = std::abs(ntfsb_readdir(mounted_, dir->mftNo(), &position,

@@ -124,10 +124,11 @@ void TarselNTFSVolume::readFromFile(const FSItemPtr &item, off_t offset, size_t 
         return;
     }
     const size_t count = std::min(length, buffer.length());
-    ssize_t rc = -ENXIO;
+    ssize_t rc = 0;
     {
         std::lock_guard guard(*lock_);
-        if (mounted_ != nullptr)
+        rc = -readyLocked({ntfs});
+        if (rc == 0)
             rc = ntfs->file != nullptr
                      ? ntfsb_file_read(ntfs->file, offset, buffer.mutableBytes(), count)
                      : ntfsb_read(mounted_, ntfs->mftNo(), offset, buffer.mutableBytes(), count);
@@ -145,10 +146,11 @@ void TarselNTFSVolume::writeContents(std::span<const uint8_t> contents, const FS
         reply(0, errnoForInvalidItem(item));
         return;
     }
-    ssize_t rc = -ENXIO;
+    ssize_t rc = 0;
     {
         std::lock_guard guard(*lock_);
-        if (mounted_ != nullptr)
+        rc = -readyLocked({ntfs});
+        if (rc == 0)
             rc = ntfs->file != nullptr
                      ? ntfsb_file_write(ntfs->file, offset, contents.data(), contents.size())
                      : ntfsb_write(mounted_, ntfs->mftNo(), offset, contents.data(),
@@ -169,16 +171,19 @@ void TarselNTFSVolume::blockmapFile(const FSItemPtr &item, off_t offset, size_t 
         return;
     }
     const bool forWrite = (flags & FS::FSBlockmapFlagsWrite) != 0;
-    int rc = -ENXIO;
+    int rc = 0;
+    bool mapped = false;
     {
         std::lock_guard guard(*lock_);
-        if (mounted_ != nullptr) {
+        rc = -readyLocked({ntfs});
+        if (rc == 0) {
+            mapped = true;
             ExtentSink sink{packer, device_->resource()};
             rc = ntfsb_blockmap(mounted_, ntfs->mftNo(), offset, static_cast<int64_t>(length),
                                 forWrite, &ExtentSink::take, &sink);
         }
     }
-    if (rc != 0 && rc != -ENXIO)
+    if (mapped && rc != 0)
         TarselLog::volume().error("blockmap mft=%llu off=%lld len=%zu write=%d failed rc=%d",
                                   static_cast<unsigned long long>(ntfs->mftNo()),
                                   static_cast<long long>(offset), length, forWrite ? 1 : 0, rc);
@@ -195,14 +200,18 @@ void TarselNTFSVolume::completeIO(const FSItemPtr &item, off_t offset, size_t le
     }
     const bool wasWrite = (flags & FS::FSCompleteIOFlagsWrite) != 0;
     const bool deferred = (flags & FS::FSCompleteIOFlagsAsync) != 0;
-    int rc = -ENXIO;
+    int rc = 0;
+    bool completed = false;
     {
         std::lock_guard guard(*lock_);
-        if (mounted_ != nullptr)
+        rc = -readyLocked({ntfs});
+        if (rc == 0) {
+            completed = true;
             rc = ntfsb_complete_io(mounted_, ntfs->mftNo(), offset, static_cast<int64_t>(length),
                                    wasWrite, status != 0, deferred);
+        }
     }
-    if (rc != 0 && rc != -ENXIO)
+    if (completed && rc != 0)
         TarselLog::volume().error("completeIO mft=%llu off=%lld len=%zu failed rc=%d",
                                   static_cast<unsigned long long>(ntfs->mftNo()),
                                   static_cast<long long>(offset), length, rc);
@@ -221,7 +230,8 @@ void TarselNTFSVolume::getXattr(const FSFileName &name, const FSItemPtr &item,
     FSErrno error = ENXIO;
     {
         std::lock_guard guard(*lock_);
-        if (mounted_ != nullptr)
+        error = readyLocked({ntfs});
+        if (error == 0)
             error = readXattr(mounted_, ntfs->mftNo(), *text, maximumXattrSize(), value);
     }
     reply(error == 0 ? std::move(value) : FS::FSData{}, error);
@@ -236,10 +246,11 @@ void TarselNTFSVolume::setXattr(const FSFileName &name, const std::optional<FS::
         reply(errnoForInvalidItem(item));
         return;
     }
-    int rc = -ENXIO;
+    int rc = 0;
     {
         std::lock_guard guard(*lock_);
-        if (mounted_ != nullptr) {
+        rc = -readyLocked({ntfs});
+        if (rc == 0) {
             const uint64_t mft = ntfs->mftNo();
             if (policy == FS::FSSetXattrPolicy::deleteXattr || !value) {
                 rc = ntfsb_xattr_remove(mounted_, mft, text->c_str());
@@ -267,10 +278,11 @@ void TarselNTFSVolume::listXattrs(const FSItemPtr &item, FS::FSNamesReply reply)
         return;
     }
     std::vector<FS::FSFileName> names;
-    int rc = -ENXIO;
+    int rc = 0;
     {
         std::lock_guard guard(*lock_);
-        if (mounted_ != nullptr) {
+        rc = -readyLocked({ntfs});
+        if (rc == 0) {
             rc = ntfsb_xattr_list(mounted_, ntfs->mftNo(), &collectName, &names);
             auto finderInfo = std::find_if(names.begin(), names.end(), [](const auto &n) {
                 return n.data() == finderInfoName;

@@ -60,6 +60,16 @@ FS::FSErrno TarselNTFSVolume::errnoForInvalidItem(const FSItemPtr &item) {
     return ntfs != nullptr && ntfs->stale ? ESTALE : EINVAL;
 }
 
+FS::FSErrno
+TarselNTFSVolume::readyLocked(std::initializer_list<const TarselNTFSItem *> items) const {
+    if (mounted_ == nullptr)
+        return ENXIO;
+    for (const TarselNTFSItem *item : items)
+        if (item != nullptr && item->stale)
+            return ESTALE;
+    return 0;
+}
+
 size_t TarselNTFSVolume::itemCount() const {
     std::lock_guard guard(*lock_);
     return items_.size();
@@ -133,7 +143,8 @@ void TarselNTFSVolume::getAttributes(const FS::FSItemGetAttributesRequest &reque
     FS::FSErrno error = ENXIO;
     {
         std::lock_guard guard(*lock_);
-        if (mounted_ != nullptr)
+        error = readyLocked({ntfs});
+        if (error == 0)
             error = currentAttributesOf(*ntfs, &request, attributes);
     }
     reply(attributes, error);
@@ -192,7 +203,8 @@ void TarselNTFSVolume::setAttributes(FS::FSItemSetAttributesRequest &request, co
     FS::FSErrno error = ENXIO;
     {
         std::lock_guard guard(*lock_);
-        if (mounted_ != nullptr) {
+        error = readyLocked({ntfs});
+        if (error == 0) {
             error = applyAttributeChanges(*ntfs, request);
             if (error == 0)
                 error = currentAttributesOf(*ntfs, nullptr, attributes);

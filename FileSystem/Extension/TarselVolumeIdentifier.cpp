@@ -1,7 +1,5 @@
 #include "TarselVolumeIdentifier.h"
 
-#include <random>
-
 namespace {
 
 uint8_t bitsFrom(uint64_t value, int lowBit) {
@@ -23,19 +21,5 @@ TarselUUIDBytes tarselIdentifierBytes(uint64_t serial) {
     bytes[13] = bitsFrom(serial, 40);
     bytes[14] = bitsFrom(serial, 24);
     bytes[15] = bitsFrom(serial, 8);
-    return bytes;
-}
-
-TarselUUIDBytes tarselRandomIdentifierBytes() {
-    static thread_local std::mt19937_64 generator{std::random_device{}()};
-    TarselUUIDBytes bytes{};
-    const uint64_t high = generator();
-    const uint64_t low = generator();
-    for (int k = 0; k < 8; ++k) {
-        bytes[k] = bitsFrom(high, 8 * k);
-        bytes[8 + k] = bitsFrom(low, 8 * k);
-    }
-    bytes[6] = static_cast<uint8_t>(0x40 | (bytes[6] & 0x0F));
-    bytes[8] = static_cast<uint8_t>(0x80 | (bytes[8] & 0x3F));
     return bytes;
 }

@@ -4,11 +4,15 @@
 #include "FileSystem/Tool/MountTable.h"
 #include "Platform/System/DeviceNames.h"
 
+#include <csignal>
 #include <cstdio>
 #include <string_view>
 #include <vector>
 
 int main(int argc, char **argv) {
+    // A reader that goes away must not end a repair or format halfway: lines that cannot be
+    // written are lost, the work goes on.
+    std::signal(SIGPIPE, SIG_IGN);
     std::vector<std::string_view> words(argv + 1, argv + argc);
     std::optional<Tool::Arguments> arguments = Tool::parseArguments(words);
     if (!arguments) {

@@ -9,9 +9,11 @@
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <limits>
 #include <mutex>
+#include <poll.h>
 #include <thread>
 #include <unistd.h>
 
@@ -95,6 +97,33 @@ TEST(ExecTask, SplitsLinesAtEachLineEndAndKeepsTheRawOutput) {
     EXPECT_EQ(result.stdout, "a\r\nb\nhello\n \t \n  x  \n50%\r60%\rbad \xEF\xBF\xBD\n  ");
 }
 
+TEST(ExecTask, CutsAVeryLongLineThatArrivesInManyReads) {
+    // 12 MB without a line end arrive in many reads between two short lines; each must come out
+    // whole and in order.
+    constexpr size_t length = 12'000'000;
+    const std::string bytes = "head -c " + std::to_string(length) + " /dev/zero | tr '\\0' x";
+    LineLog longLine;
+    auto result =
+        runShell("echo first; " + bytes + "; echo; echo last", {.onLine = longLine.callback()});
+    ASSERT_EQ(longLine.lines.size(), 3u);
+    EXPECT_EQ(longLine.lines[0].first, "first");
+    EXPECT_EQ(longLine.lines[1].first, std::string(length, 'x'));
+    EXPECT_EQ(longLine.lines[2].first, "last");
+    EXPECT_EQ(result.stdout.size(), length + 12);
+}
+
+TEST(ExecTask, ReadsBothStreamsAtOnceSoNeitherPipeCanFillAndStallTheChild) {
+    // Each burst is many times a pipe's capacity; a reader that waited for one stream's end
+    // before reading the other would leave the child blocked until the time-out.
+    const std::string burst = "head -c 1000000 /dev/zero | tr '\\0' ";
+    auto result = runShell(burst + "e >&2; " + burst + "o; " + burst + "e >&2",
+                           {.timeout = 10, .onLine = [](std::string_view, bool) {}});
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.stdout, std::string(1000000, 'o'));
+    EXPECT_EQ(result.stderr, std::string(2000000, 'e'));
+}
+
 TEST(ExecTask, HandsOutAnUnfinishedLastLineOfEachStream) {
     LineLog log;
     runShell("printf 'tail'; printf 'rest' >&2", {.onLine = log.callback()});
@@ -134,6 +163,29 @@ TEST(ExecTask, EnvironmentReplacesTheInheritedOneAndDirectoryIsHonoured) {
 TEST(ExecTask, StandardInputIsTheNullDevice) {
     EXPECT_EQ(runShell("wc -c").combinedOutput(), "0");
     EXPECT_EQ(runShell("cat; echo done").stdout, "done\n");
+}
+
+TEST(ExecTask, ChildGetsNoDescriptorOfTheCallerBeyondItsThreeStreams) {
+    // A pipe of the caller's that is not close-on-exec, as other code or a parent may leave one.
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const int readEnd = fds[0];
+    const int writeEnd = ::fcntl(fds[1], F_DUPFD, 100); // clear of the shell's own descriptors
+    ::close(fds[1]);
+    ASSERT_GE(writeEnd, 100);
+    auto result = runShell("sleep 5 >/dev/null 2>&1 & echo $!; [ -e /proc/$$/fd/" +
+                           std::to_string(writeEnd) + " ] && echo leaked; exit 0");
+    const pid_t background = static_cast<pid_t>(std::atoi(result.stdout.c_str()));
+    ASSERT_GT(background, 0);
+    EXPECT_THAT(result.stdout, ::testing::Not(HasSubstr("leaked")));
+    // Once the caller closes its end, nobody else holds the pipe: not the child, nor the process
+    // it left running.
+    ::close(writeEnd);
+    pollfd hangUp{readEnd, POLLIN, 0};
+    EXPECT_EQ(::poll(&hangUp, 1, 0), 1);
+    EXPECT_TRUE(hangUp.revents & POLLHUP);
+    ::close(readEnd);
+    ::kill(background, SIGKILL);
 }
 
 TEST(ExecTask, ReportsADeathBySignalAsSuchAndNeverAsAnExitCode) {

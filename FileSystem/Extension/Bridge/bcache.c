@@ -234,7 +234,7 @@ static int evict_range(ntfsb_bcache *cache, int64_t offset, int64_t length) {
     int64_t last_byte = length > INT64_MAX - offset ? INT64_MAX : offset + length - 1;
     int64_t first = offset >> cache->block_shift;
     int64_t last = last_byte >> cache->block_shift;
-    if (last - first < (int64_t)cache->slot_count) {
+    if (last - first + 1 < (int64_t)cache->slot_count) {
         for (int64_t b = first; b <= last; b++) {
             int32_t slot = lookup(cache, b);
             if (slot >= 0 && evict_slot(cache, slot) != 0)

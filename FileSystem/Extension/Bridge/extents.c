@@ -23,7 +23,8 @@ typedef struct pending_write {
     uint64_t mft;
     s64 initialized_before;
     s64 size_before;
-    unsigned count; /* write mappings not yet completed */
+    s64 completed_end; /* the furthest end of the writes completed since, 0 for none */
+    unsigned count;    /* write mappings not yet completed */
 } pending_write;
 
 /* Volumes may be used from different threads; each volume's calls are serialised by its caller. */
@@ -57,15 +58,18 @@ static bool pending_begin(const struct ntfsb_volume *volume, uint64_t mft, const
     return noted;
 }
 
-/* Ends one write mapping: fills *before with the remembered sizes and answers whether it was the
- * last one pending. Without a record (nothing was mapped), false with *found false. */
-static bool pending_end(const struct ntfsb_volume *volume, uint64_t mft, pending_write *before,
-                        bool *found) {
+/* Ends one write mapping (`completed_end` is the end of a write that succeeded, 0 for one that
+ * failed): fills *before with the remembered sizes and answers whether it was the last one
+ * pending. Without a record (nothing was mapped), false with *found false. */
+static bool pending_end(const struct ntfsb_volume *volume, uint64_t mft, s64 completed_end,
+                        pending_write *before, bool *found) {
     pthread_mutex_lock(&pending_lock);
     pending_write **link = pending_find(volume, mft);
     bool last = false;
     *found = *link != NULL;
     if (*link) {
+        if ((*link)->completed_end < completed_end)
+            (*link)->completed_end = completed_end;
         *before = **link;
         if (--(*link)->count == 0) {
             pending_write *done = *link;
@@ -266,9 +270,12 @@ static int undo_write(ntfs_attr *na, s64 offset, s64 end, const pending_write *b
         else
             result = set_initialized(na, keep);
     }
-    if (!result && last && na->data_size == end && end > before->size_before) {
+    /* The growth of the mapping goes too, unless a write that completed needs it. */
+    s64 size =
+        before->size_before > before->completed_end ? before->size_before : before->completed_end;
+    if (!result && last && na->data_size == end && end > size) {
         errno = 0;
-        if (ntfs_attr_truncate(na, before->size_before))
+        if (ntfs_attr_truncate(na, size))
             result = ntfsb_neg_errno();
     }
     return result;
@@ -288,7 +295,7 @@ static int map_for_write(mapping *m, const ntfsb_inode_ref *ref, uint64_t mft, n
     if (result) {
         pending_write before;
         bool found = false;
-        bool last = pending_end(m->volume, mft, &before, &found);
+        bool last = pending_end(m->volume, mft, 0, &before, &found);
         if (found)
             undo_write(na, offset, end, &before, last);
     }
@@ -368,12 +375,15 @@ static int complete_write(const struct ntfsb_volume *volume, uint64_t mft, ntfs_
                           s64 offset, s64 end, bool failed) {
     pending_write before;
     bool found = false;
-    bool last = pending_end(volume, mft, &before, &found);
+    bool last = pending_end(volume, mft, failed ? 0 : end, &before, &found);
     if (failed) {
         /* Without a mapping on record nothing was raised that could hide old data. */
         return found ? undo_write(na, offset, end, &before, last) : 0;
     }
     int result = grow_solid(na, end);
+    /* What lies between the initialized data and this write reads as zeros. */
+    if (!result && na->initialized_size < offset)
+        result = write_zeros(na, na->initialized_size, offset);
     if (!result && na->initialized_size < end)
         result = set_initialized(na, end);
     return result;

@@ -181,8 +181,7 @@ int ntfsb_file_flush(ntfsb_file *file) {
     return 0;
 }
 
-/* ---- What the volume-level code calls ---------------------------------------------------------
- */
+/* ---- What the volume-level code calls -------------------------------------------------------- */
 
 void ntfsb_files_close_all(struct ntfsb_volume *volume) {
     while (volume->files) {

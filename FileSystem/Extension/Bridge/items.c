@@ -143,13 +143,16 @@ static const char *mount_point(const struct ntfsb_volume *volume) {
     return volume->mount_point ? volume->mount_point : "/";
 }
 
-/* The target of a reparse point in *target (malloc'd), or the fixed text for one ntfs-3g cannot
- * express; 0 or a negative errno. */
+/* The target of a reparse point in *target (malloc'd, the host's form), or the fixed text for one
+ * ntfs-3g cannot express; 0 or a negative errno. */
 static int reparse_target(const struct ntfsb_volume *volume, ntfs_inode *ni, char **target) {
     errno = 0;
-    *target = ntfs_make_symlink(ni, mount_point(volume));
-    if (*target)
-        return 0;
+    char *stored = ntfs_make_symlink(ni, mount_point(volume));
+    if (stored) {
+        *target = ntfsb_name_to_host(stored);
+        free(stored);
+        return *target ? 0 : ntfsb_neg_errno();
+    }
     if (errno && errno != EOPNOTSUPP)
         return -errno;
     *target = strdup(unsupported_reparse);

@@ -275,6 +275,7 @@ static bool has_ntfs_backup_boot_sector(const ntfsb_device_callbacks *callbacks)
     }
     bool usable = read_block(callbacks, 0, sector) && !is_other_boot_sector(sector) &&
                   read_block(callbacks, callbacks->block_count - 1, sector) &&
+                  memcmp(sector + 3, "NTFS    ", 8) == 0 && /* ntfs-3g complains otherwise */
                   ntfs_boot_sector_is_ntfs((NTFS_BOOT_SECTOR *)sector);
     free(sector);
     return usable;

@@ -64,8 +64,7 @@ static bool name_taken(ntfs_inode *dir, const char *name) {
     return taken;
 }
 
-/* ---- Adding and removing names ----------------------------------------------------------------
- */
+/* ---- Adding and removing names --------------------------------------------------------------- */
 
 /* Adds `name` in `dir_mft` as a link of `mft`; with `check_clash` a name already there in any case
  * gives -EEXIST. */
@@ -188,6 +187,10 @@ static mode_t create_mode(int type) {
     }
 }
 
+/* A link is stored as an Interix link: an 8-byte tag and the UTF-16 target, read back only while
+ * the stream holds at most 2,056 bytes. */
+#define LINK_TARGET_MAX_UNITS 1024
+
 static ntfs_inode *create_in(ntfs_inode *dir, const new_name *name, int type,
                              const char *link_target) {
     if (type != NTFSB_TYPE_SYMLINK)
@@ -198,7 +201,9 @@ static ntfs_inode *create_in(ntfs_inode *dir, const new_name *name, int type,
     errno = 0;
     int length = ntfs_mbstoucs(target, &units);
     ntfs_inode *ni = NULL;
-    if (length > 0)
+    if (length > LINK_TARGET_MAX_UNITS)
+        errno = ENAMETOOLONG; /* it would become a file that never reads back as a link */
+    else if (length > 0)
         ni = ntfs_create_symlink(dir, 0, name->units, (u8)name->length, units, length);
     else if (length == 0)
         errno = EINVAL;

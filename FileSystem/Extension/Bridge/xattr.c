@@ -211,17 +211,26 @@ static int stream_create(ntfs_inode *ni, const stream_name *name, ntfs_attr **na
     return *na ? 0 : ntfsb_neg_errno();
 }
 
+/*
+ * Replaces the stream's content. Space for a longer value is taken before the old value is
+ * touched, so a volume that is full leaves the old value as it was; a shorter value is cut after
+ * it is written.
+ */
 static int write_value(ntfs_attr *na, const void *value, size_t size) {
+    s64 length = (s64)size;
     errno = 0;
-    if (ntfs_attr_truncate(na, 0))
+    if (length > na->data_size && ntfs_attr_truncate_solid(na, length))
         return ntfsb_neg_errno();
-    if (size == 0)
-        return 0;
+    if (length > 0) {
+        errno = 0;
+        s64 put = ntfs_attr_pwrite(na, 0, length, value);
+        if (put != length)
+            return put < 0 ? ntfsb_neg_errno() : -EIO;
+    }
     errno = 0;
-    s64 put = ntfs_attr_pwrite(na, 0, (s64)size, value);
-    if (put == (s64)size)
-        return 0;
-    return put < 0 ? ntfsb_neg_errno() : -EIO;
+    if (length < na->data_size && ntfs_attr_truncate(na, length))
+        return ntfsb_neg_errno();
+    return 0;
 }
 
 static int set_value(ntfs_inode *ni, const stream_name *name, const void *value, size_t size,

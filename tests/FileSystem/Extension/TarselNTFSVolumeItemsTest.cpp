@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <set>
+#include <thread>
 
 namespace FS = Platform::FSKit;
 namespace Attr = Platform::FSKit::FSItemAttribute;
@@ -113,6 +114,37 @@ TEST_F(ItemsTest, ARemovedItemTurnsStaleWhileAHardLinkKeepsItValid) {
     ASSERT_EQ(e3, 0);
     volume->createLink(folder, name("alias"), root,
                        [&](FS::FSFileName, FS::FSErrno e) { EXPECT_EQ(e, EPERM); });
+}
+
+// An operation that found its item valid and then waited for the lock while another removed the
+// file must not reach the record, which a new file may already use.
+TEST_F(ItemsTest, AnItemThatWentStaleWhileWaitingDoesNotReachANewFileInItsRecord) {
+    mount();
+    ASSERT_FALSE(HasFatalFailure());
+    auto [old, e1] = create("old.txt");
+    ASSERT_EQ(e1, 0);
+    std::pair<FS::FSItemAttributes, FS::FSErrno> result{{}, -1};
+    std::jthread waiting;
+    FS::FSItemPtr successor;
+    {
+        std::lock_guard hold(volume->lock());
+        waiting = std::jthread([&] {
+            FS::FSItemSetAttributesRequest request;
+            request.setSize(0);
+            volume->setAttributes(request, old, [&](FS::FSItemAttributes a, FS::FSErrno e) {
+                result = {a, e};
+            });
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_EQ(remove(old, "old.txt"), 0);
+        auto [created, e2] = create("new.txt");
+        ASSERT_EQ(e2, 0);
+        ASSERT_EQ(write(created, "keep me"), 0);
+        successor = created;
+    }
+    waiting.join();
+    EXPECT_EQ(result.second, ESTALE);
+    EXPECT_EQ(read(successor, 100).first, "keep me");
 }
 
 TEST_F(ItemsTest, InvalidItemsNamesAndTypesAreRefused) {

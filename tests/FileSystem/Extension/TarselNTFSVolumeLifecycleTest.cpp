@@ -203,3 +203,32 @@ TEST(VolumeTermination, SigtermWritesPendingChangesOutAndEndsTheProcess) {
 }
 
 } // namespace
+
+namespace {
+
+// Windows hibernated on the disk: a hiberfil.sys that begins with "hibr", written here through
+// the volume itself.
+class HibernatedTest : public VolumeTest {
+protected:
+    void SetUp() override {
+        mount();
+        ASSERT_FALSE(HasFatalFailure());
+        auto [file, error] = create("hiberfil.sys");
+        ASSERT_EQ(error, 0);
+        std::string header(8192, '\0');
+        header.replace(0, 4, "hibr");
+        ASSERT_EQ(write(file, header), 0);
+        ASSERT_EQ(deactivate(), 0);
+    }
+};
+
+TEST_F(HibernatedTest, AMountWithWriteAccessFallsBackToReadOnly) {
+    LogCapture log;
+    ASSERT_EQ(activate(), 0);
+    EXPECT_TRUE(volume->isReadOnly());
+    EXPECT_FALSE(volume->hasFlushTimer());
+    EXPECT_EQ(log.count("Volume fell back to a read-only mount"), 1u);
+    EXPECT_EQ(create("new.txt").second, EROFS);
+}
+
+} // namespace

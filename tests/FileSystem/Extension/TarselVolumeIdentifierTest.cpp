@@ -13,12 +13,4 @@ TEST(VolumeIdentifier, SerialBytesAreLaidOutAsAVersion4UUID) {
               tarselIdentifierBytes(0x0807060504030201ull));
 }
 
-TEST(VolumeIdentifier, RandomIdentifiersDifferAndCarryVersionAndVariant) {
-    const auto a = tarselRandomIdentifierBytes();
-    const auto b = tarselRandomIdentifierBytes();
-    EXPECT_NE(a, b);
-    EXPECT_EQ(a[6] >> 4, 4);
-    EXPECT_EQ(a[8] >> 6, 2);
-}
-
 } // namespace

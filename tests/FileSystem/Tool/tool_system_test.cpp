@@ -1,5 +1,6 @@
 // tarsel-ntfs on a loop device with a GPT partition table, read back with ntfs-3g's own tools and
 // its FUSE driver.
+#include "MountHelpers.h"
 #include "PartitionedLoop.h"
 #include "SplitCommand.h"
 #include "TestSupport.h"
@@ -8,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -204,6 +208,22 @@ TEST_F(Tool, MountedOrHeldDevicesAreBusy) {
         EXPECT_EQ(r.exitCode, EBUSY);
         EXPECT_EQ(r.out, "The volume is still mounted. Eject it first.\n");
     }
+    // A volume served by our own file system shows as fuseblk.tarsel with the device as its source.
+    {
+        std::filesystem::path point = dir_ / "tarsel";
+        std::filesystem::create_directories(point);
+        tarsel::test::CommandResult mounted =
+            runCommand({std::string(TARSEL_BIN_DIR) + "/mount.tarsel", partition(), point.string(),
+                        "-o", "rw"});
+        ASSERT_EQ(mounted.exitCode, 0) << mounted.output;
+        SplitResult r = runTool({"repair", partition()});
+        tarsel::test::CommandResult unmounted = runCommand({"umount", point.string()});
+        EXPECT_EQ(unmounted.exitCode, 0) << unmounted.output;
+        EXPECT_TRUE(tarsel::test::waitUntil(
+            [&] { return tarsel::test::findProcesses("mount.tarsel", point.string()).empty(); }));
+        EXPECT_EQ(r.exitCode, EBUSY);
+        EXPECT_EQ(r.out, "The volume is still mounted. Eject it first.\n");
+    }
     // Another program holding the device exclusively.
     int held = open(partition().c_str(), O_RDONLY | O_EXCL | O_CLOEXEC);
     ASSERT_GE(held, 0);
@@ -211,6 +231,48 @@ TEST_F(Tool, MountedOrHeldDevicesAreBusy) {
     close(held);
     EXPECT_EQ(r.exitCode, EBUSY);
     EXPECT_EQ(r.out, "Couldn't open " + partition() + ": " + std::strerror(EBUSY) + "\n");
+    expectSystemCheckPasses();
+}
+
+// The exit status of the tool run with its standard output into a pipe nobody reads; SIGPIPE has
+// its default action in the tool, whatever this process does with it.
+int runWithClosedOutput(const std::vector<std::string> &arguments) {
+    int fds[2];
+    if (pipe(fds) != 0) {
+        return -1;
+    }
+    close(fds[0]);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    std::vector<char *> argv = {const_cast<char *>(tool.c_str())};
+    for (const std::string &a : arguments) {
+        argv.push_back(const_cast<char *>(a.c_str()));
+    }
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    int spawned = posix_spawn(&pid, tool.c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    close(fds[1]);
+    int status = 0;
+    if (spawned != 0 || waitpid(pid, &status, 0) != pid) {
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST_F(Tool, RepairGoesOnWhenNobodyReadsItsOutput) {
+    makeVolume();
+    zeroSector(0);
+    EXPECT_EQ(runWithClosedOutput({"repair", partition()}), 0);
     expectSystemCheckPasses();
 }
 

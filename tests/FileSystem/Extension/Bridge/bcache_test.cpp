@@ -201,6 +201,28 @@ TEST_F(BlockCache, FlushRangeDropsTheRangeButLeavesTheDirtyFlag) {
     EXPECT_FALSE(ntfsb_bcache_has_dirty(cache.get()));
 }
 
+// A range of fewer blocks than there are slots is written back in block order; from 1,024 blocks
+// on, the slots are walked in index order. In a new cache block 3, written first, takes the last
+// slot.
+TEST_F(BlockCache, RangeFlushOrderChangesAtTheNumberOfSlots) {
+    for (auto [blocks, expected] :
+         {std::pair<int64_t, std::vector<uint64_t>>{1023, {3, 5}}, {1024, {5, 3}}}) {
+        SCOPED_TRACE(testing::Message() << blocks << " blocks");
+        cache.reset(ntfsb_bcache_create(&callbacks, static_cast<int64_t>(device.bytes.size())));
+        write(3 * kBlock, filled(kBlock, 0x61));
+        write(5 * kBlock, filled(kBlock, 0x62));
+        std::vector<uint64_t> order;
+        device.faults.failIf = [&](bool isWrite, uint64_t offset, size_t) {
+            if (isWrite)
+                order.push_back(offset / kBlock);
+            return false;
+        };
+        ASSERT_EQ(ntfsb_bcache_flush_range(cache.get(), 0, blocks * kBlock), 0);
+        device.faults.failIf = nullptr;
+        EXPECT_EQ(order, expected);
+    }
+}
+
 TEST_F(BlockCache, LeastRecentlyUsedBlockIsReplacedAndWrittenBack) {
     write(0, filled(kBlock, 0x77)); // dirty
     for (int64_t b = 1; b < 1024; b++)

@@ -84,6 +84,10 @@ TEST(DeviceOpen, ModesAndStateBits) {
     errno = 0;
     EXPECT_EQ(ro.ops()->pwrite(ro.dev, &byte, 1, 0), -1);
     EXPECT_EQ(errno, EROFS);
+    errno = 0;
+    EXPECT_EQ(ntfsb_bcache_pwrite(ntfsb_device_cache(ro.dev), &byte, 1, 0), -1)
+        << "the cache of a read-only device refuses writes too";
+    EXPECT_EQ(errno, EROFS);
     EXPECT_EQ(ro.ops()->close(ro.dev), 0);
     errno = 0;
     EXPECT_EQ(ro.ops()->close(ro.dev), -1);
@@ -127,7 +131,8 @@ TEST(DeviceSeek, PositionsAndSequentialTransfers) {
     EXPECT_NE(memory.bytes[210], 0x5A);
 }
 
-// Unaligned reads and writes through the bounce buffer, for 512-byte and 4,096-byte sectors.
+// Unaligned reads and writes through the bounce buffer, for sectors of 512 bytes, 4 KiB, 8 KiB (a
+// cache that passes everything through) and 512 KiB (more than the bounce buffer's 256 KiB).
 class DeviceTransfers : public ::testing::TestWithParam<uint32_t> {};
 
 struct Span {
@@ -189,7 +194,8 @@ TEST_P(DeviceTransfers, UnalignedWritesKeepTheNeighbouringBytes) {
     EXPECT_EQ(d.ops()->pwrite(d.dev, &byte, 0, 0), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SectorSizes, DeviceTransfers, ::testing::Values(512u, 4096u, 8192u));
+INSTANTIATE_TEST_SUITE_P(SectorSizes, DeviceTransfers,
+                         ::testing::Values(512u, 4096u, 8192u, 524288u));
 
 TEST(DeviceTransferFaults, UnalignedWriteFailsWhenItsBlockCannotBeRead) {
     MemoryDevice memory(1 << 20);

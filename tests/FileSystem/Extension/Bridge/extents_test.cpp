@@ -271,4 +271,42 @@ TEST_F(BridgeExtents, AFailedWriteBeforeAnotherOneZeroesOnlyItsOwnRange) {
     EXPECT_EQ(ntfscat(image, "/two"), old + std::string(4096, '\0') + second);
 }
 
+// Two writes in flight past the end: the first completes, the second fails.
+TEST_F(BridgeExtents, AFailedWriteAfterACompletedOneKeepsTheCompletedData) {
+    std::string old(4096, 'o');
+    std::string first(4096, '1');
+    {
+        BridgeVolume volume(image);
+        uint64_t mft = makeFile(volume, NTFSB_ROOT_MFT, "appended", old);
+        std::vector<ntfsb_extent> extents = mapExtents(volume, mft, 4096, 4096, true);
+        mapExtents(volume, mft, 8192, 4096, true);
+        writeThrough(raw, extents, 4096, first);
+        ASSERT_EQ(ntfsb_complete_io(volume, mft, 4096, 4096, true, false, false), 0);
+        ASSERT_EQ(ntfsb_complete_io(volume, mft, 8192, 4096, true, true, false), 0);
+        ntfsb_attr attr = attributes(volume, mft);
+        EXPECT_EQ(attr.size, 8192u);
+        EXPECT_EQ(attr.initialized_size, 8192u);
+    }
+    EXPECT_TRUE(ntfscat(image, "/appended") == old + first);
+}
+
+// The first of two writes fails after the second completed: its range reads as zeros.
+TEST_F(BridgeExtents, AWriteCompletedPastAFailedOneLeavesZerosBetween) {
+    std::string old(4096, 'o');
+    std::string second(4096, '2');
+    {
+        BridgeVolume volume(image);
+        uint64_t mft = makeFile(volume, NTFSB_ROOT_MFT, "gap", old);
+        std::vector<ntfsb_extent> failing = mapExtents(volume, mft, 4096, 8192, true);
+        std::vector<ntfsb_extent> later = mapExtents(volume, mft, 12288, 4096, true);
+        // The failing write left something behind on the device before it failed.
+        writeThrough(raw, failing, 4096, std::string(8192, 'x'));
+        ASSERT_EQ(ntfsb_complete_io(volume, mft, 4096, 8192, true, true, false), 0);
+        writeThrough(raw, later, 12288, second);
+        ASSERT_EQ(ntfsb_complete_io(volume, mft, 12288, 4096, true, false, false), 0);
+        EXPECT_EQ(attributes(volume, mft).size, 16384u);
+    }
+    EXPECT_TRUE(ntfscat(image, "/gap") == old + std::string(8192, '\0') + second);
+}
+
 } // namespace

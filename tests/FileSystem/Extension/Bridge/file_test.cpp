@@ -275,6 +275,33 @@ TEST_F(BridgeFiles, ACaseOnlyRenameReplacesTheStoredName) {
     EXPECT_EQ(hardLinks(image, "/README"), 1);
 }
 
+// A name that is also its own short name (one entry in both namespaces) changes case too.
+TEST_F(BridgeFiles, ACaseOnlyRenameOntoTheShortName) {
+    {
+        BridgeVolume volume(image);
+        uint64_t mft = makeFile(volume, NTFSB_ROOT_MFT, "readme.txt", "words");
+        {
+            ntfs_inode *ni = ntfs_inode_open(volume.get()->vol, mft);
+            ntfs_inode *dirNi = ntfs_inode_open(volume.get()->vol, NTFSB_ROOT_MFT);
+            ASSERT_EQ(ntfs_set_ntfs_dos_name(ni, dirNi, "README.TXT", 10, 0), 0);
+        }
+        ntfsb_file *file = ntfsb_file_open(volume, mft, nullptr);
+        ASSERT_NE(file, nullptr);
+        ASSERT_EQ(ntfsb_rename(volume, NTFSB_ROOT_MFT, "readme.txt", mft, NTFSB_ROOT_MFT,
+                               "README.TXT", mft),
+                  0);
+        EXPECT_EQ(lookup(volume, NTFSB_ROOT_MFT, "readme.txt"), mft);
+        char buffer[8] = {};
+        EXPECT_EQ(ntfsb_file_read(file, 0, buffer, sizeof(buffer)), 5);
+        EXPECT_EQ(ntfsb_file_close(file), 0);
+    }
+    std::vector<std::string> root = ntfsls(image);
+    EXPECT_TRUE(has(root, "README.TXT"));
+    EXPECT_FALSE(has(root, "readme.txt"));
+    EXPECT_EQ(hardLinks(image, "/README.TXT"), 1);
+    EXPECT_EQ(ntfscat(image, "/README.TXT"), "words");
+}
+
 // A rename that fails at any step leaves both names as they were.
 TEST_F(BridgeFiles, AFailedRenameKeepsTheReplacedFile) {
     {

@@ -224,6 +224,25 @@ TEST_F(BridgeItems, SpecialFileTypes) {
     EXPECT_EQ(listed["."], NTFSB_TYPE_DIRECTORY);
 }
 
+TEST_F(BridgeItems, LinkTargetsUpToTheLongestThatReadsBack) {
+    BridgeVolume volume(image);
+    // 1,024 UTF-16 units is the longest target an Interix link holds; a longer one is refused and
+    // leaves nothing behind.
+    const std::string longest(1024, 'a'), tooLong(1025, 'a');
+    uint64_t link = 0, refused = 0;
+    ASSERT_EQ(
+        ntfsb_create(volume, NTFSB_ROOT_MFT, "longest", NTFSB_TYPE_SYMLINK, longest.c_str(), &link),
+        0);
+    std::vector<char> target(2048);
+    EXPECT_EQ(ntfsb_readlink(volume, link, target.data(), target.size()), 1024);
+    EXPECT_EQ(std::string(target.data()), longest);
+    EXPECT_EQ(ntfsb_create(volume, NTFSB_ROOT_MFT, "toolong", NTFSB_TYPE_SYMLINK, tooLong.c_str(),
+                           &refused),
+              -ENAMETOOLONG);
+    uint64_t found = 0;
+    EXPECT_EQ(ntfsb_lookup(volume, NTFSB_ROOT_MFT, "toolong", &found, nullptr), -ENOENT);
+}
+
 TEST_F(BridgeItems, InterixLinksTooLongAndForeignReparsePoints) {
     BridgeVolume volume(image);
     // An Interix link of 3,000 bytes.
@@ -401,6 +420,54 @@ TEST_F(BridgeItems, ShortNamesAreNotListed) {
     uint64_t found = 0;
     ASSERT_EQ(ntfsb_lookup(volume, NTFSB_ROOT_MFT, "alongf~1.tex", &found, nullptr), 0);
     EXPECT_EQ(found, file);
+}
+
+// A symbolic link as Windows writes it: a reparse point holding a relative target.
+TEST_F(BridgeItems, WindowsSymbolicLinksReadInTheHostsForm) {
+    BridgeVolume volume(image);
+    uint64_t mft = makeFile(volume, NTFSB_ROOT_MFT, "winlink");
+    // ntfs-3g resolves a relative target against what exists.
+    makeFile(volume, makeDir(volume, NTFSB_ROOT_MFT, "sub"), "caf\xC3\xA9");
+    {
+        const std::u16string target = u"sub\\caf\u00e9";
+        std::vector<uint8_t> data;
+        auto put16 = [&](uint16_t v) {
+            data.push_back(v & 0xFF);
+            data.push_back(v >> 8);
+        };
+        auto put32 = [&](uint32_t v) {
+            put16(v & 0xFFFF);
+            put16(v >> 16);
+        };
+        uint16_t bytes = (uint16_t)(target.size() * 2);
+        put32(0xA000000C); // symbolic link
+        put16((uint16_t)(12 + 2 * bytes));
+        put16(0);
+        put16(0);     // substitute name at 0
+        put16(bytes); // and its length
+        put16(bytes); // print name after it
+        put16(bytes);
+        put32(1); // relative
+        for (int copy = 0; copy < 2; copy++)
+            for (char16_t c : target)
+                put16(c);
+        ntfs_inode *ni = ntfs_inode_open(volume.get()->vol, mft);
+        ASSERT_EQ(ntfs_set_ntfs_reparse_data(ni, (const char *)data.data(), data.size(), 0), 0);
+        ASSERT_EQ(ntfs_inode_close(ni), 0);
+    }
+    const std::string composed = "sub/caf\xC3\xA9";
+    const std::string decomposed = "sub/cafe\xCC\x81";
+    ntfsb_attr attr{};
+    ASSERT_EQ(ntfsb_getattr(volume, mft, &attr), 0);
+    EXPECT_EQ(attr.type, NTFSB_TYPE_SYMLINK);
+    EXPECT_EQ(attr.size, composed.size());
+    char buffer[64];
+    EXPECT_EQ(ntfsb_readlink(volume, mft, buffer, sizeof(buffer)), (int)composed.size());
+    EXPECT_EQ(std::string(buffer), composed);
+    ntfsb_set_name_form(NTFSB_NAME_FORM_DECOMPOSED);
+    EXPECT_EQ(ntfsb_readlink(volume, mft, buffer, sizeof(buffer)), (int)decomposed.size());
+    ntfsb_set_name_form(NTFSB_NAME_FORM_STORED);
+    EXPECT_EQ(std::string(buffer), decomposed);
 }
 
 // Composed and decomposed spellings of a name lead to the one stored, composed name.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -198,6 +199,31 @@ TEST_F(Maintenance, BadBackupBootSectorIsFoundAndRepaired) {
     Lines recheck;
     EXPECT_EQ(image.fix(false, recheck, problems), 0);
     EXPECT_FALSE(problems);
+}
+
+// $MFTMirr differing from $MFT: a check finds it without writing, a repair copies $MFT over it.
+TEST_F(Maintenance, MftMirrorDifferencesAreFoundAndRepaired) {
+    Image image;
+    Lines formatLines;
+    ASSERT_EQ(image.format(formatLines), 0);
+    std::string boot = image.bytesAt(0, 512);
+    uint64_t clusterBytes = static_cast<uint8_t>(boot[13]) * uint64_t{sectorBytes};
+    int64_t mirrorCluster = 0;
+    std::memcpy(&mirrorCluster, boot.data() + 56, sizeof mirrorCluster);
+    uint64_t damaged = static_cast<uint64_t>(mirrorCluster) * clusterBytes + 100;
+    image.writeAt(damaged, std::string(1, static_cast<char>(~image.bytesAt(damaged, 1)[0])));
+    std::string before = image.bytesAt(0, imageBytes);
+
+    Lines check;
+    bool problems = false;
+    EXPECT_EQ(image.fix(false, check, problems), 0);
+    EXPECT_TRUE(problems);
+    EXPECT_TRUE(image.bytesAt(0, imageBytes) == before) << "a check writes nothing";
+
+    Lines repair;
+    EXPECT_EQ(image.fix(true, repair, problems), 0);
+    EXPECT_THAT(repair.all, Contains("Correcting differences in $MFTMirr record 0...OK"));
+    expectSystemCheckPasses(image);
 }
 
 // A damaged primary boot sector is not the end of the volume: its backup restores it.

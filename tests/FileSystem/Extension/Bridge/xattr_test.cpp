@@ -75,6 +75,37 @@ TEST_F(BridgeXattr, SetReplaceListAndRemove) {
     EXPECT_EQ(ntfscat(image, "/file"), "data");
 }
 
+// A value that does not fit on the volume leaves the old one in place.
+TEST_F(BridgeXattr, AReplacementThatDoesNotFitKeepsTheOldValue) {
+    std::filesystem::path small = dir / "small.img";
+    ASSERT_TRUE(makeNtfsImage(small, 16 << 20));
+    {
+        BridgeVolume volume(small);
+        uint64_t mft = makeFile(volume, NTFSB_ROOT_MFT, "tagged");
+        std::string old(20000, 'o');
+        ASSERT_EQ(ntfsb_xattr_set(volume, mft, "value", old.data(), old.size(), 0), 0);
+        // Fill the volume, in large pieces and then in small ones.
+        int made = 0;
+        for (size_t piece : {size_t(65536), size_t(4096)}) {
+            std::string filler(piece, 'f');
+            for (int i = 0; i < 4000; i++) {
+                uint64_t f = 0;
+                std::string name = "filler" + std::to_string(made++);
+                if (ntfsb_create(volume, NTFSB_ROOT_MFT, name.c_str(), NTFSB_TYPE_REGULAR, nullptr,
+                                 &f) ||
+                    ntfsb_write(volume, f, 0, filler.data(), filler.size()) != (ssize_t)piece)
+                    break;
+            }
+        }
+        std::string big(4 << 20, 'n');
+        EXPECT_EQ(ntfsb_xattr_set(volume, mft, "value", big.data(), big.size(), 0), -ENOSPC);
+        EXPECT_TRUE(get(volume, mft, "value") == old);
+        ASSERT_EQ(ntfsb_xattr_set(volume, mft, "value", "short", 5, NTFSB_XATTR_REPLACE), 0);
+        EXPECT_EQ(get(volume, mft, "value"), "short");
+    }
+    EXPECT_EQ(ntfscat(small, "/tagged", "value"), "short");
+}
+
 // Characters NTFS refuses in stream names are stored as private-use characters.
 TEST_F(BridgeXattr, NamesAreMappedToStoreAnyCharacter) {
     const std::pair<std::string, std::string> cases[] = {
