@@ -76,6 +76,8 @@ ssize_t ntfsb_file_write(ntfsb_file *file, int64_t offset, const void *buffer, s
         return checked;
     if (!ntfsb_mounted(file->volume) || ntfsb_volume_readonly(file->volume))
         return -EROFS;
+    if (file->mft >= 0 && file->mft < NTFSB_FIRST_USER_MFT)
+        return -EPERM;
     if (!file->na)
         return -ESTALE;
     if (count == 0)
@@ -152,6 +154,9 @@ ssize_t ntfsb_write(ntfsb_volume *volume, uint64_t mft, int64_t offset, const vo
         return -EINVAL;
     if (ntfsb_volume_readonly(volume))
         return -EROFS;
+    /* The system files' data is the volume's own structure ($Boot is the boot sector). */
+    if (mft < NTFSB_FIRST_USER_MFT)
+        return -EPERM;
     int checked = check_range(offset, buffer, count);
     if (checked)
         return checked;

@@ -450,7 +450,8 @@ static int rename_names(struct ntfsb_volume *volume, uint64_t src_dir, const new
         if (one_dir && same_units(src, dst))
             return 0;
         if (one_dir && same_ignoring_case(volume->vol, src, dst))
-            return rename_case(volume, src_dir, src, mft, dst);
+            return mft < NTFSB_FIRST_USER_MFT ? -EPERM
+                                              : rename_case(volume, src_dir, src, mft, dst);
         if (replaced_mft == mft)
             return 0; /* another name of the same record: nothing to do */
     }

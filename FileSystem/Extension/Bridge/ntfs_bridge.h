@@ -221,7 +221,10 @@ ntfsb_file *ntfsb_file_open(ntfsb_volume *volume, uint64_t mft, int *error_out);
 int ntfsb_file_close(ntfsb_file *file);
 /* Writes the handle's inode out when data was written. */
 int ntfsb_file_flush(ntfsb_file *file);
-/* Bytes read or written, or a negative errno. A write that stops part-way returns what it wrote. */
+/*
+ * Bytes read or written, or a negative errno. A write that stops part-way returns what it wrote;
+ * the system files (records below 16) are not written (-EPERM).
+ */
 ssize_t ntfsb_file_read(ntfsb_file *file, int64_t offset, void *buffer, size_t count);
 ssize_t ntfsb_file_write(ntfsb_file *file, int64_t offset, const void *buffer, size_t count);
 /* The same without a handle. */

@@ -169,6 +169,38 @@ TEST_F(BridgeFiles, TruncateAllocatesAndCuts) {
     EXPECT_EQ(ntfsinfo(image, "/grow").find("SPARSE"), std::string::npos);
 }
 
+// The system files are the volume's own structures: their data is not written and their names
+// do not change, even in case only.
+TEST_F(BridgeFiles, TheSystemFilesStayAsTheyAre) {
+    std::optional<std::string> boot = ntfscat(image, "/$Boot");
+    ASSERT_TRUE(boot && boot->substr(3, 8) == "NTFS    ");
+    {
+        BridgeVolume volume(image);
+        ASSERT_EQ(lookup(volume, NTFSB_ROOT_MFT, "$Boot"), 7u);
+        const std::string garbage(512, 'g');
+        EXPECT_EQ(ntfsb_write(volume, 7, 0, garbage.data(), garbage.size()), -EPERM);
+        for (uint64_t mft : {7, 6}) {
+            ntfsb_file *file = ntfsb_file_open(volume, mft, nullptr);
+            ASSERT_NE(file, nullptr) << mft;
+            EXPECT_EQ(ntfsb_file_write(file, 0, garbage.data(), garbage.size()), -EPERM) << mft;
+            char byte = 0;
+            EXPECT_EQ(ntfsb_file_read(file, 0, &byte, 1), 1) << mft;
+            EXPECT_EQ(ntfsb_file_close(file), 0);
+        }
+        EXPECT_EQ(ntfsb_rename(volume, NTFSB_ROOT_MFT, "$Boot", 7, NTFSB_ROOT_MFT, "$BOOT", 7),
+                  -EPERM);
+        EXPECT_EQ(ntfsb_rename(volume, NTFSB_ROOT_MFT, "$Extend", NTFSB_EXTEND_MFT, NTFSB_ROOT_MFT,
+                               "$EXTEND", 0),
+                  -EPERM);
+    }
+    EXPECT_EQ(ntfscat(image, "/$Boot"), boot);
+    CommandResult listed = runCommand({"ntfsls", "-f", "-s", "-p", "/", image.string()});
+    EXPECT_NE(listed.output.find("$Boot\n"), std::string::npos) << listed.output;
+    EXPECT_NE(listed.output.find("$Extend\n"), std::string::npos) << listed.output;
+    CommandResult check = runCommand({"ntfsfix", "-n", image.string()});
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+}
+
 TEST_F(BridgeFiles, AWriteThatStopsPartWayReportsWhatItWrote) {
     std::filesystem::path small = dir / "small.img";
     ASSERT_TRUE(makeNtfsImage(small, 16 << 20));
