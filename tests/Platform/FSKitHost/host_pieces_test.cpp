@@ -62,6 +62,8 @@ TEST(MountArguments, FuseOptionsNameTheSourceAndStayOwnedAndSafe) {
     request = *parseMountArguments({"s", "d", "-o", "rw"}).request;
     EXPECT_EQ(fuseMountOptions(request, "/dev/loop0", "tarsel"),
               "fsname=/dev/loop0,subtype=tarsel,default_permissions,nosuid,nodev");
+    EXPECT_EQ(fuseMountOptions(request, "/dev/sdb1", "tarsel", true),
+              "fsname=/dev/sdb1,subtype=tarsel,default_permissions,nosuid,nodev,blkdev");
     EXPECT_EQ(escapeFuseOptionValue("a\\b,c"), "a\\\\b\\,c");
 }
 
