@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -93,13 +94,24 @@ protected:
         ASSERT_EQ(r.exitCode, 0) << r.output;
     }
 
-    void zeroSector(uint64_t sector) {
+    void writeAt(uint64_t offset, const std::string &bytes) {
         int fd = open(partition().c_str(), O_WRONLY | O_CLOEXEC);
         ASSERT_GE(fd, 0);
-        std::vector<char> zeroes(512, 0);
-        EXPECT_EQ(pwrite(fd, zeroes.data(), zeroes.size(), static_cast<off_t>(sector * 512)), 512);
+        EXPECT_EQ(pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset)),
+                  static_cast<ssize_t>(bytes.size()));
         EXPECT_EQ(fsync(fd), 0);
         close(fd);
+    }
+    void zeroSector(uint64_t sector) { writeAt(sector * 512, std::string(512, '\0')); }
+
+    std::string readAt(uint64_t offset, size_t count) {
+        std::string bytes(count, '\0');
+        int fd = open(partition().c_str(), O_RDONLY | O_CLOEXEC);
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(pread(fd, bytes.data(), count, static_cast<off_t>(offset)),
+                  static_cast<ssize_t>(count));
+        close(fd);
+        return bytes;
     }
 
     void expectSystemCheckPasses() {
@@ -111,18 +123,38 @@ protected:
     std::unique_ptr<tarsel::test::PartitionedLoop> loop_;
 };
 
+// A quick format leaves the free space as it was; -F zeroes it. Either way the boot sector records
+// the start sector given with -p.
 TEST_F(Tool, FormatsAPartitionThatNtfs3gReads) {
-    SplitResult r = runTool(
-        {"format", "-L", "Data", "-p", std::to_string(loop_->partitionStart()), partition()});
-    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-    EXPECT_EQ(lastLine(r), "Formatted as NTFS.");
-    EXPECT_THAT(splitLines(r.out), Contains("mkntfs completed successfully. Have a nice day."));
-    EXPECT_EQ(r.err, "");
-    expectSystemCheckPasses();
-    tarsel::test::CommandResult info = runCommand({"ntfsinfo", "-m", partition()});
-    EXPECT_THAT(info.output, HasSubstr("Volume Name: Data\n"));
+    const std::string start = std::to_string(loop_->partitionStart());
+    const uint64_t freeSpace = loop_->partitionSectors() * 512 / 4 * 3;
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full format" : "quick format");
+        writeAt(freeSpace, std::string(512, '\xAB'));
+        std::vector<std::string> arguments = {"format", "-L", "Data", "-p", start, partition()};
+        if (full) {
+            arguments.insert(arguments.begin() + 1, "-F");
+        }
+        SplitResult r = runTool(arguments);
+        EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+        EXPECT_EQ(lastLine(r), "Formatted as NTFS.");
+        std::vector<std::string> lines = splitLines(r.out);
+        EXPECT_THAT(lines, Contains("mkntfs completed successfully. Have a nice day."));
+        EXPECT_EQ(std::find(lines.begin(), lines.end(),
+                            "Initializing device with zeroes: 100% - Done.") != lines.end(),
+                  full);
+        EXPECT_EQ(r.err, "");
+        expectSystemCheckPasses();
+        tarsel::test::CommandResult info = runCommand({"ntfsinfo", "-m", partition()});
+        EXPECT_THAT(info.output, HasSubstr("Volume Name: Data\n"));
+        uint32_t hiddenSectors = 0;
+        std::memcpy(&hiddenSectors, readAt(0x1C, 4).data(), 4);
+        EXPECT_EQ(hiddenSectors, loop_->partitionStart());
+        EXPECT_TRUE(readAt(freeSpace, 512) == std::string(512, full ? '\0' : '\xAB'))
+            << "only a full format zeroes the free space";
+    }
 
-    r = runTool({"check", partition()});
+    SplitResult r = runTool({"check", partition()});
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(lastLine(r), passedLine);
 }

@@ -366,6 +366,97 @@ TEST_F(Maintenance, FullFormatProgressBecomesLines) {
     expectSystemCheckPasses(image);
 }
 
+// Messages logged from inside a run (here by the device's first write, while mkntfs runs) as the
+// capture turns them into lines.
+struct InjectingImage {
+    int fd;
+    bool injected;
+    uint32_t levelsDuringRun;
+};
+
+void logWhileCapturing() {
+    ntfs_log_info("Mounting volume... ");
+    ntfs_log_info("OK\n");
+    ntfs_log_info("two\ntexts\n");
+    ntfs_log_info("pending ");
+    ntfs_log_warning("warn\n");
+    std::string part(500, 'a');
+    for (int i = 0; i < 3; i++) {
+        ntfs_log_info("%s", part.c_str());
+    }
+    ntfs_log_info("\n");
+    errno = ENOSPC;
+    ntfs_log_perror("Remount failed");
+    ntfs_log_error("err\n");
+    ntfs_log_info("after\n");
+    ntfs_log_info("   \n");
+}
+
+ssize_t writeInjecting(void *context, const void *buffer, size_t count, off_t offset) {
+    auto *image = static_cast<InjectingImage *>(context);
+    if (!image->injected) {
+        image->injected = true;
+        image->levelsDuringRun = ntfs_log_get_levels();
+        logWhileCapturing();
+    }
+    return pwrite(image->fd, buffer, count, offset);
+}
+
+ssize_t readInjecting(void *context, void *buffer, size_t count, off_t offset) {
+    return pread(static_cast<InjectingImage *>(context)->fd, buffer, count, offset);
+}
+
+struct FlaggedLine {
+    bool isError;
+    std::string text;
+    bool operator==(const FlaggedLine &) const = default;
+};
+
+void collectFlagged(void *context, bool isError, const char *line) {
+    static_cast<std::vector<FlaggedLine> *>(context)->push_back({isError, line});
+}
+
+TEST_F(Maintenance, CaptureMakesWholeLinesAndRestoresTheLogLevels) {
+    Image image(16 << 20);
+    int fd = open(image.path().c_str(), O_RDWR | O_CLOEXEC);
+    InjectingImage injecting{fd, false, 0};
+    ntfsb_device_callbacks device = image.callbacks();
+    device.context = &injecting;
+    device.pread = readInjecting;
+    device.pwrite = writeInjecting;
+    ntfs_log_clear_levels(NTFS_LOG_LEVEL_INFO);
+    std::vector<FlaggedLine> lines;
+    int result = ntfsb_format(&device, "Data", -1, true, collectFlagged, &lines);
+    uint32_t levelsAfter = ntfs_log_get_levels();
+    ntfs_log_set_levels(NTFS_LOG_LEVEL_INFO);
+    close(fd);
+
+    EXPECT_EQ(result, 0);
+    ASSERT_TRUE(injecting.injected);
+    EXPECT_TRUE(injecting.levelsDuringRun & NTFS_LOG_LEVEL_INFO) << "the run turns info on";
+    EXPECT_FALSE(levelsAfter & NTFS_LOG_LEVEL_INFO) << "and off again";
+    EXPECT_TRUE(levelsAfter & NTFS_LOG_LEVEL_QUIET) << "a level it found on stays on";
+
+    const std::vector<FlaggedLine> expected = {
+        {false, "Mounting volume... OK"},
+        {false, "two"},
+        {false, "texts"},
+        {false, "pending"},
+        {false, "warn"},
+        {false, std::string(1023, 'a')},
+        {true, std::string("Remount failed: ") + std::strerror(ENOSPC)},
+        {true, "err"},
+        {false, "after"},
+    };
+    auto first = std::find(lines.begin(), lines.end(), expected.front());
+    auto count = static_cast<std::ptrdiff_t>(expected.size());
+    ASSERT_GE(lines.end() - first, count);
+    EXPECT_EQ(std::vector<FlaggedLine>(first, first + count), expected);
+    for (const FlaggedLine &line : lines) {
+        EXPECT_FALSE(line.text.empty()) << "a blank line is dropped";
+    }
+}
+
 // What another thread logs while a run captures goes to the log sink, not into the run's lines.
 std::mutex sinkMutex;
 std::vector<std::string> sinkLines;
