@@ -512,8 +512,6 @@ struct FuseServer::Operations {
         fuse_reply_write(req, count);
     }
 
-    static void flush(fuse_req_t req, fuse_ino_t, fuse_file_info *) { fuse_reply_err(req, 0); }
-
     static void synchronize(fuse_req_t req) {
         FuseServer &s = server(req);
         auto [error] = await<FSErrno>(
@@ -634,7 +632,8 @@ struct FuseServer::Operations {
         ops.create = createFile;
         ops.read = read;
         ops.write = write;
-        ops.flush = flush;
+        // No flush: a volume has nothing to do at each close(2) of a descriptor, and without the
+        // operation the kernel stops sending one per close after the first answer (ENOSYS).
         ops.fsync = fsync;
         ops.opendir = opendir;
         ops.readdir = readdir;
