@@ -9,6 +9,7 @@
 #include <fuse_lowlevel.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
+#include <sys/uio.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -170,6 +171,20 @@ struct FuseServer::Operations {
         conn->want &= ~(FUSE_CAP_ATOMIC_O_TRUNC | FUSE_CAP_WRITEBACK_CACHE | FUSE_CAP_READDIRPLUS |
                         FUSE_CAP_READDIRPLUS_AUTO | FUSE_CAP_HANDLE_KILLPRIV | FUSE_CAP_POSIX_ACL |
                         FUSE_CAP_EXPORT_SUPPORT);
+    }
+
+    // The device's reads and writes, once the negotiation has taken them over.
+    static ssize_t readDevice(int fd, void *buffer, size_t length, void *userdata) {
+        ssize_t n = ::read(fd, buffer, length);
+        if (n > 0)
+            static_cast<FuseServer *>(userdata)->negotiation_.sawRequest(buffer,
+                                                                         static_cast<size_t>(n));
+        return n;
+    }
+
+    static ssize_t writeDevice(int fd, struct iovec *iov, int count, void *userdata) {
+        static_cast<FuseServer *>(userdata)->negotiation_.beforeReply(iov, count);
+        return ::writev(fd, iov, count);
     }
 
     static void destroy(void *userdata) { static_cast<FuseServer *>(userdata)->shutDown(); }
@@ -653,7 +668,9 @@ FuseServer::FuseServer(FSVolumePtr volume, FSItemPtr root, ServerIdentity identi
       openClose_(dynamic_cast<FSVolumeOpenCloseOperations *>(volume_.get())),
       readWrite_(dynamic_cast<FSVolumeReadWriteOperations *>(volume_.get())),
       xattrs_(dynamic_cast<FSVolumeXattrOperations *>(volume_.get())),
-      pathConf_(dynamic_cast<FSVolumePathConfOperations *>(volume_.get())), identity_(identity) {
+      pathConf_(dynamic_cast<FSVolumePathConfOperations *>(volume_.get())), identity_(identity),
+      negotiation_(
+          operations_->supportedVolumeCapabilities().doesNotSupportSettingFilePermissions) {
     nodes_.setRoot(root);
 }
 
@@ -694,6 +711,13 @@ int FuseServer::mount(const std::string &directory, const std::string &options) 
     if (result != 0)
         return error != 0 ? error : EIO;
     mounted_ = true;
+    if (negotiation_.wantsKillPrivV2()) {
+        // Serving still works without: the kernel then checks for privileges itself.
+        static const fuse_custom_io io = {Operations::writeDevice, Operations::readDevice, nullptr,
+                                          nullptr};
+        if (fuse_session_custom_io(session_, &io, fuse_session_fd(session_)) != 0)
+            logger().error("Could not take over the FUSE device's reads and writes");
+    }
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Platform/FSKit/FSVolume.h"
+#include "Platform/FSKitHost/InitNegotiation.h"
 #include "Platform/FSKitHost/NodeTable.h"
 
 #include <sys/types.h>
@@ -57,6 +58,7 @@ private:
     FSKit::FSVolumeXattrOperations *xattrs_;
     FSKit::FSVolumePathConfOperations *pathConf_;
     ServerIdentity identity_;
+    InitNegotiation negotiation_;
     NodeTable nodes_;
     // Held shared from a volume call that hands out an item until the table holds it, and
     // exclusively while an item is let go and reclaimed, so that a reclaim never races a lookup

@@ -1,14 +1,16 @@
 // The host's pure parts: the mount command line, the mount table, the node table and the
-// attribute conversions.
+// attribute conversions, the INIT negotiation.
 #define FUSE_USE_VERSION 314
 #include "Platform/FSKitHost/Attributes.h"
 #include "Platform/FSKitHost/Await.h"
+#include "Platform/FSKitHost/InitNegotiation.h"
 #include "Platform/FSKitHost/MountInfo.h"
 #include "Platform/FSKitHost/MountOptions.h"
 #include "Platform/FSKitHost/NodeTable.h"
 
 #include <fuse_lowlevel.h>
 #include <gtest/gtest.h>
+#include <linux/fuse.h>
 
 #include <cerrno>
 #include <thread>
@@ -172,4 +174,68 @@ TEST(Await, TakesTheFirstReplyFromAnyThread) {
     EXPECT_EQ(error, 0);
     auto [same] = await<std::string>([](auto reply) { reply("synchronous"); });
     EXPECT_EQ(same, "synchronous");
+}
+
+namespace {
+
+// The INIT reply's flags after `negotiation` saw an INIT (unique 9) offering `offered` and the
+// reply to `replyTo` went out with `error`.
+uint32_t initReplyFlags(InitNegotiation &negotiation, uint32_t offered, uint64_t replyTo = 9,
+                        int32_t error = 0) {
+    struct {
+        fuse_in_header header;
+        fuse_init_in init;
+    } request{};
+    request.header.opcode = FUSE_INIT;
+    request.header.unique = 9;
+    request.init.major = FUSE_KERNEL_VERSION;
+    request.init.minor = 38;
+    request.init.flags = offered;
+    negotiation.sawRequest(&request, sizeof request);
+    fuse_out_header out{};
+    out.unique = replyTo;
+    out.error = error;
+    fuse_init_out init{};
+    init.flags = FUSE_BIG_WRITES;
+    iovec iov[2] = {{&out, sizeof out}, {&init, sizeof init}};
+    negotiation.beforeReply(iov, 2);
+    return init.flags;
+}
+
+} // namespace
+
+TEST(InitNegotiation, AsksForKillPrivV2OnlyWhenOfferedAndWanted) {
+    const uint32_t offered = FUSE_HANDLE_KILLPRIV_V2 | FUSE_BIG_WRITES;
+    InitNegotiation wanted(true);
+    EXPECT_EQ(initReplyFlags(wanted, offered), offered);
+    EXPECT_TRUE(wanted.askedForKillPrivV2());
+    struct Case {
+        bool wanted;
+        uint32_t offered;
+        uint64_t replyTo;
+        int32_t error;
+    } untouched[] = {
+        {false, offered, 9, 0},        // the volume may hold set-ID bits
+        {true, FUSE_BIG_WRITES, 9, 0}, // an older kernel
+        {true, offered, 10, 0},        // the reply to another request
+        {true, offered, 9, -EPROTO},   // a refused INIT
+    };
+    for (const auto &c : untouched) {
+        InitNegotiation negotiation(c.wanted);
+        EXPECT_EQ(initReplyFlags(negotiation, c.offered, c.replyTo, c.error),
+                  uint32_t{FUSE_BIG_WRITES});
+        EXPECT_FALSE(negotiation.askedForKillPrivV2());
+    }
+    // A request other than INIT, short or long, is not mistaken for one.
+    InitNegotiation negotiation(true);
+    fuse_in_header forget{};
+    forget.opcode = FUSE_FORGET;
+    forget.unique = 9;
+    negotiation.sawRequest(&forget, sizeof forget);
+    fuse_out_header out{};
+    out.unique = 9;
+    fuse_init_out init{};
+    iovec iov[2] = {{&out, sizeof out}, {&init, sizeof init}};
+    negotiation.beforeReply(iov, 2);
+    EXPECT_EQ(init.flags, 0u);
 }
