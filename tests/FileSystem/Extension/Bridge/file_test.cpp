@@ -450,8 +450,13 @@ TEST_F(BridgeFiles, TimesAndFlags) {
         BridgeVolume volume(image);
         uint64_t mft = makeFile(volume, NTFSB_ROOT_MFT, "timed", "t");
         clock_gettime(CLOCK_REALTIME, &before);
-        ASSERT_EQ(ntfsb_set_times(volume, mft, nullptr, &mtime, nullptr, &birth), 0);
+        // A change time long ago, so that "now" is told apart from the creation.
+        struct timespec longAgo = {1000000000, 0};
         ntfsb_attr attr{};
+        ASSERT_EQ(ntfsb_set_times(volume, mft, nullptr, nullptr, &longAgo, nullptr), 0);
+        ASSERT_EQ(ntfsb_getattr(volume, mft, &attr), 0);
+        EXPECT_EQ(attr.ctime.tv_sec, longAgo.tv_sec);
+        ASSERT_EQ(ntfsb_set_times(volume, mft, nullptr, &mtime, nullptr, &birth), 0);
         ASSERT_EQ(ntfsb_getattr(volume, mft, &attr), 0);
         EXPECT_EQ(attr.mtime.tv_sec, mtime.tv_sec);
         EXPECT_EQ(attr.mtime.tv_nsec, mtime.tv_nsec);
@@ -459,10 +464,12 @@ TEST_F(BridgeFiles, TimesAndFlags) {
         EXPECT_GE(attr.ctime.tv_sec, before.tv_sec); // the change time became now
         EXPECT_EQ(ntfsb_set_times(volume, mft, nullptr, nullptr, nullptr, nullptr), 0);
 
+        ASSERT_EQ(ntfsb_set_times(volume, mft, nullptr, nullptr, &longAgo, nullptr), 0);
         ASSERT_EQ(ntfsb_set_flags(volume, mft, 1, 1), 0);
         ASSERT_EQ(ntfsb_getattr(volume, mft, &attr), 0);
         EXPECT_TRUE(attr.readonly);
         EXPECT_TRUE(attr.hidden);
+        EXPECT_GE(attr.ctime.tv_sec, before.tv_sec); // so did it here
         ASSERT_EQ(ntfsb_set_flags(volume, mft, 0, -1), 0);
         ASSERT_EQ(ntfsb_getattr(volume, mft, &attr), 0);
         EXPECT_FALSE(attr.readonly);
