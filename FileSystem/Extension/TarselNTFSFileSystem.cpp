@@ -5,6 +5,7 @@
 #include "TarselVolumeIdentifier.h"
 
 #include <cerrno>
+#include <utility>
 
 namespace FS = Platform::FSKit;
 
@@ -114,11 +115,15 @@ void TarselNTFSFileSystem::loadResource(const FS::FSResourcePtr &resource,
         reply(nullptr, ENOMEM);
         return;
     }
+    // Releasing a volume loaded earlier for the same disk unmounts it, which takes its lock:
+    // that happens after the registry's lock is free.
+    TarselNTFSVolumePtr replaced;
     {
         std::lock_guard guard(volumesLock_);
-        volumesByBSDName_[bsdName] = volume;
+        replaced = std::exchange(volumesByBSDName_[bsdName], volume);
         lastResource_ = device;
     }
+    replaced.reset();
     setContainerStatus(FS::FSContainerStatus::ready());
     reply(volume, 0);
 }

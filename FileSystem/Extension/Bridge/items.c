@@ -353,6 +353,12 @@ static int lookup_name(ntfs_inode *dir, const char *name, uint64_t *mft_out) {
     errno = 0;
     u64 found = ntfs_inode_lookup_by_mbsname(dir, library_name);
     int error = found == (u64)-1 ? ntfsb_neg_errno() : 0;
+    if (error == -ENOENT && owned && strcmp(owned, name) != 0) {
+        /* Other systems may have stored the name decomposed, as it is listed. */
+        errno = 0;
+        found = ntfs_inode_lookup_by_mbsname(dir, name);
+        error = found == (u64)-1 ? ntfsb_neg_errno() : 0;
+    }
     free(owned);
     if (!error)
         *mft_out = MREF(found);

@@ -66,6 +66,31 @@ static bool name_taken(ntfs_inode *dir, const char *name) {
 
 /* ---- Adding and removing names --------------------------------------------------------------- */
 
+/*
+ * A name `dir_mft` already holds, for removing or renaming it: the composed form, or the name as
+ * given when only that is there (other systems may have stored it decomposed, as it is listed).
+ */
+static int existing_name(struct ntfsb_volume *volume, uint64_t dir_mft, const char *name,
+                         new_name *out) {
+    int result = name_prepare(name, false, out);
+    ntfsb_inode_ref dir;
+    if (result || strcmp(out->text, name) == 0 || ntfsb_inode_get(volume, dir_mft, &dir))
+        return result; /* a directory that cannot be opened fails the change itself */
+    bool as_given =
+        is_directory(dir.ni) && !name_taken(dir.ni, out->text) && name_taken(dir.ni, name);
+    ntfsb_inode_put(&dir, 0);
+    if (!as_given)
+        return 0;
+    name_release(out);
+    if (!(out->owned = strdup(name)))
+        return -ENOMEM;
+    out->text = out->owned;
+    result = ntfsb_name_to_ntfs(out->text, false, &out->units, &out->length);
+    if (result)
+        free(out->owned);
+    return result;
+}
+
 /* Adds `name` in `dir_mft` as a link of `mft`; with `check_clash` a name already there in any case
  * gives -EEXIST. */
 static int add_name(struct ntfsb_volume *volume, uint64_t mft, uint64_t dir_mft,
@@ -160,7 +185,7 @@ int ntfsb_unlink(ntfsb_volume *volume, uint64_t dir_mft, const char *name, uint6
     if (mft < NTFSB_FIRST_USER_MFT)
         return -EPERM;
     new_name old;
-    int result = name_prepare(name, false, &old);
+    int result = existing_name(volume, dir_mft, name, &old);
     if (result)
         return result;
     result = remove_name(volume, dir_mft, &old, mft);
@@ -474,7 +499,7 @@ int ntfsb_rename(ntfsb_volume *volume, uint64_t src_dir, const char *src_name, u
     if (ntfsb_volume_readonly(volume))
         return -EROFS;
     new_name src, dst;
-    int result = name_prepare(src_name, false, &src);
+    int result = existing_name(volume, src_dir, src_name, &src);
     if (result)
         return result;
     result = name_prepare(dst_name, true, &dst);

@@ -7,6 +7,8 @@
 #include <condition_variable>
 #include <cstring>
 #include <fstream>
+#include <future>
+#include <thread>
 
 namespace FS = Platform::FSKit;
 using namespace tarsel::test;
@@ -199,6 +201,32 @@ TEST_F(FileSystemTest, LoadingKeepsOneVolumePerDiskAndUnloadingForgetsIt) {
     FS::FSErrno wiped = -1;
     fileSystem->wipeResource(first, [&](FS::FSErrno e) { wiped = e; });
     EXPECT_EQ(wiped, ENOTSUP);
+}
+
+// Loading a disk again lets go of the volume loaded before for it. That volume takes its own
+// lock to unmount; while it waits for it, the registry must stay free for everybody else.
+TEST_F(FileSystemTest, AVolumeReplacedByALoadIsReleasedOutsideTheRegistryLock) {
+    auto disk = ntfs();
+    auto [first, error] = loadResource(disk);
+    ASSERT_EQ(error, 0);
+    TarselFairLock &busy = first->lock();
+    std::promise<void> held, release;
+    std::thread holder([&] {
+        std::lock_guard guard(busy);
+        held.set_value();
+        release.get_future().wait();
+    });
+    held.get_future().wait();
+    first.reset(); // the registry holds the last reference
+    std::thread reload([&] { loadResource(disk); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    auto count = std::async(std::launch::async, [&] { return fileSystem->volumeCount(); });
+    const bool answered = count.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    release.set_value();
+    holder.join();
+    reload.join();
+    EXPECT_TRUE(answered) << "the registry was locked while a volume waited for its own lock";
+    EXPECT_EQ(count.get(), 1u);
 }
 
 TEST_F(FileSystemTest, ADiskWithoutNTFSLoadsForMaintenanceOnly) {

@@ -270,6 +270,71 @@ TEST_F(ItemsTest, ListingsPageWithCookiesAndCountChanges) {
     EXPECT_EQ(plain.size(), 52u);
 }
 
+// Each name added to or taken from a directory raises its verifier by one; a failed change
+// leaves it.
+TEST_F(ItemsTest, NameChangesRaiseTheVerifiersOfTheDirectoriesTheyTouch) {
+    mount();
+    ASSERT_FALSE(HasFatalFailure());
+    auto [from, e1] = create("from", FS::FSItemType::directory);
+    auto [to, e2] = create("to", FS::FSItemType::directory);
+    ASSERT_EQ(e1 + e2, 0);
+    auto verifier = [&](const FS::FSItemPtr &directory) {
+        FS::FSDirectoryVerifier value = 0;
+        list(directory, true, 0, SIZE_MAX, &value);
+        return value;
+    };
+    auto [file, e3] = create("file", FS::FSItemType::file, from);
+    ASSERT_EQ(e3, 0);
+    EXPECT_EQ(verifier(from), 2u);
+    EXPECT_EQ(create("FILE", FS::FSItemType::file, from).second, EEXIST);
+    EXPECT_EQ(verifier(from), 2u);
+
+    FS::FSErrno linked = -1;
+    volume->createLink(file, name("link"), to, [&](FS::FSFileName, FS::FSErrno e) { linked = e; });
+    ASSERT_EQ(linked, 0);
+    FS::FSItemSetAttributesRequest request;
+    volume->createSymbolicLink(
+        name("symlink"), to, request, name("file"),
+        [](FS::FSItemPtr, FS::FSFileName, FS::FSErrno e) { EXPECT_EQ(e, 0); });
+    EXPECT_EQ(verifier(to), 3u);
+
+    FS::FSErrno renamed = -1;
+    volume->renameItem(file, from, name("file"), name("moved"), to, nullptr,
+                       [&](FS::FSFileName, FS::FSErrno e) { renamed = e; });
+    ASSERT_EQ(renamed, 0);
+    EXPECT_EQ(verifier(from), 3u);
+    EXPECT_EQ(verifier(to), 4u);
+
+    ASSERT_EQ(remove(file, "link", to), 0);
+    EXPECT_EQ(verifier(to), 5u);
+    EXPECT_EQ(remove(file, "link", to), ENOENT);
+    EXPECT_EQ(verifier(to), 5u);
+}
+
+// A listing goes on from the directory as it was when the listing began; a name removed since
+// then is left out rather than listed without attributes.
+TEST_F(ItemsTest, ANameRemovedDuringAListingIsLeftOut) {
+    mount();
+    ASSERT_FALSE(HasFatalFailure());
+    auto [folder, error] = create("shrinking", FS::FSItemType::directory);
+    ASSERT_EQ(error, 0);
+    FS::FSItemPtr b;
+    for (const char *file : {"a", "b", "c"}) {
+        auto [item, e] = create(file, FS::FSItemType::file, folder);
+        ASSERT_EQ(e, 0);
+        if (std::string(file) == "b")
+            b = item;
+    }
+    const auto first = list(folder, false, 0, 1);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(first[0].name, "a");
+    ASSERT_EQ(remove(b, "b", folder), 0);
+    const auto rest = list(folder, false, first[0].nextCookie);
+    ASSERT_EQ(rest.size(), 1u);
+    EXPECT_EQ(rest[0].name, "c");
+    EXPECT_TRUE(rest[0].hasAttributes);
+}
+
 TEST_F(ItemsTest, LongSymbolicLinkTargetsComeBackWhole) {
     mount();
     ASSERT_FALSE(HasFatalFailure());

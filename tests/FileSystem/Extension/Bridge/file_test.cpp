@@ -399,6 +399,49 @@ TEST_F(BridgeFiles, AFailedRenameKeepsTheReplacedFile) {
         EXPECT_EQ(hardLinks(image, path), 1) << path;
 }
 
+// Another system may store a name decomposed: it is listed that way, and that name reaches it.
+TEST_F(BridgeFiles, NamesStoredDecomposedAreReachedAsListed) {
+    const std::string decomposed = "cafe\xCC\x81";
+    const std::string other = "other cafe\xCC\x81";
+    {
+        BridgeVolume volume(image);
+        ntfsb_volume *v = volume;
+        uint64_t sub = makeDir(volume, NTFSB_ROOT_MFT, "sub");
+        std::map<std::string, uint64_t> stored;
+        for (const std::string &text : {decomposed, other}) {
+            ntfs_inode *dirNi = ntfs_inode_open(v->vol, NTFSB_ROOT_MFT);
+            ntfschar *name = nullptr;
+            int length = ntfs_mbstoucs(text.c_str(), &name);
+            ntfs_inode *ni = ntfs_create(dirNi, 0, name, length, S_IFREG);
+            ASSERT_NE(ni, nullptr);
+            free(name);
+            stored[text] = ni->mft_no;
+            ASSERT_EQ(ntfs_inode_close_in_dir(ni, dirNi), 0);
+            ASSERT_EQ(ntfs_inode_close(dirNi), 0);
+        }
+        std::vector<std::string> listed;
+        auto fill = [](void *context, const char *name, size_t length, uint64_t, int, int64_t,
+                       int64_t) {
+            static_cast<std::vector<std::string> *>(context)->emplace_back(name, length);
+            return 0;
+        };
+        int64_t cookie = 0;
+        ASSERT_EQ(ntfsb_readdir(volume, NTFSB_ROOT_MFT, &cookie, fill, &listed), 0);
+        EXPECT_TRUE(has(listed, decomposed) && has(listed, other));
+        EXPECT_EQ(lookup(volume, NTFSB_ROOT_MFT, decomposed), stored[decomposed]);
+        EXPECT_EQ(lookup(volume, NTFSB_ROOT_MFT, other), stored[other]);
+        EXPECT_EQ(ntfsb_rename(volume, NTFSB_ROOT_MFT, decomposed.c_str(), stored[decomposed], sub,
+                               "moved", 0),
+                  0);
+        EXPECT_EQ(ntfsb_unlink(volume, NTFSB_ROOT_MFT, other.c_str(), stored[other]), 0);
+        EXPECT_EQ(lookup(volume, sub, "moved"), stored[decomposed]);
+    }
+    std::vector<std::string> root = ntfsls(image);
+    EXPECT_FALSE(has(root, decomposed));
+    EXPECT_FALSE(has(root, other));
+    EXPECT_TRUE(has(ntfsls(image, "/sub"), "moved"));
+}
+
 TEST_F(BridgeFiles, TimesAndFlags) {
     struct timespec mtime = {1500000000, 123456700};
     struct timespec birth = {1400000000, 0};
@@ -407,8 +450,13 @@ TEST_F(BridgeFiles, TimesAndFlags) {
         BridgeVolume volume(image);
         uint64_t mft = makeFile(volume, NTFSB_ROOT_MFT, "timed", "t");
         clock_gettime(CLOCK_REALTIME, &before);
-        ASSERT_EQ(ntfsb_set_times(volume, mft, nullptr, &mtime, nullptr, &birth), 0);
+        // A change time long ago, so that "now" is told apart from the creation.
+        struct timespec longAgo = {1000000000, 0};
         ntfsb_attr attr{};
+        ASSERT_EQ(ntfsb_set_times(volume, mft, nullptr, nullptr, &longAgo, nullptr), 0);
+        ASSERT_EQ(ntfsb_getattr(volume, mft, &attr), 0);
+        EXPECT_EQ(attr.ctime.tv_sec, longAgo.tv_sec);
+        ASSERT_EQ(ntfsb_set_times(volume, mft, nullptr, &mtime, nullptr, &birth), 0);
         ASSERT_EQ(ntfsb_getattr(volume, mft, &attr), 0);
         EXPECT_EQ(attr.mtime.tv_sec, mtime.tv_sec);
         EXPECT_EQ(attr.mtime.tv_nsec, mtime.tv_nsec);
@@ -416,10 +464,12 @@ TEST_F(BridgeFiles, TimesAndFlags) {
         EXPECT_GE(attr.ctime.tv_sec, before.tv_sec); // the change time became now
         EXPECT_EQ(ntfsb_set_times(volume, mft, nullptr, nullptr, nullptr, nullptr), 0);
 
+        ASSERT_EQ(ntfsb_set_times(volume, mft, nullptr, nullptr, &longAgo, nullptr), 0);
         ASSERT_EQ(ntfsb_set_flags(volume, mft, 1, 1), 0);
         ASSERT_EQ(ntfsb_getattr(volume, mft, &attr), 0);
         EXPECT_TRUE(attr.readonly);
         EXPECT_TRUE(attr.hidden);
+        EXPECT_GE(attr.ctime.tv_sec, before.tv_sec); // so did it here
         ASSERT_EQ(ntfsb_set_flags(volume, mft, 0, -1), 0);
         ASSERT_EQ(ntfsb_getattr(volume, mft, &attr), 0);
         EXPECT_FALSE(attr.readonly);

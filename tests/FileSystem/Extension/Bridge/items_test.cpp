@@ -393,6 +393,44 @@ TEST_F(BridgeItems, ListingResumesFromItsSnapshotAndAfterItWasDropped) {
     EXPECT_EQ(after.entries.size(), now.size() - 1 - 5);
 }
 
+// A new listing takes a free slot, else the one used least recently, whichever slot that is.
+TEST_F(BridgeItems, ANewListingTakesTheSlotUsedLeastRecently) {
+    BridgeVolume volume(image);
+    for (int i = 0; i < 10; i++)
+        makeFile(volume, NTFSB_ROOT_MFT, "f" + std::to_string(i));
+    auto idOf = [](int64_t cookie) { return (uint32_t)((uint64_t)cookie >> 32); };
+    auto held = [&](uint32_t id) {
+        for (const ntfsb_dir_snapshot &s : volume.get()->snapshots) {
+            if (s.id == id)
+                return true;
+        }
+        return false;
+    };
+    // Sixteen listings under way fill every slot.
+    std::vector<int64_t> cookies(NTFSB_DIR_SNAPSHOTS, 0);
+    for (int64_t &cookie : cookies) {
+        Pager pager;
+        pager.limit = 1;
+        ASSERT_EQ(pager.page(volume, NTFSB_ROOT_MFT, cookie), 0);
+    }
+    // The first one goes on and becomes the most recently used.
+    Pager again;
+    again.limit = 1;
+    ASSERT_EQ(again.page(volume, NTFSB_ROOT_MFT, cookies[0]), 0);
+    ASSERT_EQ(again.entries.size(), 1u);
+    EXPECT_EQ(again.entries[0].name, "..");
+    // A seventeenth listing gives up the second one's slot.
+    int64_t newest = 0;
+    Pager pager;
+    pager.limit = 1;
+    ASSERT_EQ(pager.page(volume, NTFSB_ROOT_MFT, newest), 0);
+    EXPECT_TRUE(held(idOf(cookies[0])));
+    EXPECT_FALSE(held(idOf(cookies[1])));
+    for (int i = 2; i < NTFSB_DIR_SNAPSHOTS; i++)
+        EXPECT_TRUE(held(idOf(cookies[i]))) << i;
+    EXPECT_TRUE(held(idOf(newest)));
+}
+
 TEST_F(BridgeItems, ListingErrors) {
     BridgeVolume volume(image);
     uint64_t file = makeFile(volume, NTFSB_ROOT_MFT, "plain");
