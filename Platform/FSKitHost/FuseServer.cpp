@@ -213,8 +213,16 @@ struct FuseServer::Operations {
 
     static void forgetMulti(fuse_req_t req, size_t count, fuse_forget_data *forgets) {
         FuseServer &s = server(req);
+        std::vector<fuse_forget_data> dropping;
         for (size_t i = 0; i < count; ++i)
-            s.forget(forgets[i].ino, forgets[i].nlookup);
+            if (!s.nodes_.forgetKeeping(forgets[i].ino, forgets[i].nlookup))
+                dropping.push_back(forgets[i]);
+        if (!dropping.empty()) { // one exclusion of lookups for the whole batch
+            std::unique_lock exclusive(s.itemsLock_);
+            for (const auto &forget : dropping)
+                if (FSItemPtr item = s.nodes_.forget(forget.ino, forget.nlookup))
+                    s.reclaim(item);
+        }
         fuse_reply_none(req);
     }
 
@@ -761,13 +769,19 @@ void FuseServer::reclaim(const FSItemPtr &item) {
     await<FSErrno>([&](auto reply) { operations_->reclaimItem(item, std::move(reply)); });
 }
 
+// Letting an item go excludes lookups, which could otherwise hand the same item out again while
+// it is reclaimed; a count that stays above zero needs no exclusion.
 void FuseServer::forget(uint64_t inode, uint64_t count) {
+    if (nodes_.forgetKeeping(inode, count))
+        return;
     std::unique_lock exclusive(itemsLock_);
     if (FSItemPtr item = nodes_.forget(inode, count))
         reclaim(item);
 }
 
 void FuseServer::release(uint64_t inode) {
+    if (nodes_.releaseKeeping(inode))
+        return;
     std::unique_lock exclusive(itemsLock_);
     if (FSItemPtr item = nodes_.release(inode))
         reclaim(item);

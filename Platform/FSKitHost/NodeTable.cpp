@@ -62,6 +62,31 @@ FSKit::FSItemPtr NodeTable::release(Inode inode) {
     return dropIfUnused(found);
 }
 
+bool NodeTable::forgetKeeping(Inode inode, uint64_t count) {
+    std::lock_guard guard(lock_);
+    auto found = nodes_.find(inode);
+    if (found == nodes_.end() || inode == RootInode)
+        return true;
+    Node &node = found->second;
+    if (node.holds == 0 && node.lookups <= count)
+        return false;
+    node.lookups -= std::min(count, node.lookups);
+    return true;
+}
+
+bool NodeTable::releaseKeeping(Inode inode) {
+    std::lock_guard guard(lock_);
+    auto found = nodes_.find(inode);
+    if (found == nodes_.end() || inode == RootInode)
+        return true;
+    Node &node = found->second;
+    if (node.lookups == 0 && node.holds <= 1)
+        return false;
+    if (node.holds > 0)
+        --node.holds;
+    return true;
+}
+
 FSKit::FSItemPtr NodeTable::dropIfUnused(std::unordered_map<Inode, Node>::iterator node) {
     if (node->second.lookups > 0 || node->second.holds > 0)
         return nullptr;

@@ -30,6 +30,11 @@ public:
     // (it is then out of the table), else null.
     FSKit::FSItemPtr forget(Inode inode, uint64_t count);
     FSKit::FSItemPtr release(Inode inode);
+    // The same, only as long as the item stays held afterwards, which needs no exclusion of
+    // lookups: true when done (or nothing to do), false when the item would be let go, and then
+    // nothing changed.
+    bool forgetKeeping(Inode inode, uint64_t count);
+    bool releaseKeeping(Inode inode);
 
     // Empties the table: every item, the root last.
     std::vector<FSKit::FSItemPtr> takeAll();

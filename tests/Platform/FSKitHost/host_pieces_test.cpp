@@ -109,6 +109,20 @@ TEST(NodeTable, HoldsItemsUntilLookupsAndHoldsAreGone) {
     EXPECT_EQ(table.item(inode), nullptr);
     EXPECT_NE(table.remember(file), inode); // a returning item gets a new inode
 
+    // Drops that keep the item need no exclusion; the last one is left to forget and release.
+    Inode again = table.remember(file);
+    table.hold(file);
+    EXPECT_TRUE(table.forgetKeeping(again, 1));
+    EXPECT_TRUE(table.releaseKeeping(again));
+    EXPECT_FALSE(table.forgetKeeping(again, 1));
+    EXPECT_EQ(table.lookupCount(again), 1u); // unchanged by the refusal
+    table.hold(file);
+    EXPECT_TRUE(table.forgetKeeping(again, 1)); // the hold keeps it
+    EXPECT_FALSE(table.releaseKeeping(again));
+    EXPECT_EQ(table.release(again), file);
+    EXPECT_TRUE(table.forgetKeeping(again, 1)); // gone: nothing to do
+    inode = table.remember(file);
+
     EXPECT_EQ(table.forget(RootInode, 100), nullptr); // the root stays
     EXPECT_EQ(table.forget(9999, 1), nullptr);        // unknown inodes are ignored
     auto all = table.takeAll();
