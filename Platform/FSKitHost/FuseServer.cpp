@@ -14,8 +14,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <vector>
 
 namespace Platform::FSKitHost {
@@ -55,6 +57,25 @@ timespec now() {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
     return ts;
+}
+
+// The calling worker's buffer for file data read for the kernel, at least `size` bytes, aligned
+// to pages; null when memory runs out. Kept from read to read: a fresh one for each request
+// cost more than the read itself (allocation, page faults, zeroing), and the reply has copied
+// the bytes out before the next request on the thread.
+uint8_t *readBuffer(size_t size) {
+    constexpr size_t page = 4096;
+    struct Buffer {
+        std::unique_ptr<uint8_t, decltype(&std::free)> bytes{nullptr, &std::free};
+        size_t capacity = 0;
+    };
+    thread_local Buffer buffer;
+    if (size > buffer.capacity) {
+        const size_t capacity = (size + page - 1) / page * page;
+        buffer.bytes.reset(static_cast<uint8_t *>(std::aligned_alloc(page, capacity)));
+        buffer.capacity = buffer.bytes ? capacity : 0;
+    }
+    return buffer.bytes.get();
 }
 
 // Error of a reply that carried no error but no item either.
@@ -508,14 +529,16 @@ struct FuseServer::Operations {
             return (void)fuse_reply_err(req, ESTALE);
         if (!s.readWrite_)
             return (void)fuse_reply_err(req, EOPNOTSUPP);
-        std::vector<uint8_t> bytes(size);
-        FSMutableFileDataBuffer buffer(bytes.data(), bytes.size());
+        uint8_t *bytes = readBuffer(size);
+        if (!bytes)
+            return (void)fuse_reply_err(req, ENOMEM);
+        FSMutableFileDataBuffer buffer(bytes, size);
         auto [count, error] = await<size_t, FSErrno>([&](auto reply) {
             s.readWrite_->readFromFile(item, offset, size, buffer, std::move(reply));
         });
         if (error != 0)
             return (void)fuse_reply_err(req, error);
-        fuse_reply_buf(req, reinterpret_cast<const char *>(bytes.data()), std::min(count, size));
+        fuse_reply_buf(req, reinterpret_cast<const char *>(bytes), std::min(count, size));
     }
 
     static void write(fuse_req_t req, fuse_ino_t ino, const char *data, size_t size, off_t offset,
