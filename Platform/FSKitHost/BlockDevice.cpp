@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 
 namespace Platform::FSKitHost {
@@ -22,6 +24,8 @@ int openPath(const std::string &path, bool writable, bool exclusive) {
     } while (fd < 0 && errno == EINTR);
     return fd;
 }
+
+constexpr size_t directReadMinimum = 64 * 1024;
 
 } // namespace
 
@@ -78,6 +82,8 @@ BlockDevice::Opened BlockDevice::open(const std::string &path, bool writable) {
         bytes = static_cast<uint64_t>(info.st_size);
     }
     device->blockCount_ = bytes / device->blockSize_;
+    if (isBlock) // without it, every read goes through the device's cache
+        device->directFd_ = ::open(path.c_str(), O_RDONLY | O_DIRECT | O_CLOEXEC);
     return {device, 0};
 }
 
@@ -95,15 +101,27 @@ int BlockDevice::releaseExclusiveClaim() {
 }
 
 BlockDevice::~BlockDevice() {
+    if (directFd_ >= 0)
+        ::close(directFd_);
     if (fd_ >= 0)
         ::close(fd_);
 }
 
 FSKit::FSResourceIOResult BlockDevice::readInto(void *buffer, off_t startingAt, size_t length) {
+    const uint64_t alignment = std::max<uint64_t>(4096, blockSize_);
+    const bool direct =
+        directFd_ >= 0 && length >= directReadMinimum &&
+        (reinterpret_cast<uintptr_t>(buffer) | static_cast<uint64_t>(startingAt) | length) %
+                alignment ==
+            0;
     ssize_t n;
     do {
-        n = ::pread(fd_, buffer, length, startingAt);
+        n = ::pread(direct ? directFd_ : fd_, buffer, length, startingAt);
     } while (n < 0 && errno == EINTR);
+    if (n < 0 && direct && errno == EINVAL) // the device refused the direct transfer
+        do {
+            n = ::pread(fd_, buffer, length, startingAt);
+        } while (n < 0 && errno == EINTR);
     if (n < 0)
         return {0, FSKit::FSError::posix(errno)};
     return {static_cast<size_t>(n), std::nullopt};

@@ -31,6 +31,11 @@ public:
     uint64_t physicalBlockSize() const override { return physicalBlockSize_; }
     bool isWritable() const override { return writable_; }
 
+    // A large read of whole pages into page-aligned memory goes around the kernel's cache of the
+    // block device (O_DIRECT): file data is cached by the file system's own page cache above,
+    // and a second copy through the device's cache cost more than the read (page allocation,
+    // zeroing, an extra copy). Pending writes of the range reach the device first, so the read
+    // sees them.
     FSKit::FSResourceIOResult readInto(void *buffer, off_t startingAt, size_t length) override;
     FSKit::FSResourceIOResult writeFrom(const void *buffer, off_t startingAt,
                                         size_t length) override;
@@ -47,6 +52,7 @@ private:
     BlockDevice() = default;
 
     int fd_ = -1;
+    int directFd_ = -1; // a block device's, for large reads; -1 when it has none
     std::string path_;
     std::string name_;
     bool isBlockDevice_ = false;
