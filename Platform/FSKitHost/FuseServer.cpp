@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <fuse_lowlevel.h>
+#include <linux/fuse.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 #include <sys/uio.h>
@@ -76,6 +77,26 @@ uint8_t *readBuffer(size_t size) {
         buffer.capacity = buffer.bytes ? capacity : 0;
     }
     return buffer.bytes.get();
+}
+
+// libfuse 3.14 answers FUSE_SYNCFS (sync(1), syncfs(2)) with ENOSYS, after which the kernel
+// stops asking, and the volume's pending changes would wait for its periodic write-out. The
+// request is handed on as an fsync of the root instead, which writes the whole volume out.
+// Returns the request's new length.
+size_t syncfsAsFsync(void *buffer, size_t length, size_t capacity) {
+    constexpr size_t fsyncLength = sizeof(fuse_in_header) + sizeof(fuse_fsync_in);
+    if (length < sizeof(fuse_in_header) || capacity < fsyncLength)
+        return length;
+    fuse_in_header in;
+    std::memcpy(&in, buffer, sizeof in);
+    if (in.opcode != FUSE_SYNCFS)
+        return length;
+    in.opcode = FUSE_FSYNC;
+    in.len = fsyncLength;
+    const fuse_fsync_in fsync{}; // no file handle, not data only
+    std::memcpy(buffer, &in, sizeof in);
+    std::memcpy(static_cast<char *>(buffer) + sizeof in, &fsync, sizeof fsync);
+    return fsyncLength;
 }
 
 // Error of a reply that carried no error but no item either.
@@ -197,10 +218,11 @@ struct FuseServer::Operations {
     // The device's reads and writes, once the negotiation has taken them over.
     static ssize_t readDevice(int fd, void *buffer, size_t length, void *userdata) {
         ssize_t n = ::read(fd, buffer, length);
-        if (n > 0)
-            static_cast<FuseServer *>(userdata)->negotiation_.sawRequest(buffer,
-                                                                         static_cast<size_t>(n));
-        return n;
+        if (n <= 0)
+            return n;
+        static_cast<FuseServer *>(userdata)->negotiation_.sawRequest(buffer,
+                                                                     static_cast<size_t>(n));
+        return static_cast<ssize_t>(syncfsAsFsync(buffer, static_cast<size_t>(n), length));
     }
 
     static ssize_t writeDevice(int fd, struct iovec *iov, int count, void *userdata) {
@@ -742,13 +764,12 @@ int FuseServer::mount(const std::string &directory, const std::string &options) 
     if (result != 0)
         return error != 0 ? error : EIO;
     mounted_ = true;
-    if (negotiation_.wantsKillPrivV2()) {
-        // Serving still works without: the kernel then checks for privileges itself.
-        static const fuse_custom_io io = {Operations::writeDevice, Operations::readDevice, nullptr,
-                                          nullptr};
-        if (fuse_session_custom_io(session_, &io, fuse_session_fd(session_)) != 0)
-            logger().error("Could not take over the FUSE device's reads and writes");
-    }
+    // The host reads and writes the device itself, for what libfuse cannot do: the INIT
+    // negotiation and syncfs. Serving still works without, only without those.
+    static const fuse_custom_io io = {Operations::writeDevice, Operations::readDevice, nullptr,
+                                      nullptr};
+    if (fuse_session_custom_io(session_, &io, fuse_session_fd(session_)) != 0)
+        logger().error("Could not take over the FUSE device's reads and writes");
     return 0;
 }
 

@@ -281,6 +281,28 @@ TEST_F(MountTest, AKilledHostKeepsEveryFileThatWasSynced) {
                   "durable " + std::to_string(i) + std::string(i * 500, '.'));
 }
 
+// sync(1) and syncfs(2) write the volume out, like an fsync: what was written before survives a
+// host that is killed afterwards.
+TEST_F(MountTest, SyncfsWritesTheVolumeOut) {
+    ASSERT_EQ(mount().exitCode, 0);
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(spit(point / ("unsynced" + std::to_string(i)), std::string(i * 3000, 'u')));
+    const int directory = ::open(point.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(directory, 0);
+    EXPECT_EQ(::syncfs(directory), 0);
+    ::close(directory);
+    for (pid_t pid : servers())
+        ::kill(pid, SIGKILL);
+    ASSERT_TRUE(waitUntil([&] { return servers().empty(); }));
+    if (mounted())
+        runCommand({"umount", "-l", point.string()});
+
+    const CommandResult check = ntfsfixCheck();
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(ntfscat("unsynced" + std::to_string(i)).output, std::string(i * 3000, 'u'));
+}
+
 // util-linux's mount -t tarsel runs /sbin/mount.tarsel.
 TEST_F(MountTest, MountTypeTarselRunsTheProgram) {
     const fs::path helper = "/sbin/mount.tarsel";
