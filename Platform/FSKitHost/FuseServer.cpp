@@ -324,9 +324,19 @@ struct FuseServer::Operations {
         return attributes;
     }
 
+    // A new name longer than the volume takes (counted in bytes, as Linux counts NAME_MAX) is
+    // refused: the kernel passes names of up to 1,024 bytes, and a volume may store such a name
+    // but never list it again.
+    static bool nameTooLong(const FuseServer &s, const char *name) {
+        int64_t limit = s.pathConf_ ? s.pathConf_->maximumNameLength() : 0;
+        return std::strlen(name) > static_cast<size_t>(limit > 0 ? limit : 255);
+    }
+
     static void create(fuse_req_t req, fuse_ino_t parent, const char *name, FSItemType type,
                        mode_t mode, fuse_file_info *opened) {
         FuseServer &s = server(req);
+        if (nameTooLong(s, name))
+            return (void)fuse_reply_err(req, ENAMETOOLONG);
         Held held(s);
         std::shared_lock items(s.itemsLock_);
         FSItemPtr directory = s.itemFor(parent);
@@ -365,6 +375,8 @@ struct FuseServer::Operations {
 
     static void symlink(fuse_req_t req, const char *link, fuse_ino_t parent, const char *name) {
         FuseServer &s = server(req);
+        if (nameTooLong(s, name))
+            return (void)fuse_reply_err(req, ENAMETOOLONG);
         Held held(s);
         std::shared_lock items(s.itemsLock_);
         FSItemPtr directory = s.itemFor(parent);
@@ -384,6 +396,8 @@ struct FuseServer::Operations {
 
     static void link(fuse_req_t req, fuse_ino_t ino, fuse_ino_t parent, const char *name) {
         FuseServer &s = server(req); // the kernel holds the item: no items lock needed
+        if (nameTooLong(s, name))
+            return (void)fuse_reply_err(req, ENAMETOOLONG);
         FSItemPtr item = s.itemFor(ino);
         FSItemPtr directory = s.itemFor(parent);
         if (!item || !directory)
@@ -436,6 +450,8 @@ struct FuseServer::Operations {
             return (void)fuse_reply_err(req, EINVAL);
         if (flags & ~RENAME_NOREPLACE)
             return (void)fuse_reply_err(req, EINVAL);
+        if (nameTooLong(s, newName))
+            return (void)fuse_reply_err(req, ENAMETOOLONG);
         FSItemPtr source = s.itemFor(parent);
         FSItemPtr destination = s.itemFor(newParent);
         if (!source || !destination)

@@ -13,9 +13,11 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -301,6 +303,56 @@ TEST_F(MountTest, SyncfsWritesTheVolumeOut) {
     EXPECT_EQ(check.exitCode, 0) << check.output;
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(ntfscat("unsynced" + std::to_string(i)).output, std::string(i * 3000, 'u'));
+}
+
+// NTFS stores 255 UTF-16 units, which can be more than the 255 bytes a listing shows; a new
+// name that could never be listed again (and so never copied out) is refused.
+TEST_F(MountTest, NewNamesLongerThanAListingShowsAreRefused) {
+    std::string fits, tooLong;
+    for (int i = 0; i < 127; ++i)
+        fits += "\xc3\xa9"; // é: 254 bytes
+    for (int i = 0; i < 200; ++i)
+        tooLong += "\xc3\xa9"; // 400 bytes, 200 UTF-16 units
+    ASSERT_EQ(mount().exitCode, 0);
+    ASSERT_TRUE(spit(point / "short.txt", "short"));
+    ASSERT_TRUE(spit(point / fits, "fits"));
+
+    const std::string target = (point / tooLong).string();
+    const std::string shortName = (point / "short.txt").string();
+    struct Case {
+        const char *what;
+        std::function<int()> call;
+    };
+    const Case cases[] = {
+        {"create",
+         [&] {
+             const int fd = ::open(target.c_str(), O_CREAT | O_WRONLY, 0644);
+             return fd < 0 ? -1 : ::close(fd);
+         }},
+        {"mkdir", [&] { return ::mkdir(target.c_str(), 0755); }},
+        {"mkfifo", [&] { return ::mkfifo(target.c_str(), 0644); }},
+        {"symlink", [&] { return ::symlink("short.txt", target.c_str()); }},
+        {"link", [&] { return ::link(shortName.c_str(), target.c_str()); }},
+        {"rename", [&] { return ::rename(shortName.c_str(), target.c_str()); }},
+    };
+    for (const Case &c : cases) {
+        errno = 0;
+        EXPECT_EQ(c.call(), -1) << c.what;
+        EXPECT_EQ(errno, ENAMETOOLONG) << c.what;
+    }
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(point))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"short.txt", fits}));
+    unmount();
+
+    const std::string root = ntfsls();
+    EXPECT_TRUE(listed(root, fits)) << root;
+    EXPECT_TRUE(listed(root, "short.txt")) << root;
+    EXPECT_FALSE(listed(root, tooLong)) << root;
+    const CommandResult check = ntfsfixCheck();
+    EXPECT_EQ(check.exitCode, 0) << check.output;
 }
 
 // util-linux's mount -t tarsel runs /sbin/mount.tarsel.
