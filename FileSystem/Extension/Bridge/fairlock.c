@@ -5,6 +5,30 @@
 
 #include <stddef.h>
 
+/* About 20 to 100 microseconds of spinning, depending on the processor. */
+#define SPIN_LIMIT 2000
+
+static void cpu_relax(void) {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    __asm__ __volatile__("yield");
+#endif
+}
+
+/* Whether `ticket` may take the lock now; reads the fields without the mutex. */
+static bool turn_of(const ntfsb_fairlock *lock, uint64_t ticket) {
+    return __atomic_load_n(&lock->now_serving, __ATOMIC_ACQUIRE) == ticket &&
+           !__atomic_load_n(&lock->owned, __ATOMIC_ACQUIRE);
+}
+
+/* Takes the lock for the caller; the mutex is held. */
+static void take(ntfsb_fairlock *lock) {
+    __atomic_store_n(&lock->owned, true, __ATOMIC_RELAXED);
+    lock->owner = pthread_self();
+    lock->depth = 1;
+}
+
 int ntfsb_fairlock_init(ntfsb_fairlock *lock) {
     if (lock == NULL)
         return -1;
@@ -20,6 +44,7 @@ int ntfsb_fairlock_init(ntfsb_fairlock *lock) {
     lock->now_serving = 0;
     lock->owned = false;
     lock->depth = 0;
+    lock->sleepers = 0;
     return 0;
 }
 
@@ -42,20 +67,28 @@ void ntfsb_fairlock_lock(ntfsb_fairlock *lock) {
         return;
     }
     uint64_t ticket = lock->next_ticket++;
-    while (lock->owned || ticket != lock->now_serving)
-        pthread_cond_wait(&lock->cond, &lock->mutex);
-    lock->owned = true;
-    lock->owner = pthread_self();
-    lock->depth = 1;
+    if (!turn_of(lock, ticket)) {
+        pthread_mutex_unlock(&lock->mutex);
+        for (int spin = 0; spin < SPIN_LIMIT && !turn_of(lock, ticket); spin++)
+            cpu_relax();
+        pthread_mutex_lock(&lock->mutex);
+        while (lock->owned || ticket != lock->now_serving) {
+            lock->sleepers++;
+            pthread_cond_wait(&lock->cond, &lock->mutex);
+            lock->sleepers--;
+        }
+    }
+    take(lock);
     pthread_mutex_unlock(&lock->mutex);
 }
 
 void ntfsb_fairlock_unlock(ntfsb_fairlock *lock) {
     pthread_mutex_lock(&lock->mutex);
     if (held_by_caller(lock) && --lock->depth == 0) {
-        lock->owned = false;
-        lock->now_serving++;
-        pthread_cond_broadcast(&lock->cond);
+        __atomic_store_n(&lock->owned, false, __ATOMIC_RELEASE);
+        __atomic_store_n(&lock->now_serving, lock->now_serving + 1, __ATOMIC_RELEASE);
+        if (lock->sleepers > 0)
+            pthread_cond_broadcast(&lock->cond);
     }
     pthread_mutex_unlock(&lock->mutex);
 }
