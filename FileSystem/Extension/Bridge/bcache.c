@@ -3,7 +3,9 @@
  *
  * Blocks are found through 2,048 hash chains and replaced in least-recently-used order (a doubly
  * linked use list, most recently used at the head). Writes stay in the cache until a flush, a range
- * flush or an eviction writes them back.
+ * flush or an eviction writes them back. An eviction writes the dirty blocks that follow the
+ * evicted one on the device along with it, in one write, and keeps them cached, clean: file data
+ * written in small pieces then reaches the device in runs rather than one block at a time.
  */
 #include "ntfs_bridge.h"
 
@@ -16,6 +18,7 @@
 #define BCACHE_SLOTS 1024
 #define BCACHE_HASH_HEADS 2048
 #define BCACHE_BYPASS_BYTES 65536
+#define BCACHE_RUN_BLOCKS 64
 
 typedef struct bcache_slot {
     int64_t block; /* -1: free */
@@ -40,6 +43,7 @@ struct ntfsb_bcache {
     int32_t least_recent;
     bool readonly;
     bool has_dirty;
+    uint8_t *run; /* BCACHE_RUN_BLOCKS blocks gathered for one write; NULL: blocks go one by one */
 };
 
 /* ---- Direct transfers ---------------------------------------------------------------------- */
@@ -181,6 +185,32 @@ static int write_back(ntfsb_bcache *cache, int32_t slot) {
     return 0;
 }
 
+/* Writes back the dirty block in `slot` with the dirty cached blocks that follow it on the device,
+ * in one write; on failure every one of them stays dirty. */
+static int write_back_run(ntfsb_bcache *cache, int32_t slot) {
+    int32_t members[BCACHE_RUN_BLOCKS];
+    int64_t first = cache->slots[slot].block;
+    int count = 0;
+    members[count++] = slot;
+    while (cache->run && count < BCACHE_RUN_BLOCKS) {
+        int32_t next = lookup(cache, first + count);
+        if (next < 0 || !cache->slots[next].dirty)
+            break;
+        members[count++] = next;
+    }
+    if (count == 1)
+        return write_back(cache, slot);
+    for (int i = 0; i < count; i++)
+        memcpy(cache->run + (size_t)i * cache->block_size, slot_data(cache, members[i]),
+               cache->block_size);
+    int64_t length = (int64_t)count * cache->block_size;
+    if (direct_write(cache, cache->run, length, first << cache->block_shift) != length)
+        return -1;
+    for (int i = 0; i < count; i++)
+        cache->slots[members[i]].dirty = 0;
+    return 0;
+}
+
 static void release(ntfsb_bcache *cache, int32_t slot) {
     hash_remove(cache, slot);
     cache->slots[slot].block = -1;
@@ -197,7 +227,7 @@ static int32_t get_slot(ntfsb_bcache *cache, int64_t block, bool need_contents) 
     slot = cache->least_recent;
     bcache_slot *s = &cache->slots[slot];
     if (s->block >= 0) {
-        if (s->dirty && write_back(cache, slot) != 0)
+        if (s->dirty && write_back_run(cache, slot) != 0)
             return -1;
         release(cache, slot);
     }
@@ -293,6 +323,7 @@ ntfsb_bcache *ntfsb_bcache_create(const ntfsb_device_callbacks *callbacks, int64
     cache->data = malloc((size_t)BCACHE_SLOTS * BCACHE_BLOCK_SIZE);
     cache->slots = malloc(BCACHE_SLOTS * sizeof *cache->slots);
     cache->hash_heads = malloc(BCACHE_HASH_HEADS * sizeof *cache->hash_heads);
+    cache->run = malloc((size_t)BCACHE_RUN_BLOCKS * BCACHE_BLOCK_SIZE); /* optional */
     if (!cache->data || !cache->slots || !cache->hash_heads) {
         /* Without memory the cache still works, as a pass-through. */
         free(cache->data);
@@ -313,6 +344,7 @@ void ntfsb_bcache_free(ntfsb_bcache *cache) {
     free(cache->data);
     free(cache->slots);
     free(cache->hash_heads);
+    free(cache->run);
     free(cache);
 }
 

@@ -238,6 +238,40 @@ TEST_F(BlockCache, LeastRecentlyUsedBlockIsReplacedAndWrittenBack) {
     EXPECT_EQ(onDevice(0, kBlock), filled(kBlock, 0x77)) << "evicted dirty block written back";
 }
 
+// An evicted dirty block takes the dirty blocks that follow it on the device along, in one write;
+// they stay cached and clean. A failed run write leaves every block of it dirty.
+TEST_F(BlockCache, EvictionWritesTheFollowingDirtyBlocksInOneWrite) {
+    for (int64_t b = 10; b < 18; b++)
+        write(b * kBlock, filled(kBlock, static_cast<uint8_t>(b)));
+    write(20 * kBlock, filled(kBlock, 0x20)); // not adjacent: a run of its own
+    device.counters = {};
+    for (int64_t b = 3000; b < 3000 + 1024; b++)
+        (void)read(b * kBlock, 1);
+    EXPECT_EQ(device.counters.writes, 2u);
+    for (int64_t b = 10; b < 18; b++)
+        EXPECT_EQ(onDevice(b * kBlock, kBlock), filled(kBlock, static_cast<uint8_t>(b)));
+    EXPECT_EQ(onDevice(20 * kBlock, kBlock), filled(kBlock, 0x20));
+
+    cache.reset(ntfsb_bcache_create(&callbacks, static_cast<int64_t>(device.bytes.size())));
+    for (int64_t b = 40; b < 44; b++)
+        write(b * kBlock, filled(kBlock, 0x44));
+    for (int64_t b = 3000; b < 3000 + 1020; b++) // the cache is full: the next read evicts 40
+        (void)read(b * kBlock, 1);
+    device.faults.failWrites = 1;
+    std::vector<uint8_t> byte(1);
+    EXPECT_EQ(ntfsb_bcache_pread(cache.get(), byte.data(), 1, 5000 * kBlock), 1); // from the device
+    for (int64_t b = 40; b < 44; b++)
+        EXPECT_EQ(onDevice(b * kBlock, kBlock),
+                  std::vector<uint8_t>(original.begin() + b * kBlock,
+                                       original.begin() + (b + 1) * kBlock));
+    EXPECT_TRUE(ntfsb_bcache_has_dirty(cache.get()));
+    device.counters = {};
+    ASSERT_EQ(ntfsb_bcache_flush(cache.get()), 0);
+    EXPECT_EQ(device.counters.writes, 4u) << "all four were still dirty";
+    for (int64_t b = 40; b < 44; b++)
+        EXPECT_EQ(onDevice(b * kBlock, kBlock), filled(kBlock, 0x44));
+}
+
 class SmallDeviceCache : public BlockCache {
 protected:
     SmallDeviceCache() : BlockCache(4 * kBlock + 512) {}
