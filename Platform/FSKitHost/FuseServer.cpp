@@ -215,7 +215,8 @@ struct FuseServer::Operations {
                         FUSE_CAP_EXPORT_SUPPORT);
     }
 
-    // The device's reads and writes, once the negotiation has taken them over.
+    // The device's reads and writes, which the host makes itself (see mount): the INIT
+    // negotiation looks at them, and a SYNCFS is handed on as an fsync.
     static ssize_t readDevice(int fd, void *buffer, size_t length, void *userdata) {
         ssize_t n = ::read(fd, buffer, length);
         if (n <= 0)
