@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <fuse_lowlevel.h>
 #include <linux/fuse.h>
+#include <poll.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 #include <sys/uio.h>
@@ -218,6 +219,7 @@ struct FuseServer::Operations {
     // The device's reads and writes, which the host makes itself (see mount): the INIT
     // negotiation looks at them, and a SYNCFS is handed on as an fsync.
     static ssize_t readDevice(int fd, void *buffer, size_t length, void *userdata) {
+        static_cast<FuseServer *>(userdata)->awaitRequest(fd);
         ssize_t n = ::read(fd, buffer, length);
         if (n <= 0)
             return n;
@@ -796,6 +798,30 @@ void FuseServer::serve() {
     fuse_loop_cfg_set_idle_threads(config, 10);
     fuse_session_loop_mt(session_, config);
     fuse_loop_cfg_destroy(config);
+}
+
+// A worker that sleeps in read(2) is woken by the kernel for the next request, which costs more
+// than serving most requests: a caller working through many small files (unpacking, removing)
+// waits for that wake-up each time. So one worker at a time, the one that just replied, polls the
+// device for a short while before it reads; the next request of a busy caller usually arrives
+// within it. The others sleep in read(2) as before, and an idle mount burns nothing.
+void FuseServer::awaitRequest(int fd) {
+    constexpr long pollNanoseconds = 50'000;
+    if (polling_.exchange(true, std::memory_order_acquire))
+        return;
+    timespec start{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    for (;;) {
+        pollfd device{fd, POLLIN, 0};
+        if (::poll(&device, 1, 0) != 0) // a request, or an error the read will report
+            break;
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        if ((now.tv_sec - start.tv_sec) * 1'000'000'000L + (now.tv_nsec - start.tv_nsec) >
+            pollNanoseconds)
+            break;
+    }
+    polling_.store(false, std::memory_order_release);
 }
 
 void requestStop(const std::string &directory) {

@@ -50,6 +50,8 @@ private:
     void reclaim(const FSKit::FSItemPtr &item);
     void forget(uint64_t inode, uint64_t count);
     void release(uint64_t inode);
+    // Waits briefly, without sleeping, for a request before a worker reads the device.
+    void awaitRequest(int fd);
 
     FSKit::FSVolumePtr volume_;
     FSKit::FSVolumeOperations *operations_;
@@ -65,6 +67,7 @@ private:
     // of the same item.
     std::shared_mutex itemsLock_;
     std::once_flag shutDownOnce_;
+    std::atomic<bool> polling_{false}; // a worker is in awaitRequest
     fuse_session *session_ = nullptr;
     std::string directory_;
     bool mounted_ = false;
