@@ -1,6 +1,9 @@
 #include "Platform/System/OSVersion.h"
 
+#include <cctype>
+#include <fstream>
 #include <mutex>
+#include <sstream>
 
 namespace Platform {
 namespace {
@@ -24,6 +27,34 @@ OSVersion osVersion() {
 void setOSVersionForTesting(std::optional<OSVersion> version) {
     std::lock_guard lock(overrideMutex);
     overrideVersion = version;
+}
+
+std::string systemVersionText(std::string_view debianVersion) {
+    std::string text;
+    int components = 0;
+    size_t i = 0;
+    while (components < 2) {
+        size_t start = i;
+        while (i < debianVersion.size() && std::isdigit(static_cast<unsigned char>(debianVersion[i])))
+            ++i;
+        if (i == start)
+            break;
+        if (components > 0)
+            text += '.';
+        text.append(debianVersion.substr(start, i - start));
+        ++components;
+        if (i >= debianVersion.size() || debianVersion[i] != '.')
+            break;
+        ++i;
+    }
+    return text;
+}
+
+std::string systemVersionText() {
+    std::ifstream file("/etc/debian_version");
+    std::stringstream content;
+    content << file.rdbuf();
+    return systemVersionText(content.str());
 }
 
 } // namespace Platform

@@ -3,6 +3,8 @@
 
 #include <compare>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace Platform {
 
@@ -19,5 +21,12 @@ OSVersion osVersion();
 
 // Makes osVersion() answer `version` (nullopt returns to the real one). For tests.
 void setOSVersionForTesting(std::optional<OSVersion> version);
+
+// The running system's own release as people name it: the major and minor number of Debian's
+// release (/etc/debian_version), such as "12.11"; "12" where only a major number is given, empty
+// where the file is missing or names no numbered release (a testing system says "trixie/sid").
+std::string systemVersionText();
+// The same from the text of a debian_version file.
+std::string systemVersionText(std::string_view debianVersion);
 
 } // namespace Platform
