@@ -151,6 +151,26 @@ void ntfsb_file_reattach(ntfsb_file *file) {
     }
 }
 
+ntfsb_file *ntfsb_stream_hold(struct ntfsb_volume *volume, uint64_t mft) {
+    ntfsb_file *file = ntfsb_file_find(volume, mft);
+    if (file && file->na) {
+        ntfs_attr_close(file->na);
+        file->na = NULL;
+    }
+    return file;
+}
+
+void ntfsb_stream_release(ntfsb_file *file) {
+    if (!file || !file->ni || file->na)
+        return;
+    file->na = ntfs_attr_open(file->ni, AT_DATA, AT_UNNAMED, 0);
+    if (!file->na) {
+        /* The record as it is on disk decides: reopened, or orphaned when it cannot be. */
+        ntfsb_file_detach(file);
+        ntfsb_file_reattach(file);
+    }
+}
+
 static void file_unlist(ntfsb_file *file) {
     for (ntfsb_file **link = &file->volume->files; *link; link = &(*link)->next) {
         if (*link == file) {

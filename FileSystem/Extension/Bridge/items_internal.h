@@ -53,6 +53,17 @@ int ntfsb_file_detach(struct ntfsb_file *file);
 void ntfsb_file_reattach(struct ntfsb_file *file);
 
 /*
+ * Around a change that adds, removes or resizes another attribute of `mft`'s record (a named
+ * stream, a name), ntfs-3g may move the unnamed data stream out of the record or make it
+ * non-resident through a stream of its own, behind the one an open handle keeps. ntfsb_stream_hold
+ * closes the open handle's stream (its inode stays open and is the one the change uses) and returns
+ * the handle, or NULL when none is open; ntfsb_stream_release reopens the stream from the record as
+ * the change left it (NULL is ignored).
+ */
+struct ntfsb_file *ntfsb_stream_hold(struct ntfsb_volume *volume, uint64_t mft);
+void ntfsb_stream_release(struct ntfsb_file *file);
+
+/*
  * The inode access rule: an inode taken from an open handle of the record stays open; one opened
  * for the call is closed by ntfsb_inode_put. Every record-number operation goes through these so
  * that a record is never open twice.

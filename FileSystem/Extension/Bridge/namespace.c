@@ -93,10 +93,8 @@ static int existing_name(struct ntfsb_volume *volume, uint64_t dir_mft, const ch
 
 /* Adds `name` in `dir_mft` as a link of `mft`; with `check_clash` a name already there in any case
  * gives -EEXIST. */
-static int add_name(struct ntfsb_volume *volume, uint64_t mft, uint64_t dir_mft,
-                    const new_name *name, bool check_clash) {
-    if (mft == dir_mft)
-        return -EINVAL;
+static int link_name(struct ntfsb_volume *volume, uint64_t mft, uint64_t dir_mft,
+                     const new_name *name, bool check_clash) {
     ntfsb_inode_ref file, dir;
     int result = ntfsb_inode_get(volume, mft, &file);
     if (result)
@@ -120,6 +118,17 @@ static int add_name(struct ntfsb_volume *volume, uint64_t mft, uint64_t dir_mft,
     }
     result = ntfsb_inode_put(&dir, result);
     return ntfsb_inode_put(&file, result);
+}
+
+/* link_name with an open handle's data stream held: the new name may push it out of the record. */
+static int add_name(struct ntfsb_volume *volume, uint64_t mft, uint64_t dir_mft,
+                    const new_name *name, bool check_clash) {
+    if (mft == dir_mft)
+        return -EINVAL;
+    ntfsb_file *held = ntfsb_stream_hold(volume, mft);
+    int result = link_name(volume, mft, dir_mft, name, check_clash);
+    ntfsb_stream_release(held);
+    return result;
 }
 
 /* Removes the name `name` of `mft` from `dir_mft`. An open handle of the record is detached for

@@ -264,9 +264,11 @@ int ntfsb_xattr_set(ntfsb_volume *volume, uint64_t mft, const char *name, const 
     stream_name stream;
     if ((result = stream_name_make(name, &stream)))
         return result;
+    ntfsb_file *held = ntfsb_stream_hold(volume, mft);
     ntfsb_inode_ref ref;
     if (!(result = ntfsb_inode_get(volume, mft, &ref)))
         result = ntfsb_inode_put(&ref, set_value(ref.ni, &stream, value, size, mode));
+    ntfsb_stream_release(held);
     stream_name_free(&stream);
     return result;
 }
@@ -294,9 +296,11 @@ int ntfsb_xattr_remove(ntfsb_volume *volume, uint64_t mft, const char *name) {
     stream_name stream;
     if ((result = stream_name_make(name, &stream)))
         return result;
+    ntfsb_file *held = ntfsb_stream_hold(volume, mft);
     ntfsb_inode_ref ref;
     if (!(result = ntfsb_inode_get(volume, mft, &ref)))
         result = ntfsb_inode_put(&ref, remove_value(ref.ni, &stream));
+    ntfsb_stream_release(held);
     stream_name_free(&stream);
     return result;
 }

@@ -195,6 +195,53 @@ TEST_F(MountTest, EverydayFileWorkReachesTheDisk) {
     EXPECT_EQ(check.exitCode, 0) << check.output;
 }
 
+// Setting an attribute or adding a link can move an open file's data out of its record: what was
+// written through the open descriptor before and after stays.
+TEST_F(MountTest, OpenFilesKeepTheirDataAcrossAttributesAndLinks) {
+    ASSERT_EQ(mount().exitCode, 0);
+    const std::string tagged = (point / "tagged").string();
+    const std::string linked = (point / "f").string();
+    const std::string value(55, 'v');
+    const std::string run(140, 'A');
+    {
+        const int fd = ::open(tagged.c_str(), O_CREAT | O_RDWR, 0644);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(::pwrite(fd, "A", 1, 645), 1);
+        EXPECT_EQ(::setxattr(tagged.c_str(), "user.a", value.data(), value.size(), 0), 0);
+        EXPECT_EQ(::pwrite(fd, "B", 1, 1058), 1);
+        EXPECT_EQ(::close(fd), 0);
+    }
+    {
+        const int fd = ::open(linked.c_str(), O_CREAT | O_RDWR, 0644);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(::pwrite(fd, run.data(), run.size(), 499), 140);
+        EXPECT_EQ(::link(linked.c_str(), (point / "g").c_str()), 0);
+        std::string back(run.size(), 'z');
+        EXPECT_EQ(::pread(fd, back.data(), back.size(), 499), 140);
+        EXPECT_EQ(back, run);
+        EXPECT_EQ(::pwrite(fd, "0123456789", 10, 10), 10);
+        EXPECT_EQ(::close(fd), 0);
+    }
+    std::string expectedTagged(1059, '\0');
+    expectedTagged[645] = 'A';
+    expectedTagged[1058] = 'B';
+    std::string expectedLinked =
+        std::string(10, '\0') + "0123456789" + std::string(479, '\0') + run;
+    unmount();
+
+    EXPECT_TRUE(ntfscat("tagged").output == expectedTagged);
+    EXPECT_TRUE(ntfscat("f").output == expectedLinked);
+    EXPECT_TRUE(ntfscat("g").output == expectedLinked);
+    const CommandResult listing = runCommand({"ntfsls", "-l", "-p", "/", loop->device()});
+    EXPECT_EQ(listing.output.find("Corrupt"), std::string::npos) << listing.output;
+    ASSERT_EQ(mount().exitCode, 0);
+    EXPECT_TRUE(slurp(point / "tagged") == expectedTagged);
+    EXPECT_TRUE(slurp(point / "g") == expectedLinked);
+    char back[64] = {};
+    EXPECT_EQ(::getxattr(tagged.c_str(), "user.a", back, sizeof back), 55);
+    unmount();
+}
+
 TEST_F(MountTest, ReadOnlyOptionsGiveAReadOnlyMount) {
     for (const char *options : {"rw,rdonly", "ro"}) {
         ASSERT_EQ(mount(options).exitCode, 0) << options;
