@@ -124,8 +124,9 @@ typedef struct ntfsb_statfs_info {
 } ntfsb_statfs_info;
 int ntfsb_statfs(ntfsb_volume *volume, ntfsb_statfs_info *info);
 
-/* Writes out open handles, $MFT, $Bitmap, the block cache and the device's own caches; 0 at once
- * for a read-only volume. */
+/* Writes out open handles, $MFT, $Bitmap, $Volume, the block cache and the device's own caches,
+ * each even when an earlier one failed; the first failure, 0 when all succeed and at once for a
+ * read-only volume. */
 int ntfsb_sync(ntfsb_volume *volume);
 /* Flushes every open handle; the first failure, 0 when all succeed. */
 int ntfsb_flush_all(ntfsb_volume *volume);

@@ -291,19 +291,31 @@ int ntfsb_flush_all(ntfsb_volume *volume) {
     return ntfsb_files_flush_all(volume);
 }
 
+/* Syncs a system file's inode; the first failure of a write-out is kept in *first. */
+static void sync_inode(ntfs_inode *ni, int *first) {
+    if (!ni)
+        return;
+    errno = 0;
+    if (ntfs_inode_sync(ni) != 0 && *first == 0)
+        *first = -current_error();
+}
+
+/* Everything is written that can be, whatever failed before it; the first failure is returned. */
 int ntfsb_sync(ntfsb_volume *volume) {
     if (!volume || !volume->vol)
         return -EINVAL;
     ntfs_volume *vol = volume->vol;
     if (NVolReadOnly(vol))
         return 0;
-    (void)ntfsb_files_flush_all(volume);
-    if (vol->mft_ni)
-        (void)ntfs_inode_sync(vol->mft_ni);
-    if (vol->lcnbmp_ni)
-        (void)ntfs_inode_sync(vol->lcnbmp_ni);
+    int first = ntfsb_files_flush_all(volume);
+    sync_inode(vol->mft_ni, &first);
+    sync_inode(vol->lcnbmp_ni, &first);
+    /* $Volume: a label change that only shrinks its attribute is written nowhere else. */
+    sync_inode(vol->vol_ni, &first);
     errno = 0;
-    return ntfs_device_sync(vol->dev) != 0 ? -current_error() : 0;
+    if (ntfs_device_sync(vol->dev) != 0 && first == 0)
+        first = -current_error();
+    return first;
 }
 
 static bool inode_dirty(ntfs_inode *ni) {
@@ -315,6 +327,7 @@ bool ntfsb_needs_sync(const ntfsb_volume *volume) {
         return false;
     ntfs_volume *vol = volume->vol;
     return ntfsb_files_any_dirty(volume) || inode_dirty(vol->mft_ni) ||
-           inode_dirty(vol->lcnbmp_ni) || (vol->dev && NDevDirty(vol->dev)) ||
+           inode_dirty(vol->lcnbmp_ni) || inode_dirty(vol->vol_ni) ||
+           (vol->dev && NDevDirty(vol->dev)) ||
            ntfsb_bcache_has_dirty(ntfsb_device_cache(vol->dev));
 }

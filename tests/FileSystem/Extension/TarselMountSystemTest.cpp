@@ -242,6 +242,30 @@ TEST_F(MountTest, OpenFilesKeepTheirDataAcrossAttributesAndLinks) {
     unmount();
 }
 
+// A device that refuses writes fails fsync; what could not be written stays pending and reaches
+// the disk once the device takes writes again.
+TEST_F(MountTest, FsyncFailsWhenTheDeviceRefusesWrites) {
+    ASSERT_EQ(mount().exitCode, 0);
+    std::string data(100000, 'w');
+    const int fd = ::open((point / "pending").c_str(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::write(fd, data.data(), data.size()), static_cast<ssize_t>(data.size()));
+    ASSERT_EQ(runCommand({"blockdev", "--setro", loop->device()}).exitCode, 0);
+    // A small write stays in the host's cache until it is written out.
+    EXPECT_EQ(::pwrite(fd, "0123456789", 10, 5000), 10);
+    data.replace(5000, 10, "0123456789");
+    errno = 0;
+    EXPECT_EQ(::fsync(fd), -1);
+    EXPECT_NE(errno, 0);
+    ASSERT_EQ(runCommand({"blockdev", "--setrw", loop->device()}).exitCode, 0);
+    EXPECT_EQ(::fsync(fd), 0);
+    EXPECT_EQ(::close(fd), 0);
+    unmount();
+    EXPECT_TRUE(ntfscat("pending").output == data);
+    const CommandResult check = ntfsfixCheck();
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+}
+
 TEST_F(MountTest, ReadOnlyOptionsGiveAReadOnlyMount) {
     for (const char *options : {"rw,rdonly", "ro"}) {
         ASSERT_EQ(mount(options).exitCode, 0) << options;

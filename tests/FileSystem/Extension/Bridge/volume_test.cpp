@@ -168,6 +168,14 @@ TEST_F(NtfsImage, ReadWriteMountRenamesTheVolume) {
         EXPECT_GT(device.counters.syncs, syncsBefore) << "the device's own caches were flushed";
         EXPECT_EQ(labelByNtfsLabel(), "New Name") << "synced before unmounting";
         EXPECT_EQ(ntfsb_flush_all(volume.get()), 0);
+
+        // Clearing the label only shrinks $Volume's attribute in memory: sync writes the record.
+        ASSERT_EQ(ntfsb_set_label(volume.get(), ""), 0);
+        EXPECT_TRUE(ntfsb_needs_sync(volume.get()));
+        ASSERT_EQ(ntfsb_sync(volume.get()), 0);
+        EXPECT_FALSE(ntfsb_needs_sync(volume.get()));
+        EXPECT_EQ(labelByNtfsLabel(), "") << "cleared before unmounting";
+        ASSERT_EQ(ntfsb_set_label(volume.get(), "New Name"), 0);
         ASSERT_EQ(ntfsb_umount(volume.release()), 0);
     }
     expectNtfsfixClean();
@@ -430,6 +438,38 @@ TEST_F(NtfsImage, FailedMountsLeaveNothingBehind) {
     EXPECT_FALSE(ntfsb_needs_sync(nullptr));
     EXPECT_EQ(ntfsb_sync(nullptr), -EINVAL);
     EXPECT_EQ(ntfsb_flush_all(nullptr), -EINVAL);
+}
+
+// Without the cache (a device block larger than its 4 KiB blocks) records are written to the
+// device as they are synced, and a failure there is what sync returns.
+TEST_F(NtfsImage, SyncFailuresWithoutTheCacheAreReported) {
+    ImageFileDevice device(image, true, 8192);
+    Volume volume = mount(device, false);
+    ASSERT_NE(volume, nullptr);
+    uint64_t mft = 0;
+    ASSERT_EQ(ntfsb_create(volume.get(), NTFSB_ROOT_MFT, "file", NTFSB_TYPE_REGULAR, nullptr, &mft),
+              0);
+    ntfsb_file *file = ntfsb_file_open(volume.get(), mft, nullptr);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(ntfsb_file_write(file, 0, "data", 4), 4);
+    ASSERT_EQ(ntfsb_sync(volume.get()), 0);
+    device.faults.failIf = [](bool isWrite, uint64_t, size_t) { return isWrite; };
+    // Changes that stay in memory until sync: the open file's times, $Volume's label.
+    const timespec time{1'000'000'000, 0};
+    ASSERT_EQ(ntfsb_set_times(volume.get(), mft, nullptr, &time, nullptr, nullptr), 0);
+    ASSERT_EQ(ntfsb_set_label(volume.get(), ""), 0);
+    EXPECT_TRUE(ntfsb_needs_sync(volume.get()));
+    EXPECT_EQ(ntfsb_sync(volume.get()), -EIO);
+    EXPECT_TRUE(ntfsb_needs_sync(volume.get()));
+    device.faults.failIf = nullptr;
+    EXPECT_EQ(ntfsb_sync(volume.get()), 0);
+    EXPECT_FALSE(ntfsb_needs_sync(volume.get()));
+    EXPECT_EQ(ntfsb_file_close(file), 0);
+    ASSERT_EQ(ntfsb_umount(volume.release()), 0);
+    EXPECT_EQ(labelByNtfsLabel(), "");
+    auto cat = runCommand({"ntfscat", image.string(), "file"});
+    EXPECT_EQ(cat.output, "data");
+    expectNtfsfixClean();
 }
 
 TEST_F(NtfsImage, SyncFailureIsReported) {
