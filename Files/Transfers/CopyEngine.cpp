@@ -1,0 +1,371 @@
+#include "Files/Transfers/CopyEngine.h"
+
+#include "Files/Transfers/CopyCheck.h"
+#include "Files/Transfers/Localized.h"
+#include "Files/Transfers/TreeCopy.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/utext.h>
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+namespace Tarsel::CopyEngine {
+
+namespace {
+
+using namespace std::chrono_literals;
+using Answer = TreeCopy::Answer;
+using What = TreeCopyEvent::What;
+using Stage = TreeCopyEvent::Stage;
+
+std::string lastComponent(const std::string &path) {
+    std::filesystem::path p(path);
+    if (!p.has_filename())
+        p = p.parent_path();
+    return p.filename().string();
+}
+
+bool exists(const std::string &path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+int64_t sizeOf(const std::string &path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 ? info.st_size : 0;
+}
+
+std::string couldNotCopy(const std::string &path, int error) {
+    return fillIn(localized("Couldn't copy “%1”: %2"), {lastComponent(path), message(error)});
+}
+
+// The state of one run, shared with the copier's status callback.
+struct CopyContext {
+    CopyContext(TransferControl &control, const std::set<std::string> &skip, const Report &report)
+        : control(control), skip(skip), report(report) {}
+
+    TransferControl &control;
+    const std::set<std::string> &skip;
+    const Report &report;
+    int64_t base = 0;
+    int64_t itemDone = 0;
+    int64_t current = 0;
+    int filesDone = 0;
+    std::optional<std::string> currentDestination;
+    std::optional<std::string> error;
+    int32_t errorCode = 0;
+    std::vector<std::string> skipped;
+    bool itemStarted = false;
+    int64_t checkedBase = 0;
+    int64_t checkedItem = 0;
+    bool checking = false;
+    std::chrono::steady_clock::time_point lastReport{};
+    int filesAtStart = 0;
+    int64_t pendingSize = 0;
+
+    void sendReport(bool forced) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!forced && now - lastReport <= 100ms)
+            return;
+        lastReport = now;
+        if (report)
+            report(Progress{base + (checking ? pendingSize : itemDone + current),
+                            checkedBase + checkedItem, filesDone, checking});
+    }
+
+    Answer status(const TreeCopyEvent &event) {
+        while (control.paused()) {
+            if (control.cancelled())
+                break;
+            std::this_thread::sleep_for(100ms);
+        }
+        if (control.cancelled())
+            return Answer::quit;
+        itemStarted = true;
+
+        if (event.stage == Stage::error) {
+            if (event.what == What::xattr)
+                return Answer::proceed; // attributes the destination refuses never stop a copy
+            errorCode = event.error;
+            if (event.error == EEXIST)
+                currentDestination.reset();
+            error = couldNotCopy(event.source, event.error);
+            return Answer::quit;
+        }
+        switch (event.what) {
+        case What::special:
+            // Sockets, FIFOs and device nodes are not copied; a move keeps the original.
+            skipped.push_back(event.source);
+            break;
+        case What::file:
+            if (event.stage == Stage::start) {
+                if (skip.contains(event.source)) {
+                    skipped.push_back(event.source);
+                    return Answer::skip;
+                }
+                // Linux carries no "._X" file as X's metadata: copying it as it is would be
+                // wrong, dropping it silently would lose it, so it is listed as left out.
+                if (lastComponent(event.source).starts_with("._")) {
+                    skipped.push_back(event.source);
+                    return Answer::skip;
+                }
+                current = 0;
+                if (exists(event.destination))
+                    currentDestination.reset();
+                else
+                    currentDestination = event.destination;
+            } else if (event.stage == Stage::finish) {
+                itemDone += sizeOf(event.source);
+                current = 0;
+                ++filesDone;
+                currentDestination.reset();
+            }
+            break;
+        case What::data:
+            current = event.copied;
+            break;
+        default:
+            break;
+        }
+        sendReport(false);
+        return Answer::proceed;
+    }
+};
+
+// Moves a partly copied folder to "Name (incomplete)", or the next free number; the empty path
+// when it could not be moved.
+std::filesystem::path renameIncomplete(const std::filesystem::path &destination) {
+    const std::filesystem::path folder = destination.parent_path();
+    const std::string name = destination.filename().string();
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const std::filesystem::path target = uniqueSibling(name, "incomplete", folder, true);
+        if (::renameat2(AT_FDCWD, destination.c_str(), AT_FDCWD, target.c_str(),
+                        RENAME_NOREPLACE) == 0)
+            return target;
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
+}
+
+void checkEntry(const Entry &entry, bool folder, CopyContext &context, Outcome &outcome) {
+    context.checking = true;
+    context.checkedItem = 0;
+    context.pendingSize = entry.size;
+    context.sendReport(true);
+    std::set<std::string> skip = context.skip;
+    skip.insert(context.skipped.begin(), context.skipped.end());
+    const CopyCheck::Result result = CopyCheck::check(entry.source, entry.destination, skip,
+                                                      context.control, [&](int64_t bytes) {
+                                                          context.checkedItem = bytes;
+                                                          context.sendReport(false);
+                                                      });
+    context.checking = false;
+    context.checkedItem = 0;
+    switch (result.kind) {
+    case CopyCheck::Result::Kind::mismatch:
+        outcome.checkFailed = CheckFailure{result.name, true, 0};
+        context.error = fillIn(
+            localized("“%1” didn't match the original after copying, so the copy was deleted."),
+            {result.name});
+        break;
+    case CopyCheck::Result::Kind::unreadable:
+        outcome.checkFailed = CheckFailure{result.name, false, result.code};
+        context.error =
+            fillIn(localized("Couldn't check “%1”: %2"), {result.name, message(result.code)});
+        break;
+    case CopyCheck::Result::Kind::match:
+    case CopyCheck::Result::Kind::cancelled:
+        return; // a stop during the check is seen by the caller
+    }
+    if (folder)
+        context.currentDestination = result.copy;
+}
+
+void stopEntry(int index, const Entry &entry, bool folder, const TreeCopy::Result &copied,
+               CopyContext &context, Outcome &outcome) {
+    outcome.stoppedAt = index;
+    if (context.control.cancelled())
+        outcome.cancelled = true;
+    else
+        outcome.error =
+            context.error ? *context.error : couldNotCopy(entry.source.string(), copied.error);
+    if (context.currentDestination)
+        TreeCopy::remove(*context.currentDestination);
+    // Only what this run made is removed or renamed: an item found at the destination stays.
+    const bool made = copied.createdTop;
+    if (folder) {
+        if (entry.replacing) {
+            if (made)
+                TreeCopy::remove(entry.destination);
+        } else if (made && exists(entry.destination.string())) {
+            const std::filesystem::path renamed = renameIncomplete(entry.destination);
+            outcome.leftover = renamed.empty() ? entry.destination : renamed;
+            outcome.leftoverRenamed = !renamed.empty();
+        } else if (made && context.itemStarted) {
+            outcome.leftover = entry.destination;
+        }
+        return;
+    }
+    if (!made || copied.error == EEXIST || context.errorCode == EEXIST)
+        return;
+    TreeCopy::remove(entry.destination);
+    if (!entry.replacing && context.itemStarted && exists(entry.destination.string()))
+        outcome.leftover = entry.destination;
+}
+
+} // namespace
+
+Outcome run(const std::vector<Entry> &entries, const std::set<std::string> &skip, bool clone,
+            bool verify, TransferControl &control, const Report &report) {
+    Outcome outcome;
+    CopyContext context{control, skip, report};
+    TreeCopy copier;
+    for (int index = 0; index < static_cast<int>(entries.size()); ++index) {
+        const Entry &entry = entries[static_cast<size_t>(index)];
+        if (control.cancelled()) {
+            outcome.cancelled = true;
+            break;
+        }
+        if (exists(entry.destination.string())) {
+            outcome.error = fillIn(localized("“%1” already exists there."),
+                                   {lastComponent(entry.destination.string())});
+            break;
+        }
+        const bool folder = isFolder(entry.source);
+        context.itemDone = context.current = 0;
+        context.currentDestination.reset();
+        context.errorCode = 0;
+        context.skipped.clear();
+        context.itemStarted = false;
+        context.filesAtStart = context.filesDone;
+
+        const TreeCopy::Result copied =
+            copier.copy(entry.source, entry.destination, clone,
+                        [&](const TreeCopyEvent &event) { return context.status(event); });
+        if (verify && copied.error == 0 && !context.error && !control.cancelled())
+            checkEntry(entry, folder, context, outcome);
+        if (control.cancelled() || copied.error != 0 || context.error) {
+            stopEntry(index, entry, folder, copied, context, outcome);
+            break;
+        }
+        outcome.finished.push_back(index);
+        if (!context.skipped.empty())
+            outcome.skipped[index] = context.skipped;
+        context.base += entry.size;
+        if (verify)
+            context.checkedBase += entry.size;
+        context.checkedItem = context.itemDone = context.current = 0;
+        context.currentDestination.reset();
+        if (context.filesDone == context.filesAtStart)
+            ++context.filesDone;
+        context.sendReport(true);
+    }
+    outcome.filesDone = context.filesDone;
+    return outcome;
+}
+
+std::string message(int32_t errnoValue) {
+    switch (errnoValue) {
+    case EPERM:
+    case EACCES:
+        return localized("Tarsel isn't allowed to change this item.");
+    case ENOENT:
+        return localized("The item isn't there any more.");
+    case EIO:
+    case ENXIO:
+    case ENODEV:
+    case ENOTCONN: // the file-system server has gone away
+        return localized("The drive stopped responding. Was it unplugged?");
+    case EEXIST:
+        return localized("An item with that name already exists.");
+    case EINVAL:
+    case EILSEQ:
+        return localized("The name has characters this drive can't store (\\ / : * ? \" < > |).");
+    case EFBIG:
+        return localized("The file is too big for this drive's format (FAT32 can't hold files of 4 "
+                         "GB or more).");
+    case ENOSPC:
+        return localized("The drive is full.");
+    case EROFS:
+        return localized("The drive is read-only.");
+    case ENAMETOOLONG:
+        return localized("The name is too long for this drive.");
+    default: {
+        char buffer[256];
+        return ::strerror_r(errnoValue, buffer, sizeof buffer);
+    }
+    }
+}
+
+std::filesystem::path temporarySibling(const std::filesystem::path &url) {
+    unsigned char bytes[4] = {};
+    if (::getrandom(bytes, sizeof bytes, 0) != sizeof bytes) {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+        std::memcpy(bytes, &now, sizeof bytes);
+    }
+    char name[9];
+    std::snprintf(name, sizeof name, "%02x%02x%02x%02x", bytes[0], bytes[1], bytes[2], bytes[3]);
+    return url.parent_path() / (".tarsel-" + std::string(name));
+}
+
+namespace {
+
+// `text` without its last user-perceived character (bytes that are not UTF-8 count one by one).
+std::string droppingLastCharacter(const std::string &text) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> characters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    UText *utext = utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status);
+    if (U_FAILURE(status) || !characters) {
+        if (utext)
+            utext_close(utext);
+        return text.substr(0, text.size() - 1);
+    }
+    characters->setText(utext, status);
+    characters->last();
+    const int32_t start = characters->previous();
+    utext_close(utext);
+    if (U_FAILURE(status) || start == icu::BreakIterator::DONE || start < 0)
+        return text.substr(0, text.size() - 1);
+    return text.substr(0, static_cast<size_t>(start));
+}
+
+} // namespace
+
+std::filesystem::path uniqueSibling(const std::string &name, const std::string &word,
+                                    const std::filesystem::path &folder, bool isFolder) {
+    std::string base = name;
+    std::string extension;
+    const size_t dot = name.rfind('.');
+    if (!isFolder && dot != std::string::npos && dot > 0 && dot + 1 < name.size()) {
+        base = name.substr(0, dot);
+        extension = name.substr(dot);
+    }
+    for (int n = 1;; ++n) {
+        const std::string tail =
+            " (" + word + (n == 1 ? std::string() : " " + std::to_string(n)) + ")" + extension;
+        while (!base.empty() && base.size() + tail.size() >= 256)
+            base = droppingLastCharacter(base);
+        const std::filesystem::path candidate = folder / (base + tail);
+        if (!exists(candidate.string()))
+            return candidate;
+    }
+}
+
+bool isFolder(const std::filesystem::path &url) {
+    struct stat info {};
+    return ::lstat(url.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace Tarsel::CopyEngine
