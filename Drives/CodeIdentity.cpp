@@ -1,0 +1,12 @@
+#include "Drives/CodeIdentity.h"
+
+#include "Platform/Security/CodeSigning.h"
+
+namespace Tarsel {
+
+std::optional<std::string> codeSigningTeamIdentifier() {
+    const auto verification = Platform::Security::ownIdentity();
+    return verification ? verification.identity->team : std::nullopt;
+}
+
+} // namespace Tarsel

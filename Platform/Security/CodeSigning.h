@@ -1,0 +1,67 @@
+// Code identity: every program the build makes carries a detached signature, the file
+// `<program>.sig` beside it, naming the program's identifier and team and the SHA-256 of its bytes,
+// signed with Ed25519 by the build's signing key. Only the public half of that key (the anchor) is
+// in this library; a signature made with any other key does not verify.
+//
+// A program is identified by its open file, never by a path alone: the bytes hashed are the bytes
+// of that file, read through the descriptor.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Platform::Security {
+
+// What a program must be: its identifier, and its team when one is given.
+struct CodeRequirement {
+    std::string identifier;
+    std::optional<std::string> team = {};
+    bool operator==(const CodeRequirement &) const = default;
+};
+
+// What a verified signature says about a program.
+struct CodeIdentity {
+    std::string identifier;
+    std::optional<std::string> team; // none: signed without a team
+    std::string sha256;              // lower-case hex digest of the program's bytes
+    bool operator==(const CodeIdentity &) const = default;
+};
+
+struct SecurityError {
+    enum class Code {
+        notSigned,         // no signature file beside the program
+        invalidSignature,  // a signature file that is malformed or not made by the anchor's key
+        modified,          // the program's bytes differ from those signed
+        requirementNotMet, // validly signed, but another identifier or team
+        unreadable,        // the program or its signature could not be read
+    };
+    Code code;
+    std::string description;
+    bool operator==(const SecurityError &) const = default;
+};
+
+// The outcome of a check: an identity, or the reason there is none.
+struct Verification {
+    std::optional<CodeIdentity> identity;
+    std::optional<SecurityError> error;
+    explicit operator bool() const { return identity.has_value(); }
+};
+
+// Checks the signature of the program open as `fd` (a regular file; the descriptor's offset is
+// left alone). The signature is read from the file named by the descriptor plus ".sig"; its
+// identity is returned only when the anchor's key signed it and the digest matches the bytes read
+// through `fd`.
+Verification verifySignature(int fd);
+// The same, then the identity must meet `requirement`.
+Verification verify(int fd, const CodeRequirement &requirement);
+// The running program's own verified identity, read through /proc/self/exe.
+Verification ownIdentity();
+
+// The lower-case hex SHA-256 of everything in the file open as `fd`, read from its start with
+// pread; nothing when a read fails.
+std::optional<std::string> sha256Hex(int fd);
+
+// Identifiers and teams: 1 to 128 of [A-Za-z0-9._-].
+bool isValidIdentityName(const std::string &name);
+
+} // namespace Platform::Security
