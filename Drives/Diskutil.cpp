@@ -253,11 +253,12 @@ std::string DiskutilError::description() const {
     return execError ? execError->description() : "diskutil couldn't be run.";
 }
 
-Diskutil::Diskutil(std::optional<Environment> environment)
-    : Diskutil(Platform::systemPaths().diskutil, std::move(environment)) {}
+Diskutil::Diskutil(std::optional<Environment> environment, const Platform::DeviceNames &names)
+    : Diskutil(Platform::systemPaths().diskutil, std::move(environment), names) {}
 
-Diskutil::Diskutil(std::string executable, std::optional<Environment> environment)
-    : executable_(std::move(executable)), environment_(std::move(environment)) {}
+Diskutil::Diskutil(std::string executable, std::optional<Environment> environment,
+                   const Platform::DeviceNames &names)
+    : executable_(std::move(executable)), environment_(std::move(environment)), names_(&names) {}
 
 Expected<DiskInfo, DiskutilError> Diskutil::info(const std::string &bsdName) const {
     auto dictionary = runForDictionary(*this, {"info", "-plist", bsdName});
@@ -291,16 +292,8 @@ std::optional<std::set<std::string>> Diskutil::systemWholeDisks() const {
     return disks;
 }
 
-std::string Diskutil::wholeDisk(std::string_view bsdName) {
-    constexpr std::string_view prefix = "disk";
-    if (!bsdName.starts_with(prefix)) {
-        return std::string(bsdName);
-    }
-    size_t end = prefix.size();
-    while (end < bsdName.size() && bsdName[end] >= '0' && bsdName[end] <= '9') {
-        ++end;
-    }
-    return std::string(bsdName.substr(0, end));
+std::string Diskutil::wholeDisk(std::string_view bsdName) const {
+    return names_->wholeDisk(bsdName).value_or(std::string(bsdName));
 }
 
 Expected<std::vector<std::string>, DiskutilError> Diskutil::candidatePartitions() const {

@@ -8,6 +8,7 @@
 #include "Drives/DiskInfo.h"
 #include "Drives/ExecTask.h"
 #include "Drives/Expected.h"
+#include "Platform/System/DeviceNames.h"
 
 #include <optional>
 #include <set>
@@ -41,9 +42,12 @@ struct DiskutilError {
 class Diskutil {
 public:
     // The system's diskutil (from the paths table). The helper passes its fixed environment;
-    // without one the command inherits the caller's.
-    explicit Diskutil(std::optional<Environment> environment = std::nullopt);
-    Diskutil(std::string executable, std::optional<Environment> environment);
+    // without one the command inherits the caller's. Device names follow the running system's
+    // rules unless others are given (they must outlive the reader).
+    explicit Diskutil(std::optional<Environment> environment = std::nullopt,
+                      const Platform::DeviceNames &names = Platform::systemDeviceNames());
+    Diskutil(std::string executable, std::optional<Environment> environment,
+             const Platform::DeviceNames &names = Platform::systemDeviceNames());
 
     // BSD names of the candidate partitions (or whole disks without partitions) of external disks,
     // then of internal removable disks that do not hold the system. Fails only when the external
@@ -55,8 +59,9 @@ public:
     // The whole disks that hold the running system; nullopt when they can't be told.
     std::optional<std::set<std::string>> systemWholeDisks() const;
 
-    // "disk" and the digits right after it (disk4s2 gives disk4); any other name unchanged.
-    static std::string wholeDisk(std::string_view bsdName);
+    // The whole disk that holds `bsdName` by the device-name rules (disk4s2 gives disk4 on the
+    // Mac, sdb1 gives sdb on Linux); a name the rules don't know comes back unchanged.
+    std::string wholeDisk(std::string_view bsdName) const;
 
     const std::string &executable() const { return executable_; }
     const std::optional<Environment> &environment() const { return environment_; }
@@ -64,6 +69,7 @@ public:
 private:
     std::string executable_;
     std::optional<Environment> environment_;
+    const Platform::DeviceNames *names_;
 };
 
 } // namespace Tarsel

@@ -174,6 +174,11 @@ const DeviceNames &macDeviceNames() {
     return names;
 }
 
+const DeviceNames &systemDeviceNames() {
+    static const LinuxDeviceNames names("/sys/class/block");
+    return names;
+}
+
 std::unique_ptr<DeviceNames> linuxDeviceNames(std::filesystem::path sysRoot) {
     return std::make_unique<LinuxDeviceNames>(std::move(sysRoot));
 }

@@ -47,6 +47,9 @@ public:
 // The Mac's rules.
 const DeviceNames &macDeviceNames();
 
+// The rules of the running system: Linux's, over /sys/class/block.
+const DeviceNames &systemDeviceNames();
+
 // Linux's rules over the sysfs folder of block devices (tests pass a folder of their own).
 std::unique_ptr<DeviceNames> linuxDeviceNames(std::filesystem::path sysRoot = "/sys/class/block");
 

@@ -21,4 +21,8 @@ const SystemPaths &systemPaths() {
     return paths;
 }
 
+std::string volumesRoot() {
+    return "/media";
+}
+
 } // namespace Platform

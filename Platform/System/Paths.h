@@ -27,4 +27,7 @@ inline constexpr const char *standInDirectory = "/usr/libexec/tarsel";
 
 const SystemPaths &systemPaths();
 
+// Where volumes are mounted: "/media". udisks2 mounts a user's volumes at /media/USER/NAME.
+std::string volumesRoot();
+
 } // namespace Platform

@@ -62,7 +62,8 @@ protected:
     }
     Diskutil diskutil() const {
         return Diskutil(std::string(TARSEL_TEST_SOURCE_DIR) + "/fake-diskutil",
-                        Environment{{"FIXTURES", dir.path().string()}, {"PATH", "/usr/bin:/bin"}});
+                        Environment{{"FIXTURES", dir.path().string()}, {"PATH", "/usr/bin:/bin"}},
+                        Platform::macDeviceNames());
     }
 
     tarsel::test::TempDir dir;
@@ -201,7 +202,8 @@ TEST(DiskInfo, IsNTFSByTypeThenNameThenContent) {
     }
 }
 
-TEST(DiskutilWholeDisk, KeepsTheDigitsAfterDisk) {
+TEST(DiskutilWholeDisk, FollowsTheDeviceNameRules) {
+    const Diskutil mac(std::string("diskutil"), std::nullopt, Platform::macDeviceNames());
     for (const auto &[name, whole] :
          std::vector<std::pair<std::string, std::string>>{{"disk4s2", "disk4"},
                                                           {"disk10s3", "disk10"},
@@ -210,7 +212,7 @@ TEST(DiskutilWholeDisk, KeepsTheDigitsAfterDisk) {
                                                           {"diskette", "disk"},
                                                           {"/dev/disk4s1", "/dev/disk4s1"},
                                                           {"sdb1", "sdb1"}}) {
-        EXPECT_EQ(Diskutil::wholeDisk(name), whole) << name;
+        EXPECT_EQ(mac.wholeDisk(name), whole) << name;
     }
 }
 
