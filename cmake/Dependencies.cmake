@@ -9,3 +9,9 @@ find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(Threads REQUIRED)
 find_package(benchmark QUIET)
+
+# Qt and QCoro, for the app and its own programs only: the Qt-free targets (the drive services'
+# shared core, the helper, the file-system programs and the tool) are checked at the end of the
+# configure step (cmake/QtFree.cmake).
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Concurrent Gui Widgets Network DBus Test)
+find_package(QCoro6 REQUIRED COMPONENTS Core)

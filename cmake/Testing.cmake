@@ -45,3 +45,45 @@ function(tarsel_tests_per_file prefix)
   endforeach()
   set(${prefix}_SYSTEM_TESTS ${system_targets} PARENT_SCOPE)
 endfunction()
+
+# tarsel_qt_test(NAME LABEL unit|system SOURCES ... LIBRARIES ...): one QtTest program, registered
+# as one CTest test that runs every one of its test functions. It runs on the offscreen platform
+# (no display needed); its sources go through moc, so a test file with Q_OBJECT classes ends with
+# #include "<file>.moc".
+function(tarsel_qt_test name)
+  cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
+  if(NOT T_LABEL)
+    message(FATAL_ERROR "tarsel_qt_test(${name}): LABEL unit or system is required")
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 600)
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  tarsel_warnings(${name})
+  target_link_libraries(${name} PRIVATE ${T_LIBRARIES} Qt6::Test)
+  set_target_properties(${name} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE
+    TARSEL_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
+    TARSEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    TARSEL_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+    TARSEL_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# tarsel_qt_tests_per_file(PREFIX LIBRARIES ...): one QtTest program per *_qtest.cpp of the calling
+# folder, named PREFIX_<file>; *_system_qtest.cpp get the system label, the others unit.
+function(tarsel_qt_tests_per_file prefix)
+  cmake_parse_arguments(T "" "" "LIBRARIES" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_qtest.cpp)
+  foreach(src IN LISTS sources)
+    get_filename_component(name ${src} NAME_WE)
+    if(name MATCHES "_system_qtest$")
+      set(label system)
+    else()
+      set(label unit)
+    endif()
+    tarsel_qt_test(${prefix}_${name} LABEL ${label} SOURCES ${src} LIBRARIES ${T_LIBRARIES})
+  endforeach()
+endfunction()
