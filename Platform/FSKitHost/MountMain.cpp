@@ -10,10 +10,10 @@
 #include "Platform/FSKitHost/BlockDevice.h"
 #include "Platform/FSKitHost/FuseServer.h"
 #include "Platform/FSKitHost/Host.h"
-#include "Platform/FSKitHost/MountInfo.h"
 #include "Platform/FSKitHost/MountOptions.h"
 #include "Platform/FSKitHost/Program.h"
 #include "Platform/Log/Log.h"
+#include "Platform/System/MountTable.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -62,6 +62,14 @@ std::optional<unsigned long> numberOption(const MountRequest &request, const std
     return std::nullopt;
 }
 
+// The mount on the directory, when it is the one this program made.
+std::optional<MountRecord> ourMount(const MountContext &context) {
+    auto mount = visibleMountAt(readMountTable(), context.directory);
+    if (!mount || mount->fsType != context.fuseType)
+        return std::nullopt;
+    return mount;
+}
+
 // Checks the arguments and opens the device; a message when something is wrong.
 std::string prepare(MountContext &context, const FSModule &module, int argc, char **argv) {
     ParsedMount parsed = parseMountArguments(std::vector<std::string>(argv + 1, argv + argc));
@@ -78,7 +86,7 @@ std::string prepare(MountContext &context, const FSModule &module, int argc, cha
     context.source = absolutePath(context.request.source);
     if (context.source.empty())
         return context.request.source + ": " + errorText(errno);
-    if (isMountedSource(readMountInfo(), context.source))
+    if (!mountsOfSource(context.source).empty())
         return context.source + ": already mounted";
     auto opened = BlockDevice::open(context.source, !wantsReadOnly(context.request));
     if (!opened.device)
@@ -173,7 +181,7 @@ int serve(const MountContext &context, const FSModule &module, int statusFd, int
     }
     // The watcher detaches this mount, and only this one, should the server end without
     // unmounting.
-    if (auto mount = findMount(readMountInfo(), context.directory, context.fuseType)) {
+    if (auto mount = ourMount(context)) {
         std::string id = std::to_string(mount->id);
         [[maybe_unused]] ssize_t ignored = ::write(mountIdFd, id.data(), id.size());
     }
@@ -241,7 +249,7 @@ extern "C" void forwardStop(int) {
     while (waitpid(server, &status, 0) < 0 && errno == EINTR) {
     }
     if (!id.empty()) {
-        auto mount = findMount(readMountInfo(), context.directory, context.fuseType);
+        auto mount = ourMount(context);
         if (mount && std::to_string(mount->id) == id)
             umount2(context.directory.c_str(), MNT_DETACH);
     }

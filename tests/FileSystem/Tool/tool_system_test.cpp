@@ -266,6 +266,27 @@ TEST_F(Tool, MountedOrHeldDevicesAreBusy) {
     expectSystemCheckPasses();
 }
 
+// A write-protected device is refused before ntfs-3g's routines start: they would report
+// progress and then fail part-way.
+TEST_F(Tool, WriteProtectedDevicesAreRefusedBeforeAnythingRuns) {
+    makeVolume();
+    ASSERT_EQ(runCommand({"blockdev", "--setro", partition()}).exitCode, 0);
+    struct Writable {
+        std::string device;
+        ~Writable() { runCommand({"blockdev", "--setrw", device}); }
+    } restore{partition()};
+    const std::string refused = "Couldn't open " + partition() + ": " + std::strerror(EROFS) + "\n";
+    for (const std::vector<std::string> &arguments :
+         {std::vector<std::string>{"repair", partition()}, {"format", "-L", "New", partition()}}) {
+        SplitResult r = runTool(arguments);
+        EXPECT_EQ(r.exitCode, EROFS) << arguments[0];
+        EXPECT_EQ(r.out, refused);
+    }
+    SplitResult r = runTool({"check", partition()}); // reading needs no write access
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(lastLine(r), passedLine);
+}
+
 // The exit status of the tool run with its standard output into a pipe nobody reads; SIGPIPE has
 // its default action in the tool, whatever this process does with it.
 int runWithClosedOutput(const std::vector<std::string> &arguments) {
