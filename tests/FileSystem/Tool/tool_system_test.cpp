@@ -30,8 +30,8 @@ using ::testing::Not;
 
 const std::string tool = std::string(TARSEL_BIN_DIR) + "/tarsel-ntfs";
 const std::string usage =
-    "usage: tarsel-ntfs check|repair /dev/diskN[sM]\n"
-    "       tarsel-ntfs format [-L label] [-p partition-start-sector] [-F] /dev/diskNsM\n";
+    "usage: tarsel-ntfs check|repair /dev/NAME\n"
+    "       tarsel-ntfs format [-L label] [-p partition-start-sector] [-F] /dev/PARTITION\n";
 const std::string chkdskLine =
     "Windows will run its own check (chkdsk) on this drive the next time it's connected to a PC.";
 const std::string passedLine = "The NTFS volume passed the check";
