@@ -167,13 +167,21 @@ int serve(const MountContext &context, const FSModule &module, int statusFd, int
         return fail(context.source + ": cannot mount the volume: " + errorText(mountError));
     }
 
+    // A volume that serves only reading is mounted read-only, so that the kernel says so
+    // (the mount table, statvfs) and refuses writes itself.
+    MountRequest request = context.request;
+    const std::string readOnlyReason =
+        wantsReadOnly(request) ? std::string() : loaded.volume->readOnlyReason();
+    if (!readOnlyReason.empty())
+        request.options.push_back("ro");
+
     auto server = std::make_unique<FuseServer>(loaded.volume, root, context.identity);
     root.reset();
     int fuseError = context.blockMount ? context.device->releaseExclusiveClaim() : 0;
     if (fuseError == 0)
-        fuseError = server->mount(context.directory,
-                                  fuseMountOptions(context.request, context.source,
-                                                   context.typeName, context.blockMount));
+        fuseError = server->mount(
+            context.directory,
+            fuseMountOptions(request, context.source, context.typeName, context.blockMount));
     if (fuseError != 0) {
         server.reset(); // gives the items back, unmounts and deactivates
         unloadFileSystem(loaded, context.device);
@@ -202,6 +210,8 @@ int serve(const MountContext &context, const FSModule &module, int statusFd, int
         stops.push_back(std::move(source));
     }
 
+    if (!readOnlyReason.empty())
+        printError(context.program, context.source + " is mounted read-only: " + readOnlyReason);
     report(statusFd, true);
     detachStandardStreams();
     const Log::Logger log("com.tarsel.app.fskit", "host");

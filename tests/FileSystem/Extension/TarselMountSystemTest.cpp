@@ -216,10 +216,26 @@ TEST_F(MountTest, AHibernatedVolumeMountsReadOnly) {
     ASSERT_EQ(runCommand({"umount", point.string()}).exitCode, 0);
     const std::string before = slurp(image);
 
-    ASSERT_EQ(mount().exitCode, 0);
+    // The kernel knows the mount is read-only, and the mount says why in one line.
+    const CommandResult mounted = mount();
+    ASSERT_EQ(mounted.exitCode, 0) << mounted.output;
+    EXPECT_EQ(mounted.output, "mount.tarsel: " + loop->device() +
+                                  " is mounted read-only: Windows is hibernated on it. Shut "
+                                  "Windows down completely (not Sleep or Hibernate) to write to "
+                                  "it.\n");
+    EXPECT_TRUE(hasOption(findMountLine(fs::canonical(point))->options, "ro"));
+    struct statvfs volume {};
+    ASSERT_EQ(::statvfs(point.c_str(), &volume), 0);
+    EXPECT_TRUE(volume.f_flag & ST_RDONLY);
     EXPECT_FALSE(spit(point / "new.txt", "x"));
     EXPECT_EQ(errno, EROFS);
     EXPECT_TRUE(fs::exists(point / "hiberfil.sys"));
+    unmount();
+
+    // Asked for reading only, the mount has nothing to explain.
+    const CommandResult readOnly = mount("ro");
+    ASSERT_EQ(readOnly.exitCode, 0) << readOnly.output;
+    EXPECT_EQ(readOnly.output, "");
     unmount();
     EXPECT_TRUE(slurp(image) == before) << "nothing may be written to a hibernated volume";
 }
