@@ -254,6 +254,39 @@ TEST_F(MountTest, ChangesReachTheDiskWithinTheWriteOutPeriod) {
     EXPECT_TRUE(mounted());
 }
 
+// A remount right after umount, as the privileged helper does it. umount(2) of a fuse mount (an
+// image file) returns before the server has written the volume out and let go of the file; a
+// fuseblk mount (a block device, as root) waits for that.
+TEST_F(MountTest, ARemountRightAfterUmountFindsTheDeviceFree) {
+    struct Case {
+        const char *kind;
+        std::string source;
+    } cases[] = {{"fuse", image.string()}, {"fuseblk", loop->device()}};
+    constexpr int rounds = 100;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        for (int i = 0; i < rounds; ++i) {
+            const CommandResult mounted =
+                runCommand({mountProgram, c.source, point.string(), "-o", "rw"});
+            ASSERT_EQ(mounted.exitCode, 0) << "round " << i << ": " << mounted.output;
+            // Enough data that writing it out takes the server a while.
+            ASSERT_TRUE(spit(point / (std::string(c.kind) + std::to_string(i)),
+                             std::to_string(i) + std::string(256 << 10, 'r')));
+            const CommandResult unmounted = runCommand({"umount", point.string()});
+            ASSERT_EQ(unmounted.exitCode, 0) << "round " << i << ": " << unmounted.output;
+        }
+        ASSERT_TRUE(waitUntil([&] { return servers().empty(); }));
+    }
+    const CommandResult check = ntfsfixCheck();
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+    const std::string root = ntfsls();
+    for (const auto &c : cases)
+        for (int i = 0; i < rounds; ++i)
+            EXPECT_TRUE(listed(root, std::string(c.kind) + std::to_string(i)))
+                << c.kind << i << " missing";
+    EXPECT_EQ(ntfscat("fuse42").output, "42" + std::string(256 << 10, 'r'));
+}
+
 TEST_F(MountTest, SigtermWritesOutBeforeTheProcessEnds) {
     ASSERT_EQ(mount().exitCode, 0);
     ASSERT_TRUE(spit(point / "last-words.txt", "pending when stopped"));
