@@ -2,31 +2,15 @@
 
 #include "Drives/Text.h"
 
-#include <libmount.h>
+#include "Platform/System/MountTable.h"
 
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <sys/stat.h>
 
 namespace Tarsel {
 namespace {
-
-struct TableDeleter {
-    void operator()(libmnt_table *table) const { mnt_unref_table(table); }
-};
-struct IteratorDeleter {
-    void operator()(libmnt_iter *iterator) const { mnt_free_iter(iterator); }
-};
-
-std::string text(const char *value) {
-    return value ? decodeUTF8Lossy(value) : std::string();
-}
-
-bool hasOption(const char *options, const char *name) {
-    return options && mnt_optstr_get_option(options, name, nullptr, nullptr) == 0;
-}
 
 // A device given by another path (/dev/disk/by-uuid/..., /dev/mapper/...) as its node's own path.
 // Only block devices under /dev are resolved, so no other file system (which might not answer) is
@@ -41,45 +25,24 @@ std::string canonicalDevice(const std::string &source) {
     return ::realpath(source.c_str(), resolved) ? std::string(resolved) : source;
 }
 
-MountEntry entryFor(libmnt_fs *fs) {
+MountEntry entryFor(const Platform::MountRecord &record) {
     MountEntry entry;
-    entry.mountPoint = text(mnt_fs_get_target(fs));
-    entry.device = canonicalDevice(text(mnt_fs_get_source(fs)));
-    entry.fsType = systemFileSystemType(text(mnt_fs_get_fstype(fs)));
-    entry.isReadOnly =
-        hasOption(mnt_fs_get_vfs_options(fs), "ro") || hasOption(mnt_fs_get_fs_options(fs), "ro");
-    if (const char *root = mnt_fs_get_root(fs)) {
-        entry.root = text(root);
-    }
+    entry.mountPoint = decodeUTF8Lossy(record.mountPoint);
+    entry.device = canonicalDevice(decodeUTF8Lossy(record.source));
+    entry.fsType = systemFileSystemType(decodeUTF8Lossy(record.fsType));
+    entry.isReadOnly = record.readOnly;
+    entry.root = decodeUTF8Lossy(record.root);
+    entry.mountID = record.id;
     return entry;
 }
 
-std::vector<MountEntry> entriesOf(libmnt_table *table) {
+std::vector<MountEntry> entriesOf(const std::vector<Platform::MountRecord> &records) {
     std::vector<MountEntry> entries;
-    std::unique_ptr<libmnt_iter, IteratorDeleter> iterator(mnt_new_iter(MNT_ITER_FORWARD));
-    if (!iterator) {
-        return entries;
-    }
-    libmnt_fs *fs = nullptr;
-    while (mnt_table_next_fs(table, iterator.get(), &fs) == 0) {
-        entries.push_back(entryFor(fs));
+    entries.reserve(records.size());
+    for (const auto &record : records) {
+        entries.push_back(entryFor(record));
     }
     return entries;
-}
-
-std::vector<MountEntry> readTable(const char *file) {
-    std::unique_ptr<libmnt_table, TableDeleter> table(mnt_new_table());
-    if (!table) {
-        return {};
-    }
-    // Lines that can't be parsed are skipped rather than failing the whole table.
-    mnt_table_set_parser_errcb(table.get(), [](libmnt_table *, const char *, int) { return 1; });
-    const int rc = file ? mnt_table_parse_file(table.get(), file)
-                        : mnt_table_parse_file(table.get(), "/proc/self/mountinfo");
-    if (rc != 0) {
-        return {};
-    }
-    return entriesOf(table.get());
 }
 
 std::string standardizedPath(const std::string &path) {
@@ -114,11 +77,11 @@ std::string systemFileSystemType(const std::string &linuxType) {
 }
 
 std::vector<MountEntry> mountTable() {
-    return readTable(nullptr);
+    return entriesOf(Platform::readMountTable());
 }
 
 std::vector<MountEntry> mountTable(const std::string &file) {
-    return readTable(file.c_str());
+    return entriesOf(Platform::readMountTable(file));
 }
 
 std::optional<MountEntry> mountEntryForPath(const std::string &path) {
@@ -127,13 +90,15 @@ std::optional<MountEntry> mountEntryForPath(const std::string &path) {
 
 std::optional<MountEntry> mountEntryForPath(const std::string &path,
                                             const std::vector<MountEntry> &table) {
+    // Where mounts are stacked on one path, the one on top is the one that is visible there.
     const std::string standardized = standardizedPath(path);
+    std::optional<MountEntry> visible;
     for (const auto &entry : table) {
         if (entry.mountPoint == standardized) {
-            return entry;
+            visible = entry;
         }
     }
-    return std::nullopt;
+    return visible;
 }
 
 std::optional<MountEntry> mountEntryForDevice(const std::string &device) {

@@ -2,6 +2,7 @@
 // every call, with the system's names for the file-system types.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,18 +20,21 @@ struct MountEntry {
     // The folder of the file system that is mounted there: "/" for a whole volume, the folder for
     // a bind mount of a part of one.
     std::string root = "/";
+    // The kernel's ID of the mount: it tells a mount from a later one at the same place.
+    uint64_t mountID = 0;
 
     bool operator==(const MountEntry &) const = default;
 };
 
 // The mount table of this process (/proc/self/mountinfo); empty when it can't be read.
 std::vector<MountEntry> mountTable();
-// The same from a file in the mountinfo format (or in the fstab format of /etc/mtab).
+// The same from a file in the mountinfo format.
 std::vector<MountEntry> mountTable(const std::string &file);
 
-// The first entry mounted exactly at `path` once `.` and `..` components and a trailing slash are
-// taken out (symbolic links are not resolved, letter case counts). A path below a mount point
-// finds nothing.
+// The entry mounted exactly at `path` once `.` and `..` components and a trailing slash are taken
+// out (symbolic links are not resolved, letter case counts); where several are stacked there, the
+// last one (the one on top, which is what the path shows). A path below a mount point finds
+// nothing.
 std::optional<MountEntry> mountEntryForPath(const std::string &path);
 std::optional<MountEntry> mountEntryForPath(const std::string &path,
                                             const std::vector<MountEntry> &table);

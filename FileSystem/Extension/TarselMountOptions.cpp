@@ -1,5 +1,7 @@
 #include "TarselMountOptions.h"
 
+#include "Platform/System/OptionList.h"
+
 #include <cstdlib>
 #include <string_view>
 
@@ -9,14 +11,6 @@ namespace {
 // kept to 32 unsigned bits, so "-1" gives 4294967295.
 uint32_t lenientNumber(const std::string &text, int base) {
     return static_cast<uint32_t>(std::strtoll(text.c_str(), nullptr, base));
-}
-
-std::string_view trimmed(std::string_view part) {
-    const auto first = part.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = part.find_last_not_of(" \t");
-    return part.substr(first, last - first + 1);
 }
 
 bool startsWith(std::string_view text, std::string_view prefix) {
@@ -36,13 +30,8 @@ void applyOptionPart(std::string_view part, TarselMountOptions &settings) {
 }
 
 void applyOptionList(std::string_view list, TarselMountOptions &settings) {
-    while (true) {
-        const auto comma = list.find(',');
-        applyOptionPart(trimmed(list.substr(0, comma)), settings);
-        if (comma == std::string_view::npos)
-            return;
-        list.remove_prefix(comma + 1);
-    }
+    for (std::string_view part : Platform::optionParts(list))
+        applyOptionPart(part, settings);
 }
 
 void applyOption(std::string_view option, const std::string &value, TarselMountOptions &settings) {

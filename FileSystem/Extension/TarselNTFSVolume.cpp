@@ -104,6 +104,17 @@ bool TarselNTFSVolume::isReadOnly() const {
     return mounted_ == nullptr || ntfsb_is_readonly(mounted_);
 }
 
+std::string TarselNTFSVolume::readOnlyReason() const {
+    std::lock_guard guard(*lock_);
+    // With a writable device, ntfs-3g falls back to reading only for a hibernated Windows
+    // (Fast Startup hibernates it too).
+    if (mounted_ == nullptr || !ntfsb_is_readonly(mounted_) || settings_.wantReadOnly ||
+        !device_->callbacks().writable)
+        return {};
+    return "Windows is hibernated on it. Shut Windows down completely (not Sleep or Hibernate) "
+           "to write to it.";
+}
+
 bool TarselNTFSVolume::isMounted() const {
     std::lock_guard guard(*lock_);
     return mounted_ != nullptr;

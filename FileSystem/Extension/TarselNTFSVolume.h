@@ -59,6 +59,8 @@ public:
 
     bool isReadOnly() const; // not mounted, or mounted read-only
     bool isMounted() const;
+    // A mount that fell back to read-only: Windows is hibernated on the volume.
+    std::string readOnlyReason() const override;
 
     // The settings the last activation applied: read-only wish, owner, group, base mode.
     TarselMountOptions mountSettings() const;

@@ -24,8 +24,8 @@ struct Arguments {
 };
 
 inline constexpr std::string_view usageText =
-    "usage: tarsel-ntfs check|repair /dev/diskN[sM]\n"
-    "       tarsel-ntfs format [-L label] [-p partition-start-sector] [-F] /dev/diskNsM\n";
+    "usage: tarsel-ntfs check|repair /dev/NAME\n"
+    "       tarsel-ntfs format [-L label] [-p partition-start-sector] [-F] /dev/PARTITION\n";
 
 // The arguments after the program's name; nullopt when they are not a valid command line (the
 // usage text applies).

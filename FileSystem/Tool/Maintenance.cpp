@@ -63,12 +63,8 @@ Outcome format(const Arguments &arguments, const ntfsb_device_callbacks &callbac
 
 // A repair or format is only done once the device has its data: a failed last flush turns
 // success into failure.
-Outcome flushWrites(RawDevice &device, Command command, Outcome outcome) {
-    int flushed = device.sync();
-    if (device.close() != 0 && flushed == 0) {
-        flushed = EIO;
-    }
-    if (flushed == 0 || outcome.exitCode != 0) {
+Outcome flushWrites(const Platform::DeviceFile &device, Command command, Outcome outcome) {
+    if (device.flush() == 0 || outcome.exitCode != 0) {
         return outcome;
     }
     return {EIO, command == Command::format ? formatFailedLine : repairFailedLine};
@@ -84,16 +80,23 @@ int runMaintenance(const Arguments &arguments, const std::string &name,
     }
     std::string rawPath = names.rawNodePath(name);
     bool writes = arguments.command != Command::check;
-    RawDevice device(rawPath, writes);
-    if (!device.isOpen()) {
-        printLine("Couldn't open " + rawPath + ": " + std::strerror(device.error()));
-        return device.error();
+    // A write-protected device is refused here (EROFS) rather than failing part-way through.
+    auto opened = Platform::DeviceFile::open(rawPath, {.writable = writes, .exclusive = true});
+    if (!opened.file) {
+        printLine("Couldn't open " + rawPath + ": " + std::strerror(opened.error));
+        return opened.error;
     }
-    if (int error = device.readGeometry()) {
-        printLine("Couldn't read the size of " + rawPath + ": " + std::strerror(error));
-        return error;
+    const Platform::DeviceFile &device = *opened.file;
+    Platform::DeviceFile::Sizes sizes = device.sizes();
+    if (sizes.error == 0 && (sizes.sectorSize == 0 || sizes.bytes / sizes.sectorSize == 0)) {
+        sizes.error = EIO;
     }
-    ntfsb_device_callbacks callbacks = device.callbacks();
+    if (sizes.error != 0) {
+        printLine("Couldn't read the size of " + rawPath + ": " + std::strerror(sizes.error));
+        return sizes.error;
+    }
+    ntfsb_device_callbacks callbacks = deviceCallbacks(
+        device, static_cast<uint32_t>(sizes.sectorSize), sizes.bytes / sizes.sectorSize);
     ntfsb_set_log_sink(dropLogLine);
     ntfsb_global_init();
     Outcome outcome = arguments.command == Command::format
@@ -102,7 +105,7 @@ int runMaintenance(const Arguments &arguments, const std::string &name,
     if (writes) {
         outcome = flushWrites(device, arguments.command, outcome);
     }
-    device.close();
+    opened.file.reset();
     printLine(outcome.line);
     return outcome.exitCode;
 }

@@ -5,10 +5,10 @@
 
 namespace Tool {
 
-// True when some mounted file system's source is the device at `nodePath` (compared as canonical
-// paths, so a symbolic link to the node counts). A volume served by our own file system shows as
-// fuse.tarsel with the device as its source. False when the table cannot be read: opening the
-// device exclusively still refuses a device in use.
+// True when some mounted file system is on the device at `nodePath`: mounted from its node (by
+// any name of it), or, like a volume served by our own file system as fuse.tarsel, with the
+// node's canonical path as its source. False when the table cannot be read: opening the device
+// exclusively still refuses a device in use.
 bool isMountedSource(const std::string &nodePath);
 
 } // namespace Tool

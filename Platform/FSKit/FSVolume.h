@@ -41,6 +41,11 @@ public:
         name_ = std::move(name);
     }
 
+    // Once activated with write access asked for: why the volume serves only reading after all,
+    // as a sentence for the user; empty while it serves writing. The host then mounts it
+    // read-only and says why.
+    virtual std::string readOnlyReason() const { return {}; }
+
     // Mount options the host requests besides the task options; bit 0 asks for read-only.
     uint64_t requestedMountOptions() const { return requestedMountOptions_.load(); }
     void setRequestedMountOptions(uint64_t options) { requestedMountOptions_.store(options); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Platform/FSKit/FSResource.h"
+#include "Platform/System/DeviceFile.h"
 
 #include <memory>
 #include <string>
@@ -25,11 +26,11 @@ public:
     BlockDevice(const BlockDevice &) = delete;
     BlockDevice &operator=(const BlockDevice &) = delete;
 
-    std::string BSDName() const override { return name_; }
+    std::string BSDName() const override { return file_->name(); }
     uint64_t blockSize() const override { return blockSize_; }
     uint64_t blockCount() const override { return blockCount_; }
     uint64_t physicalBlockSize() const override { return physicalBlockSize_; }
-    bool isWritable() const override { return writable_; }
+    bool isWritable() const override { return file_->isWritable(); }
 
     // A large read of whole pages into page-aligned memory goes around the kernel's cache of the
     // block device (O_DIRECT): file data is cached by the file system's own page cache above,
@@ -45,19 +46,14 @@ public:
     // descriptor), so that the kernel can take it for a fuseblk mount; 0 or an errno.
     int releaseExclusiveClaim();
 
-    const std::string &path() const { return path_; }
-    bool isBlockDevice() const { return isBlockDevice_; }
+    const std::string &path() const { return file_->path(); }
+    bool isBlockDevice() const { return file_->isBlockDevice(); }
 
 private:
     BlockDevice() = default;
 
-    int fd_ = -1;
+    std::unique_ptr<DeviceFile> file_;
     int directFd_ = -1; // a block device's, for large reads; -1 when it has none
-    std::string path_;
-    std::string name_;
-    bool isBlockDevice_ = false;
-    bool exclusive_ = false;
-    bool writable_ = false;
     uint64_t blockSize_ = 512;
     uint64_t physicalBlockSize_ = 512;
     uint64_t blockCount_ = 0;

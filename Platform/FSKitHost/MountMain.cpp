@@ -9,11 +9,12 @@
 #include "Platform/FSKitHost/Await.h"
 #include "Platform/FSKitHost/BlockDevice.h"
 #include "Platform/FSKitHost/FuseServer.h"
+#include "Platform/FSKitHost/Holders.h"
 #include "Platform/FSKitHost/Host.h"
-#include "Platform/FSKitHost/MountInfo.h"
 #include "Platform/FSKitHost/MountOptions.h"
 #include "Platform/FSKitHost/Program.h"
 #include "Platform/Log/Log.h"
+#include "Platform/System/MountTable.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -23,6 +24,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <memory>
@@ -47,8 +49,32 @@ struct MountContext {
     std::string source;    // absolute
     std::string directory; // absolute
     std::shared_ptr<BlockDevice> device;
+    // The device's open is shared by the three processes until the first two close their copies,
+    // and its exclusive claim lasts as long as any copy. Each holds the write end of this pipe
+    // until it has closed its copy: the server reads the end of the pipe before it gives up the
+    // claim for the kernel's.
+    int copiesClosed[2] = {-1, -1};
     ServerIdentity identity;
 };
+
+// Closes this process's copy of the device and says so.
+void closeDeviceCopy(MountContext &context) {
+    context.device.reset();
+    for (int &fd : context.copiesClosed) {
+        ::close(fd);
+        fd = -1;
+    }
+}
+
+// In the server: waits until the other processes have closed their copies of the device.
+void awaitSoleCopy(MountContext &context) {
+    ::close(context.copiesClosed[1]);
+    char byte;
+    while (::read(context.copiesClosed[0], &byte, 1) < 0 && errno == EINTR) {
+    }
+    ::close(context.copiesClosed[0]);
+    context.copiesClosed[0] = context.copiesClosed[1] = -1;
+}
 
 std::string absolutePath(const std::string &path) {
     char resolved[PATH_MAX];
@@ -60,6 +86,33 @@ std::optional<unsigned long> numberOption(const MountRequest &request, const std
         if (part.rfind(key, 0) == 0)
             return std::strtoul(part.c_str() + key.size(), nullptr, 10);
     return std::nullopt;
+}
+
+// The mount on the directory, when it is the one this program made.
+std::optional<MountRecord> ourMount(const MountContext &context) {
+    auto mount = visibleMountAt(readMountTable(), context.directory);
+    if (!mount || mount->fsType != context.fuseType)
+        return std::nullopt;
+    return mount;
+}
+
+// Opens the device. Where it is busy because the server of an earlier mount of it is still
+// writing the volume out and letting go (umount(2) of a fuse mount does not wait for that, and a
+// remount follows at once), waits for that server to end, for 5 seconds at most.
+BlockDevice::Opened openLettingGoServersEnd(const std::string &source, bool writable) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto opened = BlockDevice::open(source, writable);
+    while (opened.error == EBUSY) {
+        std::vector<pid_t> holders = serversHolding(source);
+        if (holders.empty()) // one may have ended since the open failed
+            return BlockDevice::open(source, writable);
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || !waitForEnd(holders.front(), left))
+            break;
+        opened = BlockDevice::open(source, writable);
+    }
+    return opened;
 }
 
 // Checks the arguments and opens the device; a message when something is wrong.
@@ -78,9 +131,9 @@ std::string prepare(MountContext &context, const FSModule &module, int argc, cha
     context.source = absolutePath(context.request.source);
     if (context.source.empty())
         return context.request.source + ": " + errorText(errno);
-    if (isMountedSource(readMountInfo(), context.source))
+    if (!mountsOfSource(context.source).empty())
         return context.source + ": already mounted";
-    auto opened = BlockDevice::open(context.source, !wantsReadOnly(context.request));
+    auto opened = openLettingGoServersEnd(context.source, !wantsReadOnly(context.request));
     if (!opened.device)
         return context.source + ": " +
                (opened.error == EBUSY ? std::string("in use (mounted or opened exclusively)")
@@ -121,7 +174,7 @@ void resetSignals() {
     sigprocmask(SIG_SETMASK, &none, nullptr);
 }
 
-int serve(const MountContext &context, const FSModule &module, int statusFd, int mountIdFd) {
+int serve(MountContext &context, const FSModule &module, int statusFd, int mountIdFd) {
     Log::setSyslogIdentity(context.program);
     resetSignals();
     signal(SIGPIPE, SIG_IGN);
@@ -159,13 +212,22 @@ int serve(const MountContext &context, const FSModule &module, int statusFd, int
         return fail(context.source + ": cannot mount the volume: " + errorText(mountError));
     }
 
+    // A volume that serves only reading is mounted read-only, so that the kernel says so
+    // (the mount table, statvfs) and refuses writes itself.
+    MountRequest request = context.request;
+    const std::string readOnlyReason =
+        wantsReadOnly(request) ? std::string() : loaded.volume->readOnlyReason();
+    if (!readOnlyReason.empty())
+        request.options.push_back("ro");
+
     auto server = std::make_unique<FuseServer>(loaded.volume, root, context.identity);
     root.reset();
+    awaitSoleCopy(context);
     int fuseError = context.blockMount ? context.device->releaseExclusiveClaim() : 0;
     if (fuseError == 0)
-        fuseError = server->mount(context.directory,
-                                  fuseMountOptions(context.request, context.source,
-                                                   context.typeName, context.blockMount));
+        fuseError = server->mount(
+            context.directory,
+            fuseMountOptions(request, context.source, context.typeName, context.blockMount));
     if (fuseError != 0) {
         server.reset(); // gives the items back, unmounts and deactivates
         unloadFileSystem(loaded, context.device);
@@ -173,7 +235,7 @@ int serve(const MountContext &context, const FSModule &module, int statusFd, int
     }
     // The watcher detaches this mount, and only this one, should the server end without
     // unmounting.
-    if (auto mount = findMount(readMountInfo(), context.directory, context.fuseType)) {
+    if (auto mount = ourMount(context)) {
         std::string id = std::to_string(mount->id);
         [[maybe_unused]] ssize_t ignored = ::write(mountIdFd, id.data(), id.size());
     }
@@ -194,6 +256,8 @@ int serve(const MountContext &context, const FSModule &module, int statusFd, int
         stops.push_back(std::move(source));
     }
 
+    if (!readOnlyReason.empty())
+        printError(context.program, context.source + " is mounted read-only: " + readOnlyReason);
     report(statusFd, true);
     detachStandardStreams();
     const Log::Logger log("com.tarsel.app.fskit", "host");
@@ -241,7 +305,7 @@ extern "C" void forwardStop(int) {
     while (waitpid(server, &status, 0) < 0 && errno == EINTR) {
     }
     if (!id.empty()) {
-        auto mount = findMount(readMountInfo(), context.directory, context.fuseType);
+        auto mount = ourMount(context);
         if (mount && std::to_string(mount->id) == id)
             umount2(context.directory.c_str(), MNT_DETACH);
     }
@@ -272,7 +336,7 @@ extern "C" void forwardStop(int) {
     }
     ::close(mountIdPipe[1]);
     ::close(statusFd);
-    context.device.reset(); // the server's copy is the one in use
+    closeDeviceCopy(context); // the server's copy is the one in use
     detachStandardStreams();
     watch(context, server, mountIdPipe[0]);
 }
@@ -289,7 +353,7 @@ int mountMain(int argc, char **argv, const FSModule &module) {
     }
 
     int statusPipe[2];
-    if (pipe2(statusPipe, O_CLOEXEC) != 0) {
+    if (pipe2(statusPipe, O_CLOEXEC) != 0 || pipe2(context.copiesClosed, O_CLOEXEC) != 0) {
         printError(context.program, std::string("cannot start: ") + errorText(errno));
         return mountFailure;
     }
@@ -304,7 +368,7 @@ int mountMain(int argc, char **argv, const FSModule &module) {
         runWatcher(std::move(context), module, statusPipe[1]);
     }
     ::close(statusPipe[1]);
-    context.device.reset(); // the server has its own copy
+    closeDeviceCopy(context); // the server has its own copy
 
     char verdict = 1;
     ssize_t n;

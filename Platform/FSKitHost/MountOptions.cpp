@@ -1,5 +1,7 @@
 #include "Platform/FSKitHost/MountOptions.h"
 
+#include "Platform/System/OptionList.h"
+
 #include <algorithm>
 #include <array>
 
@@ -7,25 +9,9 @@ namespace Platform::FSKitHost {
 
 namespace {
 
-std::string trim(const std::string &text) {
-    size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    size_t last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
 void appendParts(const std::string &list, std::vector<std::string> &parts) {
-    size_t start = 0;
-    for (;;) {
-        size_t comma = list.find(',', start);
-        std::string part = trim(list.substr(start, comma - start));
-        if (!part.empty())
-            parts.push_back(part);
-        if (comma == std::string::npos)
-            return;
-        start = comma + 1;
-    }
+    for (std::string_view part : optionParts(list))
+        parts.emplace_back(part);
 }
 
 bool hasPart(const MountRequest &request, const std::string &part) {

@@ -2,8 +2,8 @@
 // print each of its lines and exit with its completion status.
 #include "Platform/FSKitHost/BlockDevice.h"
 #include "Platform/FSKitHost/Host.h"
-#include "Platform/FSKitHost/MountInfo.h"
 #include "Platform/FSKitHost/Program.h"
+#include "Platform/System/MountTable.h"
 
 #include <climits>
 #include <condition_variable>
@@ -64,7 +64,7 @@ std::string absolutePath(const std::string &path) {
 int runTask(const std::string &program, const FSModule &module, const TaskRequest &request,
             TaskKind kind) {
     std::string source = absolutePath(request.source);
-    if (request.writable && isMountedSource(readMountInfo(), source)) {
+    if (request.writable && !mountsOfSource(source).empty()) {
         printError(program, source + ": mounted; unmount it first");
         return EBUSY;
     }

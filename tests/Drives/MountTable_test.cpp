@@ -18,26 +18,28 @@ using ::testing::IsEmpty;
 
 const std::string fixture = std::string(TARSEL_TEST_SOURCE_DIR) + "/fixtures/mountinfo";
 
-MountEntry entry(std::string mountPoint, std::string device, std::string type, bool readOnly,
-                 std::string root = "/") {
-    return {std::move(mountPoint), std::move(device), std::move(type), readOnly, std::move(root)};
+MountEntry entry(uint64_t id, std::string mountPoint, std::string device, std::string type,
+                 bool readOnly, std::string root = "/") {
+    return {
+        std::move(mountPoint), std::move(device), std::move(type), readOnly, std::move(root), id};
 }
 
 TEST(MountTable, ReadsEveryMountWithTheSystemsTypeNamesAndReadOnlyFlags) {
     EXPECT_THAT(
         mountTable(fixture),
         ElementsAre(
-            entry("/", "/dev/sda2", "ext4", false),
-            entry("/media/My Drive", "/dev/sdb1", "tarsel", false),
-            entry("/media/Backup", "/dev/sdb2", "tarsel", true), // read-only mount
-            entry("/media/Windows", "/dev/sdc1", "ntfs", true),  // read-only superblock
-            entry("/media/OLD", "/dev/sdc2", "ntfs", false),
-            entry("/media/STICK", "/dev/sdd1", "msdos", false),
-            entry("/media/Mac", "/dev/sdd2", "hfs", false),
-            entry("/media/Cam \\ 1", "/dev/sdd3", "exfat", false), // escaped space, backslash
-            entry("/srv/photos", "/dev/sdb1", "tarsel", true, "/Photos"), // read-only bind
-            entry("/media/ntfs-3g", "/dev/sde1", "fuseblk", false),
-            entry("/run/user/1000/gvfs", "gvfsd-fuse", "fuse.gvfsd-fuse", false)));
+            entry(22, "/", "/dev/sda2", "ext4", false),
+            entry(40, "/media/My Drive", "/dev/sdb1", "tarsel", false),
+            entry(41, "/media/Backup", "/dev/sdb2", "tarsel", true), // read-only mount
+            entry(42, "/media/Windows", "/dev/sdc1", "ntfs", true),  // read-only superblock
+            entry(43, "/media/OLD", "/dev/sdc2", "ntfs", false),
+            entry(44, "/media/STICK", "/dev/sdd1", "msdos", false),
+            entry(45, "/media/Mac", "/dev/sdd2", "hfs", false),
+            entry(46, "/media/Cam \\ 1", "/dev/sdd3", "exfat", false), // escaped space, backslash
+            entry(47, "/srv/photos", "/dev/sdb1", "tarsel", true, "/Photos"), // read-only bind
+            entry(48, "/media/ntfs-3g", "/dev/sde1", "fuseblk", false),
+            entry(49, "/run/user/1000/gvfs", "gvfsd-fuse", "fuse.gvfsd-fuse", false),
+            entry(50, "/media/My Drive", "/srv/disk.img", "tarsel", false))); // stacked on 40
 }
 
 TEST(MountTable, UnreadableTableIsEmptyAndBadLinesAreSkipped) {
@@ -48,29 +50,26 @@ TEST(MountTable, UnreadableTableIsEmptyAndBadLinesAreSkipped) {
                         << "this is not a mount\n"
                         << "23 22 8:17 / /media/X rw - exfat /dev/sdb1 rw\n";
     EXPECT_THAT(mountTable(file.string()),
-                ElementsAre(entry("/", "/dev/sda2", "ext4", false),
-                            entry("/media/X", "/dev/sdb1", "exfat", false)));
+                ElementsAre(entry(22, "/", "/dev/sda2", "ext4", false),
+                            entry(23, "/media/X", "/dev/sdb1", "exfat", false)));
 }
 
 TEST(MountTable, FindsOnlyAMountPointItselfByPath) {
     const auto table = mountTable(fixture);
     struct Case {
         std::string path;
-        std::optional<std::string> found;
+        std::optional<uint64_t> found; // the mount's ID
     };
     const std::vector<Case> cases = {
-        {"/media/My Drive", "/media/My Drive"},
-        {"/media/My Drive/", "/media/My Drive"},
-        {"/media/My Drive/../My Drive", "/media/My Drive"},
-        {"/media/./Backup//", "/media/Backup"},
-        {"/", "/"},
-        {"/media/my drive", std::nullopt},
-        {"/media/My Drive/Folder", std::nullopt},
+        {"/media/My Drive", 50}, // the image stacked on the drive is what the path shows
+        {"/media/My Drive/", 50},          {"/media/My Drive/../My Drive", 50},
+        {"/media/./Backup//", 41},         {"/", 22},
+        {"/media/my drive", std::nullopt}, {"/media/My Drive/Folder", std::nullopt},
         {"/media", std::nullopt},
     };
     for (const auto &c : cases) {
         auto found = mountEntryForPath(c.path, table);
-        EXPECT_EQ(found ? std::optional(found->mountPoint) : std::nullopt, c.found) << c.path;
+        EXPECT_EQ(found ? std::optional(found->mountID) : std::nullopt, c.found) << c.path;
     }
 }
 
@@ -82,8 +81,8 @@ TEST(MountTable, FindsADeviceByItsExactNodePathPreferringTheWholeVolume) {
 
     // A bind mount of a folder listed before the volume's own mount.
     const std::vector<MountEntry> bindFirst = {
-        entry("/srv/photos", "/dev/sdb1", "tarsel", true, "/Photos"),
-        entry("/media/My Drive", "/dev/sdb1", "tarsel", false)};
+        entry(47, "/srv/photos", "/dev/sdb1", "tarsel", true, "/Photos"),
+        entry(40, "/media/My Drive", "/dev/sdb1", "tarsel", false)};
     EXPECT_EQ(mountEntryForDevice("/dev/sdb1", bindFirst)->mountPoint, "/media/My Drive");
     // With only the bind mount left the device still counts as mounted.
     EXPECT_EQ(mountEntryForDevice("/dev/sdb1", {bindFirst[0]})->mountPoint, "/srv/photos");

@@ -1,33 +1,16 @@
 #include "MountHelpers.h"
 
+#include "Platform/System/MountTable.h"
+#include "Platform/System/OptionList.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 namespace tarsel::test {
-
-namespace {
-
-std::string unescape(const std::string &field) {
-    std::string text;
-    for (size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()) {
-            text += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 +
-                                      (field[i + 3] - '0'));
-            i += 3;
-        } else {
-            text += field[i];
-        }
-    }
-    return text;
-}
-
-} // namespace
 
 std::string readProcFile(const std::string &path) {
     std::string contents;
@@ -43,29 +26,10 @@ std::string readProcFile(const std::string &path) {
 }
 
 std::optional<MountLine> findMountLine(const std::filesystem::path &mountPoint) {
-    std::ifstream file("/proc/self/mountinfo");
-    std::optional<MountLine> found;
-    std::string line;
-    while (std::getline(file, line)) {
-        std::istringstream fields(line);
-        std::vector<std::string> parts;
-        for (std::string part; fields >> part;)
-            parts.push_back(part);
-        size_t separator = 6;
-        while (separator < parts.size() && parts[separator] != "-")
-            ++separator;
-        if (parts.size() < 6 || separator + 2 >= parts.size())
-            continue;
-        if (unescape(parts[4]) != mountPoint.string())
-            continue;
-        MountLine entry;
-        entry.options = parts[5];
-        entry.fsType = parts[separator + 1];
-        entry.source = unescape(parts[separator + 2]);
-        entry.superOptions = separator + 3 < parts.size() ? parts[separator + 3] : "";
-        found = entry;
-    }
-    return found;
+    auto mount = Platform::visibleMountAt(Platform::readMountTable(), mountPoint.string());
+    if (!mount)
+        return std::nullopt;
+    return MountLine{mount->fsType, mount->source, mount->mountOptions, mount->superOptions};
 }
 
 std::vector<pid_t> findProcesses(const std::string &program, const std::string &argument) {
@@ -112,11 +76,7 @@ bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds
 }
 
 bool hasOption(const std::string &list, const std::string &option) {
-    std::istringstream parts(list);
-    for (std::string part; std::getline(parts, part, ',');)
-        if (part == option)
-            return true;
-    return false;
+    return Platform::hasOption(list, option);
 }
 
 } // namespace tarsel::test

@@ -287,10 +287,26 @@ TEST_F(MountTest, AHibernatedVolumeMountsReadOnly) {
     ASSERT_EQ(runCommand({"umount", point.string()}).exitCode, 0);
     const std::string before = slurp(image);
 
-    ASSERT_EQ(mount().exitCode, 0);
+    // The kernel knows the mount is read-only, and the mount says why in one line.
+    const CommandResult mounted = mount();
+    ASSERT_EQ(mounted.exitCode, 0) << mounted.output;
+    EXPECT_EQ(mounted.output, "mount.tarsel: " + loop->device() +
+                                  " is mounted read-only: Windows is hibernated on it. Shut "
+                                  "Windows down completely (not Sleep or Hibernate) to write to "
+                                  "it.\n");
+    EXPECT_TRUE(hasOption(findMountLine(fs::canonical(point))->options, "ro"));
+    struct statvfs volume {};
+    ASSERT_EQ(::statvfs(point.c_str(), &volume), 0);
+    EXPECT_TRUE(volume.f_flag & ST_RDONLY);
     EXPECT_FALSE(spit(point / "new.txt", "x"));
     EXPECT_EQ(errno, EROFS);
     EXPECT_TRUE(fs::exists(point / "hiberfil.sys"));
+    unmount();
+
+    // Asked for reading only, the mount has nothing to explain.
+    const CommandResult readOnly = mount("ro");
+    ASSERT_EQ(readOnly.exitCode, 0) << readOnly.output;
+    EXPECT_EQ(readOnly.output, "");
     unmount();
     EXPECT_TRUE(slurp(image) == before) << "nothing may be written to a hibernated volume";
 }
@@ -307,6 +323,39 @@ TEST_F(MountTest, ChangesReachTheDiskWithinTheWriteOutPeriod) {
         std::chrono::seconds(9)))
         << "still not on the disk";
     EXPECT_TRUE(mounted());
+}
+
+// A remount right after umount, as the privileged helper does it. umount(2) of a fuse mount (an
+// image file) returns before the server has written the volume out and let go of the file; a
+// fuseblk mount (a block device, as root) waits for that.
+TEST_F(MountTest, ARemountRightAfterUmountFindsTheDeviceFree) {
+    struct Case {
+        const char *kind;
+        std::string source;
+    } cases[] = {{"fuse", image.string()}, {"fuseblk", loop->device()}};
+    constexpr int rounds = 100;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        for (int i = 0; i < rounds; ++i) {
+            const CommandResult mounted =
+                runCommand({mountProgram, c.source, point.string(), "-o", "rw"});
+            ASSERT_EQ(mounted.exitCode, 0) << "round " << i << ": " << mounted.output;
+            // Enough data that writing it out takes the server a while.
+            ASSERT_TRUE(spit(point / (std::string(c.kind) + std::to_string(i)),
+                             std::to_string(i) + std::string(256 << 10, 'r')));
+            const CommandResult unmounted = runCommand({"umount", point.string()});
+            ASSERT_EQ(unmounted.exitCode, 0) << "round " << i << ": " << unmounted.output;
+        }
+        ASSERT_TRUE(waitUntil([&] { return servers().empty(); }));
+    }
+    const CommandResult check = ntfsfixCheck();
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+    const std::string root = ntfsls();
+    for (const auto &c : cases)
+        for (int i = 0; i < rounds; ++i)
+            EXPECT_TRUE(listed(root, std::string(c.kind) + std::to_string(i)))
+                << c.kind << i << " missing";
+    EXPECT_EQ(ntfscat("fuse42").output, "42" + std::string(256 << 10, 'r'));
 }
 
 TEST_F(MountTest, SigtermWritesOutBeforeTheProcessEnds) {

@@ -38,6 +38,7 @@ TEST_F(VolumeLifecycleTest, OptionsAndTheHostsRequestChooseTheAccess) {
         volume->setRequestedMountOptions(c.requested);
         ASSERT_EQ(activate(c.options), 0);
         EXPECT_EQ(volume->isReadOnly(), c.readOnly);
+        EXPECT_EQ(volume->readOnlyReason(), "") << "it serves what was asked for";
         EXPECT_EQ(volume->hasFlushTimer(), !c.readOnly)
             << "the write-out runs only with write access";
         auto [file, error] = create("probe.txt");
@@ -229,6 +230,13 @@ TEST_F(HibernatedTest, AMountWithWriteAccessFallsBackToReadOnly) {
     EXPECT_FALSE(volume->hasFlushTimer());
     EXPECT_EQ(log.count("Volume fell back to a read-only mount"), 1u);
     EXPECT_EQ(create("new.txt").second, EROFS);
+    // What the host tells the user when it mounts the volume read-only in the kernel.
+    EXPECT_EQ(volume->readOnlyReason(), "Windows is hibernated on it. Shut Windows down "
+                                        "completely (not Sleep or Hibernate) to write to it.");
+    ASSERT_EQ(deactivate(), 0);
+    EXPECT_EQ(volume->readOnlyReason(), "");
+    ASSERT_EQ(activate({"-o", "rdonly"}), 0); // read-only was asked for: nothing to explain
+    EXPECT_EQ(volume->readOnlyReason(), "");
 }
 
 } // namespace

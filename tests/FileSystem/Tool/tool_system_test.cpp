@@ -30,8 +30,8 @@ using ::testing::Not;
 
 const std::string tool = std::string(TARSEL_BIN_DIR) + "/tarsel-ntfs";
 const std::string usage =
-    "usage: tarsel-ntfs check|repair /dev/diskN[sM]\n"
-    "       tarsel-ntfs format [-L label] [-p partition-start-sector] [-F] /dev/diskNsM\n";
+    "usage: tarsel-ntfs check|repair /dev/NAME\n"
+    "       tarsel-ntfs format [-L label] [-p partition-start-sector] [-F] /dev/PARTITION\n";
 const std::string chkdskLine =
     "Windows will run its own check (chkdsk) on this drive the next time it's connected to a PC.";
 const std::string passedLine = "The NTFS volume passed the check";
@@ -264,6 +264,27 @@ TEST_F(Tool, MountedOrHeldDevicesAreBusy) {
     EXPECT_EQ(r.exitCode, EBUSY);
     EXPECT_EQ(r.out, "Couldn't open " + partition() + ": " + std::strerror(EBUSY) + "\n");
     expectSystemCheckPasses();
+}
+
+// A write-protected device is refused before ntfs-3g's routines start: they would report
+// progress and then fail part-way.
+TEST_F(Tool, WriteProtectedDevicesAreRefusedBeforeAnythingRuns) {
+    makeVolume();
+    ASSERT_EQ(runCommand({"blockdev", "--setro", partition()}).exitCode, 0);
+    struct Writable {
+        std::string device;
+        ~Writable() { runCommand({"blockdev", "--setrw", device}); }
+    } restore{partition()};
+    const std::string refused = "Couldn't open " + partition() + ": " + std::strerror(EROFS) + "\n";
+    for (const std::vector<std::string> &arguments :
+         {std::vector<std::string>{"repair", partition()}, {"format", "-L", "New", partition()}}) {
+        SplitResult r = runTool(arguments);
+        EXPECT_EQ(r.exitCode, EROFS) << arguments[0];
+        EXPECT_EQ(r.out, refused);
+    }
+    SplitResult r = runTool({"check", partition()}); // reading needs no write access
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(lastLine(r), passedLine);
 }
 
 // The exit status of the tool run with its standard output into a pipe nobody reads; SIGPIPE has

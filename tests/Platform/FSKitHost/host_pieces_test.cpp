@@ -1,10 +1,9 @@
-// The host's pure parts: the mount command line, the mount table, the node table and the
+// The host's pure parts: the mount command line, the node table and the
 // attribute conversions, the INIT negotiation.
 #define FUSE_USE_VERSION 314
 #include "Platform/FSKitHost/Attributes.h"
 #include "Platform/FSKitHost/Await.h"
 #include "Platform/FSKitHost/InitNegotiation.h"
-#include "Platform/FSKitHost/MountInfo.h"
 #include "Platform/FSKitHost/MountOptions.h"
 #include "Platform/FSKitHost/NodeTable.h"
 
@@ -67,25 +66,6 @@ TEST(MountArguments, FuseOptionsNameTheSourceAndStayOwnedAndSafe) {
     EXPECT_EQ(fuseMountOptions(request, "/dev/sdb1", "tarsel", true),
               "fsname=/dev/sdb1,subtype=tarsel,default_permissions,nosuid,nodev,blkdev");
     EXPECT_EQ(escapeFuseOptionValue("a\\b,c"), "a\\\\b\\,c");
-}
-
-TEST(MountInfo, ReadsFieldsWithEscapesAndTheTopmostMount) {
-    std::string text =
-        "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
-        "50 22 0:44 / /media/My\\040Disk rw,nosuid,nodev - fuse.tarsel /dev/loop3 rw,user_id=0\n"
-        "51 50 0:45 / /media/My\\040Disk rw - fuse.tarsel /tmp/image rw\n"
-        "garbage line\n";
-    auto mounts = parseMountInfo(text);
-    ASSERT_EQ(mounts.size(), 3u);
-    EXPECT_EQ(mounts[1].mountPoint, "/media/My Disk");
-    EXPECT_EQ(mounts[1].fsType, "fuse.tarsel");
-    EXPECT_EQ(mounts[1].source, "/dev/loop3");
-    auto top = findMount(mounts, "/media/My Disk", "fuse.tarsel");
-    ASSERT_TRUE(top);
-    EXPECT_EQ(top->id, 51u);
-    EXPECT_FALSE(findMount(mounts, "/media/My Disk", "fuseblk.tarsel"));
-    EXPECT_TRUE(isMountedSource(mounts, "/tmp/image"));
-    EXPECT_FALSE(isMountedSource(mounts, "/tmp/other"));
 }
 
 namespace {
