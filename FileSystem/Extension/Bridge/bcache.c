@@ -3,9 +3,17 @@
  *
  * Blocks are found through 2,048 hash chains and replaced in least-recently-used order (a doubly
  * linked use list, most recently used at the head). Writes stay in the cache until a flush, a range
- * flush or an eviction writes them back. An eviction writes the dirty blocks that follow the
- * evicted one on the device along with it, in one write, and keeps them cached, clean: file data
- * written in small pieces then reaches the device in runs rather than one block at a time.
+ * flush or an eviction writes them back.
+ *
+ * Dirty blocks go back in the order they were first dirtied (a second list, oldest first): a
+ * device that fails part-way through a flush is left with the blocks of ntfs-3g's earliest writes,
+ * much as it would have been without the cache. A block written again while it is still dirty
+ * keeps its place, with its latest contents; once written back, its next change takes a place at
+ * the end. Each write back takes the dirty blocks that follow the oldest one on the device along
+ * with it, in one write (they stay cached, clean): file data written in small pieces reaches the
+ * device in runs rather than one block at a time. Evicting a dirty block first writes back every
+ * block dirtied before it. Requests that bypass the cache (file data in large pieces) reach the
+ * device at once, ahead of the records dirtied before them that will point to that data.
  */
 #include "ntfs_bridge.h"
 
@@ -25,6 +33,8 @@ typedef struct bcache_slot {
     int32_t hash_next;
     int32_t use_prev; /* towards the most recently used end */
     int32_t use_next;
+    int32_t dirty_prev; /* towards the block dirtied first */
+    int32_t dirty_next;
     uint8_t dirty;
 } bcache_slot;
 
@@ -41,6 +51,8 @@ struct ntfsb_bcache {
     uint32_t hash_mask;
     int32_t most_recent;
     int32_t least_recent;
+    int32_t dirty_first; /* -1: nothing dirty */
+    int32_t dirty_last;
     bool readonly;
     bool has_dirty;
     uint8_t *run; /* BCACHE_RUN_BLOCKS blocks gathered for one write; NULL: blocks go one by one */
@@ -173,6 +185,39 @@ static void touch(ntfsb_bcache *cache, int32_t slot) {
     use_push_front(cache, slot);
 }
 
+/* ---- The dirty list ------------------------------------------------------------------------ */
+
+static void mark_dirty(ntfsb_bcache *cache, int32_t slot) {
+    bcache_slot *s = &cache->slots[slot];
+    cache->has_dirty = true;
+    if (s->dirty)
+        return;
+    s->dirty = 1;
+    s->dirty_next = -1;
+    s->dirty_prev = cache->dirty_last;
+    if (cache->dirty_last >= 0)
+        cache->slots[cache->dirty_last].dirty_next = slot;
+    else
+        cache->dirty_first = slot;
+    cache->dirty_last = slot;
+}
+
+static void mark_clean(ntfsb_bcache *cache, int32_t slot) {
+    bcache_slot *s = &cache->slots[slot];
+    if (!s->dirty)
+        return;
+    if (s->dirty_prev >= 0)
+        cache->slots[s->dirty_prev].dirty_next = s->dirty_next;
+    else
+        cache->dirty_first = s->dirty_next;
+    if (s->dirty_next >= 0)
+        cache->slots[s->dirty_next].dirty_prev = s->dirty_prev;
+    else
+        cache->dirty_last = s->dirty_prev;
+    s->dirty = 0;
+    s->dirty_prev = s->dirty_next = -1;
+}
+
 /* ---- Slots --------------------------------------------------------------------------------- */
 
 static int write_back(ntfsb_bcache *cache, int32_t slot) {
@@ -181,7 +226,7 @@ static int write_back(ntfsb_bcache *cache, int32_t slot) {
                              s->block << cache->block_shift);
     if (n != (int64_t)cache->block_size)
         return -1;
-    s->dirty = 0;
+    mark_clean(cache, slot);
     return 0;
 }
 
@@ -207,14 +252,23 @@ static int write_back_run(ntfsb_bcache *cache, int32_t slot) {
     if (direct_write(cache, cache->run, length, first << cache->block_shift) != length)
         return -1;
     for (int i = 0; i < count; i++)
-        cache->slots[members[i]].dirty = 0;
+        mark_clean(cache, members[i]);
+    return 0;
+}
+
+/* Writes back, oldest first, the dirty blocks up to and including the one in `slot`. */
+static int write_back_through(ntfsb_bcache *cache, int32_t slot) {
+    while (cache->slots[slot].dirty) {
+        if (write_back_run(cache, cache->dirty_first) != 0)
+            return -1;
+    }
     return 0;
 }
 
 static void release(ntfsb_bcache *cache, int32_t slot) {
     hash_remove(cache, slot);
+    mark_clean(cache, slot);
     cache->slots[slot].block = -1;
-    cache->slots[slot].dirty = 0;
 }
 
 /* The slot holding `block`, filled from the device when `need_contents`; -1 with errno set. */
@@ -227,7 +281,7 @@ static int32_t get_slot(ntfsb_bcache *cache, int64_t block, bool need_contents) 
     slot = cache->least_recent;
     bcache_slot *s = &cache->slots[slot];
     if (s->block >= 0) {
-        if (s->dirty && write_back_run(cache, slot) != 0)
+        if (write_back_through(cache, slot) != 0)
             return -1;
         release(cache, slot);
     }
@@ -241,7 +295,6 @@ static int32_t get_slot(ntfsb_bcache *cache, int64_t block, bool need_contents) 
         }
     }
     s->block = block;
-    s->dirty = 0;
     hash_insert(cache, slot);
     touch(cache, slot);
     return slot;
@@ -293,6 +346,8 @@ static void init_slots(ntfsb_bcache *cache) {
             .hash_next = -1,
             .use_prev = i - 1,
             .use_next = i + 1 < BCACHE_SLOTS ? i + 1 : -1,
+            .dirty_prev = -1,
+            .dirty_next = -1,
             .dirty = 0,
         };
     }
@@ -316,6 +371,7 @@ ntfsb_bcache *ntfsb_bcache_create(const ntfsb_device_callbacks *callbacks, int64
     cache->block_size = BCACHE_BLOCK_SIZE;
     cache->block_shift = BCACHE_BLOCK_SHIFT;
     cache->most_recent = cache->least_recent = -1;
+    cache->dirty_first = cache->dirty_last = -1;
 
     uint32_t device_block = callbacks->block_size;
     if (device_block == 0 || BCACHE_BLOCK_SIZE % device_block != 0)
@@ -441,8 +497,7 @@ int64_t ntfsb_bcache_pwrite(ntfsb_bcache *cache, const void *buffer, int64_t cou
             return done > 0 ? done : evict_then_write(cache, buffer, count, offset);
         }
         memcpy(slot_data(cache, slot) + within, in + done, (size_t)piece);
-        cache->slots[slot].dirty = 1;
-        cache->has_dirty = true;
+        mark_dirty(cache, slot);
         done += piece;
     }
     return done;
@@ -455,9 +510,10 @@ int ntfsb_bcache_flush(ntfsb_bcache *cache) {
         errno = EINVAL;
         return -1;
     }
-    for (uint32_t slot = 0; slot < cache->slot_count; slot++)
-        if (cache->slots[slot].dirty && write_back(cache, (int32_t)slot) != 0)
+    while (cache->dirty_first >= 0) {
+        if (write_back_run(cache, cache->dirty_first) != 0)
             return -1;
+    }
     cache->has_dirty = false;
     return 0;
 }

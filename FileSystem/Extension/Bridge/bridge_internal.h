@@ -40,6 +40,9 @@ struct ntfsb_volume {
     ntfsb_dir_snapshot snapshots[NTFSB_DIR_SNAPSHOTS];
     uint32_t last_snapshot_id;
     uint64_t snapshot_uses;
+    /* The MFT bitmap's sizes when its free records were last counted (volume.c). */
+    int64_t counted_bitmap_size;
+    int64_t counted_bitmap_allocation;
 };
 
 /*

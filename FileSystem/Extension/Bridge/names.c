@@ -1,16 +1,66 @@
 /*
  * Unicode normalisation of names crossing the bridge, over ICU: composed (NFC) into ntfs-3g, the
  * host's form out of it.
+ *
+ * ICU is loaded the first time a name that is not plain ASCII needs it, not when the process
+ * starts: most runs of the check and many mounts never meet such a name, and loading ICU's
+ * libraries is most of a short process's start-up.
  */
 #include "bridge_internal.h"
 
+#include <dlfcn.h>
 #include <errno.h>
+#include <pthread.h>
 #include <stdatomic.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include <unicode/unorm2.h>
 #include <unicode/ustring.h>
+#include <unicode/uvernum.h>
+
+/* ICU's symbols carry its major version (u_strFromUTF8_72): the headers rename them. */
+#define NAME_OF(symbol) #symbol
+#define SYMBOL_NAME(symbol) NAME_OF(symbol)
+#define ICU_LIBRARY "libicuuc.so." SYMBOL_NAME(U_ICU_VERSION_MAJOR_NUM)
+
+/* The ICU functions the bridge calls; all set, or the library was not there. */
+static struct {
+    __typeof__(u_strFromUTF8) *from_utf8;
+    __typeof__(u_strToUTF8) *to_utf8;
+    __typeof__(unorm2_normalize) *normalize;
+    __typeof__(unorm2_getNFCInstance) *nfc;
+    __typeof__(unorm2_getNFDInstance) *nfd;
+} icu;
+static pthread_once_t icu_once = PTHREAD_ONCE_INIT;
+
+static void load_icu(void) {
+    void *library = dlopen(ICU_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        ntfs_log_error("Names outside ASCII cannot be converted: %s\n", dlerror());
+        return;
+    }
+    __typeof__(icu) found = {
+        .from_utf8 = (__typeof__(icu.from_utf8))dlsym(library, SYMBOL_NAME(u_strFromUTF8)),
+        .to_utf8 = (__typeof__(icu.to_utf8))dlsym(library, SYMBOL_NAME(u_strToUTF8)),
+        .normalize = (__typeof__(icu.normalize))dlsym(library, SYMBOL_NAME(unorm2_normalize)),
+        .nfc = (__typeof__(icu.nfc))dlsym(library, SYMBOL_NAME(unorm2_getNFCInstance)),
+        .nfd = (__typeof__(icu.nfd))dlsym(library, SYMBOL_NAME(unorm2_getNFDInstance)),
+    };
+    if (!found.from_utf8 || !found.to_utf8 || !found.normalize || !found.nfc || !found.nfd) {
+        ntfs_log_error("Names outside ASCII cannot be converted: %s lacks a function\n",
+                       ICU_LIBRARY);
+        dlclose(library);
+        return;
+    }
+    icu = found; /* the library stays loaded for the life of the process */
+}
+
+/* Whether ICU is loaded, loading it on the first call. */
+static bool icu_loaded(void) {
+    pthread_once(&icu_once, load_icu);
+    return icu.normalize != NULL;
+}
 
 static _Atomic(int) name_form = NTFSB_NAME_FORM_STORED;
 
@@ -52,7 +102,7 @@ static int errno_of(UErrorCode status) {
 /* UTF-8 to UTF-16; a malloc'd buffer, its length in *units. */
 static UChar *to_utf16(const char *text, int32_t length, int32_t *units, UErrorCode *status) {
     int32_t needed = 0;
-    u_strFromUTF8(NULL, 0, &needed, text, length, status);
+    icu.from_utf8(NULL, 0, &needed, text, length, status);
     if (*status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(*status))
         return NULL;
     *status = U_ZERO_ERROR;
@@ -61,7 +111,7 @@ static UChar *to_utf16(const char *text, int32_t length, int32_t *units, UErrorC
         *status = U_MEMORY_ALLOCATION_ERROR;
         return NULL;
     }
-    u_strFromUTF8(buffer, needed + 1, units, text, length, status);
+    icu.from_utf8(buffer, needed + 1, units, text, length, status);
     if (U_FAILURE(*status)) {
         free(buffer);
         return NULL;
@@ -71,7 +121,7 @@ static UChar *to_utf16(const char *text, int32_t length, int32_t *units, UErrorC
 
 static UChar *normalize(const UNormalizer2 *form, const UChar *text, int32_t units, int32_t *out,
                         UErrorCode *status) {
-    int32_t needed = unorm2_normalize(form, text, units, NULL, 0, status);
+    int32_t needed = icu.normalize(form, text, units, NULL, 0, status);
     if (*status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(*status))
         return NULL;
     *status = U_ZERO_ERROR;
@@ -80,7 +130,7 @@ static UChar *normalize(const UNormalizer2 *form, const UChar *text, int32_t uni
         *status = U_MEMORY_ALLOCATION_ERROR;
         return NULL;
     }
-    *out = unorm2_normalize(form, text, units, buffer, needed + 1, status);
+    *out = icu.normalize(form, text, units, buffer, needed + 1, status);
     if (U_FAILURE(*status)) {
         free(buffer);
         return NULL;
@@ -90,7 +140,7 @@ static UChar *normalize(const UNormalizer2 *form, const UChar *text, int32_t uni
 
 static char *to_utf8(const UChar *text, int32_t units, UErrorCode *status) {
     int32_t needed = 0;
-    u_strToUTF8(NULL, 0, &needed, text, units, status);
+    icu.to_utf8(NULL, 0, &needed, text, units, status);
     if (*status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(*status))
         return NULL;
     *status = U_ZERO_ERROR;
@@ -99,7 +149,7 @@ static char *to_utf8(const UChar *text, int32_t units, UErrorCode *status) {
         *status = U_MEMORY_ALLOCATION_ERROR;
         return NULL;
     }
-    u_strToUTF8(buffer, needed + 1, NULL, text, units, status);
+    icu.to_utf8(buffer, needed + 1, NULL, text, units, status);
     if (U_FAILURE(*status)) {
         free(buffer);
         return NULL;
@@ -108,10 +158,11 @@ static char *to_utf8(const UChar *text, int32_t units, UErrorCode *status) {
     return buffer;
 }
 
-typedef const UNormalizer2 *(*normalizer_getter)(UErrorCode *);
+enum normal_form { COMPOSED, DECOMPOSED };
 
-/* `name` in the form `getter` gives; invalid UTF-8 fails with EILSEQ. */
-static char *normalized(const char *name, normalizer_getter getter) {
+/* `name` in `form`; invalid UTF-8 fails with EILSEQ, and any name outside ASCII with ENOSYS
+ * when ICU could not be loaded. */
+static char *normalized(const char *name, enum normal_form normal_form) {
     if (!name) {
         errno = EINVAL;
         return NULL;
@@ -123,8 +174,12 @@ static char *normalized(const char *name, normalizer_getter getter) {
         errno = ENAMETOOLONG;
         return NULL;
     }
+    if (!icu_loaded()) {
+        errno = ENOSYS;
+        return NULL;
+    }
     UErrorCode status = U_ZERO_ERROR;
-    const UNormalizer2 *form = getter(&status);
+    const UNormalizer2 *form = normal_form == COMPOSED ? icu.nfc(&status) : icu.nfd(&status);
     int32_t units = 0, normal_units = 0;
     UChar *utf16 = form ? to_utf16(name, (int32_t)length, &units, &status) : NULL;
     UChar *normal = utf16 ? normalize(form, utf16, units, &normal_units, &status) : NULL;
@@ -137,12 +192,12 @@ static char *normalized(const char *name, normalizer_getter getter) {
 }
 
 char *ntfsb_name_to_library(const char *name) {
-    return normalized(name, unorm2_getNFCInstance);
+    return normalized(name, COMPOSED);
 }
 
 char *ntfsb_name_to_host(const char *name) {
     if (ntfsb_get_name_form() == NTFSB_NAME_FORM_DECOMPOSED)
-        return normalized(name, unorm2_getNFDInstance);
+        return normalized(name, DECOMPOSED);
     if (!name) {
         errno = EINVAL;
         return NULL;

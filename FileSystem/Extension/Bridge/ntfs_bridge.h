@@ -53,8 +53,8 @@ void ntfsb_bcache_set_readonly(ntfsb_bcache *cache, bool readonly);
 /* Positional read and write: the bytes moved (possibly fewer than asked), or -1 with errno set. */
 int64_t ntfsb_bcache_pread(ntfsb_bcache *cache, void *buffer, int64_t count, int64_t offset);
 int64_t ntfsb_bcache_pwrite(ntfsb_bcache *cache, const void *buffer, int64_t count, int64_t offset);
-/* Writes every dirty block back: 0, or -1 with errno (the failed block and later ones stay
- * dirty). */
+/* Writes every dirty block back, in the order the blocks were first dirtied (adjacent ones in one
+ * write): 0, or -1 with errno (the failed blocks and later ones stay dirty). */
 int ntfsb_bcache_flush(ntfsb_bcache *cache);
 /* Writes back the dirty blocks overlapping [offset, offset + length) and drops every cached block
  * of that range; 0, or -1 with errno (EINVAL for NULL or a negative offset or length). */

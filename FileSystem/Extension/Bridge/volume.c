@@ -198,6 +198,10 @@ ntfsb_volume *ntfsb_mount(const char *name, const ntfsb_device_callbacks *callba
     ntfs_set_shown_files(vol, FALSE, TRUE, FALSE);
     if (ntfs_volume_get_free_space(vol) != 0)
         ntfs_log_perror("Failed to read the NTFS $Bitmap");
+    else if (vol->mftbmp_na) {
+        volume->counted_bitmap_size = vol->mftbmp_na->data_size;
+        volume->counted_bitmap_allocation = vol->mftbmp_na->allocated_size;
+    }
     volume->label = host_label(vol);
     if (!volume->label) {
         ntfsb_umount(volume);
@@ -265,6 +269,31 @@ int ntfsb_set_label(ntfsb_volume *volume, const char *label) {
     return 0;
 }
 
+/*
+ * ntfs-3g adds the 64 records of each 8 bytes its MFT bitmap grows by to the free records, though
+ * they were counted already as bitmap allocated beyond its size. The count is taken again from the
+ * bitmap whenever the bitmap's size changed since it was last taken; between such changes ntfs-3g
+ * keeps it exactly. Never more than the bitmap can tell.
+ */
+static int64_t free_mft_records(ntfsb_volume *volume) {
+    ntfs_volume *vol = volume->vol;
+    ntfs_attr *na = vol->mftbmp_na;
+    if (!na)
+        return 0;
+    if (na->data_size != volume->counted_bitmap_size ||
+        na->allocated_size != volume->counted_bitmap_allocation) {
+        s64 free_bits = ntfs_attr_get_free_bits(na);
+        if (free_bits >= 0) {
+            vol->free_mft_records = free_bits + ((na->allocated_size - na->data_size) << 3);
+            volume->counted_bitmap_size = na->data_size;
+            volume->counted_bitmap_allocation = na->allocated_size;
+        }
+    }
+    int64_t records = vol->free_mft_records > 0 ? vol->free_mft_records : 0;
+    int64_t most = na->allocated_size << 3;
+    return records < most ? records : most;
+}
+
 int ntfsb_statfs(ntfsb_volume *volume, ntfsb_statfs_info *info) {
     if (!volume || !volume->vol || !info)
         return -EINVAL;
@@ -277,9 +306,8 @@ int ntfsb_statfs(ntfsb_volume *volume, ntfsb_statfs_info *info) {
     int shift = (int)vol->cluster_size_bits - (int)vol->mft_record_size_bits;
     int64_t spare = shift >= 0 ? info->free_clusters << shift : info->free_clusters >> -shift;
     int64_t bitmap_bytes = vol->mftbmp_na ? vol->mftbmp_na->allocated_size : 0;
-    int64_t free_records = vol->free_mft_records > 0 ? vol->free_mft_records : 0;
     info->total_files = spare + 8 * bitmap_bytes;
-    info->free_files = spare + free_records;
+    info->free_files = spare + free_mft_records(volume);
     return 0;
 }
 

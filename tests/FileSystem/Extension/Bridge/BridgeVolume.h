@@ -111,6 +111,37 @@ inline std::string ntfsinfo(const std::filesystem::path &image, const std::strin
     return r.output;
 }
 
+// ntfs-3g's FUSE driver mounted on an image; unmounted on destruction.
+class NtfsFuse {
+public:
+    NtfsFuse(const std::filesystem::path &image, const std::filesystem::path &mountPoint,
+             const std::string &options = "compression,streams_interface=xattr")
+        : mountPoint_(mountPoint) {
+        std::filesystem::create_directories(mountPoint);
+        CommandResult r =
+            runCommand({"ntfs-3g", image.string(), mountPoint.string(), "-o", options});
+        mounted_ = r.exitCode == 0;
+        EXPECT_TRUE(mounted_) << r.output;
+    }
+    ~NtfsFuse() { unmount(); }
+    NtfsFuse(const NtfsFuse &) = delete;
+    NtfsFuse &operator=(const NtfsFuse &) = delete;
+
+    void unmount() {
+        if (mounted_) {
+            CommandResult r = runCommand({"umount", mountPoint_.string()});
+            EXPECT_EQ(r.exitCode, 0) << r.output;
+            mounted_ = false;
+        }
+    }
+    std::filesystem::path operator/(const std::string &name) const { return mountPoint_ / name; }
+    bool mounted() const { return mounted_; }
+
+private:
+    std::filesystem::path mountPoint_;
+    bool mounted_ = false;
+};
+
 // Creates a regular file with `data`; returns its record number.
 inline uint64_t makeFile(ntfsb_volume *volume, uint64_t dir, const std::string &name,
                          const std::string &data = "") {

@@ -267,9 +267,56 @@ TEST_F(BlockCache, EvictionWritesTheFollowingDirtyBlocksInOneWrite) {
     EXPECT_TRUE(ntfsb_bcache_has_dirty(cache.get()));
     device.counters = {};
     ASSERT_EQ(ntfsb_bcache_flush(cache.get()), 0);
-    EXPECT_EQ(device.counters.writes, 4u) << "all four were still dirty";
+    EXPECT_EQ(device.counters.writes, 1u) << "one run";
+    EXPECT_EQ(device.counters.bytesWritten, 4u * kBlock) << "all four were still dirty";
     for (int64_t b = 40; b < 44; b++)
         EXPECT_EQ(onDevice(b * kBlock, kBlock), filled(kBlock, 0x44));
+}
+
+// Dirty blocks reach the device in the order they were first dirtied, each with the dirty blocks
+// that follow it on the device; a failure part-way leaves the earliest ones written.
+TEST_F(BlockCache, DirtyBlocksGoBackInTheOrderTheyWereFirstDirtied) {
+    std::vector<std::vector<int64_t>> writes;
+    device.faults.failIf = [&](bool isWrite, uint64_t offset, size_t count) {
+        if (isWrite) {
+            std::vector<int64_t> blocks;
+            for (uint64_t b = offset / kBlock; b < (offset + count) / kBlock; b++)
+                blocks.push_back(static_cast<int64_t>(b));
+            writes.push_back(blocks);
+        }
+        return false;
+    };
+    for (int64_t b : {50, 20, 90, 21, 70, 50, 22})
+        write(b * kBlock, filled(kBlock, static_cast<uint8_t>(b)));
+    ASSERT_EQ(ntfsb_bcache_flush(cache.get()), 0);
+    // 50 keeps its first place though written again; 21 and 22 go along with 20.
+    EXPECT_EQ(writes, (std::vector<std::vector<int64_t>>{{50}, {20, 21, 22}, {90}, {70}}));
+
+    // A block written back takes a new place when it is dirtied again.
+    writes.clear();
+    for (int64_t b : {90, 50, 70})
+        write(b * kBlock, filled(kBlock, 1));
+    write(90 * kBlock, filled(kBlock, 2));
+    int failAfter = 2;
+    auto record = device.faults.failIf;
+    device.faults.failIf = [&](bool isWrite, uint64_t offset, size_t count) {
+        return record(isWrite, offset, count) || (isWrite && failAfter-- <= 0);
+    };
+    EXPECT_EQ(ntfsb_bcache_flush(cache.get()), -1);
+    EXPECT_EQ(writes, (std::vector<std::vector<int64_t>>{{90}, {50}, {70}}));
+    EXPECT_EQ(onDevice(90 * kBlock, kBlock), filled(kBlock, 2));
+    EXPECT_EQ(onDevice(50 * kBlock, kBlock), filled(kBlock, 1));
+    EXPECT_EQ(onDevice(70 * kBlock, kBlock), filled(kBlock, 70)) << "the failed write";
+
+    // Evicting a dirty block writes back every block dirtied before it first.
+    device.faults.failIf = record;
+    writes.clear();
+    write(300 * kBlock, filled(kBlock, 3)); // dirtied after 70, used before it
+    (void)read(70 * kBlock, 1);
+    for (int64_t b = 3000; b < 3000 + 1023; b++) // every other slot: 300 is the least recent
+        (void)read(b * kBlock, 1);
+    (void)read(5000 * kBlock, 1);
+    EXPECT_EQ(writes, (std::vector<std::vector<int64_t>>{{70}, {300}}));
 }
 
 class SmallDeviceCache : public BlockCache {

@@ -12,35 +12,6 @@ using namespace tarsel::test;
 
 namespace {
 
-// ntfs-3g's FUSE driver mounted on an image; unmounted on destruction.
-class NtfsFuse {
-public:
-    NtfsFuse(const std::filesystem::path &image, const std::filesystem::path &mountPoint)
-        : mountPoint_(mountPoint) {
-        std::filesystem::create_directories(mountPoint);
-        CommandResult r = runCommand({"ntfs-3g", image.string(), mountPoint.string(), "-o",
-                                      "compression,streams_interface=xattr"});
-        mounted_ = r.exitCode == 0;
-        EXPECT_TRUE(mounted_) << r.output;
-    }
-    ~NtfsFuse() { unmount(); }
-    NtfsFuse(const NtfsFuse &) = delete;
-    NtfsFuse &operator=(const NtfsFuse &) = delete;
-
-    void unmount() {
-        if (mounted_) {
-            CommandResult r = runCommand({"umount", mountPoint_.string()});
-            EXPECT_EQ(r.exitCode, 0) << r.output;
-            mounted_ = false;
-        }
-    }
-    std::filesystem::path operator/(const std::string &name) const { return mountPoint_ / name; }
-
-private:
-    std::filesystem::path mountPoint_;
-    bool mounted_ = false;
-};
-
 void writeAt(const std::filesystem::path &path, off_t offset, const std::string &data) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0644);
     ASSERT_GE(fd, 0) << path;

@@ -6,7 +6,9 @@ extern "C" {
 }
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -72,6 +74,35 @@ TEST_F(Names, RefuseInvalidInput) {
     EXPECT_EQ(ntfsb_name_to_library(nullptr), nullptr);
     EXPECT_EQ(errno, EINVAL);
     EXPECT_EQ(ntfsb_name_to_host(nullptr), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+bool icuMapped() {
+    FILE *maps = std::fopen("/proc/self/maps", "r");
+    if (!maps)
+        return false;
+    char line[4096];
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, maps))
+        found = std::strstr(line, "libicuuc") != nullptr;
+    std::fclose(maps);
+    return found;
+}
+
+// ICU is loaded by the first name outside ASCII, not when the process starts.
+TEST(NamesLoading, IcuIsLoadedByTheFirstNameThatNeedsIt) {
+    if (icuMapped())
+        GTEST_SKIP() << "an earlier test in this process loaded ICU";
+    Owned ascii(ntfsb_name_to_library("plain name.txt"));
+    ASSERT_NE(ascii, nullptr);
+    EXPECT_FALSE(icuMapped());
+    Owned composed(ntfsb_name_to_library(kDecomposed.c_str()));
+    ASSERT_NE(composed, nullptr);
+    EXPECT_EQ(composed.get(), kComposed);
+    EXPECT_TRUE(icuMapped());
 }
 
 } // namespace

@@ -293,6 +293,30 @@ TEST_F(NtfsImage, StatisticsMatchTheVolume) {
     EXPECT_EQ(ntfsb_statfs(nullptr, &info), -EINVAL);
 }
 
+// Records in use are what total minus free gives: exactly one more per file created, also while
+// the MFT and its bitmap grow, and free is never more than total.
+TEST_F(NtfsImage, FileRecordsInUseFollowCreates) {
+    image = dir / "128.img";
+    ASSERT_TRUE(makeNtfsImage(image, 128ull << 20, "Records"));
+    ImageFileDevice device(image);
+    Volume volume = mount(device, false);
+    ASSERT_NE(volume, nullptr);
+    ntfsb_statfs_info before{};
+    ASSERT_EQ(ntfsb_statfs(volume.get(), &before), 0);
+    const int64_t inUse = before.total_files - before.free_files;
+    EXPECT_GT(inUse, 0);
+    for (int i = 1; i <= 300; i++) {
+        std::string name = "f" + std::to_string(i);
+        ASSERT_EQ(ntfsb_create(volume.get(), NTFSB_ROOT_MFT, name.c_str(), NTFSB_TYPE_REGULAR,
+                               nullptr, nullptr),
+                  0);
+        ntfsb_statfs_info info{};
+        ASSERT_EQ(ntfsb_statfs(volume.get(), &info), 0);
+        ASSERT_LE(info.free_files, info.total_files) << "after " << i << " creates";
+        ASSERT_EQ(info.total_files - info.free_files, inUse + i) << "after " << i << " creates";
+    }
+}
+
 TEST_F(NtfsImage, FourKibibyteSectors) {
     image = dir / "4kn.img";
     ASSERT_TRUE(makeNtfsImage(image, kImageBytes, "Sectors", {"-s", "4096"}));
