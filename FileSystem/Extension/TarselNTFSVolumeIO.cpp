@@ -113,6 +113,8 @@ void TarselNTFSVolume::closeItem(const FSItemPtr &item, FS::FSVolumeOpenModes,
             --ntfs->openCount;
         if (ntfs->openCount == 0)
             closeHandleLocked(*ntfs, &rc);
+        if (ntfs->openCount == 0 && ntfs->type == NTFSB_TYPE_DIRECTORY && mounted_ != nullptr)
+            ntfsb_readdir_done(mounted_, ntfs->mftNo());
     }
     if (rc != 0) {
         TarselLog::volume().error("Closing handle failed mft=%llu rc=%d",

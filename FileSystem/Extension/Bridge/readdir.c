@@ -199,7 +199,7 @@ static void archived_drop(struct ntfsb_volume *volume, size_t at) {
 }
 
 /* Moves a snapshot out of its slot into the archive, keeping only what a resumption needs; a
- * snapshot that no listing will come back to is simply emptied. */
+ * snapshot that no listing began on is simply emptied. */
 static void snapshot_retire(struct ntfsb_volume *volume, ntfsb_dir_snapshot *snapshot) {
     if (!snapshot->listings) {
         snapshot_clear(snapshot);
@@ -410,10 +410,20 @@ int ntfsb_readdir(ntfsb_volume *volume, uint64_t dir_mft, int64_t *cookie, ntfsb
         }
     }
     *cookie = NTFSB_COOKIE_END;
-    /* Kept while other listings are under way on it. */
-    if (snapshot->listings <= 1)
-        snapshot_clear(snapshot);
-    else
+    /* Kept while other listings are under way on it; then archived, for a listing that goes
+     * back to a position it was given, until the host is done with the directory. */
+    if (snapshot->listings > 1)
         snapshot->listings--;
+    else
+        snapshot_retire(volume, snapshot);
     return 0;
+}
+
+void ntfsb_readdir_done(ntfsb_volume *volume, uint64_t dir_mft) {
+    if (!volume)
+        return;
+    for (size_t a = volume->archived_count; a-- > 0;) {
+        if (volume->archived[a].dir_mft == dir_mft)
+            archived_drop(volume, a);
+    }
 }

@@ -457,6 +457,9 @@ TEST_F(BridgeItems, ManyListingsWhileNamesChangeNeverRepeatOrMissANameThatStayed
             }
             change();
         }
+        // Names still change after the listings ended, before they go back.
+        for (int i = 0; i < 50; i++)
+            change();
         for (Reader &r : all) {
             std::vector<std::string> names = r.pager.names();
             std::map<std::string, int> seen;
