@@ -20,3 +20,10 @@ void TarselFairLock::lock() {
 void TarselFairLock::unlock() {
     ntfsb_fairlock_unlock(&lock_);
 }
+
+uint64_t TarselFairLock::waiters() {
+    pthread_mutex_lock(&lock_.mutex);
+    const uint64_t waiting = lock_.next_ticket - lock_.now_serving - (lock_.owned ? 1 : 0);
+    pthread_mutex_unlock(&lock_.mutex);
+    return waiting;
+}

@@ -17,6 +17,9 @@ public:
     void lock();
     void unlock();
 
+    // Threads waiting for their turn, for tests that wait until a thread queued up.
+    uint64_t waiters();
+
 private:
     TarselFairLock() = default;
     ntfsb_fairlock lock_{};

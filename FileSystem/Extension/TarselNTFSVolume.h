@@ -166,11 +166,13 @@ public:
     void listXattrs(const FSItemPtr &item, Platform::FSKit::FSNamesReply reply) override;
     void setVolumeName(const FSFileName &name, Platform::FSKit::FSNameReply reply) override;
 
-    // Item table and validity (the caller holds the lock).
+    // Item table (the caller holds the lock) and validity. Whether an item went stale is known
+    // only under the lock: ntfsItem looks at the object's kind, and every operation checks
+    // staleness again once it holds the lock.
     TarselNTFSItemPtr itemForMFTNo(uint64_t mftNo, int32_t type);
     static TarselNTFSItem *anyNTFSItem(const FSItemPtr &item);
-    static TarselNTFSItem *ntfsItem(const FSItemPtr &item); // also not stale
-    static FSErrno errnoForInvalidItem(const FSItemPtr &item);
+    static TarselNTFSItem *ntfsItem(const FSItemPtr &item);
+    FSErrno errnoForInvalidItem(const FSItemPtr &item) const; // takes the lock
     size_t itemCount() const;
 
 private:
@@ -183,6 +185,7 @@ private:
     void stopFlushTimer();
     void closeAllFileHandlesLocked();
     void closeHandleLocked(TarselNTFSItem &item, int *result);
+    void openLocked(TarselNTFSItem &item, const FSItemPtr &shared);
     static void installTerminationHook();
     static void registerLiveVolume(const std::shared_ptr<TarselNTFSVolume> &volume);
 
@@ -190,6 +193,7 @@ private:
     // ENXIO when not mounted; ESTALE when one of `items` lost its record after the caller
     // checked it, so that its number may already name another file; else 0.
     FSErrno readyLocked(std::initializer_list<const TarselNTFSItem *> items) const;
+    static bool anyStaleLocked(std::initializer_list<const TarselNTFSItem *> items);
     Platform::FSKit::FSItemAttributes
     attributesFromBridge(const ntfsb_attr &attr,
                          const Platform::FSKit::FSItemGetAttributesRequest *request);

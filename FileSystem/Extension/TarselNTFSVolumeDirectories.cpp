@@ -90,7 +90,7 @@ void TarselNTFSVolume::lookupItem(const FSFileName &name, const FSItemPtr &direc
     FSErrno error = ENXIO;
     {
         std::lock_guard guard(*lock_);
-        error = readyLocked({dir});
+        error = anyStaleLocked({dir}) ? EINVAL : readyLocked({dir});
         if (error == 0) {
             uint64_t mft = 0;
             int type = 0;
@@ -195,7 +195,7 @@ void TarselNTFSVolume::create(const FSFileName &name, int bridgeType, const FSIt
     FSErrno error = ENXIO;
     {
         std::lock_guard guard(*lock_);
-        error = readyLocked({dir});
+        error = anyStaleLocked({dir}) ? EINVAL : readyLocked({dir});
         if (error == 0) {
             uint64_t mft = 0;
             const int rc = ntfsb_create(mounted_, dir->mftNo(), text->c_str(), bridgeType,
@@ -247,7 +247,9 @@ void TarselNTFSVolume::createLink(const FSItemPtr &item, const FSFileName &name,
     FSErrno error = ENXIO;
     {
         std::lock_guard guard(*lock_);
-        if (ntfs->type == NTFSB_TYPE_DIRECTORY) {
+        if (anyStaleLocked({ntfs, dir})) {
+            error = EINVAL;
+        } else if (ntfs->type == NTFSB_TYPE_DIRECTORY) {
             error = EPERM;
         } else if ((error = readyLocked({ntfs, dir})) == 0) {
             error = std::abs(ntfsb_link(mounted_, ntfs->mftNo(), dir->mftNo(), text->c_str()));
@@ -270,7 +272,7 @@ void TarselNTFSVolume::removeItem(const FSItemPtr &item, const FSFileName &name,
     FSErrno error = ENXIO;
     {
         std::lock_guard guard(*lock_);
-        error = readyLocked({ntfs, dir});
+        error = anyStaleLocked({ntfs, dir}) ? EINVAL : readyLocked({ntfs, dir});
         if (error == 0) {
             error = std::abs(ntfsb_unlink(mounted_, dir->mftNo(), text->c_str(), ntfs->mftNo()));
             if (error == 0) {
@@ -300,7 +302,8 @@ void TarselNTFSVolume::renameItem(const FSItemPtr &item, const FSItemPtr &source
     FSErrno error = ENXIO;
     {
         std::lock_guard guard(*lock_);
-        error = readyLocked({ntfs, from, to, over});
+        error =
+            anyStaleLocked({ntfs, from, to, over}) ? EINVAL : readyLocked({ntfs, from, to, over});
         if (error == 0) {
             const uint64_t replaced = over != nullptr ? over->mftNo() : 0;
             error = std::abs(ntfsb_rename(mounted_, from->mftNo(), oldName->c_str(), ntfs->mftNo(),

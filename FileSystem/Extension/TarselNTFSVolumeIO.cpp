@@ -63,32 +63,40 @@ int collectName(void *context, const char *name, size_t length) {
 
 } // namespace
 
+// Counts an open and gives a regular file its handle at the first one.
+void TarselNTFSVolume::openLocked(TarselNTFSItem &item, const FSItemPtr &shared) {
+    ++item.openCount;
+    if (mounted_ != nullptr && item.file == nullptr && item.type == NTFSB_TYPE_REGULAR) {
+        int error = 0;
+        item.file = ntfsb_file_open(mounted_, item.mftNo(), &error);
+        if (item.file != nullptr)
+            handleHolders_.push_back(std::static_pointer_cast<TarselNTFSItem>(shared));
+        else
+            TarselLog::volume().info(
+                "Could not create a handle mft=%llu errno=%d; using the plain path",
+                static_cast<unsigned long long>(item.mftNo()), error);
+    }
+}
+
 void TarselNTFSVolume::openItem(const FSItemPtr &item, FS::FSVolumeOpenModes modes,
                                 FS::FSErrorReply reply) {
     TarselNTFSItem *ntfs = ntfsItem(item);
     if (ntfs == nullptr) {
-        reply(errnoForInvalidItem(item));
+        reply(EINVAL);
         return;
     }
-    if ((modes & FS::FSVolumeOpenModesWrite) != 0 && isReadOnly()) {
-        reply(EROFS);
-        return;
-    }
+    FSErrno error = 0;
     {
         std::lock_guard guard(*lock_);
-        ++ntfs->openCount;
-        if (mounted_ != nullptr && ntfs->file == nullptr && ntfs->type == NTFSB_TYPE_REGULAR) {
-            int error = 0;
-            ntfs->file = ntfsb_file_open(mounted_, ntfs->mftNo(), &error);
-            if (ntfs->file != nullptr)
-                handleHolders_.push_back(std::static_pointer_cast<TarselNTFSItem>(item));
-            else
-                TarselLog::volume().info(
-                    "Could not create a handle mft=%llu errno=%d; using the plain path",
-                    static_cast<unsigned long long>(ntfs->mftNo()), error);
-        }
+        if (ntfs->stale)
+            error = ESTALE;
+        else if ((modes & FS::FSVolumeOpenModesWrite) != 0 &&
+                 (mounted_ == nullptr || ntfsb_is_readonly(mounted_)))
+            error = EROFS;
+        else
+            openLocked(*ntfs, item);
     }
-    reply(0);
+    reply(error);
 }
 
 void TarselNTFSVolume::closeItem(const FSItemPtr &item, FS::FSVolumeOpenModes,
@@ -105,6 +113,8 @@ void TarselNTFSVolume::closeItem(const FSItemPtr &item, FS::FSVolumeOpenModes,
             --ntfs->openCount;
         if (ntfs->openCount == 0)
             closeHandleLocked(*ntfs, &rc);
+        if (ntfs->openCount == 0 && ntfs->type == NTFSB_TYPE_DIRECTORY && mounted_ != nullptr)
+            ntfsb_readdir_done(mounted_, ntfs->mftNo());
     }
     if (rc != 0) {
         TarselLog::volume().error("Closing handle failed mft=%llu rc=%d",

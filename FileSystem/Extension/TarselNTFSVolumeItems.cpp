@@ -51,23 +51,29 @@ TarselNTFSItem *TarselNTFSVolume::anyNTFSItem(const FSItemPtr &item) {
 }
 
 TarselNTFSItem *TarselNTFSVolume::ntfsItem(const FSItemPtr &item) {
-    TarselNTFSItem *ntfs = anyNTFSItem(item);
-    return ntfs != nullptr && !ntfs->stale ? ntfs : nullptr;
+    return anyNTFSItem(item);
 }
 
-FS::FSErrno TarselNTFSVolume::errnoForInvalidItem(const FSItemPtr &item) {
-    TarselNTFSItem *ntfs = anyNTFSItem(item);
-    return ntfs != nullptr && ntfs->stale ? ESTALE : EINVAL;
+FS::FSErrno TarselNTFSVolume::errnoForInvalidItem(const FSItemPtr &item) const {
+    const TarselNTFSItem *ntfs = anyNTFSItem(item);
+    if (ntfs == nullptr)
+        return EINVAL;
+    std::lock_guard guard(*lock_);
+    return ntfs->stale ? ESTALE : EINVAL;
+}
+
+bool TarselNTFSVolume::anyStaleLocked(std::initializer_list<const TarselNTFSItem *> items) {
+    for (const TarselNTFSItem *item : items)
+        if (item != nullptr && item->stale)
+            return true;
+    return false;
 }
 
 FS::FSErrno
 TarselNTFSVolume::readyLocked(std::initializer_list<const TarselNTFSItem *> items) const {
-    if (mounted_ == nullptr)
-        return ENXIO;
-    for (const TarselNTFSItem *item : items)
-        if (item != nullptr && item->stale)
-            return ESTALE;
-    return 0;
+    if (anyStaleLocked(items))
+        return ESTALE;
+    return mounted_ == nullptr ? ENXIO : 0;
 }
 
 size_t TarselNTFSVolume::itemCount() const {

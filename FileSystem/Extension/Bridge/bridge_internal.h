@@ -15,10 +15,12 @@ struct ntfsb_file;
 
 /* One entry of a cached directory listing. */
 typedef struct ntfsb_dir_entry {
-    char *name; /* owned, NUL-terminated UTF-8 in the host's form */
+    char *name; /* owned, NUL-terminated UTF-8 in the host's form; NULL once archived */
     size_t name_length;
     uint64_t mft;
     int type;
+    ntfschar *key; /* owned: the name as the index stores and orders it */
+    uint32_t key_length;
 } ntfsb_dir_entry;
 
 /* A cached listing of one directory, addressed by cookies (identifier << 32 | index). */
@@ -29,13 +31,15 @@ typedef struct ntfsb_dir_snapshot {
     uint64_t count;
     uint64_t use_stamp;
     time_t last_used;
+    uint64_t names_version; /* the volume's names_version when the directory was walked */
+    uint32_t listings;      /* listings begun on this snapshot that have not reached its end */
 } ntfsb_dir_snapshot;
 
 /* One mounted volume, owned by the caller between ntfsb_mount and ntfsb_umount. */
 struct ntfsb_volume {
-    ntfs_volume *vol; /* NULL once unmounted */
-    char *label;      /* owned; "" when the volume has none */
-    char *mount_point; /* "/", handed to ntfs-3g when it builds symbolic-link targets */
+    ntfs_volume *vol;         /* NULL once unmounted */
+    char *label;              /* owned; "" when the volume has none */
+    char *mount_point;        /* "/", handed to ntfs-3g when it builds symbolic-link targets */
     struct ntfsb_file *files; /* open handles, newest first */
     ntfsb_dir_snapshot snapshots[NTFSB_DIR_SNAPSHOTS];
     uint32_t last_snapshot_id;
@@ -43,6 +47,15 @@ struct ntfsb_volume {
     /* The MFT bitmap's sizes when its free records were last counted (volume.c). */
     int64_t counted_bitmap_size;
     int64_t counted_bitmap_allocation;
+    /* Raised by every change of a name in any directory: a snapshot taken at the current value
+     * is what a walk of its directory would give now. */
+    uint64_t names_version;
+    /* Snapshots that left their slot while listings were still under way, oldest first, kept
+     * with only their entries' keys so that those listings resume after the last name they
+     * were given. */
+    ntfsb_dir_snapshot *archived;
+    size_t archived_count;
+    uint64_t archived_entries;
 };
 
 /*
@@ -85,7 +98,9 @@ void ntfsb_files_close_all(struct ntfsb_volume *volume);
 int ntfsb_files_flush_all(struct ntfsb_volume *volume);
 /* Whether any open handle holds data not yet synced. */
 bool ntfsb_files_any_dirty(const struct ntfsb_volume *volume);
-/* Frees every directory snapshot of the volume. */
+/* Frees every directory snapshot of the volume, archived ones included (readdir.c). */
 void ntfsb_snapshots_free(struct ntfsb_volume *volume);
+/* Tells the listings that a name was added, removed or changed somewhere (readdir.c). */
+void ntfsb_names_changed(struct ntfsb_volume *volume);
 
 #endif

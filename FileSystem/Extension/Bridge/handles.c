@@ -1,6 +1,5 @@
 /*
- * Open file handles of a volume, the inode access rule every record-number operation follows, and
- * the volume's directory snapshots as the volume-level code frees them.
+ * Open file handles of a volume, and the inode access rule every record-number operation follows.
  */
 #include "items_internal.h"
 
@@ -229,14 +228,4 @@ bool ntfsb_files_any_dirty(const struct ntfsb_volume *volume) {
             return true;
     }
     return false;
-}
-
-void ntfsb_snapshots_free(struct ntfsb_volume *volume) {
-    for (int s = 0; s < NTFSB_DIR_SNAPSHOTS; s++) {
-        ntfsb_dir_snapshot *snapshot = &volume->snapshots[s];
-        for (uint64_t i = 0; i < snapshot->count; i++)
-            free(snapshot->entries[i].name);
-        free(snapshot->entries);
-        memset(snapshot, 0, sizeof(*snapshot));
-    }
 }

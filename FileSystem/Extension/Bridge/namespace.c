@@ -180,8 +180,10 @@ int ntfsb_link(ntfsb_volume *volume, uint64_t mft, uint64_t dir_mft, const char 
     /* Directories take no further names: they have one parent. */
     if (!result && !(result = ntfsb_inode_get(volume, mft, &ref)))
         result = ntfsb_inode_put(&ref, is_directory(ref.ni) ? -EPERM : 0);
-    if (!result)
+    if (!result) {
+        ntfsb_names_changed(volume);
         result = add_name(volume, mft, dir_mft, &new, true);
+    }
     name_release(&new);
     return result;
 }
@@ -197,6 +199,7 @@ int ntfsb_unlink(ntfsb_volume *volume, uint64_t dir_mft, const char *name, uint6
     int result = existing_name(volume, dir_mft, name, &old);
     if (result)
         return result;
+    ntfsb_names_changed(volume);
     result = remove_name(volume, dir_mft, &old, mft);
     name_release(&old);
     return result;
@@ -283,6 +286,7 @@ int ntfsb_create(ntfsb_volume *volume, uint64_t dir_mft, const char *name, int t
     int result = name_prepare(name, true, &new);
     if (result)
         return result;
+    ntfsb_names_changed(volume);
     ntfsb_inode_ref dir;
     result = ntfsb_inode_get(volume, dir_mft, &dir);
     if (!result)
@@ -513,6 +517,7 @@ int ntfsb_rename(ntfsb_volume *volume, uint64_t src_dir, const char *src_name, u
         return result;
     result = name_prepare(dst_name, true, &dst);
     if (!result) {
+        ntfsb_names_changed(volume);
         result = rename_names(volume, src_dir, &src, mft, dst_dir, &dst, replaced_mft);
         name_release(&dst);
     }

@@ -20,9 +20,9 @@ extern "C" {
 /* ---- Devices and the block cache ------------------------------------------------------------ */
 
 /*
- * How the bridge reaches a disk. The callbacks get `context` back as their first argument; pread and
- * pwrite return the bytes moved (fewer than asked is allowed) or -1 with errno set; sync flushes the
- * device's own caches and may be absent.
+ * How the bridge reaches a disk. The callbacks get `context` back as their first argument; pread
+ * and pwrite return the bytes moved (fewer than asked is allowed) or -1 with errno set; sync
+ * flushes the device's own caches and may be absent.
  */
 typedef struct ntfsb_device_callbacks {
     void *context;
@@ -211,6 +211,11 @@ int ntfsb_parent(ntfsb_volume *volume, uint64_t mft, uint64_t *parent_out);
  */
 int ntfsb_readdir(ntfsb_volume *volume, uint64_t dir_mft, int64_t *cookie, ntfsb_fill_fn fill,
                   void *context);
+/*
+ * The host has no listing of `dir_mft` open any more: forgets what the volume kept of its past
+ * listings so that one could go back to a position it was given.
+ */
+void ntfsb_readdir_done(ntfsb_volume *volume, uint64_t dir_mft);
 
 /* ---- File data and namespace changes -------------------------------------------------------- */
 
@@ -324,12 +329,12 @@ int ntfsb_format(const ntfsb_device_callbacks *callbacks, const char *label,
                  void *context);
 
 /*
- * Checks the NTFS volume on the device, or repairs it when `repair` is true; the volume's dirty flag
- * is left set (Windows then runs its own check) unless `clear_dirty`. Returns 0, EBUSY when Windows
- * is hibernated on the volume, EINVAL when the callbacks are missing or the device holds no NTFS
- * (neither boot sector is NTFS), EROFS when repairing a device that cannot be written, EIO when
- * the check or repair failed. *problems_out (optional) is set when a check found problems that a
- * repair can fix, and when the volume is hibernated.
+ * Checks the NTFS volume on the device, or repairs it when `repair` is true; the volume's dirty
+ * flag is left set (Windows then runs its own check) unless `clear_dirty`. Returns 0, EBUSY when
+ * Windows is hibernated on the volume, EINVAL when the callbacks are missing or the device holds no
+ * NTFS (neither boot sector is NTFS), EROFS when repairing a device that cannot be written, EIO
+ * when the check or repair failed. *problems_out (optional) is set when a check found problems that
+ * a repair can fix, and when the volume is hibernated.
  */
 int ntfsb_fix(const ntfsb_device_callbacks *callbacks, bool repair, bool clear_dirty,
               ntfsb_line_callback line_callback, void *context, bool *problems_out);

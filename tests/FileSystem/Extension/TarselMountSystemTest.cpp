@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -15,9 +16,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -493,6 +499,198 @@ TEST_F(MountTest, MountTypeTarselRunsTheProgram) {
     EXPECT_EQ(findMountLine(fs::canonical(point))->fsType, "fuseblk.tarsel");
     EXPECT_FALSE(spit(point / "new.txt", "x"));
     EXPECT_EQ(errno, EROFS);
+    unmount();
+}
+
+// What NTFS users meet through the host, on NTFS: renames that must not replace, where names
+// differ only in case too.
+TEST_F(MountTest, RenameWithoutReplaceRefusesEveryCaseOfAnExistingName) {
+    ASSERT_EQ(mount().exitCode, 0);
+    ASSERT_TRUE(spit(point / "a.txt", "a"));
+    ASSERT_TRUE(spit(point / "Taken.txt", "taken"));
+    auto renameNoReplace = [&](const std::string &from, const std::string &to) {
+        errno = 0;
+        const int result = ::renameat2(AT_FDCWD, (point / from).c_str(), AT_FDCWD,
+                                       (point / to).c_str(), RENAME_NOREPLACE);
+        return result == 0 ? 0 : errno;
+    };
+    EXPECT_EQ(renameNoReplace("a.txt", "Taken.txt"), EEXIST);
+    EXPECT_EQ(renameNoReplace("a.txt", "TAKEN.TXT"), EEXIST);
+    EXPECT_EQ(renameNoReplace("a.txt", "taken.txt"), EEXIST);
+    errno = 0;
+    EXPECT_EQ(::renameat2(AT_FDCWD, (point / "a.txt").c_str(), AT_FDCWD,
+                          (point / "Taken.txt").c_str(), RENAME_EXCHANGE),
+              -1);
+    EXPECT_EQ(errno, EINVAL);
+    EXPECT_EQ(renameNoReplace("a.txt", "b.txt"), 0);
+    EXPECT_EQ(slurp(point / "b.txt"), "a");
+    EXPECT_EQ(slurp(point / "taken.txt"), "taken");
+    unmount();
+
+    const std::string root = ntfsls();
+    EXPECT_TRUE(listed(root, "b.txt")) << root;
+    EXPECT_TRUE(listed(root, "Taken.txt")) << root;
+    EXPECT_FALSE(listed(root, "a.txt")) << root;
+    EXPECT_EQ(ntfscat("Taken.txt").output, "taken");
+}
+
+// More readers of a large folder than the volume keeps listings for, while names come and go:
+// each reader sees every name that stayed exactly once, and going back to a position it was told
+// (seekdir) lists what follows again, once.
+TEST_F(MountTest, ManyListingsOfAChangingFolderNeverRepeatOrMissANameThatStayed) {
+    ASSERT_EQ(mount().exitCode, 0);
+    const fs::path folder = point / "big";
+    ASSERT_TRUE(fs::create_directory(folder));
+    constexpr int initial = 5000;
+    for (int i = 0; i < initial; ++i) {
+        const int fd = ::open((folder / ("n" + std::to_string(i))).c_str(),
+                              O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0) << std::strerror(errno);
+        ::close(fd);
+    }
+    // The writer removes the initial names whose number is odd and adds new ones, while the
+    // readers run; names it never touches must be seen by every reader.
+    std::atomic<int> started{0}, finished{0}, changes{0};
+    constexpr int readers = 20;
+    std::thread writer([&] {
+        for (int i = 1; finished.load() < readers; i = (i + 2) % initial, changes++) {
+            ::unlink((folder / ("n" + std::to_string(i))).c_str());
+            const int fd = ::open((folder / ("new" + std::to_string(i))).c_str(),
+                                  O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    });
+    struct Seen {
+        std::vector<std::string> names, tail, again;
+        bool opened = false;
+    };
+    std::vector<Seen> seen(readers);
+    std::vector<std::thread> threads;
+    for (int r = 0; r < readers; ++r)
+        threads.emplace_back([&, r] {
+            Seen &mine = seen[static_cast<size_t>(r)];
+            DIR *directory = ::opendir(folder.c_str());
+            if (directory != nullptr) {
+                mine.opened = true;
+                long position = -1;
+                while (const dirent *entry = ::readdir(directory)) {
+                    // Every reader is part-way through when names change under it.
+                    if (mine.names.size() == initial / 10) {
+                        started++;
+                        while (started.load() < readers)
+                            std::this_thread::yield();
+                        const int seen = changes.load();
+                        while (changes.load() < seen + 200)
+                            std::this_thread::yield();
+                    }
+                    mine.names.push_back(entry->d_name);
+                    if (position >= 0)
+                        mine.tail.push_back(entry->d_name);
+                    if (mine.names.size() == static_cast<size_t>(initial / 3 + r * 97))
+                        position = ::telldir(directory);
+                }
+                ::seekdir(directory, position);
+                while (const dirent *entry = ::readdir(directory))
+                    mine.again.push_back(entry->d_name);
+                ::closedir(directory);
+            } else {
+                started++;
+            }
+            finished++;
+        });
+    for (auto &thread : threads)
+        thread.join();
+    writer.join();
+
+    auto stayed = [](const std::string &name) {
+        return name.size() > 1 && name[0] == 'n' && std::isdigit(name[1]) &&
+               std::stoi(name.substr(1)) % 2 == 0;
+    };
+    for (int r = 0; r < readers; ++r) {
+        const Seen &mine = seen[static_cast<size_t>(r)];
+        ASSERT_TRUE(mine.opened) << r;
+        for (const auto *list : {&mine.names, &mine.again}) {
+            std::map<std::string, int> counts;
+            for (const std::string &name : *list)
+                counts[name]++;
+            for (const auto &[name, count] : counts)
+                ASSERT_EQ(count, 1) << "reader " << r << " saw " << name << " twice";
+        }
+        std::set<std::string> all(mine.names.begin(), mine.names.end());
+        for (int i = 0; i < initial; i += 2)
+            ASSERT_TRUE(all.count("n" + std::to_string(i))) << "reader " << r << " missed n" << i;
+        std::set<std::string> again(mine.again.begin(), mine.again.end());
+        for (const std::string &name : mine.tail) {
+            if (stayed(name)) {
+                ASSERT_TRUE(again.count(name))
+                    << "reader " << r << " missed " << name << " after going back";
+            }
+        }
+    }
+    unmount();
+    const CommandResult check = ntfsfixCheck();
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+}
+
+// Clients on many threads write, read back and remove files at once; ntfs-3g's tools then find
+// exactly what was left.
+TEST_F(MountTest, ClientsOnManyThreadsAreServedTogether) {
+    ASSERT_EQ(mount().exitCode, 0);
+    std::vector<std::thread> clients;
+    std::atomic<int> failures{0};
+    for (int t = 0; t < 8; ++t)
+        clients.emplace_back([&, t] {
+            for (int i = 0; i < 25; ++i) {
+                const fs::path file = point / ("t" + std::to_string(t) + "-" + std::to_string(i));
+                const std::string text(1000 + t * 700 + i, static_cast<char>('a' + t));
+                if (!spit(file, text) || slurp(file) != text)
+                    failures++;
+                if (i % 2 == 0 && ::unlink(file.c_str()) != 0)
+                    failures++;
+            }
+        });
+    for (auto &client : clients)
+        client.join();
+    EXPECT_EQ(failures.load(), 0);
+    unmount();
+
+    const std::string root = ntfsls();
+    for (int t = 0; t < 8; ++t)
+        for (int i = 0; i < 25; ++i) {
+            const std::string name = "t" + std::to_string(t) + "-" + std::to_string(i);
+            EXPECT_EQ(listed(root, name), i % 2 == 1) << name;
+        }
+    EXPECT_EQ(ntfscat("t3-7").output, std::string(1000 + 3 * 700 + 7, 'd'));
+    const CommandResult check = ntfsfixCheck();
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+}
+
+// A server killed outright leaves no mount behind that answers ENOTCONN, and the device is free
+// to be mounted again.
+TEST_F(MountTest, AKilledServerLeavesNoDeadMount) {
+    ASSERT_EQ(mount().exitCode, 0);
+    ASSERT_TRUE(spit(point / "kept.txt", "kept", true));
+    // The server is the process whose parent (the watcher) serves the mount too.
+    const std::vector<pid_t> pids = servers();
+    pid_t server = 0;
+    for (pid_t pid : pids) {
+        const std::string stat = readProcFile("/proc/" + std::to_string(pid) + "/stat");
+        pid_t parent = 0;
+        if (const auto close = stat.rfind(')'); close != std::string::npos)
+            std::sscanf(stat.c_str() + close + 2, "%*c %d", &parent);
+        if (std::find(pids.begin(), pids.end(), parent) != pids.end())
+            server = pid;
+    }
+    ASSERT_GT(server, 0);
+    ASSERT_EQ(::kill(server, SIGKILL), 0);
+    ASSERT_TRUE(waitUntil([&] { return servers().empty(); }));
+    EXPECT_TRUE(waitUntil([&] { return !mounted(); }));
+    struct stat st {};
+    EXPECT_EQ(::stat(point.c_str(), &st), 0) << std::strerror(errno);
+    const CommandResult again = mount();
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_EQ(slurp(point / "kept.txt"), "kept");
     unmount();
 }
 

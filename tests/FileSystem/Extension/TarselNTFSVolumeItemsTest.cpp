@@ -147,6 +147,72 @@ TEST_F(ItemsTest, AnItemThatWentStaleWhileWaitingDoesNotReachANewFileInItsRecord
     EXPECT_EQ(read(successor, 100).first, "keep me");
 }
 
+// An open that found its item and then queued for the lock while the file was removed does not
+// open the freed record.
+TEST_F(ItemsTest, AnOpenQueuedBehindARemovalAnswersStale) {
+    mount();
+    ASSERT_FALSE(HasFatalFailure());
+    auto [file, e1] = create("gone.txt");
+    ASSERT_EQ(e1, 0);
+    FS::FSErrno opened = -1;
+    std::jthread opening;
+    std::unique_lock hold(volume->lock());
+    opening = std::jthread([&] {
+        volume->openItem(file, FS::FSVolumeOpenModesRead, [&](FS::FSErrno e) { opened = e; });
+    });
+    while (volume->lock().waiters() == 0)
+        std::this_thread::yield();
+    ASSERT_EQ(remove(file, "gone.txt"), 0);
+    hold.unlock();
+    opening.join();
+    EXPECT_EQ(opened, ESTALE);
+    auto *item = static_cast<TarselNTFSItem *>(file.get());
+    EXPECT_EQ(item->openCount, 0u);
+    EXPECT_EQ(item->file, nullptr);
+}
+
+// Attribute reads, opens and closes race removals of the same items: each answers for the item
+// as it was when it held the lock (run under ThreadSanitizer to see the state is only touched
+// under it).
+TEST_F(ItemsTest, ReadsAndOpensRacingRemovalsAnswerValidOrStale) {
+    mount();
+    ASSERT_FALSE(HasFatalFailure());
+    std::vector<FS::FSItemPtr> files;
+    for (int i = 0; i < 200; i++) {
+        auto [file, error] = create("f" + std::to_string(i));
+        ASSERT_EQ(error, 0);
+        files.push_back(file);
+    }
+    std::atomic<bool> removing{true};
+    std::atomic<int> unexpected{0};
+    std::vector<std::jthread> readers;
+    for (int t = 0; t < 3; t++) {
+        readers.emplace_back([&, t] {
+            while (removing.load()) {
+                for (size_t i = static_cast<size_t>(t); i < files.size(); i += 3) {
+                    volume->getAttributes(FS::FSItemGetAttributesRequest(), files[i],
+                                          [&](FS::FSItemAttributes, FS::FSErrno e) {
+                                              if (e != 0 && e != ESTALE)
+                                                  unexpected++;
+                                          });
+                    volume->openItem(files[i], FS::FSVolumeOpenModesRead, [&](FS::FSErrno e) {
+                        if (e != 0 && e != ESTALE)
+                            unexpected++;
+                    });
+                    volume->closeItem(files[i], FS::FSVolumeOpenModesRead, [](FS::FSErrno) {});
+                }
+            }
+        });
+    }
+    for (size_t i = 0; i < files.size(); i++)
+        ASSERT_EQ(remove(files[i], "f" + std::to_string(i)), 0);
+    removing = false;
+    readers.clear();
+    EXPECT_EQ(unexpected.load(), 0);
+    for (const FS::FSItemPtr &file : files)
+        EXPECT_EQ(attributes(file).second, ESTALE);
+}
+
 TEST_F(ItemsTest, InvalidItemsNamesAndTypesAreRefused) {
     mount();
     ASSERT_FALSE(HasFatalFailure());

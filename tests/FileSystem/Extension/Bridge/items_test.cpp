@@ -355,27 +355,35 @@ TEST_F(BridgeItems, ListingResumesFromItsSnapshotAndAfterItWasDropped) {
         ASSERT_EQ(pager.page(volume, dirMft, cookie), 0);
     EXPECT_EQ(pager.names(), full);
 
-    // A cookie whose snapshot was taken by 16 newer listings resumes at its index afresh.
-    std::vector<std::string> now = listAll(volume, dirMft);
+    // A cookie whose snapshot was taken by 16 newer listings resumes after the last name it gave,
+    // in the directory as it is now: no name twice, every name that stayed, new names after it.
+    std::vector<uint64_t> others;
+    for (int i = 0; i < NTFSB_DIR_SNAPSHOTS; i++)
+        others.push_back(makeDir(volume, NTFSB_ROOT_MFT, "other" + std::to_string(i)));
     Pager first;
     first.limit = 5;
     cookie = 0;
     ASSERT_EQ(first.page(volume, dirMft, cookie), 0);
-    for (int i = 0; i < NTFSB_DIR_SNAPSHOTS; i++) {
-        Pager other;
-        other.limit = 1;
+    for (uint64_t other : others) {
+        Pager pager;
+        pager.limit = 1;
         int64_t c = 0;
-        ASSERT_EQ(other.page(volume, NTFSB_ROOT_MFT, c), 0);
+        ASSERT_EQ(pager.page(volume, other, c), 0);
     }
+    ASSERT_EQ(ntfsb_unlink(volume, dirMft, "f1", files[1]), 0);
+    ASSERT_EQ(ntfsb_unlink(volume, dirMft, "f20", files[20]), 0);
+    makeFile(volume, dirMft, "f05"); // before the resumption point: not shown
+    makeFile(volume, dirMft, "f100");
     Pager rest;
     rest.limit = SIZE_MAX;
     ASSERT_EQ(rest.page(volume, dirMft, cookie), 0);
-    std::vector<std::string> restNames = rest.names();
-    std::vector<std::string> all = first.names();
-    all.insert(all.end(), restNames.begin(), restNames.end());
-    EXPECT_EQ(all, now);
+    std::vector<std::string> now = listAll(volume, dirMft);
+    std::vector<std::string> expected(std::find(now.begin(), now.end(), first.names().back()) + 1,
+                                      now.end());
+    EXPECT_EQ(rest.names(), expected);
+    EXPECT_EQ(std::count(expected.begin(), expected.end(), "f100"), 1);
 
-    // A snapshot idle for more than 300 seconds is dropped and rebuilt at the same index.
+    // So does a listing whose snapshot was idle for more than 300 seconds.
     Pager idle;
     idle.limit = 5;
     cookie = 0;
@@ -390,14 +398,107 @@ TEST_F(BridgeItems, ListingResumesFromItsSnapshotAndAfterItWasDropped) {
     after.limit = SIZE_MAX;
     ASSERT_EQ(after.page(volume, dirMft, cookie), 0);
     EXPECT_NE((uint32_t)((uint64_t)after.cookies.front() >> 32), id);
-    EXPECT_EQ(after.entries.size(), now.size() - 1 - 5);
+    now = listAll(volume, dirMft);
+    expected.assign(std::find(now.begin(), now.end(), idle.names().back()) + 1, now.end());
+    EXPECT_EQ(after.names(), expected);
+}
+
+// Any number of listings of a folder while names come and go: each delivers every name that
+// stayed exactly once and no name twice, and going back to an earlier cookie (seekdir) delivers
+// from there again the same way.
+TEST_F(BridgeItems, ManyListingsWhileNamesChangeNeverRepeatOrMissANameThatStayed) {
+    BridgeVolume volume(image);
+    uint64_t dirMft = makeDir(volume, NTFSB_ROOT_MFT, "d");
+    std::map<std::string, uint64_t> present;
+    for (int i = 0; i < 5000; i++) {
+        std::string name = "n" + std::to_string(i);
+        present[name] = makeFile(volume, dirMft, name);
+    }
+    for (int readers : {17, 20}) {
+        struct Reader {
+            Pager pager;
+            int64_t cookie = 0;
+            std::set<std::string> atStart, removed;
+            int64_t rewindCookie = -1;
+            size_t rewindAt = 0;
+        };
+        std::vector<Reader> all(static_cast<size_t>(readers));
+        for (Reader &r : all) {
+            r.pager.limit = 97;
+            for (const auto &[name, mft] : present)
+                r.atStart.insert(name);
+        }
+        int added = 0;
+        // A name comes and another goes.
+        auto change = [&] {
+            std::string name = "m" + std::to_string(readers) + "-" + std::to_string(added++);
+            present[name] = makeFile(volume, dirMft, name);
+            auto gone = std::next(present.begin(), (added * 7919) % present.size());
+            ASSERT_EQ(ntfsb_unlink(volume, dirMft, gone->first.c_str(), gone->second), 0);
+            for (Reader &other : all)
+                other.removed.insert(gone->first);
+            present.erase(gone);
+        };
+        bool running = true;
+        for (int round = 0; running; round++) {
+            running = false;
+            for (Reader &r : all) {
+                if (r.cookie == NTFSB_COOKIE_END)
+                    continue;
+                running = true;
+                if (round == 3 && r.rewindCookie < 0) {
+                    r.rewindCookie = r.cookie;
+                    r.rewindAt = r.pager.entries.size();
+                }
+                ASSERT_EQ(r.pager.page(volume, dirMft, r.cookie), 0);
+                // Each reader begins on its own snapshot, more than the slots hold.
+                if (round == 0)
+                    change();
+            }
+            change();
+        }
+        // Names still change after the listings ended, before they go back.
+        for (int i = 0; i < 50; i++)
+            change();
+        for (Reader &r : all) {
+            std::vector<std::string> names = r.pager.names();
+            std::map<std::string, int> seen;
+            for (const std::string &name : names)
+                seen[name]++;
+            for (const auto &[name, count] : seen)
+                ASSERT_EQ(count, 1) << readers << " readers: " << name << " twice";
+            for (const std::string &name : r.atStart) {
+                if (!r.removed.count(name)) {
+                    ASSERT_EQ(seen.count(name), 1u) << readers << " readers: missed " << name;
+                }
+            }
+            // Back to an earlier cookie: from there on, what stayed comes again, once.
+            ASSERT_GE(r.rewindCookie, 0);
+            Pager again;
+            again.limit = SIZE_MAX;
+            ASSERT_EQ(again.page(volume, dirMft, r.rewindCookie), 0);
+            std::vector<std::string> tail(names.begin() + (long)r.rewindAt, names.end());
+            std::set<std::string> againNames;
+            for (const std::string &name : again.names())
+                ASSERT_TRUE(againNames.insert(name).second) << "twice after going back: " << name;
+            for (const std::string &name : tail) {
+                if (present.count(name)) {
+                    EXPECT_EQ(againNames.count(name), 1u) << "missed after going back: " << name;
+                }
+            }
+        }
+    }
 }
 
 // A new listing takes a free slot, else the one used least recently, whichever slot that is.
+// Listings that begin while a directory is unchanged share one snapshot.
 TEST_F(BridgeItems, ANewListingTakesTheSlotUsedLeastRecently) {
     BridgeVolume volume(image);
-    for (int i = 0; i < 10; i++)
-        makeFile(volume, NTFSB_ROOT_MFT, "f" + std::to_string(i));
+    std::vector<uint64_t> dirs;
+    for (int i = 0; i <= NTFSB_DIR_SNAPSHOTS; i++) {
+        dirs.push_back(makeDir(volume, NTFSB_ROOT_MFT, "d" + std::to_string(i)));
+        makeFile(volume, dirs.back(), "f");
+    }
     auto idOf = [](int64_t cookie) { return (uint32_t)((uint64_t)cookie >> 32); };
     auto held = [&](uint32_t id) {
         for (const ntfsb_dir_snapshot &s : volume.get()->snapshots) {
@@ -406,29 +507,35 @@ TEST_F(BridgeItems, ANewListingTakesTheSlotUsedLeastRecently) {
         }
         return false;
     };
-    // Sixteen listings under way fill every slot.
-    std::vector<int64_t> cookies(NTFSB_DIR_SNAPSHOTS, 0);
-    for (int64_t &cookie : cookies) {
+    auto begin = [&](uint64_t dir) {
         Pager pager;
         pager.limit = 1;
-        ASSERT_EQ(pager.page(volume, NTFSB_ROOT_MFT, cookie), 0);
-    }
+        int64_t cookie = 0;
+        EXPECT_EQ(pager.page(volume, dir, cookie), 0);
+        return cookie;
+    };
+    // Sixteen listings under way fill every slot.
+    std::vector<int64_t> cookies;
+    for (int i = 0; i < NTFSB_DIR_SNAPSHOTS; i++)
+        cookies.push_back(begin(dirs[(size_t)i]));
+    // A second listing of an unchanged directory shares the first one's snapshot.
+    EXPECT_EQ(idOf(begin(dirs[5])), idOf(cookies[5]));
     // The first one goes on and becomes the most recently used.
     Pager again;
     again.limit = 1;
-    ASSERT_EQ(again.page(volume, NTFSB_ROOT_MFT, cookies[0]), 0);
+    ASSERT_EQ(again.page(volume, dirs[0], cookies[0]), 0);
     ASSERT_EQ(again.entries.size(), 1u);
     EXPECT_EQ(again.entries[0].name, "..");
     // A seventeenth listing gives up the second one's slot.
-    int64_t newest = 0;
-    Pager pager;
-    pager.limit = 1;
-    ASSERT_EQ(pager.page(volume, NTFSB_ROOT_MFT, newest), 0);
+    int64_t newest = begin(dirs[NTFSB_DIR_SNAPSHOTS]);
     EXPECT_TRUE(held(idOf(cookies[0])));
     EXPECT_FALSE(held(idOf(cookies[1])));
     for (int i = 2; i < NTFSB_DIR_SNAPSHOTS; i++)
-        EXPECT_TRUE(held(idOf(cookies[i]))) << i;
+        EXPECT_TRUE(held(idOf(cookies[(size_t)i]))) << i;
     EXPECT_TRUE(held(idOf(newest)));
+    // After a change of a name a listing walks the directory again.
+    makeFile(volume, dirs[5], "new");
+    EXPECT_NE(idOf(begin(dirs[5])), idOf(cookies[5]));
 }
 
 TEST_F(BridgeItems, ListingErrors) {
