@@ -166,7 +166,9 @@ inline void expectTreeCopied(const fs::path &tree, const fs::path &copy, const K
         ASSERT_EQ(::lstat((tree / name).c_str(), &a), 0) << name;
         ASSERT_EQ(::lstat((copy / name).c_str(), &b), 0) << name;
         expectSameTimes(a, b, keeps.timeGranularity, name);
-        EXPECT_EQ(a.st_size, b.st_size) << name;
+        if (!S_ISDIR(a.st_mode)) {
+            EXPECT_EQ(a.st_size, b.st_size) << name;
+        }
         if (keeps.modes && !S_ISLNK(a.st_mode)) {
             EXPECT_EQ(a.st_mode, b.st_mode) << name;
         }
