@@ -184,9 +184,16 @@ Result checkPair(const std::string &source, const std::string &copy, const std::
         }
         report(std::min(bytes, original));
     });
-    std::unique_lock guard(shared.lock);
-    shared.finished.wait(guard, [&] { return shared.done; });
-    return combine(shared.digest, copied, copy, name);
+    Digest original;
+    {
+        std::unique_lock guard(shared.lock);
+        shared.finished.wait(guard, [&] { return shared.done; });
+        original = shared.digest;
+    }
+    // The copy may have finished first: its last report counted only what both sides had read.
+    if (original.kind == Digest::Kind::done && copied.kind == Digest::Kind::done)
+        report(size);
+    return combine(original, copied, copy, name);
 }
 
 // The names in a folder, "." and ".." left out, in byte order.
@@ -321,7 +328,7 @@ std::set<std::string> relativeSkips(const std::set<std::string> &paths,
     };
     std::set<std::string> result;
     for (const auto &path : paths) {
-        auto inside = relative(path);
+        auto inside = relative(std::filesystem::path(path).lexically_normal().string());
         if (!inside)
             inside = relative(std::filesystem::weakly_canonical(path, ignored).string());
         if (inside)

@@ -284,6 +284,7 @@ struct TreeCopy::Walk {
         off_t position = 0;
         off_t written = 0; // end of the data written so far
         bool seeks = true;
+        bool shrank = false;
         int64_t copied = 0;
         while (position < size) {
             off_t start = position;
@@ -310,8 +311,7 @@ struct TreeCopy::Walk {
                 if (moved < 0)
                     return errno;
                 if (moved == 0) { // the source got shorter while it was copied
-                    end = offset;
-                    position = size;
+                    shrank = true;
                     break;
                 }
                 offset += moved;
@@ -323,10 +323,12 @@ struct TreeCopy::Walk {
                     return ECANCELED;
                 }
             }
-            position = std::max(position, end);
+            if (shrank)
+                break;
+            position = end;
         }
         // A hole at the end: the size alone makes it.
-        const off_t finalSize = std::max(written, std::min(position, size));
+        const off_t finalSize = shrank ? written : size;
         if (written < finalSize) {
             while (::ftruncate(out, finalSize) != 0)
                 if (errno != EINTR)
