@@ -1,15 +1,16 @@
 #include "Drives/AdminTool.h"
 
+#include "AdminToolTesting.h"
 #include "tests/Support/AwaitTask.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
-
 using namespace Tarsel;
 using tarsel::test::awaitTask;
+using tarsel::test::describe;
+using tarsel::test::writeScript;
 
 Q_DECLARE_METATYPE(std::string)
 
@@ -19,23 +20,6 @@ const std::string testDir = TARSEL_TEST_SOURCE_DIR;
 
 AdminTool::Options standInOptions(const std::string &askpass) {
     return {.sudo = testDir + "/fake-sudo", .askpass = askpass};
-}
-
-std::string describe(const Expected<AdminTool::Result, AdminTool::Error> &outcome) {
-    if (outcome)
-        return "status " + std::to_string(outcome->status) + ", output \"" + outcome->output + "\"";
-    if (std::holds_alternative<AdminTool::Cancelled>(outcome.error()))
-        return "cancelled";
-    return std::get<ExecError>(outcome.error()).description();
-}
-
-// Writes an executable shell script.
-void writeScript(const QString &path, const QByteArray &body) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\n" + body);
-    file.close();
-    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0755) == 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the user nobody, who is asked through the askpass and cannot give the password.
 #include "Drives/AdminTool.h"
 
+#include "AdminToolTesting.h"
 #include "tests/Support/AwaitTask.h"
 
 #include <QDir>
@@ -9,31 +10,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Tarsel;
 using tarsel::test::awaitTask;
-
-namespace {
-
-std::string describe(const Expected<AdminTool::Result, AdminTool::Error> &outcome) {
-    if (outcome)
-        return "status " + std::to_string(outcome->status) + ", output \"" + outcome->output + "\"";
-    if (std::holds_alternative<AdminTool::Cancelled>(outcome.error()))
-        return "cancelled";
-    return std::get<ExecError>(outcome.error()).description();
-}
-
-void writeScript(const QString &path, const QByteArray &body) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\n" + body);
-    file.close();
-    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0755) == 0);
-}
-
-} // namespace
+using tarsel::test::describe;
+using tarsel::test::writeScript;
 
 class AdminToolSystemTest : public QObject {
     Q_OBJECT
