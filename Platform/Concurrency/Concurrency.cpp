@@ -56,7 +56,9 @@ QCoro::Task<bool> sleepFor(std::chrono::nanoseconds duration, std::stop_token st
             arm();
     });
     arm();
-    co_return co_await gate->wait();
+    auto outcome = gate->wait();
+    const bool elapsed = co_await outcome;
+    co_return elapsed;
 }
 
 } // namespace Platform::Concurrency

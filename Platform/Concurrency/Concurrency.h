@@ -7,6 +7,10 @@
 //
 // Every thread that awaits one of these must run a Qt event loop: it is resumed through a queued
 // call on its own thread, never on the thread that completed the work.
+//
+// g++ 12 destroys some temporaries of a co_await expression twice (lambdas with init-captures,
+// objects built in its arguments): make the task in a statement of its own, then co_await it by
+// name, as in `auto running = runDetached(qos, std::move(work)); auto value = co_await running;`.
 #pragma once
 
 #include "Platform/Concurrency/ContinuationGate.h"
@@ -68,10 +72,12 @@ template <class F> auto runDetached(QoS qos, F work) -> QCoro::Task<std::invoke_
             gate->complete(work());
         }
     });
+    auto outcome = gate->wait();
     if constexpr (std::is_void_v<R>) {
-        co_await gate->wait();
+        co_await outcome;
     } else {
-        co_return co_await gate->wait();
+        R value = co_await outcome;
+        co_return value;
     }
 }
 

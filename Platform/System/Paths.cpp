@@ -11,7 +11,7 @@ const SystemPaths &systemPaths() {
             .umount = "/usr/bin/umount",
             .launchctl = standIn + "launchctl",
             .sudo = "/usr/bin/sudo",
-            .osascript = standIn + "osascript",
+            .askpass = standIn + "tarsel-askpass",
             .ditto = standIn + "ditto",
             .zip = "/usr/bin/zip",
             .sh = "/bin/sh",

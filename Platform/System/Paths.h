@@ -15,7 +15,7 @@ struct SystemPaths {
     std::string umount;    // util-linux umount
     std::string launchctl; // running a command in a user's login context (stand-in)
     std::string sudo;      // running a command as another user
-    std::string osascript; // the administrator prompt's script runner (stand-in)
+    std::string askpass;   // asks the user for the administrator password for sudo -A (stand-in)
     std::string ditto;     // copying and archiving with metadata (stand-in)
     std::string zip;       // Info-ZIP
     std::string sh;        // the POSIX shell
