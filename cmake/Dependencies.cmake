@@ -9,3 +9,8 @@ find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(Threads REQUIRED)
 find_package(benchmark QUIET)
+
+# The design system's Qt Quick module and its tests.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui DBus Qml Quick QuickControls2 QuickTest Test)
+# The wordmark's font, fetched by scripts/bootstrap; the build goes on without it.
+set(TARSEL_FONT_CACHE /var/cache/tarsel/space-grotesk CACHE PATH "Where scripts/bootstrap puts Space Grotesk")

@@ -45,3 +45,28 @@ function(tarsel_tests_per_file prefix)
   endforeach()
   set(${prefix}_SYSTEM_TESTS ${system_targets} PARENT_SCOPE)
 endfunction()
+
+# tarsel_qt_test(NAME SOURCES ... LIBRARIES ... [ARGS ...]): a QtTest or Qt Quick Test program,
+# label unit, run offscreen with Qt Quick's software renderer and without the desktop's session
+# bus (so that no desktop setting leaks into the test).
+set(TARSEL_QT_TEST_ENVIRONMENT
+  QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software DBUS_SESSION_BUS_ADDRESS=disabled:
+  QT_QUICK_CONTROLS_STYLE=Basic)
+function(tarsel_qt_test name)
+  cmake_parse_arguments(T "" "TIMEOUT;TARGET" "SOURCES;LIBRARIES;ARGS" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  if(NOT T_TARGET)
+    set(T_TARGET ${name})
+    add_executable(${name} ${T_SOURCES})
+    tarsel_warnings(${name})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_link_libraries(${name} PRIVATE ${T_LIBRARIES} Qt6::Test)
+    target_compile_definitions(${name} PRIVATE TARSEL_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+      TARSEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  endif()
+  add_test(NAME ${name} COMMAND ${T_TARGET} ${T_ARGS})
+  set_tests_properties(${name} PROPERTIES LABELS unit TIMEOUT ${T_TIMEOUT}
+    ENVIRONMENT "${TARSEL_QT_TEST_ENVIRONMENT}")
+endfunction()
