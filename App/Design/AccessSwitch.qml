@@ -5,27 +5,33 @@ import Tarsel.Design
 // The two-sided write-access control of a drive page: "Read only" on the left, "Read & Write" on
 // the right, the current side under the thumb. A click runs `action` and changes nothing else: the
 // thumb moves when the page changes `isOn`.
-T.AbstractButton {
+Item {
     id: control
 
     property bool isOn: false
+    // Run on each click, without arguments.
     property var action: null
     readonly property alias thumb: thumb
+    readonly property alias button: button
 
-    hoverEnabled: true
-    padding: 0
     implicitWidth: 300
     implicitHeight: 52
     opacity: enabled ? 1 : 0.45
     // One layer, so that the dimmed control does not show its track through the thumb.
     layer.enabled: opacity < 1
 
-    onClicked: if (action) action()
+    T.AbstractButton {
+    id: button
+    anchors.fill: parent
+    hoverEnabled: true
+    padding: 0
+
+    onClicked: if (control.action) control.action()
 
     Accessible.role: Accessible.Button
     Accessible.name: qsTranslate("Tarsel", "Write access")
-    Accessible.description: isOn ? qsTranslate("Tarsel", "Read and write")
-                                 : qsTranslate("Tarsel", "Read only")
+    Accessible.description: control.isOn ? qsTranslate("Tarsel", "Read and write")
+                                         : qsTranslate("Tarsel", "Read only")
 
     background: null
     contentItem: Item {
@@ -130,4 +136,5 @@ T.AbstractButton {
             }
         }
     }
+}
 }

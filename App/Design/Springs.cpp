@@ -1,7 +1,10 @@
 #include "App/Design/Springs.h"
 
-#include <QPointF>
+#include <QtGlobal>
 #include <algorithm>
+#include <array>
+#include <mutex>
+#include <utility>
 #include <cmath>
 #include <numbers>
 
@@ -9,13 +12,56 @@ namespace Tarsel::Design {
 namespace {
 
 constexpr double settleTolerance = 0.001;
-constexpr int splineSegments = 48;
 
-QEasingCurve cubicBezier(QPointF c1, QPointF c2) {
-    QEasingCurve curve(QEasingCurve::BezierSpline);
-    curve.addCubicBezierSegment(c1, c2, QPointF(1, 1));
-    return curve;
+// Easing curves are made of plain functions (QEasingCurve's custom type): a copy of a curve with
+// many Bézier segments is not safe in this Qt, and QML copies curves freely. Each spring gets a slot
+// of parameters that its function reads.
+struct SpringSlot {
+    double response = 0;
+    double dampingFraction = 0;
+    double total = 0;
+};
+constexpr int springSlotCount = 16;
+SpringSlot springSlots[springSlotCount];
+int springSlotsUsed = 0;
+std::mutex springSlotsLock;
+
+template <int N> qreal springEase(qreal u) {
+    if (u >= 1)
+        return 1;
+    const SpringSlot &slot = springSlots[N];
+    return Spring{slot.response, slot.dampingFraction}.position(u * slot.total);
 }
+
+template <int... N> constexpr auto springFunctions(std::integer_sequence<int, N...>) {
+    return std::array<QEasingCurve::EasingFunction, sizeof...(N)>{&springEase<N>...};
+}
+constexpr auto springEases = springFunctions(std::make_integer_sequence<int, springSlotCount>());
+
+// The cubic Bézier from (0, 0) to (1, 1) with control points (x1, y1) and (x2, y2), as CSS
+// defines its timing functions: solve x(t) = u for t, return y(t).
+double cubicBezier(double x1, double y1, double x2, double y2, double u) {
+    if (u <= 0)
+        return 0;
+    if (u >= 1)
+        return 1;
+    const auto coordinate = [](double p1, double p2, double t) {
+        const double m = 1 - t;
+        return 3 * m * m * t * p1 + 3 * m * t * t * p2 + t * t * t;
+    };
+    double lo = 0, hi = 1, t = u;
+    for (int i = 0; i < 60; ++i) {
+        const double x = coordinate(x1, x2, t);
+        if (std::abs(x - u) < 1e-9)
+            break;
+        (x < u ? lo : hi) = t;
+        t = (lo + hi) / 2;
+    }
+    return coordinate(y1, y2, t);
+}
+
+qreal easeOut(qreal u) { return cubicBezier(0, 0, 0.58, 1, u); }
+qreal easeInOut(qreal u) { return cubicBezier(0.42, 0, 0.58, 1, u); }
 
 } // namespace
 
@@ -32,16 +78,6 @@ double Spring::position(double t) const {
     return 1 - std::exp(-omega * t) * (1 + omega * t);
 }
 
-double Spring::velocity(double t) const {
-    const double omega = 2 * std::numbers::pi / response;
-    const double zeta = dampingFraction;
-    if (zeta < 1) {
-        const double wd = omega * std::sqrt(1 - zeta * zeta);
-        return std::exp(-zeta * omega * t) * (omega * omega / wd) * std::sin(wd * t);
-    }
-    return omega * omega * t * std::exp(-omega * t);
-}
-
 double Spring::settlingTime() const {
     const double omega = 2 * std::numbers::pi / response;
     const double zeta = std::min(dampingFraction, 1.0);
@@ -56,26 +92,34 @@ double Spring::settlingTime() const {
 }
 
 QEasingCurve Spring::easingCurve() const {
-    // Hermite segments through samples of the motion, written as cubic Béziers: the control
-    // points follow the tangent at each end of a segment.
-    const double total = settlingTime();
-    QEasingCurve curve(QEasingCurve::BezierSpline);
-    const double h = 1.0 / splineSegments;
-    for (int i = 0; i < splineSegments; ++i) {
-        const double u0 = i * h;
-        const double u1 = (i + 1) * h;
-        const double x0 = position(u0 * total);
-        const double x1 = i + 1 == splineSegments ? 1.0 : position(u1 * total);
-        const double v0 = velocity(u0 * total) * total;
-        const double v1 = i + 1 == splineSegments ? 0.0 : velocity(u1 * total) * total;
-        curve.addCubicBezierSegment(QPointF(u0 + h / 3, x0 + v0 * h / 3),
-                                    QPointF(u1 - h / 3, x1 - v1 * h / 3), QPointF(u1, x1));
+    const std::lock_guard lock(springSlotsLock);
+    int slot = 0;
+    while (slot < springSlotsUsed && (springSlots[slot].response != response ||
+                                      springSlots[slot].dampingFraction != dampingFraction))
+        ++slot;
+    if (slot == springSlotCount) {
+        qWarning("Springs: more than %d springs; this one eases out instead", springSlotCount);
+        return easeOutCurve();
     }
+    if (slot == springSlotsUsed) {
+        springSlots[slot] = {response, dampingFraction, settlingTime()};
+        ++springSlotsUsed;
+    }
+    QEasingCurve curve;
+    curve.setCustomType(springEases[slot]);
     return curve;
 }
 
-QEasingCurve easeOutCurve() { return cubicBezier({0, 0}, {0.58, 1}); }
+QEasingCurve easeOutCurve() {
+    QEasingCurve curve;
+    curve.setCustomType(&easeOut);
+    return curve;
+}
 
-QEasingCurve easeInOutCurve() { return cubicBezier({0.42, 0}, {0.58, 1}); }
+QEasingCurve easeInOutCurve() {
+    QEasingCurve curve;
+    curve.setCustomType(&easeInOut);
+    return curve;
+}
 
 } // namespace Tarsel::Design

@@ -16,9 +16,6 @@ struct Spring {
     double settlingTime() const;
     // The motion over settlingTime() as an easing curve (progress may pass 1 and come back).
     QEasingCurve easingCurve() const;
-
-private:
-    double velocity(double seconds) const;
 };
 
 QEasingCurve easeOutCurve();
