@@ -10,16 +10,16 @@ Item {
     // Set the text against the leading edge rather than in the middle.
     property bool leading: false
     default property alias items: custom.data
-    readonly property bool custom: custom.children.length > 0
+    readonly property bool hasItems: custom.children.length > 0
 
-    implicitWidth: custom ? custom.childrenRect.width : label.implicitWidth
-    implicitHeight: custom ? custom.childrenRect.height : label.implicitHeight
+    implicitWidth: hasItems ? custom.childrenRect.width : label.implicitWidth
+    implicitHeight: hasItems ? custom.childrenRect.height : label.implicitHeight
 
     Text {
         id: label
         x: root.leading ? 0 : (root.width - width) / 2
         anchors.verticalCenter: parent.verticalCenter
-        visible: !root.custom
+        visible: !root.hasItems
         text: root.text
         font: root.font
         color: root.color
