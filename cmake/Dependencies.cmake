@@ -13,5 +13,8 @@ find_package(benchmark QUIET)
 # Qt and QCoro, for the app and its own programs only: the Qt-free targets (the drive services'
 # shared core, the helper, the file-system programs and the tool) are checked at the end of the
 # configure step (cmake/QtFree.cmake).
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Concurrent Gui Widgets Network DBus Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Concurrent Gui Widgets Network DBus Test
+  Qml Quick QuickControls2 QuickTest)
 find_package(QCoro6 REQUIRED COMPONENTS Core)
+# The wordmark's font, fetched by scripts/bootstrap; the build goes on without it.
+set(TARSEL_FONT_CACHE /var/cache/tarsel/space-grotesk CACHE PATH "Where scripts/bootstrap puts Space Grotesk")

@@ -46,30 +46,38 @@ function(tarsel_tests_per_file prefix)
   set(${prefix}_SYSTEM_TESTS ${system_targets} PARENT_SCOPE)
 endfunction()
 
-# tarsel_qt_test(NAME LABEL unit|system SOURCES ... LIBRARIES ...): one QtTest program, registered
-# as one CTest test that runs every one of its test functions. It runs on the offscreen platform
-# (no display needed); its sources go through moc, so a test file with Q_OBJECT classes ends with
-# #include "<file>.moc".
+# tarsel_qt_test(NAME [LABEL unit|system] SOURCES ... LIBRARIES ... [TARGET existing] [ARGS ...]):
+# one QtTest or Qt Quick Test program, registered as one CTest test that runs every one of its test
+# functions (label unit unless given). It runs offscreen with Qt Quick's software renderer and
+# without the desktop's session bus, so that no desktop setting leaks into the test. Its sources go
+# through moc, so a test file with Q_OBJECT classes ends with #include "<file>.moc". TARGET runs an
+# executable made elsewhere (with ARGS) instead of building one.
+set(TARSEL_QT_TEST_ENVIRONMENT
+  QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software DBUS_SESSION_BUS_ADDRESS=disabled:
+  QT_QUICK_CONTROLS_STYLE=Basic)
 function(tarsel_qt_test name)
-  cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(T "" "LABEL;TIMEOUT;TARGET" "SOURCES;LIBRARIES;ARGS" ${ARGN})
   if(NOT T_LABEL)
-    message(FATAL_ERROR "tarsel_qt_test(${name}): LABEL unit or system is required")
+    set(T_LABEL unit)
   endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 600)
   endif()
-  add_executable(${name} ${T_SOURCES})
-  tarsel_warnings(${name})
-  target_link_libraries(${name} PRIVATE ${T_LIBRARIES} Qt6::Test)
-  set_target_properties(${name} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_compile_definitions(${name} PRIVATE
-    TARSEL_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
-    TARSEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    TARSEL_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-    TARSEL_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
-  add_test(NAME ${name} COMMAND ${name})
+  if(NOT T_TARGET)
+    set(T_TARGET ${name})
+    add_executable(${name} ${T_SOURCES})
+    tarsel_warnings(${name})
+    target_link_libraries(${name} PRIVATE ${T_LIBRARIES} Qt6::Test)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_compile_definitions(${name} PRIVATE
+      TARSEL_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
+      TARSEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+      TARSEL_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+      TARSEL_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+  endif()
+  add_test(NAME ${name} COMMAND ${T_TARGET} ${T_ARGS})
   set_tests_properties(${name} PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    ENVIRONMENT "${TARSEL_QT_TEST_ENVIRONMENT}")
 endfunction()
 
 # tarsel_qt_tests_per_file(PREFIX LIBRARIES ...): one QtTest program per *_qtest.cpp of the calling

@@ -1,0 +1,23 @@
+// Runs the design system's Qt Quick tests: each tst_*.qml puts components in a small scene and
+// reads their properties and a few pixels of their grabbed image.
+#include "App/Design/Design.h"
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QtPlugin>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+
+Q_IMPORT_QML_PLUGIN(Tarsel_DesignPlugin)
+
+class Setup : public QObject {
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable() { Tarsel::Design::install(*qGuiApp); }
+    void qmlEngineAvailable(QQmlEngine *engine) { Tarsel::Design::addImportPath(*engine); }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(design, Setup)
+
+#include "QuickTestMain.moc"

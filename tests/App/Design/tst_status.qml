@@ -1,0 +1,90 @@
+import QtQuick
+import QtTest
+import Tarsel.Design
+
+Item {
+    id: scene
+    width: 320
+    height: 200
+
+    Rectangle { anchors.fill: parent; color: Theme.background }
+
+    Component {
+        id: usageBar
+        UsageBar { width: 200; height: 6 }
+    }
+    Component {
+        id: indeterminateBar
+        IndeterminateBar { width: 200; height: 6 }
+    }
+
+    TestCase {
+        name: "Status"
+        when: windowShown
+
+        function near(image, x, y, expected, tolerance) {
+            const got = image.pixel(x, y)
+            const t = tolerance === undefined ? 0.03 : tolerance
+            return Math.abs(got.r - expected.r) <= t && Math.abs(got.g - expected.g) <= t
+                && Math.abs(got.b - expected.b) <= t
+        }
+
+        function cleanup() { Motion.setReduceMotionForTesting(false) }
+
+        function test_usageBar_data() {
+            return [
+                { tag: "empty", fraction: 0, fill: 6, said: "0 percent" },
+                { tag: "half", fraction: 0.5, fill: 100, said: "50 percent" },
+                { tag: "over", fraction: 1.5, fill: 200, said: "150 percent" },
+                { tag: "eighth", fraction: 0.125, fill: 25, said: "13 percent" },
+                { tag: "below", fraction: -0.2, fill: 6, said: "-20 percent" },
+                { tag: "not a number", fraction: NaN, fill: 6, said: "0 percent" },
+                { tag: "infinite", fraction: Infinity, fill: 6, said: "0 percent" },
+            ]
+        }
+        function test_usageBar(data) {
+            const bar = createTemporaryObject(usageBar, scene, { fraction: data.fraction, writable: true })
+            compare(bar.fillWidth, data.fill)
+            compare(bar.Accessible.description, data.said)
+            compare(bar.Accessible.name, "Storage used")
+            waitForRendering(bar)
+            const image = grabImage(bar)
+            // The fill's middle is halfway along the accent gradient; past the fill, the track.
+            const middle = Qt.rgba((Theme.accentLight.r + Theme.accentDark.r) / 2,
+                                   (Theme.accentLight.g + Theme.accentDark.g) / 2,
+                                   (Theme.accentLight.b + Theme.accentDark.b) / 2, 1)
+            verify(near(image, data.fill / 2, 3, middle, 0.04),
+                   "fill at " + data.fill / 2 + " is " + image.pixel(data.fill / 2, 3))
+            if (data.fill < 200)
+                verify(near(image, (data.fill + 200) / 2, 3, Theme.track), "track")
+        }
+
+        function test_usageBar_readOnlyIsGrey() {
+            const bar = createTemporaryObject(usageBar, scene, { fraction: 0.5, writable: false })
+            waitForRendering(bar)
+            const image = grabImage(bar)
+            verify(near(image, 50, 3, Qt.rgba(0x8E / 255, 0x8E / 255, 0x93 / 255, 1)))
+            verify(near(image, 150, 3, Theme.track))
+        }
+
+        function test_indeterminateBar_standsStillUnderReduceMotion() {
+            Motion.setReduceMotionForTesting(true)
+            const bar = createTemporaryObject(indeterminateBar, scene)
+            compare(bar.ticking, false)
+            fuzzyCompare(bar.segmentX, 0.09 * 200, 1e-9)
+            compare(bar.segmentWidth, 80)
+            waitForRendering(bar)
+            const image = grabImage(bar)
+            // The segment's middle is the accent; before it, the bare track.
+            verify(near(image, 18 + 40, 3, Theme.accent, 0.08), "segment " + image.pixel(58, 3))
+            verify(near(image, 8, 3, Theme.track, 0.04), "track " + image.pixel(8, 3))
+        }
+
+        function test_indeterminateBar_sweepsWithMotion() {
+            const bar = createTemporaryObject(indeterminateBar, scene)
+            verify(bar.ticking)
+            const first = bar.clockPhase
+            tryVerify(() => bar.clockPhase !== first)
+        }
+    }
+}
