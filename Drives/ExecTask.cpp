@@ -28,14 +28,19 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long the output of a child that has exited may take to reach end of file.
-constexpr auto drainLimit = std::chrono::seconds(3);
-// How long a terminated child may take to end before it is killed.
-constexpr auto killDelay = std::chrono::seconds(5);
 // Time-outs from this many seconds on (about 30 years) are no time-outs.
 constexpr double longestTimeout = 1e9;
 // The exit code of a child whose status was lost; no program can exit with it.
 constexpr int32_t unknownExitCode = -1;
+
+// Seconds as a clock duration; what is not a finite, non-negative number counts as none.
+Clock::duration durationOf(double seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0) {
+        return Clock::duration::zero();
+    }
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(std::min(seconds, longestTimeout)));
+}
 
 std::string errnoText(int error) {
     return std::error_code(error, std::generic_category()).message();
@@ -108,13 +113,58 @@ bool isExecutableFile(const std::string &path) {
            S_ISREG(info.st_mode) && ::faccessat(AT_FDCWD, path.c_str(), X_OK, AT_EACCESS) == 0;
 }
 
+// One stream's bytes, bounded: the first half of the limit as it came, then the latest bytes,
+// of which the last half of the limit is kept.
+class BoundedStream {
+public:
+    explicit BoundedStream(size_t limit) : headLimit_(limit / 2), tailLimit_(limit - limit / 2) {}
+
+    void append(std::string_view bytes) {
+        total_ += bytes.size();
+        const size_t toHead =
+            std::min(bytes.size(), headLimit_ - std::min(headLimit_, head_.size()));
+        head_.append(bytes.substr(0, toHead));
+        bytes.remove_prefix(toHead);
+        tail_.append(bytes);
+        // Trimmed in batches, so that each byte is moved a bounded number of times.
+        if (tail_.size() > 2 * tailLimit_ + 65536) {
+            tail_.erase(0, tail_.size() - tailLimit_);
+        }
+    }
+
+    std::string text() const {
+        const size_t kept = std::min(tail_.size(), tailLimit_);
+        const size_t leftOut = total_ - head_.size() - kept;
+        std::string whole = head_;
+        if (leftOut > 0) {
+            whole += "\n[" + std::to_string(leftOut) + " bytes left out]\n";
+        }
+        whole.append(tail_, tail_.size() - kept, kept);
+        return whole;
+    }
+
+private:
+    size_t headLimit_;
+    size_t tailLimit_;
+    size_t total_ = 0;
+    std::string head_;
+    std::string tail_;
+};
+
 // The bytes both streams delivered, shared by the reader thread and the thread that waits for the
-// child. Lines are cut under the lock; the callback is always called without it.
+// child. Lines are cut under the lock, and only when someone takes them; the callback is always
+// called without it.
 class OutputCollector {
 public:
+    OutputCollector(size_t limit, bool cutsLines)
+        : cutsLines_(cutsLines), stdoutData_(limit), stderrData_(limit) {}
+
     std::vector<std::string> append(std::string_view bytes, bool isStderr) {
         std::lock_guard lock(mutex_);
         (isStderr ? stderrData_ : stdoutData_).append(bytes);
+        if (!cutsLines_) {
+            return {};
+        }
         std::string &pending = isStderr ? stderrLine_ : stdoutLine_;
         // What is already held has no line end in it, so only the new bytes are searched.
         const size_t searchFrom = pending.size();
@@ -146,7 +196,7 @@ public:
 
     std::pair<std::string, std::string> texts() {
         std::lock_guard lock(mutex_);
-        return {decodeUTF8Lossy(stdoutData_), decodeUTF8Lossy(stderrData_)};
+        return {decodeUTF8Lossy(stdoutData_.text()), decodeUTF8Lossy(stderrData_.text())};
     }
 
 private:
@@ -169,10 +219,11 @@ private:
         return lines;
     }
 
+    const bool cutsLines_;
     std::mutex mutex_;
     std::condition_variable drainedChanged_;
-    std::string stdoutData_;
-    std::string stderrData_;
+    BoundedStream stdoutData_;
+    BoundedStream stderrData_;
     std::string stdoutLine_;
     std::string stderrLine_;
     bool drained_ = false;
@@ -272,6 +323,80 @@ private:
     posix_spawnattr_t attributes_;
 };
 
+bool isExecutableFd(int fd) {
+    struct stat info;
+    return fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0111);
+}
+
+// posix_spawn takes only paths: this sets the child up as SpawnSetup does and runs the open file
+// with execveat. Between fork and exec the child makes system calls only. Returns 0 or the errno
+// of the failed launch.
+int spawnFd(pid_t &pid, int executableFd, int stdoutFd, int stderrFd,
+            const std::optional<std::string> &directory, char **argv, char **envp) {
+    int status[2];
+    if (::pipe2(status, O_CLOEXEC) != 0) {
+        return errno;
+    }
+    const char *chdirTo = directory ? directory->c_str() : nullptr;
+    pid = ::fork();
+    if (pid < 0) {
+        const int error = errno;
+        ::close(status[0]);
+        ::close(status[1]);
+        return error;
+    }
+    if (pid == 0) {
+        ::setpgid(0, 0);
+        struct sigaction defaults {};
+        defaults.sa_handler = SIG_DFL;
+        for (int signal = 1; signal < NSIG; ++signal) {
+            ::sigaction(signal, &defaults, nullptr);
+        }
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        // Out of the way of 0 to 4 first, then into place: the file as 3 and the status pipe as 4,
+        // both closed by the exec.
+        const int file = ::fcntl(executableFd, F_DUPFD_CLOEXEC, 10);
+        const int report = ::fcntl(status[1], F_DUPFD_CLOEXEC, 10);
+        const int out = ::fcntl(stdoutFd, F_DUPFD_CLOEXEC, 10);
+        const int err = ::fcntl(stderrFd, F_DUPFD_CLOEXEC, 10);
+        const int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        int error = (file < 0 || report < 0 || out < 0 || err < 0 || null < 0) ? errno : 0;
+        if (!error && (::dup2(null, STDIN_FILENO) < 0 || ::dup2(out, STDOUT_FILENO) < 0 ||
+                       ::dup2(err, STDERR_FILENO) < 0 || ::dup3(file, 3, O_CLOEXEC) < 0 ||
+                       ::dup3(report, 4, O_CLOEXEC) < 0)) {
+            error = errno;
+        }
+        int reportFd = status[1];
+        if (!error) {
+            reportFd = 4;
+            ::close_range(5, ~0U, 0);
+        }
+        if (!error && chdirTo && ::chdir(chdirTo) != 0) {
+            error = errno;
+        }
+        if (!error) {
+            ::syscall(SYS_execveat, 3, "", argv, envp, AT_EMPTY_PATH);
+            error = errno;
+        }
+        [[maybe_unused]] const auto written = ::write(reportFd, &error, sizeof error);
+        _exit(127);
+    }
+    ::close(status[1]);
+    int error = 0;
+    ssize_t got;
+    while ((got = ::read(status[0], &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    ::close(status[0]);
+    if (got == sizeof error && error != 0) {
+        int ignored;
+        ::waitpid(pid, &ignored, 0);
+        return error;
+    }
+    return 0;
+}
+
 // NUL-terminated pointer arrays over strings that outlive them.
 std::vector<char *> pointerArray(std::vector<std::string> &strings) {
     std::vector<char *> pointers;
@@ -296,8 +421,8 @@ std::vector<std::string> environmentStrings(const Environment &environment) {
 // reused.
 class ChildWatch {
 public:
-    ChildWatch(pid_t pid, int wakeFd, std::optional<double> timeout)
-        : pid_(pid), pidFd_(openPidFd(pid)), wakeFd_(wakeFd) {
+    ChildWatch(pid_t pid, int wakeFd, std::optional<double> timeout, Clock::duration killDelay)
+        : pid_(pid), pidFd_(openPidFd(pid)), wakeFd_(wakeFd), killDelay_(killDelay) {
         // A time-out that is not a finite number, or longer than any run, means none at all.
         if (timeout && std::isfinite(*timeout) && *timeout < longestTimeout) {
             const auto seconds = std::chrono::duration<double>(std::max(0.0, *timeout));
@@ -353,7 +478,7 @@ private:
         ::kill(-pid_, SIGTERM);
         terminated_ = true;
         if (!killAt_) {
-            killAt_ = Clock::now() + killDelay;
+            killAt_ = Clock::now() + killDelay_;
         }
     }
 
@@ -398,6 +523,7 @@ private:
     pid_t pid_;
     FileDescriptor pidFd_;
     int wakeFd_;
+    Clock::duration killDelay_;
     std::optional<Clock::time_point> timeoutAt_;
     std::optional<Clock::time_point> killAt_;
     bool terminated_ = false;
@@ -441,7 +567,11 @@ ExecResult makeResult(const std::string &executable, const std::vector<std::stri
         result.exitCode = WEXITSTATUS(*status);
     }
     std::tie(result.stdout, result.stderr) = collector.texts();
-    result.timedOut = timedOut;
+    // The runner's time-out only counts when its own signal ended the child: one that finished
+    // between the check and the signal exited by itself.
+    result.timedOut =
+        timedOut && result.terminationSignal &&
+        (*result.terminationSignal == SIGTERM || *result.terminationSignal == SIGKILL);
     return result;
 }
 
@@ -530,7 +660,8 @@ void ExecCancellation::detach() {
 Expected<ExecResult, ExecError> ExecTask::run(const std::string &executable,
                                               const std::vector<std::string> &arguments,
                                               const ExecOptions &options) {
-    if (!isExecutableFile(executable)) {
+    if (options.executableFd ? !isExecutableFd(*options.executableFd)
+                             : !isExecutableFile(executable)) {
         return unexpected(ExecError::executableNotFound(executable));
     }
     int error = 0;
@@ -547,7 +678,7 @@ Expected<ExecResult, ExecError> ExecTask::run(const std::string &executable,
         return unexpected(ExecError::launchFailed(executable, errnoText(rc)));
     }
 
-    OutputCollector collector;
+    OutputCollector collector(options.outputLimit, static_cast<bool>(options.onLine));
     std::optional<Reader> reader;
     try {
         reader.emplace(stdoutPipe->readEnd.get(), stderrPipe->readEnd.get(), collector,
@@ -566,8 +697,13 @@ Expected<ExecResult, ExecError> ExecTask::run(const std::string &executable,
         envp = pointerArray(envStrings);
     }
     pid_t pid = 0;
-    const int rc = ::posix_spawn(&pid, executable.c_str(), setup.actions(), setup.attributes(),
-                                 argv.data(), options.environment ? envp.data() : environ);
+    char **environment = options.environment ? envp.data() : environ;
+    const int rc = options.executableFd
+                       ? spawnFd(pid, *options.executableFd, stdoutPipe->writeEnd.get(),
+                                 stderrPipe->writeEnd.get(), options.currentDirectory, argv.data(),
+                                 environment)
+                       : ::posix_spawn(&pid, executable.c_str(), setup.actions(),
+                                       setup.attributes(), argv.data(), environment);
     // Only the child keeps the writing ends, so the reader sees end of file when it is done.
     stdoutPipe->writeEnd.reset();
     stderrPipe->writeEnd.reset();
@@ -577,12 +713,12 @@ Expected<ExecResult, ExecError> ExecTask::run(const std::string &executable,
     }
 
     bool timedOut = false;
-    ChildWatch watch(pid, wake.get(), options.timeout);
+    ChildWatch watch(pid, wake.get(), options.timeout, durationOf(options.killDelay));
     {
         ExecCancellationAttachment attachment(options.cancellation, wake.get());
         watch.waitForExit(attachment.wasCancelledBefore(), timedOut);
     }
-    collector.waitDrained(drainLimit);
+    collector.waitDrained(durationOf(options.drainLimit));
     if (watch.wasTerminated()) {
         // Whatever of the group outlived the termination (a grandchild that ignored it) goes too.
         watch.killGroup();

@@ -31,9 +31,11 @@ struct ExecResult {
     // (a process that ignores SIGCHLD lets the kernel reap its children).
     int32_t exitCode = 0;
     std::optional<int> terminationSignal;
-    std::string stdout;    // everything written to standard output, UTF-8 with U+FFFD for bad bytes
-    std::string stderr;    // the same for standard error
-    bool timedOut = false; // the runner's own time-out fired while the child was still running
+    std::string stdout; // everything written to standard output, UTF-8 with U+FFFD for bad bytes
+    std::string stderr; // the same for standard error
+    // The runner's own time-out fired while the child was still running, and the child died of
+    // the signal the runner sent; a child that finished by itself meanwhile did not time out.
+    bool timedOut = false;
 
     bool wasSignalled() const { return terminationSignal.has_value(); }
     // Both streams, each trimmed of blanks and line breaks, empty ones left out, joined by one line
@@ -58,10 +60,10 @@ struct ExecError {
 };
 
 // Lets another thread end a run. Cancelling terminates the child's process group (SIGTERM, then
-// SIGKILL 5 seconds later if the child is still running); a cancellation that arrives before the
-// child was launched is remembered and ends the child right after its launch. Cancelling does not
-// count as a time-out. A cancelled token stays cancelled. One token may serve one run at a time;
-// cancel() is safe from any thread, the line callback included.
+// SIGKILL `killDelay` seconds later if the child is still running); a cancellation that arrives
+// before the child was launched is remembered and ends the child right after its launch. Cancelling
+// does not count as a time-out. A cancelled token stays cancelled. One token may serve one run at a
+// time; cancel() is safe from any thread, the line callback included.
 class ExecCancellationAttachment;
 
 class ExecCancellation {
@@ -98,14 +100,25 @@ struct ExecOptions {
     std::optional<double> timeout = {};
     LineCallback onLine = {};
     ExecCancellation *cancellation = nullptr;
+    // How long a terminated child may take to end before it is killed.
+    double killDelay = 5;
+    // How long the output of a child that has exited may take to reach end of file (a grandchild
+    // may hold the pipes open).
+    double drainLimit = 3;
+    // The most bytes of each stream kept: its first and last halves. What lies between is left
+    // out and replaced by one line saying how much was left out.
+    size_t outputLimit = size_t{4} << 20;
+    // When set, this open file is run (execveat with AT_EMPTY_PATH) and `executable` only names
+    // it in the result; the file is checked once, through the descriptor, and can't be swapped.
+    std::optional<int> executableFd = {};
 };
 
 class ExecTask {
 public:
     // Starts `executable` (an absolute path; no search is made) with `arguments`, standard input
     // from /dev/null and no other descriptor of the caller's, in a process group of its own, and
-    // blocks until it has ended and its output has been read (at most 3 seconds past its exit, in
-    // case a grandchild holds the pipes open). Callable from any thread.
+    // blocks until it has ended and its output has been read (at most `drainLimit` seconds past
+    // its exit, in case a grandchild holds the pipes open). Callable from any thread.
     static Expected<ExecResult, ExecError> run(const std::string &executable,
                                                const std::vector<std::string> &arguments,
                                                const ExecOptions &options = {});

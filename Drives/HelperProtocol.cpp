@@ -1,6 +1,7 @@
 #include "Drives/HelperProtocol.h"
 
 #include <array>
+#include <type_traits>
 #include <utility>
 
 namespace Tarsel {
@@ -96,8 +97,56 @@ json payloadJSON(const HelperRequest::Payload &payload) {
     return {{"_0", std::move(record)}};
 }
 
+// A request is read whole into memory: anything larger than the largest real one, or nested
+// deeper than any real one, is refused before it is parsed.
+constexpr size_t largestRequest = size_t{4} << 20;
+constexpr size_t deepestNesting = 32;
+
+// Counts nesting while the parser runs, and stops it past the limit.
+class NestingLimit : public nlohmann::json_sax<json> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t &) override { return true; }
+    bool string(string_t &) override { return true; }
+    bool binary(binary_t &) override { return true; }
+    bool start_object(std::size_t) override { return ++depth_ <= deepestNesting; }
+    bool key(string_t &) override { return true; }
+    bool end_object() override { return --depth_, true; }
+    bool start_array(std::size_t) override { return ++depth_ <= deepestNesting; }
+    bool end_array() override { return --depth_, true; }
+    bool parse_error(std::size_t, const std::string &,
+                     const nlohmann::detail::exception &) override {
+        return false;
+    }
+
+private:
+    size_t depth_ = 0;
+};
+
+// Names travel to system calls and command lines, where a NUL or another control character
+// would cut or change them.
+void refuseControlCharacters(HelperWireObject &object, std::string_view key,
+                             const std::string &value) {
+    for (unsigned char c : value) {
+        if (c < 0x20 || c == 0x7f) {
+            object.fail("Control character in " + object.pathOf(key) + ".");
+            return;
+        }
+    }
+}
+
 template <class T>
 Expected<HelperRequest, HelperDecodingError> finish(HelperWireObject &object, T record) {
+    refuseControlCharacters(object, "bsdName", record.bsdName);
+    if constexpr (std::is_same_v<T, UnmountRequest>) {
+        refuseControlCharacters(object, "mountPoint", record.mountPoint.value_or(""));
+    }
+    if constexpr (std::is_same_v<T, FormatRequest>) {
+        refuseControlCharacters(object, "label", record.label);
+    }
     if (object.error()) {
         return unexpected(*object.error());
     }
@@ -329,6 +378,14 @@ std::string encodeHelperRequest(const HelperRequest &request) {
 }
 
 Expected<HelperRequest, HelperDecodingError> decodeHelperRequest(std::string_view data) {
+    if (data.size() > largestRequest) {
+        return unexpected(HelperDecodingError{"The request is larger than 4 MiB."});
+    }
+    NestingLimit limit;
+    if (!json::sax_parse(data, &limit)) {
+        return unexpected(HelperDecodingError{
+            "The request isn't valid JSON or is nested deeper than 32 levels."});
+    }
     auto document = parseHelperJSON(data);
     if (!document) {
         return unexpected(document.error());

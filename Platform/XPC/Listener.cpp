@@ -327,9 +327,13 @@ std::unique_ptr<Listener> Listener::adopt(int fd, std::string &error) {
     return std::unique_ptr<Listener>(new Listener(fd));
 }
 
-Listener::~Listener() {
+void Listener::stopAccepting() {
     const uint64_t one = 1;
     [[maybe_unused]] const auto written = ::write(state_->stop, &one, sizeof one);
+}
+
+Listener::~Listener() {
+    stopAccepting();
     if (state_->acceptor.joinable()) {
         state_->acceptor.join();
     }

@@ -73,6 +73,9 @@ public:
     void setDelegate(ListenerDelegate *delegate);
     // Starts accepting, on a thread of the listener's own.
     void resume();
+    // Accepts no further connection (safe from the delegate); those accepted go on. Connections
+    // still waiting on a socket that a supervisor holds are left for the next instance.
+    void stopAccepting();
 
     struct State;
 

@@ -103,8 +103,8 @@ TEST(ExecTask, CutsAVeryLongLineThatArrivesInManyReads) {
     constexpr size_t length = 12'000'000;
     const std::string bytes = "head -c " + std::to_string(length) + " /dev/zero | tr '\\0' x";
     LineLog longLine;
-    auto result =
-        runShell("echo first; " + bytes + "; echo; echo last", {.onLine = longLine.callback()});
+    auto result = runShell("echo first; " + bytes + "; echo; echo last",
+                           {.onLine = longLine.callback(), .outputLimit = 2 * length});
     ASSERT_EQ(longLine.lines.size(), 3u);
     EXPECT_EQ(longLine.lines[0].first, "first");
     EXPECT_EQ(longLine.lines[1].first, std::string(length, 'x'));
@@ -215,12 +215,12 @@ TEST(ExecTask, TimeOutEndsTheChildAndItsGrandchild) {
     EXPECT_TRUE(processGone(grandchild));
 }
 
-TEST(ExecTask, ChildThatIgnoresTerminationIsKilled) {
+TEST(ExecTask, ChildThatIgnoresTerminationIsKilledAfterTheKillDelay) {
     const auto start = std::chrono::steady_clock::now();
-    auto result = runShell("trap '' TERM; sleep 30", {.timeout = 0.2});
+    auto result = runShell("trap '' TERM; sleep 30", {.timeout = 0.2, .killDelay = 0.3});
     EXPECT_TRUE(result.timedOut);
     EXPECT_EQ(result.terminationSignal, SIGKILL);
-    EXPECT_GE(secondsSince(start), 5.0);
+    EXPECT_GE(secondsSince(start), 0.5);
 }
 
 TEST(ExecTask, ChildGetsDefaultSignalHandlingWhateverTheCallerIgnores) {
@@ -275,17 +275,18 @@ TEST(ExecTask, CancellationWhileRunningEndsTheChildAndKeepsItsOutput) {
     EXPECT_EQ(result.stdout, "started\n");
 }
 
-TEST(ExecTask, GrandchildHoldingThePipesDelaysTheResultAtMostThreeSeconds) {
+TEST(ExecTask, GrandchildHoldingThePipesDelaysTheResultOnlyByTheDrainLimit) {
     tarsel::test::TempDir dir;
     const auto pidFile = dir / "grandchild";
     const auto start = std::chrono::steady_clock::now();
-    auto result = runShell("sleep 20 & echo $! > '" + pidFile.string() + "'; echo done");
+    auto result =
+        runShell("sleep 20 & echo $! > '" + pidFile.string() + "'; echo done", {.drainLimit = 0.3});
     const double elapsed = secondsSince(start);
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.stdout, "done\n");
-    EXPECT_GE(elapsed, 2.9);
-    EXPECT_LT(elapsed, 10.0);
-    // Nothing ended the run by force, so a background process it started is left alone.
+    EXPECT_GE(elapsed, 0.3);
+    // The result came while the grandchild still holds the pipes; nothing ended the run by
+    // force, so a background process it started is left alone.
     const pid_t grandchild = readPid(pidFile);
     ASSERT_GT(grandchild, 0);
     EXPECT_EQ(::kill(grandchild, 0), 0);
@@ -324,6 +325,60 @@ TEST(ExecTask, ReportsALaunchTheSystemRefused) {
     EXPECT_EQ(noDirectory.error().description(),
               "Couldn't start /bin/true: " +
                   std::error_code(ENOENT, std::generic_category()).message());
+}
+
+TEST(ExecTask, ATimeOutCountsOnlyWhenTheRunnersSignalEndedTheChild) {
+    struct Case {
+        const char *script;
+        bool timedOut;
+    };
+    for (const Case &c :
+         {Case{"sleep 30", true}, Case{"trap 'exit 0' TERM; sleep 30 & wait", false}}) {
+        auto result = runShell(c.script, {.timeout = 0.1});
+        EXPECT_EQ(result.timedOut, c.timedOut) << c.script;
+    }
+    // A child that finishes just as the time-out falls due exits by itself.
+    for (int i = 0; i < 200; ++i) {
+        auto result = runShell("sleep 0.01", {.timeout = 0.01});
+        ASSERT_TRUE(!result.timedOut || result.wasSignalled()) << "run " << i;
+    }
+}
+
+TEST(ExecTask, KeepsTheHeadAndTailOfOutputBeyondTheLimit) {
+    auto result = runShell("seq 1 300000; echo err >&2", {.outputLimit = 1000});
+    size_t total = 0;
+    for (int n = 1; n <= 300000; ++n) {
+        total += std::to_string(n).size() + 1;
+    }
+    EXPECT_EQ(result.stdout.substr(0, 10), "1\n2\n3\n4\n5\n");
+    EXPECT_TRUE(result.stdout.ends_with("299999\n300000\n"));
+    EXPECT_NE(result.stdout.find("\n[" + std::to_string(total - 1000) + " bytes left out]\n"),
+              std::string::npos);
+    EXPECT_EQ(result.stdout.size(), 1000 + std::to_string(total - 1000).size() + 19);
+    EXPECT_EQ(result.stderr, "err\n");
+}
+
+TEST(ExecTask, RunsTheOpenFileItWasGivenWhateverItsPathNamesLater) {
+    tarsel::test::TempDir dir;
+    const auto program = dir / "tool";
+    std::filesystem::copy_file("/bin/echo", program);
+    const int fd = ::open(program.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    std::filesystem::remove(program);
+    std::ofstream(program) << "#!/bin/sh\necho swapped\n";
+    std::filesystem::permissions(program, std::filesystem::perms(0755));
+    auto result = ExecTask::run(program.string(), {"original"},
+                                {.environment = Environment{{"A", "b"}}, .executableFd = fd});
+    ASSERT_TRUE(result) << result.error().description();
+    EXPECT_EQ(result->stdout, "original\n");
+    EXPECT_EQ(result->executable, program.string());
+
+    const int text = ::open((dir / "tool").c_str(), O_RDONLY | O_CLOEXEC);
+    std::filesystem::permissions(program, std::filesystem::perms(0644));
+    EXPECT_EQ(ExecTask::run(program.string(), {}, {.executableFd = text}).error().kind,
+              ExecError::Kind::executableNotFound);
+    ::close(fd);
+    ::close(text);
 }
 
 } // namespace

@@ -265,5 +265,33 @@ TEST(HelperError, CodesTravelAsTheirNamesAndRecoveryFollowsTheCode) {
     EXPECT_NE(busy, (HelperError{Code::deviceBusy, "The drive is busy.", std::nullopt}));
 }
 
+TEST(HelperRequestCoding, RefusesRequestsTooLargeTooDeepOrWithControlCharactersInNames) {
+    const auto nested = [](size_t depth) {
+        // A handshake whose ignored content is nested `depth` levels deep in all.
+        std::string inner(depth - 2, '[');
+        inner += std::string(depth - 2, ']');
+        return "{\"handshake\":{\"x\":" + inner + "}}";
+    };
+    EXPECT_TRUE(decodeHelperRequest(nested(32)));
+    EXPECT_FALSE(decodeHelperRequest(nested(33)));
+    EXPECT_FALSE(decodeHelperRequest(std::string(200000, '[')));
+
+    const std::string padding(size_t{4} << 20, ' ');
+    EXPECT_TRUE(decodeHelperRequest("{\"handshake\":{}}" + padding.substr(16)));
+    EXPECT_FALSE(decodeHelperRequest("{\"handshake\":{}}" + padding.substr(15)));
+
+    for (const std::string request :
+         {R"({"remount":{"_0":{"bsdName":"sda\u0000/../x","readOnly":false,"force":false}}})",
+          R"({"checkNTFS":{"_0":{"bsdName":"sda1\n","repair":false}}})",
+          R"({"unmount":{"_0":{"bsdName":"sda1","mountPoint":"/media/a\u001fb","force":false}}})",
+          R"({"formatNTFS":{"_0":{"bsdName":"sda1","label":"a\u007fb"}}})"}) {
+        const auto decoded = decodeHelperRequest(request);
+        ASSERT_FALSE(decoded) << request;
+        EXPECT_THAT(decoded.error().description, HasSubstr("Control character")) << request;
+    }
+    EXPECT_TRUE(decodeHelperRequest(
+        R"({"formatNTFS":{"_0":{"bsdName":"sda1","label":"Caf\u00e9 \ud83d\ude00"}}})"));
+}
+
 } // namespace
 } // namespace Tarsel
