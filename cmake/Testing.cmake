@@ -4,9 +4,15 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# tarsel_test(NAME LABEL unit|system SOURCES ... LIBRARIES ...)
+# tarsel_test(NAME LABEL unit|system SOURCES ... LIBRARIES ... [RESOURCE_LOCK LOCK [LOCKED FILTER]])
+# RESOURCE_LOCK: no two tests that name the same lock run at the same time; with LOCKED, only the
+# tests that the gtest filter FILTER selects take it.
+#
+# The lock `system_sync` keeps apart the tests that call sync(2) (sfdisk does), which writes out
+# every mounted file system on the machine, and the tests whose claim such a write-out would
+# fake (a volume written out by its own timer).
 function(tarsel_test name)
-  cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(T "" "LABEL;TIMEOUT;RESOURCE_LOCK;LOCKED" "SOURCES;LIBRARIES" ${ARGN})
   if(NOT T_LABEL)
     message(FATAL_ERROR "tarsel_test(${name}): LABEL unit or system is required")
   endif()
@@ -21,9 +27,22 @@ function(tarsel_test name)
     TARSEL_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
     TARSEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     TARSEL_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
-  gtest_discover_tests(${name}
-    PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT}
-    DISCOVERY_TIMEOUT 60)
+  if(T_RESOURCE_LOCK AND T_LOCKED)
+    gtest_discover_tests(${name} TEST_FILTER "-${T_LOCKED}"
+      PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT}
+      DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${name} TEST_FILTER "${T_LOCKED}"
+      PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT} RESOURCE_LOCK ${T_RESOURCE_LOCK}
+      DISCOVERY_TIMEOUT 60)
+  elseif(T_RESOURCE_LOCK)
+    gtest_discover_tests(${name}
+      PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT} RESOURCE_LOCK ${T_RESOURCE_LOCK}
+      DISCOVERY_TIMEOUT 60)
+  else()
+    gtest_discover_tests(${name}
+      PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT}
+      DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
 
 # tarsel_tests_per_file(PREFIX LIBRARIES ...): one test program per *_test.cpp of the calling

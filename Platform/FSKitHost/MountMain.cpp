@@ -304,7 +304,11 @@ extern "C" void forwardStop(int) {
     int status = 0;
     while (waitpid(server, &status, 0) < 0 && errno == EINTR) {
     }
-    if (!id.empty()) {
+    // A server that returned was unmounted, or unmounted itself. The mount on the directory can
+    // then only be a later one, which may well have been given the same ID: the kernel reuses
+    // the IDs of mounts that are gone (a remount right after umount gets this one's).
+    const bool served = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!id.empty() && !served) {
         auto mount = ourMount(context);
         if (mount && std::to_string(mount->id) == id)
             umount2(context.directory.c_str(), MNT_DETACH);

@@ -1,6 +1,7 @@
 #include "Platform/System/ExternalDisks.h"
 
 #include "Platform/System/DeviceNames.h"
+#include "Platform/System/MountTable.h"
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -21,7 +22,7 @@ constexpr std::array<std::string_view, 4> systemMountPoints = {"/", "/boot", "/b
 // Device-mapper over md over LVM is as deep as it gets; the limit only guards against a loop.
 constexpr int maximumStackDepth = 16;
 
-// Undoes the octal escapes (\040 for a space) of /proc/self/mountinfo and /proc/swaps.
+// Undoes the octal escapes (\040 for a space) of /proc/swaps.
 std::string unescapeOctal(std::string_view field) {
     std::string text;
     for (size_t i = 0; i < field.size(); ++i) {
@@ -47,33 +48,13 @@ std::optional<std::string> firstLine(const fs::path &file) {
     return line;
 }
 
-// The device number of the file system last mounted on each system mount point.
+// The device number of the file system visible on each system mount point.
 std::vector<dev_t> systemMountDevices(const fs::path &mountInfo) {
-    std::array<std::optional<dev_t>, systemMountPoints.size()> found;
-    std::ifstream in(mountInfo);
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream fields(line);
-        std::string id, parent, numbers, root, target;
-        if (!(fields >> id >> parent >> numbers >> root >> target)) {
-            continue;
-        }
-        unsigned major = 0, minor = 0;
-        char colon = 0;
-        std::istringstream pair(numbers);
-        if (!(pair >> major >> colon >> minor) || colon != ':') {
-            continue;
-        }
-        const std::string path = unescapeOctal(target);
-        for (size_t i = 0; i < systemMountPoints.size(); ++i) {
-            if (path == systemMountPoints[i]) {
-                found[i] = makedev(major, minor); // a later mount on the path hides the earlier
-            }
-        }
-    }
+    const std::vector<MountRecord> table = readMountTable(mountInfo.string());
     std::vector<dev_t> devices;
-    for (const auto &device : found) {
-        if (device) {
-            devices.push_back(*device);
+    for (std::string_view point : systemMountPoints) {
+        if (auto mount = visibleMountAt(table, point)) {
+            devices.push_back(mount->device);
         }
     }
     return devices;

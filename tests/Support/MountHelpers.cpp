@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <thread>
 
@@ -66,11 +67,15 @@ std::vector<pid_t> findProcesses(const std::string &program, const std::string &
 }
 
 bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit) {
+    // Quick at first, then no busier than five looks a second: a condition may run a program
+    // or walk /proc, and other tests share the machine.
     auto end = std::chrono::steady_clock::now() + limit;
+    auto pause = std::chrono::milliseconds(2);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end)
             return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(200));
     }
     return true;
 }

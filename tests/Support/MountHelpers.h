@@ -30,7 +30,8 @@ std::vector<pid_t> findProcesses(const std::string &program, const std::string &
 // The contents of a /proc file, or "" when it cannot be read (the process may have ended).
 std::string readProcFile(const std::string &path);
 
-// Polls `condition` every few milliseconds until it holds or `limit` has passed.
+// Polls `condition` until it holds or `limit` has passed, every few milliseconds at first and
+// every 200 ms at most.
 bool waitUntil(const std::function<bool()> &condition,
                std::chrono::milliseconds limit = std::chrono::seconds(10));
 

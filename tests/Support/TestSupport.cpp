@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "MountHelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -70,13 +72,13 @@ CommandResult runCommand(const std::vector<std::string> &argv) {
     return result;
 }
 
-bool isRoot() { return geteuid() == 0; }
+bool isRoot() {
+    return geteuid() == 0;
+}
 
 bool makeNtfsImage(const std::filesystem::path &image, uint64_t bytes, const std::string &label,
                    const std::vector<std::string> &extra) {
-    {
-        std::ofstream create(image, std::ios::binary | std::ios::trunc);
-    }
+    { std::ofstream create(image, std::ios::binary | std::ios::trunc); }
     std::error_code ec;
     std::filesystem::resize_file(image, bytes, ec);
     if (ec) {
@@ -98,7 +100,8 @@ bool makeNtfsImage(const std::filesystem::path &image, uint64_t bytes, const std
     return true;
 }
 
-LoopDevice::LoopDevice(const std::filesystem::path &backing, bool readOnly) {
+LoopDevice::LoopDevice(const std::filesystem::path &backing, bool readOnly)
+    : readOnly_(readOnly) {
     std::vector<std::string> argv = {"losetup", "-f", "--show"};
     if (readOnly)
         argv.push_back("-r");
@@ -114,9 +117,27 @@ LoopDevice::LoopDevice(const std::filesystem::path &backing, bool readOnly) {
     }
 }
 
+void awaitDeviceRelease(const std::string &device) {
+    bool free = waitUntil(
+        [&] {
+            int fd = ::open(device.c_str(), O_RDONLY | O_EXCL | O_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+            return fd >= 0;
+        },
+        std::chrono::seconds(30));
+    if (!free)
+        ADD_FAILURE() << device << " is still held or mounted";
+}
+
 LoopDevice::~LoopDevice() {
-    if (!device_.empty())
-        runCommand({"losetup", "-d", device_});
+    if (device_.empty())
+        return;
+    awaitDeviceRelease(device_);
+    // A read-only flag set with blockdev --setro stays with the device after it is detached.
+    if (!readOnly_)
+        runCommand({"blockdev", "--setrw", device_});
+    runCommand({"losetup", "-d", device_});
 }
 
 std::optional<std::string> readFile(const std::filesystem::path &path) {

@@ -25,7 +25,7 @@ private:
 };
 
 struct CommandResult {
-    int exitCode = -1; // the exit status, or 128 + signal for a child ended by a signal
+    int exitCode = -1;  // the exit status, or 128 + signal for a child ended by a signal
     std::string output; // standard output and standard error, interleaved
 };
 
@@ -40,7 +40,12 @@ bool isRoot();
 bool makeNtfsImage(const std::filesystem::path &image, uint64_t bytes,
                    const std::string &label = "", const std::vector<std::string> &extra = {});
 
-// A loop device over a file, detached on destruction.
+// Waits until nothing holds `device` exclusively or has it mounted (a server that is letting go
+// of it); fails the current test when that takes more than 30 seconds. Detached or reused while
+// still held, a device stays busy for its next user.
+void awaitDeviceRelease(const std::string &device);
+
+// A loop device over a file, detached on destruction once it is released.
 class LoopDevice {
 public:
     // Attaches `backing`; readOnly attaches with -r. device() is empty when attaching failed.
@@ -52,6 +57,7 @@ public:
 
 private:
     std::string device_;
+    bool readOnly_ = false;
 };
 
 // Reads a whole file; nullopt when it cannot be read.

@@ -52,22 +52,28 @@ TEST(FairLock, WaitersAcquireInTheOrderTheyArrived) {
 }
 
 TEST(FairLock, OwnerTakesItAgainAndHoldsUntilTheLastUnlock) {
-    auto lock = TarselFairLock::create();
-    ASSERT_NE(lock, nullptr);
-    lock->lock();
-    lock->lock();
-    lock->unlock();
+    ntfsb_fairlock lock;
+    ASSERT_EQ(ntfsb_fairlock_init(&lock), 0);
+    ntfsb_fairlock_lock(&lock);
+    ntfsb_fairlock_lock(&lock);
 
     std::atomic<bool> otherGotIt{false};
     std::thread other([&] {
-        std::lock_guard guard(*lock);
+        ntfsb_fairlock_lock(&lock);
         otherGotIt = true;
+        ntfsb_fairlock_unlock(&lock);
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_FALSE(otherGotIt) << "one unlock of two must keep the lock held";
-    lock->unlock();
+    waitForTickets(lock, 2); // the other thread waits its turn
+    ntfsb_fairlock_unlock(&lock);
+    // One unlock of two keeps the lock held: still this thread's, once deep.
+    EXPECT_TRUE(lock.owned);
+    EXPECT_TRUE(pthread_equal(lock.owner, pthread_self()));
+    EXPECT_EQ(lock.depth, 1u);
+    EXPECT_FALSE(otherGotIt);
+    ntfsb_fairlock_unlock(&lock);
     other.join();
     EXPECT_TRUE(otherGotIt);
+    ntfsb_fairlock_destroy(&lock);
 }
 
 TEST(FairLock, UnlockByAnotherThreadChangesNothing) {
@@ -84,7 +90,7 @@ TEST(FairLock, UnlockByAnotherThreadChangesNothing) {
     waitForTickets(lock, 2);
     std::thread intruder([&] { ntfsb_fairlock_unlock(&lock); });
     intruder.join();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Had the intruder let the lock go, it would not be this thread's now.
 
     EXPECT_FALSE(waiterGotIt);
     EXPECT_TRUE(lock.owned);

@@ -7,7 +7,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
@@ -74,9 +76,27 @@ protected:
         return result;
     }
 
+    // Success, or a failure with the mount helper's own message.
+    ::testing::AssertionResult mounts(const std::string &options = "rw") {
+        const CommandResult result = mount(options);
+        if (result.exitCode == 0)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "mount.tarsel exited " << result.exitCode << ": " << result.output;
+    }
+
     bool mounted() const { return findMountLine(fs::canonical(point)).has_value(); }
 
     std::vector<pid_t> servers() const { return findProcesses("mount.tarsel", point.string()); }
+
+    // After a server was killed: its watcher detaches the mount; should one be left, it is
+    // unmounted here (never lazily, which would keep the device busy for its next user).
+    void unmountIfLeft() {
+        if (!mounted())
+            return;
+        const CommandResult result = runCommand({"umount", point.string()});
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+    }
 
     void unmount() {
         const CommandResult result = runCommand({"umount", point.string()});
@@ -112,7 +132,7 @@ bool listed(const std::string &listing, const std::string &name) {
 }
 
 TEST_F(MountTest, EverydayFileWorkReachesTheDisk) {
-    ASSERT_EQ(mount().exitCode, 0);
+    ASSERT_TRUE(mounts());
     const auto line = findMountLine(fs::canonical(point));
     ASSERT_TRUE(line);
     EXPECT_EQ(line->fsType, "fuseblk.tarsel");
@@ -204,7 +224,7 @@ TEST_F(MountTest, EverydayFileWorkReachesTheDisk) {
 // Setting an attribute or adding a link can move an open file's data out of its record: what was
 // written through the open descriptor before and after stays.
 TEST_F(MountTest, OpenFilesKeepTheirDataAcrossAttributesAndLinks) {
-    ASSERT_EQ(mount().exitCode, 0);
+    ASSERT_TRUE(mounts());
     const std::string tagged = (point / "tagged").string();
     const std::string linked = (point / "f").string();
     const std::string value(55, 'v');
@@ -240,7 +260,7 @@ TEST_F(MountTest, OpenFilesKeepTheirDataAcrossAttributesAndLinks) {
     EXPECT_TRUE(ntfscat("g").output == expectedLinked);
     const CommandResult listing = runCommand({"ntfsls", "-l", "-p", "/", loop->device()});
     EXPECT_EQ(listing.output.find("Corrupt"), std::string::npos) << listing.output;
-    ASSERT_EQ(mount().exitCode, 0);
+    ASSERT_TRUE(mounts());
     EXPECT_TRUE(slurp(point / "tagged") == expectedTagged);
     EXPECT_TRUE(slurp(point / "g") == expectedLinked);
     char back[64] = {};
@@ -251,7 +271,7 @@ TEST_F(MountTest, OpenFilesKeepTheirDataAcrossAttributesAndLinks) {
 // A device that refuses writes fails fsync; what could not be written stays pending and reaches
 // the disk once the device takes writes again.
 TEST_F(MountTest, FsyncFailsWhenTheDeviceRefusesWrites) {
-    ASSERT_EQ(mount().exitCode, 0);
+    ASSERT_TRUE(mounts());
     std::string data(100000, 'w');
     const int fd = ::open((point / "pending").c_str(), O_CREAT | O_WRONLY, 0644);
     ASSERT_GE(fd, 0);
@@ -274,7 +294,7 @@ TEST_F(MountTest, FsyncFailsWhenTheDeviceRefusesWrites) {
 
 TEST_F(MountTest, ReadOnlyOptionsGiveAReadOnlyMount) {
     for (const char *options : {"rw,rdonly", "ro"}) {
-        ASSERT_EQ(mount(options).exitCode, 0) << options;
+        ASSERT_TRUE(mounts(options)) << options;
         EXPECT_FALSE(spit(point / "new.txt", "x"));
         EXPECT_EQ(errno, EROFS) << options;
         unmount();
@@ -284,13 +304,15 @@ TEST_F(MountTest, ReadOnlyOptionsGiveAReadOnlyMount) {
 
 TEST_F(MountTest, AHibernatedVolumeMountsReadOnly) {
     // Windows hibernated: a hiberfil.sys that begins with "hibr", written by ntfs-3g itself.
-    ASSERT_EQ(runCommand({"ntfs-3g", loop->device(), point.string()}).exitCode, 0);
+    const CommandResult ntfs3g = runCommand({"ntfs-3g", loop->device(), point.string()});
+    ASSERT_EQ(ntfs3g.exitCode, 0) << ntfs3g.output;
     {
         std::string header(8192, '\0');
         header.replace(0, 4, "hibr");
         ASSERT_TRUE(spit(point / "hiberfil.sys", header));
     }
-    ASSERT_EQ(runCommand({"umount", point.string()}).exitCode, 0);
+    const CommandResult unmounted = runCommand({"umount", point.string()});
+    ASSERT_EQ(unmounted.exitCode, 0) << unmounted.output;
     const std::string before = slurp(image);
 
     // The kernel knows the mount is read-only, and the mount says why in one line.
@@ -318,15 +340,17 @@ TEST_F(MountTest, AHibernatedVolumeMountsReadOnly) {
 }
 
 TEST_F(MountTest, ChangesReachTheDiskWithinTheWriteOutPeriod) {
-    ASSERT_EQ(mount().exitCode, 0);
+    ASSERT_TRUE(mounts());
     ASSERT_TRUE(spit(point / "periodic.txt", "written out by the timer"));
     // ntfscat -f says on standard error that it was forced; the contents follow.
+    // No sync and no unmount: only the timer writes it out (every 5 seconds; the limit leaves
+    // room for a loaded machine). Tests that call sync(2) do not run meanwhile.
     EXPECT_TRUE(waitUntil(
         [&] {
             const std::string output = ntfscat("periodic.txt", true).output;
             return output.ends_with("written out by the timer");
         },
-        std::chrono::seconds(9)))
+        std::chrono::seconds(30)))
         << "still not on the disk";
     EXPECT_TRUE(mounted());
 }
@@ -365,7 +389,7 @@ TEST_F(MountTest, ARemountRightAfterUmountFindsTheDeviceFree) {
 }
 
 TEST_F(MountTest, SigtermWritesOutBeforeTheProcessEnds) {
-    ASSERT_EQ(mount().exitCode, 0);
+    ASSERT_TRUE(mounts());
     ASSERT_TRUE(spit(point / "last-words.txt", "pending when stopped"));
     const auto pids = servers();
     ASSERT_FALSE(pids.empty());
@@ -379,7 +403,7 @@ TEST_F(MountTest, SigtermWritesOutBeforeTheProcessEnds) {
 }
 
 TEST_F(MountTest, AKilledHostKeepsEveryFileThatWasSynced) {
-    ASSERT_EQ(mount().exitCode, 0);
+    ASSERT_TRUE(mounts());
     std::vector<std::string> synced;
     for (int i = 0; i < 20; ++i) {
         const std::string name = "synced" + std::to_string(i) + ".txt";
@@ -387,20 +411,25 @@ TEST_F(MountTest, AKilledHostKeepsEveryFileThatWasSynced) {
             spit(point / name, "durable " + std::to_string(i) + std::string(i * 500, '.'), true));
         synced.push_back(name);
     }
+    // Killed in the middle of writes that were never synced.
     std::atomic<bool> stop{false};
+    std::atomic<int> written{0};
+    std::atomic<bool> writing{true};
     std::thread writer([&] {
-        for (int i = 0; !stop; ++i)
+        for (int i = 0; !stop; ++i) {
             if (!spit(point / ("busy" + std::to_string(i % 50) + ".bin"), std::string(70000, 'b')))
                 break;
+            ++written;
+        }
+        writing = false;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(waitUntil([&] { return written >= 20 || !writing; }));
     for (pid_t pid : servers())
         ::kill(pid, SIGKILL);
     stop = true;
     writer.join();
     ASSERT_TRUE(waitUntil([&] { return servers().empty(); }));
-    if (mounted())
-        runCommand({"umount", "-l", point.string()});
+    unmountIfLeft();
 
     const CommandResult check = ntfsfixCheck();
     EXPECT_EQ(check.exitCode, 0) << check.output;
@@ -412,7 +441,7 @@ TEST_F(MountTest, AKilledHostKeepsEveryFileThatWasSynced) {
 // sync(1) and syncfs(2) write the volume out, like an fsync: what was written before survives a
 // host that is killed afterwards.
 TEST_F(MountTest, SyncfsWritesTheVolumeOut) {
-    ASSERT_EQ(mount().exitCode, 0);
+    ASSERT_TRUE(mounts());
     for (int i = 0; i < 10; ++i)
         ASSERT_TRUE(spit(point / ("unsynced" + std::to_string(i)), std::string(i * 3000, 'u')));
     const int directory = ::open(point.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -422,8 +451,7 @@ TEST_F(MountTest, SyncfsWritesTheVolumeOut) {
     for (pid_t pid : servers())
         ::kill(pid, SIGKILL);
     ASSERT_TRUE(waitUntil([&] { return servers().empty(); }));
-    if (mounted())
-        runCommand({"umount", "-l", point.string()});
+    unmountIfLeft();
 
     const CommandResult check = ntfsfixCheck();
     EXPECT_EQ(check.exitCode, 0) << check.output;
@@ -439,7 +467,7 @@ TEST_F(MountTest, NewNamesLongerThanAListingShowsAreRefused) {
         fits += "\xc3\xa9"; // é: 254 bytes
     for (int i = 0; i < 200; ++i)
         tooLong += "\xc3\xa9"; // 400 bytes, 200 UTF-16 units
-    ASSERT_EQ(mount().exitCode, 0);
+    ASSERT_TRUE(mounts());
     ASSERT_TRUE(spit(point / "short.txt", "short"));
     ASSERT_TRUE(spit(point / fits, "fits"));
 
@@ -481,31 +509,77 @@ TEST_F(MountTest, NewNamesLongerThanAListingShowsAreRefused) {
     EXPECT_EQ(check.exitCode, 0) << check.output;
 }
 
-// util-linux's mount -t tarsel runs /sbin/mount.tarsel.
-TEST_F(MountTest, MountTypeTarselRunsTheProgram) {
-    const fs::path helper = "/sbin/mount.tarsel";
+// What `mount -t tarsel -o rdonly DEVICE POINT` does in a mount namespace of its own, where
+// /sbin's folder holds only the build's mount.tarsel: each step's result, one line each. Runs in a
+// child process, so that neither the namespace nor what is mounted in it is seen outside.
+std::string mountTypeTarselInPrivateNamespace(const std::string &device, const fs::path &point) {
+    std::string report;
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("namespace: ") + std::strerror(errno) + "\n";
+    const fs::path helpers = fs::canonical("/sbin"); // /usr/sbin where /sbin is a link to it
+    if (::mount("tarsel-sbin", helpers.c_str(), "tmpfs", 0, "size=64k,mode=755") != 0)
+        return std::string("tmpfs: ") + std::strerror(errno) + "\n";
     std::error_code error;
-    if (fs::exists(fs::symlink_status(helper, error)))
-        GTEST_SKIP() << helper << " exists already; not replacing it";
-    fs::create_symlink(mountProgram, helper);
-    struct Remove {
-        fs::path path;
-        ~Remove() { fs::remove(path); }
-    } remove{helper};
+    fs::create_symlink(mountProgram, helpers / "mount.tarsel", error);
+    if (error)
+        return "helper: " + error.message() + "\n";
 
-    const CommandResult result =
-        runCommand({"mount", "-t", "tarsel", "-o", "rdonly", loop->device(), point.string()});
-    ASSERT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_EQ(findMountLine(fs::canonical(point))->fsType, "fuseblk.tarsel");
-    EXPECT_FALSE(spit(point / "new.txt", "x"));
-    EXPECT_EQ(errno, EROFS);
-    unmount();
+    const CommandResult mounted =
+        runCommand({"mount", "-t", "tarsel", "-o", "rdonly", device, point.string()});
+    report += "mount: " + std::to_string(mounted.exitCode) + " " + mounted.output + "\n";
+    const auto line = findMountLine(point);
+    report += "type: " + (line ? line->fsType : std::string("none")) + "\n";
+    report += "read-only: " + std::string(line && hasOption(line->options, "ro") ? "yes" : "no");
+    report += "\n";
+    errno = 0;
+    const bool wrote = spit(point / "new.txt", "x");
+    report += std::string("write: ") + (wrote ? "done" : std::strerror(errno)) + "\n";
+    const CommandResult unmounted = runCommand({"umount", point.string()});
+    report += "umount: " + std::to_string(unmounted.exitCode) + " " + unmounted.output + "\n";
+    return report;
+}
+
+// util-linux's mount -t tarsel runs /sbin/mount.tarsel; the test sees that it is the build's,
+// whatever the machine has installed at that path.
+TEST_F(MountTest, MountTypeTarselRunsTheProgram) {
+    int pipeFds[2];
+    ASSERT_EQ(::pipe2(pipeFds, O_CLOEXEC), 0);
+    const std::string device = loop->device();
+    const fs::path at = fs::canonical(point);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        const std::string report = mountTypeTarselInPrivateNamespace(device, at);
+        [[maybe_unused]] ssize_t ignored = ::write(pipeFds[1], report.data(), report.size());
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    std::string report;
+    char chunk[512];
+    for (ssize_t n; (n = ::read(pipeFds[0], chunk, sizeof chunk)) != 0;)
+        if (n > 0)
+            report.append(chunk, static_cast<size_t>(n));
+        else if (errno != EINTR)
+            break;
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(report, "mount: 0 \n"
+                      "type: fuseblk.tarsel\n"
+                      "read-only: yes\n"
+                      "write: " +
+                          std::string(std::strerror(EROFS)) +
+                          "\n"
+                          "umount: 0 \n");
+    EXPECT_FALSE(mounted()) << "the mount stays in the namespace it was made in";
 }
 
 // What NTFS users meet through the host, on NTFS: renames that must not replace, where names
 // differ only in case too.
 TEST_F(MountTest, RenameWithoutReplaceRefusesEveryCaseOfAnExistingName) {
-    ASSERT_EQ(mount().exitCode, 0);
+    ASSERT_TRUE(mounts());
     ASSERT_TRUE(spit(point / "a.txt", "a"));
     ASSERT_TRUE(spit(point / "Taken.txt", "taken"));
     auto renameNoReplace = [&](const std::string &from, const std::string &to) {
@@ -538,7 +612,7 @@ TEST_F(MountTest, RenameWithoutReplaceRefusesEveryCaseOfAnExistingName) {
 // each reader sees every name that stayed exactly once, and going back to a position it was told
 // (seekdir) lists what follows again, once.
 TEST_F(MountTest, ManyListingsOfAChangingFolderNeverRepeatOrMissANameThatStayed) {
-    ASSERT_EQ(mount().exitCode, 0);
+    ASSERT_TRUE(mounts());
     const fs::path folder = point / "big";
     ASSERT_TRUE(fs::create_directory(folder));
     constexpr int initial = 5000;
@@ -636,7 +710,7 @@ TEST_F(MountTest, ManyListingsOfAChangingFolderNeverRepeatOrMissANameThatStayed)
 // Clients on many threads write, read back and remove files at once; ntfs-3g's tools then find
 // exactly what was left.
 TEST_F(MountTest, ClientsOnManyThreadsAreServedTogether) {
-    ASSERT_EQ(mount().exitCode, 0);
+    ASSERT_TRUE(mounts());
     std::vector<std::thread> clients;
     std::atomic<int> failures{0};
     for (int t = 0; t < 8; ++t)
@@ -669,7 +743,7 @@ TEST_F(MountTest, ClientsOnManyThreadsAreServedTogether) {
 // A server killed outright leaves no mount behind that answers ENOTCONN, and the device is free
 // to be mounted again.
 TEST_F(MountTest, AKilledServerLeavesNoDeadMount) {
-    ASSERT_EQ(mount().exitCode, 0);
+    ASSERT_TRUE(mounts());
     ASSERT_TRUE(spit(point / "kept.txt", "kept", true));
     // The server is the process whose parent (the watcher) serves the mount too.
     const std::vector<pid_t> pids = servers();

@@ -270,7 +270,8 @@ TEST_F(Tool, MountedOrHeldDevicesAreBusy) {
 // progress and then fail part-way.
 TEST_F(Tool, WriteProtectedDevicesAreRefusedBeforeAnythingRuns) {
     makeVolume();
-    ASSERT_EQ(runCommand({"blockdev", "--setro", partition()}).exitCode, 0);
+    tarsel::test::CommandResult setro = runCommand({"blockdev", "--setro", partition()});
+    ASSERT_EQ(setro.exitCode, 0) << setro.output;
     struct Writable {
         std::string device;
         ~Writable() { runCommand({"blockdev", "--setrw", device}); }

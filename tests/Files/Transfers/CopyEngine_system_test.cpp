@@ -59,8 +59,12 @@ public:
             ADD_FAILURE() << mounted.output;
     }
     ~Drive() {
-        if (findMountLine(fs::canonical(point_)))
-            runCommand({"umount", "-l", point_.string()});
+        // Never lazily: a detached mount would keep the loop device busy for its next user.
+        if (findMountLine(fs::canonical(point_))) {
+            const CommandResult unmounted = runCommand({"umount", point_.string()});
+            if (unmounted.exitCode != 0)
+                ADD_FAILURE() << unmounted.output;
+        }
         waitUntil([&] { return servers().empty(); });
         loop_.reset();
     }

@@ -60,8 +60,11 @@ protected:
     }
 
     void TearDown() override {
-        if (findMountLine(mnt))
-            runCommand({"umount", "-l", mnt.string()});
+        // Never lazily: a detached mount would keep its device busy for its next user.
+        if (findMountLine(mnt)) {
+            auto result = runCommand({"umount", mnt.string()});
+            EXPECT_EQ(result.exitCode, 0) << result.output;
+        }
         waitForServers();
         for (pid_t pid : servers())
             kill(pid, SIGKILL);
@@ -365,6 +368,7 @@ TEST_F(MountTest, AWriteProtectedDeviceIsMountedReadOnly) {
     EXPECT_NE(result.output.find("write-protected; mounted read-only"), std::string::npos);
     EXPECT_TRUE(hasOption(findMountLine(mnt)->options, "ro"));
     EXPECT_EQ(errnoOf(mkdir((mnt / "new").c_str(), 0755)), EROFS);
+    unmountAndWait();
 }
 
 TEST_F(MountTest, ClientsOnManyThreadsAreServedTogether) {
@@ -396,10 +400,14 @@ TEST_F(MountTest, ClientsOnManyThreadsAreServedTogether) {
 // neither crash (a mount answering ENOTCONN) nor report errors other than the races' own.
 TEST_F(MountTest, ConcurrentChangesListingsAndForgetsKeepTheServerUp) {
     mountOrFail();
+    // Once, halfway: the kernel then forgets what it holds while the clients go on. Dropping the
+    // caches is felt by the whole machine, so it is done once per test.
+    constexpr int operations = 8 * 400;
+    std::atomic<int> done{0};
     std::atomic<bool> stop{false};
     std::thread dropper([&] {
-        while (!stop && dropCaches())
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (waitUntil([&] { return stop || done >= operations / 2; }, std::chrono::minutes(5)))
+            dropCaches();
     });
     std::vector<std::thread> clients;
     std::atomic<int> unexpected{0};
@@ -443,6 +451,7 @@ TEST_F(MountTest, ConcurrentChangesListingsAndForgetsKeepTheServerUp) {
                     std::lock_guard guard(lock);
                     lastError = std::strerror(errno);
                 }
+                ++done;
             }
         });
     for (auto &client : clients)
