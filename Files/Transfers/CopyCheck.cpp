@@ -1,11 +1,11 @@
 #include "Files/Transfers/CopyCheck.h"
 
 #include "Files/Transfers/FileIO.h"
+#include "Files/Transfers/TreeCopy.h"
 #include "Platform/Dispatch/Dispatch.h"
 
 #include <openssl/evp.h>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -196,32 +196,6 @@ Result checkPair(const std::string &source, const std::string &copy, const std::
     return combine(original, copied, copy, name);
 }
 
-// The names in a folder, "." and ".." left out, in byte order.
-int listNames(int dirFd, std::vector<std::string> &names) {
-    const int copy = ::dup(dirFd);
-    DIR *dir = copy < 0 ? nullptr : ::fdopendir(copy);
-    if (!dir) {
-        if (copy >= 0)
-            ::close(copy);
-        return errno ? errno : EIO;
-    }
-    int error = 0;
-    for (;;) {
-        errno = 0;
-        const dirent *entry = ::readdir(dir);
-        if (!entry) {
-            error = errno;
-            break;
-        }
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    }
-    ::closedir(dir);
-    std::sort(names.begin(), names.end());
-    return error;
-}
-
 struct FolderCheck {
     FolderCheck(const std::string &source, const std::string &copy,
                 const std::set<std::string> &skip, const TransferControl &control,
@@ -238,7 +212,7 @@ struct FolderCheck {
     // The first result that ends the check, or match when the folder holds nothing that differs.
     Result walk(int dirFd, const std::string &relative) {
         std::vector<std::string> names;
-        if (const int error = listNames(dirFd, names); error != 0)
+        if (const int error = TreeCopy::listNames(dirFd, names); error != 0)
             return Result::unreadable(copy + "/" + relative, relative, error);
         for (const auto &name : names) {
             if (control.cancelled())

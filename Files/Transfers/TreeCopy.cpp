@@ -42,38 +42,6 @@ bool isSpecial(mode_t mode) {
     return !S_ISREG(mode) && !S_ISDIR(mode) && !S_ISLNK(mode);
 }
 
-// The names in a folder, "." and ".." left out, in byte order; -1 with errno when it can't be read.
-int listNames(int dirFd, std::vector<std::string> &names) {
-    const int copy = ::dup(dirFd);
-    if (copy < 0)
-        return -1;
-    DIR *dir = ::fdopendir(copy);
-    if (!dir) {
-        const int error = errno;
-        ::close(copy);
-        errno = error;
-        return -1;
-    }
-    ::rewinddir(dir);
-    for (;;) {
-        errno = 0;
-        const dirent *entry = ::readdir(dir);
-        if (!entry)
-            break;
-        const std::string_view name(entry->d_name);
-        if (name != "." && name != "..")
-            names.emplace_back(name);
-    }
-    const int error = errno;
-    ::closedir(dir);
-    if (error != 0) {
-        errno = error;
-        return -1;
-    }
-    std::sort(names.begin(), names.end());
-    return 0;
-}
-
 void removeAt(int dirFd, const char *name) {
     if (::unlinkat(dirFd, name, 0) == 0)
         return;
@@ -85,7 +53,7 @@ void removeAt(int dirFd, const char *name) {
     const int fd = ::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd >= 0) {
         std::vector<std::string> names;
-        if (listNames(fd, names) == 0)
+        if (TreeCopy::listNames(fd, names) == 0)
             for (const auto &child : names)
                 removeAt(fd, child.c_str());
         ::close(fd);
@@ -165,8 +133,8 @@ struct TreeCopy::Walk {
         self.created_.insert({made.st_dev, made.st_ino});
 
         std::vector<std::string> names;
-        if (listNames(in.get(), names) != 0)
-            return !failed(What::folder, source, destination, errno);
+        if (const int error = listNames(in.get(), names); error != 0)
+            return !failed(What::folder, source, destination, error);
         for (const auto &child : names) {
             const std::string childSource = source + "/" + child;
             const std::string childDestination = destination + "/" + child;
@@ -455,6 +423,33 @@ TreeCopy::Result TreeCopy::copy(const std::filesystem::path &source,
         return finish(!walk.failed(What::file, sourcePath, destinationPath, errno));
     return finish(walk.copyItem(sourceDir.get(), name.c_str(), destinationDir.get(),
                                 destName.c_str(), sourcePath, destinationPath, info, true));
+}
+
+int TreeCopy::listNames(int dirFd, std::vector<std::string> &names) {
+    const int copy = ::dup(dirFd);
+    DIR *dir = copy < 0 ? nullptr : ::fdopendir(copy);
+    if (!dir) {
+        const int error = errno;
+        if (copy >= 0)
+            ::close(copy);
+        return error;
+    }
+    ::rewinddir(dir);
+    int error = 0;
+    for (;;) {
+        errno = 0;
+        const dirent *entry = ::readdir(dir);
+        if (!entry) {
+            error = errno;
+            break;
+        }
+        const std::string_view name(entry->d_name);
+        if (name != "." && name != "..")
+            names.emplace_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return error;
 }
 
 void TreeCopy::remove(const std::filesystem::path &path) {

@@ -22,6 +22,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Tarsel {
 
@@ -70,6 +71,9 @@ public:
     // Removes what a copy made at `path`: a file, a link, or a folder with everything in it
     // (folders whose mode forbids it are opened up first). Failures are ignored.
     static void remove(const std::filesystem::path &path);
+
+    // The names in a folder, "." and ".." left out, in byte order: 0, or the errno of the failure.
+    static int listNames(int dirFd, std::vector<std::string> &names);
 
 private:
     struct Walk;

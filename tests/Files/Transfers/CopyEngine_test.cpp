@@ -38,6 +38,14 @@ struct Copying {
     }
 };
 
+// Stops the run just before the file of that name is opened.
+void stopWhenOpening(FaultIO &io, Copying &run, const std::string &file) {
+    io.onOpen = [&run, file](const std::string &name) {
+        if (name == file)
+            run.control.cancel();
+    };
+}
+
 TEST(CopyEngineTest, TreeComesOutEqualWithTheFifoLeftOut) {
     ShmDir dir;
     const fs::path fifo = makeTree(dir / "Tree");
@@ -123,10 +131,7 @@ TEST(CopyEngineTest, StopMidFolderRenamesItIncomplete) {
             fs::create_directories(dir / t);
         FaultIO io;
         Copying run;
-        io.onOpen = [&](const std::string &name) {
-            if (name == "b")
-                run.control.cancel();
-        };
+        stopWhenOpening(io, run, "b");
         ScopedFileIO scoped(io);
         const Outcome outcome = run({entry(dir / "src", dir / c.name)});
         EXPECT_TRUE(outcome.cancelled);
@@ -149,10 +154,7 @@ TEST(CopyEngineTest, StopWhileReplacingRemovesTheTemporaryCopy) {
     writeFile(dir / "src" / "b", "second");
     FaultIO io;
     Copying run;
-    io.onOpen = [&](const std::string &name) {
-        if (name == "b")
-            run.control.cancel();
-    };
+    stopWhenOpening(io, run, "b");
     ScopedFileIO scoped(io);
     const fs::path temporary = CopyEngine::temporarySibling(dir / "Final");
     const Outcome outcome = run({Entry{dir / "src", temporary, dir / "Final", true, 0}});
