@@ -1,0 +1,511 @@
+#include "Platform/DiskArbitration/UDisksConnection.h"
+
+#include <udisks/udisks.h>
+
+#include <fcntl.h>
+#include <linux/blkpg.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <future>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace Platform::DiskArbitration {
+namespace {
+
+std::string text(const gchar *value) {
+    return value ? std::string(value) : std::string();
+}
+
+template <typename T> struct GObjectRef {
+    T *object = nullptr;
+    explicit GObjectRef(T *o) : object(o) {}
+    ~GObjectRef() {
+        if (object) {
+            g_object_unref(object);
+        }
+    }
+    GObjectRef(const GObjectRef &) = delete;
+    GObjectRef &operator=(const GObjectRef &) = delete;
+    explicit operator bool() const { return object != nullptr; }
+};
+
+struct ErrorRef {
+    GError *error = nullptr;
+    ~ErrorRef() {
+        if (error) {
+            g_error_free(error);
+        }
+    }
+};
+
+// The dissenter for a GError that a D-Bus call ended with.
+Dissenter dissenterForError(const GError *error) {
+    if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT)) {
+        return {statusForErrno(ETIMEDOUT), "The request timed out."};
+    }
+    std::string name;
+    if (g_dbus_error_is_remote_error(error)) {
+        gchar *remote = g_dbus_error_get_remote_error(error);
+        name = text(remote);
+        g_free(remote);
+    }
+    GError *copy = g_error_copy(error);
+    g_dbus_error_strip_remote_error(copy);
+    const std::string message = text(copy->message);
+    g_error_free(copy);
+    return dissenterFor(name, message);
+}
+
+bool isWholeName(const std::string &device) {
+    return device.starts_with("/dev/") && device.find('/', 5) == std::string::npos;
+}
+
+} // namespace
+
+Dissenter dissenterFor(const std::string &errorName, const std::string &message) {
+    const std::string prefix = "org.freedesktop.UDisks2.Error.";
+    const std::string name =
+        errorName.starts_with(prefix) ? errorName.substr(prefix.size()) : errorName;
+    if (name == "DeviceBusy" || message.find("target is busy") != std::string::npos) {
+        return {statusForErrno(EBUSY), "Resource busy"};
+    }
+    const std::pair<const char *, int> errnoOf[] = {
+        {"NotAuthorized", EPERM},          {"NotAuthorizedCanObtain", EPERM},
+        {"NotAuthorizedDismissed", EPERM}, {"NotMounted", EINVAL},
+        {"AlreadyMounted", EEXIST},        {"OptionNotPermitted", EINVAL},
+        {"NotSupported", ENOTSUP},         {"Timedout", ETIMEDOUT},
+        {"Cancelled", ECANCELED},          {"WouldWakeup", EAGAIN},
+    };
+    int error = EIO;
+    for (const auto &[known, value] : errnoOf) {
+        if (name == known) {
+            error = value;
+        }
+    }
+    return {statusForErrno(error),
+            message.empty() ? std::nullopt : std::optional<std::string>(message)};
+}
+
+struct UDisksConnection::State {
+    GMainContext *context = nullptr;
+    GMainLoop *loop = nullptr;
+    UDisksClient *client = nullptr;
+    std::thread thread;
+
+    mutable std::mutex mutex; // guards snapshot, listeners, nextListener
+    std::map<std::string, BlockRecord> snapshot;
+    std::map<uint64_t, Listener> listeners;
+    uint64_t nextListener = 1;
+
+    // Runs `work` on the connection's thread.
+    void invoke(std::function<void()> work) {
+        g_main_context_invoke_full(
+            context, G_PRIORITY_DEFAULT,
+            [](gpointer data) -> gboolean {
+                (*static_cast<std::function<void()> *>(data))();
+                return G_SOURCE_REMOVE;
+            },
+            new std::function<void()>(std::move(work)),
+            [](gpointer data) { delete static_cast<std::function<void()> *>(data); });
+    }
+
+    GObjectRef<UDisksObject> object(const std::string &path) const {
+        return GObjectRef<UDisksObject>(
+            path.empty() || path == "/" ? nullptr : udisks_client_get_object(client, path.c_str()));
+    }
+
+    std::optional<BlockRecord> recordOf(UDisksObject *object) const;
+    void refresh();
+};
+
+std::optional<BlockRecord> UDisksConnection::State::recordOf(UDisksObject *object) const {
+    UDisksBlock *block = udisks_object_peek_block(object);
+    if (!block) {
+        return std::nullopt;
+    }
+    const std::string device = text(udisks_block_get_device(block));
+    if (!isWholeName(device)) {
+        return std::nullopt;
+    }
+    BlockRecord record;
+    record.objectPath = text(g_dbus_object_get_object_path(G_DBUS_OBJECT(object)));
+    record.bsdName = device.substr(5);
+    record.wholeDisk = record.bsdName;
+    record.size = udisks_block_get_size(block);
+    record.readOnly = udisks_block_get_read_only(block);
+    record.hintSystem = udisks_block_get_hint_system(block);
+    record.hintIgnore = udisks_block_get_hint_ignore(block);
+    record.idUsage = text(udisks_block_get_id_usage(block));
+    record.idType = text(udisks_block_get_id_type(block));
+    record.idVersion = text(udisks_block_get_id_version(block));
+    record.idLabel = text(udisks_block_get_id_label(block));
+    record.idUUID = text(udisks_block_get_id_uuid(block));
+
+    if (UDisksFilesystem *filesystem = udisks_object_peek_filesystem(object)) {
+        record.hasFilesystem = true;
+        if (const gchar *const *points = udisks_filesystem_get_mount_points(filesystem)) {
+            for (; *points; ++points) {
+                record.mountPoints.emplace_back(*points);
+            }
+        }
+    }
+    if (UDisksPartitionTable *table = udisks_object_peek_partition_table(object)) {
+        record.hasPartitionTable = true;
+        record.tableType = text(udisks_partition_table_get_type_(table));
+    }
+    UDisksObject *diskObject = object;
+    GObjectRef<UDisksObject> tableObject(nullptr);
+    if (UDisksPartition *partition = udisks_object_peek_partition(object)) {
+        record.isPartition = true;
+        record.partitionNumber = udisks_partition_get_number(partition);
+        record.partitionOffset = udisks_partition_get_offset(partition);
+        record.partitionType = text(udisks_partition_get_type_(partition));
+        record.partitionName = text(udisks_partition_get_name(partition));
+        record.partitionUUID = text(udisks_partition_get_uuid(partition));
+        tableObject.object =
+            udisks_client_get_object(client, udisks_partition_get_table(partition));
+        if (tableObject) {
+            diskObject = tableObject.object;
+            if (UDisksBlock *tableBlock = udisks_object_peek_block(tableObject.object)) {
+                const std::string tableDevice = text(udisks_block_get_device(tableBlock));
+                if (isWholeName(tableDevice)) {
+                    record.wholeDisk = tableDevice.substr(5);
+                }
+            }
+            if (UDisksPartitionTable *table =
+                    udisks_object_peek_partition_table(tableObject.object)) {
+                record.tableType = text(udisks_partition_table_get_type_(table));
+            }
+        }
+    }
+    if (UDisksLoop *loop = udisks_object_peek_loop(diskObject)) {
+        record.isLoop = true;
+        record.loopBackingFile = text(udisks_loop_get_backing_file(loop));
+    }
+    record.drivePath = text(udisks_block_get_drive(block));
+    if (auto driveObject = this->object(record.drivePath)) {
+        if (UDisksDrive *drive = udisks_object_peek_drive(driveObject.object)) {
+            record.hasDrive = true;
+            record.driveModel = text(udisks_drive_get_model(drive));
+            record.driveVendor = text(udisks_drive_get_vendor(drive));
+            record.driveSerial = text(udisks_drive_get_serial(drive));
+            record.connectionBus = text(udisks_drive_get_connection_bus(drive));
+            record.removable = udisks_drive_get_removable(drive);
+            record.mediaRemovable = udisks_drive_get_media_removable(drive);
+            record.ejectable = udisks_drive_get_ejectable(drive);
+            record.canPowerOff = udisks_drive_get_can_power_off(drive);
+        }
+    }
+    if (!record.hasDrive) {
+        record.drivePath.clear();
+    }
+    return record;
+}
+
+void UDisksConnection::State::refresh() {
+    std::map<std::string, BlockRecord> next;
+    GList *objects = g_dbus_object_manager_get_objects(udisks_client_get_object_manager(client));
+    for (GList *item = objects; item; item = item->next) {
+        // A block without media (a loop device with nothing attached, an empty card reader)
+        // is no disk.
+        auto record = recordOf(UDISKS_OBJECT(item->data));
+        if (record && record->size > 0) {
+            next.emplace(record->bsdName, std::move(*record));
+        }
+    }
+    g_list_free_full(objects, g_object_unref);
+
+    std::vector<BlockChange> changes;
+    std::vector<Listener> toCall;
+    {
+        std::lock_guard lock(mutex);
+        for (const auto &[name, record] : snapshot) {
+            auto found = next.find(name);
+            if (found == next.end()) {
+                changes.push_back({record, std::nullopt});
+            } else if (found->second.loopBackingFile != record.loopBackingFile) {
+                // A loop device that was detached and attached again between two looks is
+                // another disk under the same name.
+                changes.push_back({record, std::nullopt});
+                changes.push_back({std::nullopt, found->second});
+            } else if (!(found->second == record)) {
+                changes.push_back({record, found->second});
+            }
+        }
+        for (const auto &[name, record] : next) {
+            if (!snapshot.contains(name)) {
+                changes.push_back({std::nullopt, record});
+            }
+        }
+        snapshot = std::move(next);
+        for (const auto &[id, listener] : listeners) {
+            toCall.push_back(listener);
+        }
+    }
+    if (!changes.empty()) {
+        for (const auto &listener : toCall) {
+            listener(changes);
+        }
+    }
+}
+
+UDisksConnection::UDisksConnection() : state_(std::make_shared<State>()) {}
+
+UDisksConnection::~UDisksConnection() {
+    if (state_->loop) {
+        g_main_loop_quit(state_->loop);
+        // Wake the loop in case it sleeps.
+        state_->invoke([] {});
+    }
+    if (state_->thread.joinable()) {
+        state_->thread.join();
+    }
+    if (state_->loop) {
+        g_main_loop_unref(state_->loop);
+    }
+    if (state_->context) {
+        g_main_context_unref(state_->context);
+    }
+}
+
+std::shared_ptr<UDisksConnection> UDisksConnection::shared() {
+    static std::mutex mutex;
+    static std::shared_ptr<UDisksConnection> connection;
+    std::lock_guard lock(mutex);
+    if (connection) {
+        return connection;
+    }
+    std::shared_ptr<UDisksConnection> made(new UDisksConnection());
+    State *state = made->state_.get();
+    state->context = g_main_context_new();
+    state->loop = g_main_loop_new(state->context, FALSE);
+    std::promise<bool> ready;
+    std::future<bool> connected = ready.get_future();
+    state->thread = std::thread([state, &ready] {
+        g_main_context_push_thread_default(state->context);
+        ErrorRef error;
+        state->client = udisks_client_new_sync(nullptr, &error.error);
+        if (!state->client) {
+            g_main_context_pop_thread_default(state->context);
+            ready.set_value(false);
+            return;
+        }
+        // udisks2 reports a burst of changes with one "changed" signal a moment later.
+        g_signal_connect(state->client, "changed", G_CALLBACK(+[](UDisksClient *, gpointer data) {
+                             static_cast<State *>(data)->refresh();
+                         }),
+                         state);
+        state->refresh();
+        ready.set_value(true);
+        g_main_loop_run(state->loop);
+        g_signal_handlers_disconnect_by_data(state->client, state);
+        g_object_unref(state->client);
+        state->client = nullptr;
+        g_main_context_pop_thread_default(state->context);
+    });
+    if (!connected.get()) {
+        state->thread.join();
+        g_main_loop_unref(state->loop);
+        state->loop = nullptr;
+        return nullptr;
+    }
+    connection = made;
+    return connection;
+}
+
+std::vector<BlockRecord> UDisksConnection::blocks() const {
+    std::lock_guard lock(state_->mutex);
+    std::vector<BlockRecord> result;
+    for (const auto &[name, record] : state_->snapshot) {
+        result.push_back(record);
+    }
+    return result;
+}
+
+std::optional<BlockRecord> UDisksConnection::block(const std::string &bsdName) const {
+    std::lock_guard lock(state_->mutex);
+    auto found = state_->snapshot.find(bsdName);
+    if (found == state_->snapshot.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+uint64_t UDisksConnection::addListener(Listener listener) {
+    std::lock_guard lock(state_->mutex);
+    const uint64_t id = state_->nextListener++;
+    state_->listeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void UDisksConnection::removeListener(uint64_t id) {
+    std::lock_guard lock(state_->mutex);
+    state_->listeners.erase(id);
+}
+
+namespace {
+
+struct CallData {
+    std::shared_ptr<UDisksConnection::State> state;
+    UDisksConnection::Done done;
+};
+
+void finishCall(GObject *source, GAsyncResult *result, gpointer data) {
+    std::unique_ptr<CallData> call(static_cast<CallData *>(data));
+    ErrorRef error;
+    GVariant *reply = g_dbus_proxy_call_finish(G_DBUS_PROXY(source), result, &error.error);
+    if (reply) {
+        g_variant_unref(reply);
+    }
+    // The snapshot shows the request's effect before its caller hears of it.
+    call->state->refresh();
+    call->done(reply ? std::nullopt : std::optional<Dissenter>(dissenterForError(error.error)));
+}
+
+// Calls `method` of `proxy` with one a{sv} argument (plus the no-interaction option).
+void callWithOptions(const std::shared_ptr<UDisksConnection::State> &state, gpointer proxy,
+                     const char *method, std::vector<std::pair<std::string, GVariant *>> options,
+                     int timeoutMs, UDisksConnection::Done done) {
+    GVariantBuilder builder;
+    g_variant_builder_init(&builder, G_VARIANT_TYPE_VARDICT);
+    for (auto &[key, value] : options) {
+        g_variant_builder_add(&builder, "{sv}", key.c_str(), value);
+    }
+    // No agent answers on these machines: a request that needs one fails instead of waiting.
+    g_variant_builder_add(&builder, "{sv}", "auth.no_user_interaction",
+                          g_variant_new_boolean(TRUE));
+    g_dbus_proxy_call(G_DBUS_PROXY(proxy), method, g_variant_new("(a{sv})", &builder),
+                      G_DBUS_CALL_FLAGS_NONE, timeoutMs, nullptr, finishCall,
+                      new CallData{state, std::move(done)});
+}
+
+Dissenter noSuchDisk(const std::string &bsdName) {
+    return {notFoundStatus, "Could not find disk: " + bsdName};
+}
+
+} // namespace
+
+void UDisksConnection::mount(const std::string &bsdName, MountRequest request, int timeoutMs,
+                             Done done) {
+    auto state = state_;
+    state->invoke([state, bsdName, request = std::move(request), timeoutMs,
+                   done = std::move(done)]() mutable {
+        auto record = [&]() -> std::optional<BlockRecord> {
+            std::lock_guard lock(state->mutex);
+            auto found = state->snapshot.find(bsdName);
+            return found == state->snapshot.end() ? std::nullopt
+                                                  : std::optional<BlockRecord>(found->second);
+        }();
+        auto object =
+            record ? state->object(record->objectPath) : GObjectRef<UDisksObject>(nullptr);
+        UDisksFilesystem *filesystem =
+            object ? udisks_object_peek_filesystem(object.object) : nullptr;
+        if (!filesystem) {
+            done(record ? Dissenter{statusForErrno(ENODEV), "The disk holds no file system."}
+                        : noSuchDisk(bsdName));
+            return;
+        }
+        std::vector<std::pair<std::string, GVariant *>> options;
+        if (!request.fsType.empty()) {
+            options.emplace_back("fstype", g_variant_new_string(request.fsType.c_str()));
+        }
+        if (!request.options.empty()) {
+            options.emplace_back("options", g_variant_new_string(request.options.c_str()));
+        }
+        callWithOptions(state, filesystem, "Mount", std::move(options), timeoutMs, std::move(done));
+    });
+}
+
+void UDisksConnection::unmount(const std::string &bsdName, bool force, int timeoutMs, Done done) {
+    auto state = state_;
+    state->invoke([state, bsdName, force, timeoutMs, done = std::move(done)]() mutable {
+        std::string path;
+        {
+            std::lock_guard lock(state->mutex);
+            auto found = state->snapshot.find(bsdName);
+            if (found != state->snapshot.end()) {
+                path = found->second.objectPath;
+            }
+        }
+        auto object = state->object(path);
+        UDisksFilesystem *filesystem =
+            object ? udisks_object_peek_filesystem(object.object) : nullptr;
+        if (!filesystem) {
+            done(object ? Dissenter{statusForErrno(EINVAL), "The disk holds no file system."}
+                        : noSuchDisk(bsdName));
+            return;
+        }
+        std::vector<std::pair<std::string, GVariant *>> options;
+        if (force) {
+            // udisks2 detaches a forced unmount lazily: the file system lets go once its last
+            // file is closed, and a FUSE server still writes out what it holds.
+            options.emplace_back("force", g_variant_new_boolean(TRUE));
+        }
+        callWithOptions(state, filesystem, "Unmount", std::move(options), timeoutMs,
+                        std::move(done));
+    });
+}
+
+void UDisksConnection::deleteLoop(const std::string &bsdName, int timeoutMs, Done done) {
+    auto state = state_;
+    state->invoke([state, bsdName, timeoutMs, done = std::move(done)]() mutable {
+        std::string path;
+        std::vector<uint32_t> partitions;
+        {
+            std::lock_guard lock(state->mutex);
+            for (const auto &[name, record] : state->snapshot) {
+                if (name == bsdName) {
+                    path = record.objectPath;
+                } else if (record.isPartition && record.wholeDisk == bsdName) {
+                    partitions.push_back(record.partitionNumber);
+                }
+            }
+        }
+        auto object = state->object(path);
+        UDisksLoop *loop = object ? udisks_object_peek_loop(object.object) : nullptr;
+        if (!loop) {
+            done(noSuchDisk(bsdName));
+            return;
+        }
+        // Partition nodes made by hand (partx) outlive the loop device's detaching otherwise.
+        const int fd = ::open(("/dev/" + bsdName).c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            for (uint32_t number : partitions) {
+                blkpg_partition partition{};
+                partition.pno = static_cast<int>(number);
+                blkpg_ioctl_arg argument{};
+                argument.op = BLKPG_DEL_PARTITION;
+                argument.datalen = sizeof partition;
+                argument.data = &partition;
+                ::ioctl(fd, BLKPG, &argument);
+            }
+            ::close(fd);
+        }
+        callWithOptions(state, loop, "Delete", {}, timeoutMs, std::move(done));
+    });
+}
+
+void UDisksConnection::ejectDrive(const std::string &drivePath, int timeoutMs, Done done) {
+    auto state = state_;
+    state->invoke([state, drivePath, timeoutMs, done = std::move(done)]() mutable {
+        auto object = state->object(drivePath);
+        UDisksDrive *drive = object ? udisks_object_peek_drive(object.object) : nullptr;
+        if (!drive) {
+            done(Dissenter{statusForErrno(ENODEV), "The drive is no longer connected."});
+            return;
+        }
+        const bool powerOff = udisks_drive_get_can_power_off(drive);
+        if (!powerOff && !udisks_drive_get_ejectable(drive)) {
+            done(Dissenter{statusForErrno(ENOTSUP), "The drive can't be ejected."});
+            return;
+        }
+        callWithOptions(state, drive, powerOff ? "PowerOff" : "Eject", {}, timeoutMs,
+                        std::move(done));
+    });
+}
+
+} // namespace Platform::DiskArbitration

@@ -1,0 +1,112 @@
+// The process's connection to udisks2, through its client library (GLib/GDBus). Its GLib main
+// context runs on a thread of its own; everything udisks2 reports is turned into plain records
+// there, kept as a snapshot any thread may read, and handed to listeners as events.
+//
+// Used by the disk-arbitration session, the workspace's volume notifications and the diskutil
+// stand-in; callers of those use the interfaces, not this.
+#pragma once
+
+#include "Platform/DiskArbitration/DiskArbitration.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Platform::DiskArbitration {
+
+// One block device as udisks2 describes it.
+struct BlockRecord {
+    std::string objectPath = {};
+    std::string bsdName = {};   // "sdb1"
+    std::string wholeDisk = {}; // "sdb"; a whole disk names itself
+    bool isPartition = false;
+    uint64_t size = 0; // bytes
+    bool readOnly = false;
+    bool hintSystem = true;
+    bool hintIgnore = false;
+    // What is on it (blkid's probe, as udisks2 keeps it).
+    std::string idUsage = {}; // "filesystem", "crypto", "other", ""
+    std::string idType = {};  // "ntfs", "vfat", "ext4", ""
+    std::string idVersion = {};
+    std::string idLabel = {};
+    std::string idUUID = {};
+    bool hasFilesystem = false;
+    std::vector<std::string> mountPoints = {};
+    // A partition's place in its table.
+    uint32_t partitionNumber = 0;
+    uint64_t partitionOffset = 0;   // bytes from the start of the disk
+    std::string partitionType = {}; // "0x07", or a GPT type GUID in lower case
+    std::string partitionName = {};
+    std::string partitionUUID = {};
+    std::string tableType = {}; // "dos" or "gpt": the table it lies in, or a disk's own table
+    bool hasPartitionTable = false;
+    // The drive of the whole disk, when it has one (a loop device has none).
+    bool hasDrive = false;
+    std::string drivePath = {};
+    std::string driveModel = {};
+    std::string driveVendor = {};
+    std::string driveSerial = {};
+    std::string connectionBus = {};
+    bool removable = false;
+    bool mediaRemovable = false;
+    bool ejectable = false;
+    bool canPowerOff = false;
+    // A loop device's backing file (also given for its partitions).
+    bool isLoop = false;
+    std::string loopBackingFile = {};
+
+    bool operator==(const BlockRecord &) const = default;
+};
+
+// A change between two snapshots: a block that appeared, went, or whose record changed.
+struct BlockChange {
+    std::optional<BlockRecord> before;
+    std::optional<BlockRecord> after;
+};
+
+// What a mount request asks udisks2 for.
+struct MountRequest {
+    std::string fsType = {};  // empty: udisks2 chooses
+    std::string options = {}; // comma-separated
+};
+
+class UDisksConnection : public std::enable_shared_from_this<UDisksConnection> {
+public:
+    // The process's connection, made on first use; nullptr while udisks2 can't be reached (a
+    // later call tries again).
+    static std::shared_ptr<UDisksConnection> shared();
+    ~UDisksConnection();
+
+    std::vector<BlockRecord> blocks() const;
+    std::optional<BlockRecord> block(const std::string &bsdName) const;
+
+    // Listeners run on the connection's thread with each batch of changes, in order; they must
+    // not block (hand the work to a queue). The returned id removes the listener.
+    using Listener = std::function<void(const std::vector<BlockChange> &)>;
+    uint64_t addListener(Listener listener);
+    void removeListener(uint64_t id);
+
+    // Requests; `done` runs on the connection's thread once, after the snapshot shows what the
+    // request changed. Every request is answered by `timeout` at the latest (ETIMEDOUT).
+    using Done = std::function<void(std::optional<Dissenter>)>;
+    void mount(const std::string &bsdName, MountRequest request, int timeoutMs, Done done);
+    void unmount(const std::string &bsdName, bool force, int timeoutMs, Done done);
+    // Detaches a loop device (its partition nodes first).
+    void deleteLoop(const std::string &bsdName, int timeoutMs, Done done);
+    // Ejects the media of a drive, or powers the drive off when it can be.
+    void ejectDrive(const std::string &drivePath, int timeoutMs, Done done);
+
+    struct State;
+
+private:
+    UDisksConnection();
+    std::shared_ptr<State> state_;
+};
+
+// The dissenter for an error name and message of udisks2 (or GIO's for a time-out).
+Dissenter dissenterFor(const std::string &errorName, const std::string &message);
+
+} // namespace Platform::DiskArbitration

@@ -1,0 +1,168 @@
+#include "TestDrive.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+
+namespace tarsel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint64_t sectorsPerMiB = 2048;
+
+bool run(const std::vector<std::string> &argv) {
+    CommandResult r = runCommand(argv);
+    if (r.exitCode != 0) {
+        std::string line;
+        for (const auto &a : argv) {
+            line += a + " ";
+        }
+        ADD_FAILURE() << line << "failed: " << r.output;
+        return false;
+    }
+    return true;
+}
+
+// A file system image of `mebibytes`, to be copied into its partition.
+bool makeFileSystem(const fs::path &file, const TestPartition &partition) {
+    { std::ofstream create(file, std::ios::binary | std::ios::trunc); }
+    fs::resize_file(file, partition.mebibytes << 20);
+    if (partition.format == "ntfs") {
+        std::vector<std::string> argv{"mkntfs", "-Q", "-F", "-q"};
+        if (!partition.label.empty()) {
+            argv.insert(argv.end(), {"-L", partition.label});
+        }
+        argv.push_back(file.string());
+        return run(argv);
+    }
+    if (partition.format == "ext4") {
+        std::vector<std::string> argv{"mkfs.ext4", "-F", "-q"};
+        if (!partition.label.empty()) {
+            argv.insert(argv.end(), {"-L", partition.label});
+        }
+        argv.push_back(file.string());
+        return run(argv);
+    }
+    ADD_FAILURE() << "no such format: " << partition.format;
+    return false;
+}
+
+fs::path listingFolder() {
+    return "/etc/tarsel/test-drives.d";
+}
+
+} // namespace
+
+bool makePartitionedImage(const fs::path &image, const std::string &scheme,
+                          const std::vector<TestPartition> &partitions) {
+    uint64_t sectors = 2048;
+    std::string table = "label: " + scheme + "\n";
+    for (const auto &partition : partitions) {
+        table += "start=" + std::to_string(sectors) +
+                 ", size=" + std::to_string(partition.mebibytes * sectorsPerMiB) +
+                 ", type=" + partition.type + "\n";
+        sectors += partition.mebibytes * sectorsPerMiB;
+    }
+    sectors += 2048; // room for the backup GPT
+    { std::ofstream create(image, std::ios::binary | std::ios::trunc); }
+    fs::resize_file(image, sectors * 512);
+    const fs::path script = image.string() + ".table";
+    std::ofstream(script) << table;
+    const bool written =
+        run({"sh", "-c", "sfdisk -q \"$0\" < \"$1\"", image.string(), script.string()});
+    fs::remove(script);
+    if (!written) {
+        return false;
+    }
+    uint64_t start = 2048;
+    for (const auto &partition : partitions) {
+        if (!partition.format.empty()) {
+            const fs::path piece = image.string() + ".part";
+            const bool made = makeFileSystem(piece, partition) &&
+                              run({"dd", "if=" + piece.string(), "of=" + image.string(), "bs=1M",
+                                   "seek=" + std::to_string(start / sectorsPerMiB),
+                                   "conv=notrunc,sparse", "status=none"});
+            fs::remove(piece);
+            if (!made) {
+                return false;
+            }
+        }
+        start += partition.mebibytes * sectorsPerMiB;
+    }
+    return true;
+}
+
+bool makeMBRImage(const fs::path &image) {
+    return makePartitionedImage(image, "dos",
+                                {{"7", 32, "ntfs", "MBR NTFS"}, {"83", 16, "ext4", "MBR EXT"}});
+}
+
+bool makeGPTImage(const fs::path &image) {
+    return makePartitionedImage(image, "gpt",
+                                {{gptEFIType, 8, ""}, {gptBasicDataType, 32, "ntfs", "GPT NTFS"}});
+}
+
+TestDrive::TestDrive(const fs::path &image, bool withPartitions) : image_(fs::canonical(image)) {
+    static std::atomic<int> counter{0};
+    std::error_code error;
+    fs::create_directories(listingFolder(), error);
+    ::chmod(listingFolder().c_str(), 0755);
+    ::chmod(listingFolder().parent_path().c_str(), 0755);
+    listing_ =
+        listingFolder() / ("test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::ofstream(listing_) << image_.string() << "\n";
+    ::chmod(listing_.c_str(), 0644);
+
+    CommandResult r = runCommand({"losetup", "-f", "--show", image_.string()});
+    if (r.exitCode != 0) {
+        ADD_FAILURE() << "losetup failed: " << r.output;
+        return;
+    }
+    disk_ = fs::path(r.output.substr(0, r.output.find('\n'))).filename().string();
+    if (withPartitions) {
+        addPartitions();
+    }
+}
+
+bool TestDrive::addPartitions() {
+    return run({"partx", "-a", "/dev/" + disk_});
+}
+
+std::string TestDrive::partition(int number) const {
+    return disk_ + "p" + std::to_string(number);
+}
+
+void TestDrive::detach() {
+    if (disk_.empty()) {
+        return;
+    }
+    // Still ours only while the loop device shows our image.
+    auto backing = readFile("/sys/class/block/" + disk_ + "/loop/backing_file");
+    if (backing && backing->substr(0, backing->find('\n')) == image_.string()) {
+        for (const auto &entry : fs::directory_iterator("/sys/class/block")) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with(disk_ + "p")) {
+                runCommand({"umount", "-l", "/dev/" + name});
+            }
+        }
+        runCommand({"umount", "-l", "/dev/" + disk_});
+        runCommand({"partx", "-d", "/dev/" + disk_});
+        runCommand({"losetup", "-d", "/dev/" + disk_});
+    }
+    disk_.clear();
+}
+
+TestDrive::~TestDrive() {
+    detach();
+    std::error_code error;
+    fs::remove(listing_, error);
+}
+
+} // namespace tarsel::test
