@@ -78,9 +78,10 @@ std::optional<std::string> askOnTerminal(const std::string &prompt) {
     for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP})
         sigaction(signal, &cancel, nullptr);
 
-    writeAll(terminal, prompt);
+    // Echo goes off before the prompt shows, so that nothing typed after it is echoed or lost.
     settings.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL);
     tcsetattr(terminal, TCSAFLUSH, &settings);
+    writeAll(terminal, prompt);
 
     std::string password;
     bool ended = false;
