@@ -1,6 +1,5 @@
 #include "Platform/Accessibility/ReduceMotion.h"
 
-#include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
@@ -29,8 +28,9 @@ ReduceMotion::ReduceMotion(QDBusConnection bus, QObject *parent)
     : QObject(parent), bus_(std::move(bus)) {
     if (!bus_.isConnected())
         return;
-    bus_.connect(portalService, portalPath, settingsInterface, "SettingChanged", this,
-                 SLOT(settingChanged(QString, QString, QDBusVariant)));
+    if (!bus_.connect(portalService, portalPath, settingsInterface, "SettingChanged", this,
+                      SLOT(settingChanged(QDBusMessage))))
+        qWarning("ReduceMotion: cannot follow the settings portal's changes");
     readFromPortal();
 }
 
@@ -65,11 +65,12 @@ void ReduceMotion::readFromPortal() {
     });
 }
 
-void ReduceMotion::settingChanged(const QString &nameSpace, const QString &key,
-                                  const QDBusVariant &value) {
-    if (nameSpace != QLatin1String(interfaceNamespace) || key != QLatin1String(animationsKey))
+void ReduceMotion::settingChanged(const QDBusMessage &change) {
+    const QVariantList args = change.arguments();
+    if (args.size() != 3 || args[0].toString() != QLatin1String(interfaceNamespace) ||
+        args[1].toString() != QLatin1String(animationsKey))
         return;
-    const QVariant v = unwrap(value.variant());
+    const QVariant v = unwrap(args[2]);
     if (v.metaType() == QMetaType::fromType<bool>())
         setDesktopValue(!v.toBool());
 }
