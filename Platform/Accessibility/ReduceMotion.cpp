@@ -34,9 +34,13 @@ ReduceMotion::ReduceMotion(QDBusConnection bus, QObject *parent)
     readFromPortal();
 }
 
-bool ReduceMotion::isEnabled() const { return effective(); }
+bool ReduceMotion::isEnabled() const {
+    return effective();
+}
 
-bool ReduceMotion::effective() const { return forced_.value_or(desktop_); }
+bool ReduceMotion::effective() const {
+    return forced_.value_or(desktop_);
+}
 
 void ReduceMotion::setEnabledForTesting(std::optional<bool> value) {
     const bool before = effective();
@@ -51,7 +55,8 @@ ReduceMotion &ReduceMotion::shared() {
 }
 
 void ReduceMotion::readFromPortal() {
-    auto call = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, "Read");
+    auto call =
+        QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, "Read");
     call << QString::fromLatin1(interfaceNamespace) << QString::fromLatin1(animationsKey);
     auto *watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {

@@ -41,8 +41,8 @@ struct Element {
 void collect(QAccessibleInterface *iface, QList<Element> &out) {
     if (!iface)
         return;
-    out.append({iface->role(), iface->text(QAccessible::Name), iface->text(QAccessible::Description),
-                iface});
+    out.append({iface->role(), iface->text(QAccessible::Name),
+                iface->text(QAccessible::Description), iface});
     for (int i = 0; i < iface->childCount(); ++i)
         collect(iface->child(i), out);
 }
@@ -151,8 +151,8 @@ private slots:
         // Inside a circular corner of the same radius (whose edge is straight from 10 on), but
         // outside the continuous one, which leaves the edge earlier and more gently.
         QTest::newRow("not circular") << 100.0 << 34.0 << 10.0 << QPointF(9, 0.1) << false;
-        QTest::newRow("leaves the edge gently") << 100.0 << 34.0 << 10.0 << QPointF(12, 0.6)
-                                                << true;
+        QTest::newRow("leaves the edge gently")
+            << 100.0 << 34.0 << 10.0 << QPointF(12, 0.6) << true;
         QTest::newRow("circle of a small capsule") << 6.0 << 6.0 << 3.0 << QPointF(3, 3) << true;
         QTest::newRow("outside a small capsule") << 6.0 << 6.0 << 3.0 << QPointF(0.4, 0.4) << false;
         QTest::newRow("radius beyond the sides") << 40.0 << 24.0 << 30.0 << QPointF(20, 12) << true;
@@ -169,7 +169,8 @@ private slots:
     }
 
     void continuousCornersStayInsideTheirBounds() {
-        for (const QRectF &rect : {QRectF(0, 0, 100, 34), QRectF(0, 0, 6, 6), QRectF(0, 0, 300, 52)}) {
+        for (const QRectF &rect :
+             {QRectF(0, 0, 100, 34), QRectF(0, 0, 6, 6), QRectF(0, 0, 300, 52)}) {
             const QPainterPath path = continuousRectangle(rect, 14);
             QVERIFY(rect.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(path.boundingRect()));
             QVERIFY(path.boundingRect().width() > rect.width() - 1e-6);
@@ -180,8 +181,8 @@ private slots:
 
     void everySymbolHasAGlyph() {
         const QRawFont font(
-            QStringLiteral(
-                "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf"),
+            QStringLiteral("/usr/share/fonts/truetype/material-design-icons-iconfont/"
+                           "MaterialIcons-Regular.ttf"),
             16);
         QVERIFY(font.isValid());
         for (const QString &name : Symbols::names())
@@ -191,15 +192,17 @@ private slots:
         // The font is found by its family, at the size asked for.
         const QFontInfo info(symbols.font(16));
         QCOMPARE(info.family(), QStringLiteral("Material Icons"));
-        QCOMPARE(symbols.glyph(QStringLiteral("no.such.symbol")), QString(QChar(Symbols::fallbackGlyph)));
+        QCOMPARE(symbols.glyph(QStringLiteral("no.such.symbol")),
+                 QString(QChar(Symbols::fallbackGlyph)));
     }
 
     void everySymbolNameInTheAppsQmlIsInTheTable() {
         // Symbol { name: "..." } and the components' symbol: "..." fields.
-        const QRegularExpression symbolItem(QStringLiteral("Symbol\\s*\\{[^}]*?\\bname:\\s*\"([^\"]+)\\\""));
+        const QRegularExpression symbolItem(
+            QStringLiteral("Symbol\\s*\\{[^}]*?\\bname:\\s*\"([^\"]+)\\\""));
         const QRegularExpression symbolField(QStringLiteral("\\bsymbol:\\s*\"([^\"]+)\\\""));
-        QDirIterator files(QStringLiteral(TARSEL_SOURCE_DIR), {QStringLiteral("*.qml")}, QDir::Files,
-                           QDirIterator::Subdirectories);
+        QDirIterator files(QStringLiteral(TARSEL_SOURCE_DIR), {QStringLiteral("*.qml")},
+                           QDir::Files, QDirIterator::Subdirectories);
         int seen = 0;
         Symbols symbols;
         while (files.hasNext()) {
@@ -229,7 +232,8 @@ private slots:
         QCOMPARE(QFontInfo(theme.bodyFont()).pixelSize(), 14);
         QCOMPARE(theme.footnoteStrongFont().weight(), QFont::DemiBold);
         QCOMPARE(theme.heroFont().weight(), QFont::Bold);
-        const QString system = QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+        const QString system =
+            QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
         QCOMPARE(QFontInfo(theme.captionFont()).family(), system);
 
         const QFont mono = theme.namedFont(QStringLiteral("JetBrainsMono-SemiBold"), 12);
@@ -241,10 +245,14 @@ private slots:
     void versionText_data() {
         QTest::addColumn<QString>("release");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("major and minor") << "12.11" << "12.11.0";
-        QTest::newRow("major") << "12" << "12.0.0";
-        QTest::newRow("full") << "26.4.1" << "26.4.1";
-        QTest::newRow("unknown") << "" << "";
+        QTest::newRow("major and minor") << "12.11"
+                                         << "12.11.0";
+        QTest::newRow("major") << "12"
+                               << "12.0.0";
+        QTest::newRow("full") << "26.4.1"
+                              << "26.4.1";
+        QTest::newRow("unknown") << ""
+                                 << "";
     }
     void versionText() {
         QFETCH(QString, release);
@@ -276,24 +284,26 @@ private slots:
     }
 
     void accessibilityTree() {
-        auto view = show("\n"
-"Column {\n"
-"    property alias orange: orange\n"
-"    property alias disabledOrange: disabledOrange\n"
-"    Wordmark { size: 30 }\n"
-"    SectionLabel { text: \"general\" }\n"
-"    PageTitle { width: 300; text: \"Drives\" }\n"
-"    UsageBar { width: 200; height: 6; fraction: 0.5 }\n"
-"    Spinner { size: 20 }\n"
-"    IndeterminateBar { width: 200; height: 4 }\n"
-"    AccessSwitch { width: 300 }\n"
-"    OrangeSwitchStyle { id: orange; text: \"Open at login\" }\n"
-"    OrangeSwitchStyle { id: disabledOrange; text: \"Automatic write access\"; enabled: false }\n"
-"    SymbolTile { symbol: \"gearshape\"; size: 40 }\n"
-"    StatusDot { glow: true }\n"
-"    SettingRow { width: 300; title: \"Row title\"; symbol: \"gearshape\" }\n"
-"}\n"
-"");
+        auto view =
+            show("\n"
+                 "Column {\n"
+                 "    property alias orange: orange\n"
+                 "    property alias disabledOrange: disabledOrange\n"
+                 "    Wordmark { size: 30 }\n"
+                 "    SectionLabel { text: \"general\" }\n"
+                 "    PageTitle { width: 300; text: \"Drives\" }\n"
+                 "    UsageBar { width: 200; height: 6; fraction: 0.5 }\n"
+                 "    Spinner { size: 20 }\n"
+                 "    IndeterminateBar { width: 200; height: 4 }\n"
+                 "    AccessSwitch { width: 300 }\n"
+                 "    OrangeSwitchStyle { id: orange; text: \"Open at login\" }\n"
+                 "    OrangeSwitchStyle { id: disabledOrange; text: \"Automatic write access\"; "
+                 "enabled: false }\n"
+                 "    SymbolTile { symbol: \"gearshape\"; size: 40 }\n"
+                 "    StatusDot { glow: true }\n"
+                 "    SettingRow { width: 300; title: \"Row title\"; symbol: \"gearshape\" }\n"
+                 "}\n"
+                 "");
         QVERIFY(view);
         QList<Element> elements;
         collect(QAccessible::queryAccessibleInterface(view.get()), elements);
@@ -362,15 +372,15 @@ private slots:
         SteppedAnimationDriver driver;
         driver.install();
         auto view = show("\n"
-"Column {\n"
-"    property var parts: [p0, p1, p2, p3, p4]\n"
-"    Reveal { id: p0; order: 0; width: 10; height: 10 }\n"
-"    Reveal { id: p1; order: 1; width: 10; height: 10 }\n"
-"    Reveal { id: p2; order: 2; width: 10; height: 10 }\n"
-"    Reveal { id: p3; order: 3; width: 10; height: 10 }\n"
-"    Reveal { id: p4; order: 4; width: 10; height: 10 }\n"
-"}\n"
-"");
+                         "Column {\n"
+                         "    property var parts: [p0, p1, p2, p3, p4]\n"
+                         "    Reveal { id: p0; order: 0; width: 10; height: 10 }\n"
+                         "    Reveal { id: p1; order: 1; width: 10; height: 10 }\n"
+                         "    Reveal { id: p2; order: 2; width: 10; height: 10 }\n"
+                         "    Reveal { id: p3; order: 3; width: 10; height: 10 }\n"
+                         "    Reveal { id: p4; order: 4; width: 10; height: 10 }\n"
+                         "}\n"
+                         "");
         QVERIFY(view);
         const QVariantList parts = view->rootObject()->property("parts").toList();
         const auto opacity = [&](int i) {

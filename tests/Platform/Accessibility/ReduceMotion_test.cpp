@@ -54,12 +54,15 @@ class ReduceMotionTest : public QObject {
     QProcess daemon;
     QString address;
 
-    QDBusConnection connect(const QString &name) { return QDBusConnection::connectToBus(address, name); }
+    QDBusConnection connect(const QString &name) {
+        return QDBusConnection::connectToBus(address, name);
+    }
 
     bool servePortal(QDBusConnection &bus, FakePortal &portal) {
         portal.bus = &bus;
         return bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
-                                  QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals) &&
+                                  QDBusConnection::ExportAllSlots |
+                                      QDBusConnection::ExportAllSignals) &&
                bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
     }
 
@@ -120,7 +123,8 @@ private slots:
         Platform::ReduceMotion reduceMotion(appBus);
         // The answer has come once a later call on the same connection has come back.
         QDBusMessage ping = QDBusMessage::createMethodCall(
-            QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/org/freedesktop/portal/desktop"),
+            QStringLiteral("org.freedesktop.portal.Desktop"),
+            QStringLiteral("/org/freedesktop/portal/desktop"),
             QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
         QCOMPARE(appBus.call(ping).type(), QDBusMessage::ReplyMessage);
         QCoreApplication::processEvents();
