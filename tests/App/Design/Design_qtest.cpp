@@ -408,4 +408,4 @@ private slots:
 };
 
 QTEST_MAIN(DesignTest)
-#include "Design_test.moc"
+#include "Design_qtest.moc"

@@ -138,4 +138,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(ReduceMotionTest)
-#include "ReduceMotion_test.moc"
+#include "ReduceMotion_qtest.moc"
