@@ -29,6 +29,7 @@ Item {
     onClicked: if (control.action) control.action()
 
     Accessible.role: Accessible.Button
+    Accessible.onPressAction: if (control.enabled && control.action) control.action()
     Accessible.name: qsTranslate("Tarsel", "Write access")
     Accessible.description: control.isOn ? qsTranslate("Tarsel", "Read and write")
                                          : qsTranslate("Tarsel", "Read only")

@@ -9,7 +9,9 @@ namespace {
 
 constexpr qreal smoothing = 0.6;
 
-qreal radians(qreal degrees) { return degrees * std::numbers::pi / 180; }
+qreal radians(qreal degrees) {
+    return degrees * std::numbers::pi / 180;
+}
 
 struct CornerGeometry {
     qreal p = 0; // length of each edge that the corner takes
@@ -49,7 +51,8 @@ void addCorner(QPainterPath &path, const CornerGeometry &g, QPointF corner, QPoi
     const QPointF centre = at(g.p - g.radius, g.radius);
     const QPointF p0 = at(a + b + c, d);
     const QPointF p3 = at(a + b + c + l, d + l);
-    const qreal sweep = 2 * std::asin(std::clamp(l / std::numbers::sqrt2 / g.radius, qreal(0), qreal(1)));
+    const qreal sweep =
+        2 * std::asin(std::clamp(l / std::numbers::sqrt2 / g.radius, qreal(0), qreal(1)));
     const qreal k = 4.0 / 3.0 * std::tan(sweep / 4) * g.radius;
     const auto tangent = [&](QPointF point) {
         QPointF r = point - centre;
@@ -66,7 +69,9 @@ void addCorner(QPainterPath &path, const CornerGeometry &g, QPointF corner, QPoi
                  at(g.p, g.p));
 }
 
-QString number(qreal value) { return QString::number(value, 'f', 3); }
+QString number(qreal value) {
+    return QString::number(value, 'f', 3);
+}
 
 } // namespace
 

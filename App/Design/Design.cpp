@@ -22,7 +22,9 @@ std::vector<int> &registeredFonts() {
 
 } // namespace
 
-bool buildShipsSpaceGrotesk() { return QFile::exists(QString::fromLatin1(spaceGroteskResource)); }
+bool buildShipsSpaceGrotesk() {
+    return QFile::exists(QString::fromLatin1(spaceGroteskResource));
+}
 
 bool registerShippedFonts() {
     if (registeredFonts().empty() && buildShipsSpaceGrotesk()) {
@@ -45,6 +47,8 @@ void install(QGuiApplication &app) {
     app.setWindowIcon(QIcon(QString::fromLatin1(appIconResource)));
 }
 
-void addImportPath(QQmlEngine &engine) { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
+void addImportPath(QQmlEngine &engine) {
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+}
 
 } // namespace Tarsel::Design

@@ -16,7 +16,8 @@ void addImportPath(QQmlEngine &engine);
 // Registers the shipped fonts (Space Grotesk, when the build embedded it); returns whether Space
 // Grotesk is now available. Done by install().
 bool registerShippedFonts();
-// Withdraws what registerShippedFonts() registered, so the wordmark draws its substitute. For tests.
+// Withdraws what registerShippedFonts() registered, so the wordmark draws its substitute. For
+// tests.
 void unregisterShippedFontsForTesting();
 // Whether this build carries Space Grotesk.
 bool buildShipsSpaceGrotesk();

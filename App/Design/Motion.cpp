@@ -9,7 +9,9 @@ Motion::Motion(QObject *parent) : QObject(parent) {
             &Motion::reduceMotionChanged);
 }
 
-bool Motion::reduceMotion() const { return Platform::ReduceMotion::shared().isEnabled(); }
+bool Motion::reduceMotion() const {
+    return Platform::ReduceMotion::shared().isEnabled();
+}
 
 void Motion::setReduceMotionForTesting(const QVariant &value) {
     Platform::ReduceMotion::shared().setEnabledForTesting(

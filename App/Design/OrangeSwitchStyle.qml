@@ -2,17 +2,24 @@ import QtQuick
 import QtQuick.Templates as T
 import Tarsel.Design
 
-// A toggle drawn as the orange switch. `checked` is the toggle's value; its text is not drawn
+// A toggle drawn as the orange switch (it reads as a button). `checked` is the toggle's value; its text is not drawn
 // (pages set their own text beside it) but names the switch for accessibility.
-T.Switch {
+T.AbstractButton {
     id: control
 
+    // Not checkable: a checkable button reads as a check box; a click flips `checked` here instead.
+    checkable: false
     hoverEnabled: true
+    onClicked: flip()
+
+    function flip() {
+        checked = !checked
+        toggled()
+    }
     padding: 0
     spacing: 0
     implicitWidth: implicitContentWidth
     implicitHeight: implicitContentHeight
-    indicator: null
     background: null
     containmentMask: capsule
     contentItem: OrangeSwitch {
@@ -21,6 +28,8 @@ T.Switch {
     }
 
     Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: if (enabled) flip()
     Accessible.description: checked ? qsTranslate("Tarsel", "On") : qsTranslate("Tarsel", "Off")
 
     QtObject {

@@ -20,7 +20,7 @@ Item {
         if (isSelected)
             namespace.selectedItem = root
         else if (namespace.selectedItem === root)
-            namespace.selectedItem = null
+            namespace.release(root)
     }
 
     onIsSelectedChanged: sync()

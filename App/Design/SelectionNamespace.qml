@@ -21,25 +21,46 @@ Item {
         return root.mapFromItem(row, 0, 0, row.width, row.height)
     }
 
+    property Item placedItem: null
+    property Item releasing: null
+
+    // A row that stops being selected lets go at the end of the change, so that a row selected in
+    // the same change takes the highlight over instead of it disappearing and reappearing.
+    function release(row) {
+        releasing = row
+        Qt.callLater(finishRelease)
+    }
+    function finishRelease() {
+        if (releasing !== null && selectedItem === releasing && !releasing.isSelected)
+            selectedItem = null
+        releasing = null
+    }
+
+    onTargetChanged: {
+        const moving = placedItem !== null && selectedItem !== null && placedItem !== selectedItem
+        highlight.animated = moving && !Motion.reduceMotion
+        placedItem = selectedItem
+        highlight.x = target.x
+        highlight.y = target.y
+        highlight.width = target.width
+        highlight.height = target.height
+        highlight.animated = false
+    }
+    onSelectedItemChanged: {
+        if (selectedItem === null)
+            placedItem = null
+    }
+
     ContinuousRectangle {
         id: highlight
-        property bool placed: false
+        property bool animated: false
         visible: root.selectedItem !== null
-        x: root.target.x
-        y: root.target.y
-        width: root.target.width
-        height: root.target.height
         radius: 10
         color: Theme.raisedPressed
-        onVisibleChanged: placed = false
 
         Behavior on x { enabled: highlight.animated; ThemeAnimation { token: root.animation } }
         Behavior on y { enabled: highlight.animated; ThemeAnimation { token: root.animation } }
         Behavior on width { enabled: highlight.animated; ThemeAnimation { token: root.animation } }
         Behavior on height { enabled: highlight.animated; ThemeAnimation { token: root.animation } }
-        readonly property bool animated: visible && placed && !Motion.reduceMotion
     }
-
-    // The highlight appears in place; only later moves glide.
-    onTargetChanged: Qt.callLater(() => { highlight.placed = highlight.visible })
 }

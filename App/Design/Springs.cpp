@@ -3,10 +3,10 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <array>
-#include <mutex>
-#include <utility>
 #include <cmath>
+#include <mutex>
 #include <numbers>
+#include <utility>
 
 namespace Tarsel::Design {
 namespace {
@@ -14,8 +14,8 @@ namespace {
 constexpr double settleTolerance = 0.001;
 
 // Easing curves are made of plain functions (QEasingCurve's custom type): a copy of a curve with
-// many Bézier segments is not safe in this Qt, and QML copies curves freely. Each spring gets a slot
-// of parameters that its function reads.
+// many Bézier segments is not safe in this Qt, and QML copies curves freely. Each spring gets a
+// slot of parameters that its function reads.
 struct SpringSlot {
     double response = 0;
     double dampingFraction = 0;
@@ -60,8 +60,12 @@ double cubicBezier(double x1, double y1, double x2, double y2, double u) {
     return coordinate(y1, y2, t);
 }
 
-qreal easeOut(qreal u) { return cubicBezier(0, 0, 0.58, 1, u); }
-qreal easeInOut(qreal u) { return cubicBezier(0.42, 0, 0.58, 1, u); }
+qreal easeOut(qreal u) {
+    return cubicBezier(0, 0, 0.58, 1, u);
+}
+qreal easeInOut(qreal u) {
+    return cubicBezier(0.42, 0, 0.58, 1, u);
+}
 
 } // namespace
 

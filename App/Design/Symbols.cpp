@@ -18,64 +18,64 @@ struct Entry {
 
 // Sorted by name. Each comment names the Material icon the code point belongs to.
 constexpr Entry table[] = {
-    {"arrow.down.circle", 0xf181}, // arrow_circle_down
-    {"arrow.left", 0xe5c4}, // arrow_back
-    {"arrow.right", 0xe5c8}, // arrow_forward
-    {"arrow.triangle.2.circlepath", 0xe627}, // sync
-    {"arrow.up", 0xe5d8}, // arrow_upward
-    {"arrow.up.forward.app", 0xe89e}, // open_in_new
-    {"camera", 0xe412}, // photo_camera
-    {"checkmark", 0xe5ca}, // check
-    {"checkmark.circle.fill", 0xe86c}, // check_circle
-    {"checkmark.shield", 0xe8e8}, // verified_user
-    {"checkmark.square.fill", 0xe834}, // check_box
-    {"chevron.left", 0xe5cb}, // chevron_left
-    {"chevron.right", 0xe5cc}, // chevron_right
-    {"chevron.up.chevron.down", 0xe5d7}, // unfold_more
-    {"cursorarrow", 0xe323}, // mouse
-    {"doc.on.clipboard", 0xe14f}, // content_paste
-    {"doc.on.doc", 0xe14d}, // content_copy
-    {"doc.zipper", 0xeb2c}, // folder_zip
-    {"eject", 0xe8fb}, // eject
-    {"eject.fill", 0xe8fb}, // eject
-    {"eraser", 0xf0ff}, // cleaning_services
-    {"exclamationmark.lock", 0xe641}, // no_encryption
-    {"exclamationmark.triangle", 0xf083}, // warning_amber
-    {"exclamationmark.triangle.fill", 0xe002}, // warning
-    {"externaldrive", 0xe1db}, // storage
-    {"externaldrive.badge.xmark", 0xe4fa}, // usb_off
-    {"externaldrive.fill", 0xe1db}, // storage
-    {"folder", 0xe2c8}, // folder_open
-    {"folder.badge.plus", 0xe2cc}, // create_new_folder
-    {"folder.fill", 0xe2c7}, // folder
+    {"arrow.down.circle", 0xf181},                // arrow_circle_down
+    {"arrow.left", 0xe5c4},                       // arrow_back
+    {"arrow.right", 0xe5c8},                      // arrow_forward
+    {"arrow.triangle.2.circlepath", 0xe627},      // sync
+    {"arrow.up", 0xe5d8},                         // arrow_upward
+    {"arrow.up.forward.app", 0xe89e},             // open_in_new
+    {"camera", 0xe412},                           // photo_camera
+    {"checkmark", 0xe5ca},                        // check
+    {"checkmark.circle.fill", 0xe86c},            // check_circle
+    {"checkmark.shield", 0xe8e8},                 // verified_user
+    {"checkmark.square.fill", 0xe834},            // check_box
+    {"chevron.left", 0xe5cb},                     // chevron_left
+    {"chevron.right", 0xe5cc},                    // chevron_right
+    {"chevron.up.chevron.down", 0xe5d7},          // unfold_more
+    {"cursorarrow", 0xe323},                      // mouse
+    {"doc.on.clipboard", 0xe14f},                 // content_paste
+    {"doc.on.doc", 0xe14d},                       // content_copy
+    {"doc.zipper", 0xeb2c},                       // folder_zip
+    {"eject", 0xe8fb},                            // eject
+    {"eject.fill", 0xe8fb},                       // eject
+    {"eraser", 0xf0ff},                           // cleaning_services
+    {"exclamationmark.lock", 0xe641},             // no_encryption
+    {"exclamationmark.triangle", 0xf083},         // warning_amber
+    {"exclamationmark.triangle.fill", 0xe002},    // warning
+    {"externaldrive", 0xe1db},                    // storage
+    {"externaldrive.badge.xmark", 0xe4fa},        // usb_off
+    {"externaldrive.fill", 0xe1db},               // storage
+    {"folder", 0xe2c8},                           // folder_open
+    {"folder.badge.plus", 0xe2cc},                // create_new_folder
+    {"folder.fill", 0xe2c7},                      // folder
     {"gauge.with.dots.needle.67percent", 0xe9e4}, // speed
-    {"gearshape", 0xe8b8}, // settings
-    {"heart.text.square", 0xeaa2}, // monitor_heart
-    {"info.circle", 0xe88f}, // info_outline
-    {"ipad", 0xe331}, // tablet_mac
-    {"iphone", 0xe325}, // phone_iphone
-    {"iphone.and.arrow.forward", 0xe0e7}, // mobile_screen_share
-    {"laptopcomputer", 0xe31e}, // laptop
-    {"largecircle.fill.circle", 0xe837}, // radio_button_checked
-    {"list.bullet", 0xe241}, // format_list_bulleted
-    {"lock.fill", 0xe897}, // lock
-    {"magnifyingglass", 0xe8b6}, // search
-    {"menubar.dock.rectangle", 0xe069}, // web_asset
-    {"menubar.rectangle", 0xe069}, // web_asset
-    {"pause.fill", 0xe034}, // pause
-    {"pencil", 0xe3c9}, // edit
-    {"play.fill", 0xe037}, // play_arrow
-    {"questionmark.circle", 0xe8fd}, // help_outline
-    {"rectangle.split.2x1", 0xe949}, // vertical_split
-    {"sdcard", 0xe623}, // sd_card
-    {"slider.horizontal.3", 0xe429}, // tune
-    {"square.grid.2x2", 0xe9b0}, // grid_view
-    {"square.stack.3d.up", 0xe53b}, // layers
-    {"stethoscope", 0xf109}, // medical_services
-    {"switch.2", 0xe9f6}, // toggle_on
-    {"wrench.and.screwdriver", 0xe869}, // build
-    {"xmark", 0xe5cd}, // close
-    {"xmark.circle.fill", 0xe5c9}, // cancel
+    {"gearshape", 0xe8b8},                        // settings
+    {"heart.text.square", 0xeaa2},                // monitor_heart
+    {"info.circle", 0xe88f},                      // info_outline
+    {"ipad", 0xe331},                             // tablet_mac
+    {"iphone", 0xe325},                           // phone_iphone
+    {"iphone.and.arrow.forward", 0xe0e7},         // mobile_screen_share
+    {"laptopcomputer", 0xe31e},                   // laptop
+    {"largecircle.fill.circle", 0xe837},          // radio_button_checked
+    {"list.bullet", 0xe241},                      // format_list_bulleted
+    {"lock.fill", 0xe897},                        // lock
+    {"magnifyingglass", 0xe8b6},                  // search
+    {"menubar.dock.rectangle", 0xe069},           // web_asset
+    {"menubar.rectangle", 0xe069},                // web_asset
+    {"pause.fill", 0xe034},                       // pause
+    {"pencil", 0xe3c9},                           // edit
+    {"play.fill", 0xe037},                        // play_arrow
+    {"questionmark.circle", 0xe8fd},              // help_outline
+    {"rectangle.split.2x1", 0xe949},              // vertical_split
+    {"sdcard", 0xe623},                           // sd_card
+    {"slider.horizontal.3", 0xe429},              // tune
+    {"square.grid.2x2", 0xe9b0},                  // grid_view
+    {"square.stack.3d.up", 0xe53b},               // layers
+    {"stethoscope", 0xf109},                      // medical_services
+    {"switch.2", 0xe9f6},                         // toggle_on
+    {"wrench.and.screwdriver", 0xe869},           // build
+    {"xmark", 0xe5cd},                            // close
+    {"xmark.circle.fill", 0xe5c9},                // cancel
 };
 
 static_assert(std::is_sorted(std::begin(table), std::end(table),
@@ -107,7 +107,9 @@ QString Symbols::glyph(const QString &name) const {
     return QString(QChar(fallbackGlyph));
 }
 
-bool Symbols::has(const QString &name) const { return find(name) != nullptr; }
+bool Symbols::has(const QString &name) const {
+    return find(name) != nullptr;
+}
 
 QFont Symbols::font(qreal points) const {
     QFont f{QString::fromLatin1(fontFamily)};

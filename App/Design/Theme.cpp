@@ -69,7 +69,9 @@ qreal Theme::pointSize(qreal points) {
     return points * 72.0 / dpi;
 }
 
-QFont Theme::systemFont(qreal points, int weight) const { return makeSystemFont(points, weight); }
+QFont Theme::systemFont(qreal points, int weight) const {
+    return makeSystemFont(points, weight);
+}
 
 QFont Theme::namedFont(const QString &fontName, qreal points) const {
     for (const NamedFont &named : namedFonts) {

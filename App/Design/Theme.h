@@ -75,7 +75,8 @@ class Theme : public QObject {
     Q_PROPERTY(QColor red READ red CONSTANT)
 
     Q_PROPERTY(Tarsel::Design::ThemeGradient accentGradient READ accentGradient CONSTANT)
-    Q_PROPERTY(Tarsel::Design::ThemeGradient accentGradientHorizontal READ accentGradientHorizontal CONSTANT)
+    Q_PROPERTY(Tarsel::Design::ThemeGradient accentGradientHorizontal READ accentGradientHorizontal
+                   CONSTANT)
 
     Q_PROPERTY(QFont displayFont READ displayFont CONSTANT)
     Q_PROPERTY(QFont heroFont READ heroFont CONSTANT)

@@ -1,6 +1,5 @@
 #include "Platform/Accessibility/ReduceMotion.h"
 
-#include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
@@ -29,14 +28,19 @@ ReduceMotion::ReduceMotion(QDBusConnection bus, QObject *parent)
     : QObject(parent), bus_(std::move(bus)) {
     if (!bus_.isConnected())
         return;
-    bus_.connect(portalService, portalPath, settingsInterface, "SettingChanged", this,
-                 SLOT(settingChanged(QString, QString, QDBusVariant)));
+    if (!bus_.connect(portalService, portalPath, settingsInterface, "SettingChanged", this,
+                      SLOT(settingChanged(QDBusMessage))))
+        qWarning("ReduceMotion: cannot follow the settings portal's changes");
     readFromPortal();
 }
 
-bool ReduceMotion::isEnabled() const { return effective(); }
+bool ReduceMotion::isEnabled() const {
+    return effective();
+}
 
-bool ReduceMotion::effective() const { return forced_.value_or(desktop_); }
+bool ReduceMotion::effective() const {
+    return forced_.value_or(desktop_);
+}
 
 void ReduceMotion::setEnabledForTesting(std::optional<bool> value) {
     const bool before = effective();
@@ -51,7 +55,8 @@ ReduceMotion &ReduceMotion::shared() {
 }
 
 void ReduceMotion::readFromPortal() {
-    auto call = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, "Read");
+    auto call =
+        QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, "Read");
     call << QString::fromLatin1(interfaceNamespace) << QString::fromLatin1(animationsKey);
     auto *watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
@@ -65,11 +70,12 @@ void ReduceMotion::readFromPortal() {
     });
 }
 
-void ReduceMotion::settingChanged(const QString &nameSpace, const QString &key,
-                                  const QDBusVariant &value) {
-    if (nameSpace != QLatin1String(interfaceNamespace) || key != QLatin1String(animationsKey))
+void ReduceMotion::settingChanged(const QDBusMessage &change) {
+    const QVariantList args = change.arguments();
+    if (args.size() != 3 || args[0].toString() != QLatin1String(interfaceNamespace) ||
+        args[1].toString() != QLatin1String(animationsKey))
         return;
-    const QVariant v = unwrap(value.variant());
+    const QVariant v = unwrap(args[2]);
     if (v.metaType() == QMetaType::fromType<bool>())
         setDesktopValue(!v.toBool());
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <QDBusConnection>
-#include <QDBusVariant>
+#include <QDBusMessage>
 #include <QObject>
 #include <optional>
 
@@ -33,8 +33,9 @@ public:
 signals:
     void enabledChanged(bool enabled);
 
-private slots:
-    void settingChanged(const QString &nameSpace, const QString &key, const QDBusVariant &value);
+public slots:
+    // The portal's change signal (D-Bus delivers signals to public slots only).
+    void settingChanged(const QDBusMessage &change);
 
 private:
     void readFromPortal();

@@ -18,6 +18,10 @@ Item {
         IndeterminateBar { width: 200; height: 6 }
     }
 
+    Component { id: spinner; Spinner { size: 20 } }
+    Component { id: pulsingDot; PulsingDot { size: 8; color: Theme.green } }
+    Component { id: statusDot; StatusDot { x: 20; y: 20; size: 10; color: Theme.green } }
+
     TestCase {
         name: "Status"
         when: windowShown
@@ -78,6 +82,36 @@ Item {
             // The segment's middle is the accent; before it, the bare track.
             verify(near(image, 18 + 40, 3, Theme.accent, 0.08), "segment " + image.pixel(58, 3))
             verify(near(image, 8, 3, Theme.track, 0.04), "track " + image.pixel(8, 3))
+        }
+
+        function test_stillPicturesUnderReduceMotion_data() {
+            return [ { tag: "motion", reduce: false }, { tag: "reduce motion", reduce: true } ]
+        }
+        function test_stillPicturesUnderReduceMotion(data) {
+            Motion.setReduceMotionForTesting(data.reduce)
+            const ring = createTemporaryObject(spinner, scene)
+            const dot = createTemporaryObject(pulsingDot, scene)
+            compare(ring.turning, !data.reduce)
+            compare(dot.dimmed, !data.reduce)
+            compare(ring.Accessible.name, "Working")
+            verify(dot.glow)
+            if (data.reduce)
+                compare(dot.opacity, 1)
+            else
+                tryVerify(() => dot.opacity < 0.9)
+        }
+
+        function test_statusDotGlow() {
+            const plain = createTemporaryObject(statusDot, scene, { glow: false })
+            const glowing = createTemporaryObject(statusDot, scene, { glow: true, x: 60 })
+            waitForRendering(scene)
+            const image = grabImage(scene)
+            // 2 points beside the dot: the halo in the dot's colour, or nothing.
+            const halo = image.pixel(60 + 10 + 2, 25)
+            verify(halo.g > Theme.background.g + 0.1 && halo.g > halo.r + 0.05, "halo " + halo)
+            const none = image.pixel(20 + 10 + 2, 25)
+            verify(Math.abs(none.g - Theme.background.g) < 0.01, "no halo " + none)
+            verify(plain.Accessible.ignored)
         }
 
         function test_indeterminateBar_sweepsWithMotion() {
