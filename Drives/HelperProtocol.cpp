@@ -21,23 +21,20 @@ constexpr std::array<CodeText, 12> codeTexts{{
     {HelperError::Code::notNTFS, "notNTFS", std::nullopt},
     {HelperError::Code::notExternal, "notExternal", std::nullopt},
     {HelperError::Code::deviceBusy, "deviceBusy",
-     "Close any apps or Finder windows using the drive and try again, or choose \"Force\" to "
-     "unmount it anyway."},
+     "Close any apps or file manager windows using the drive and try again, or choose \"Force\" "
+     "to unmount it anyway."},
     {HelperError::Code::extensionDisabled, "extensionDisabled",
-     "Turn on Tarsel File System in System Settings \u25B8 General \u25B8 Login Items & "
-     "Extensions, "
-     "then try again. If the switch snaps back off, set Extensions to By Category and turn it on "
-     "under File System Extensions."},
+     "Turn on Tarsel File System in Setup, then try again."},
     {HelperError::Code::mountFailed, "mountFailed",
      "If the drive was last used on Windows, shut Windows down fully (turn off Fast Startup) and "
      "try again."},
     {HelperError::Code::unmountFailed, "unmountFailed", std::nullopt},
     {HelperError::Code::helperRequired, "helperRequired",
-     "On macOS 15, Tarsel needs its background helper to take drives over from macOS' read-only "
-     "driver. Open Setup to enable it."},
+     "Tarsel needs its background helper to take drives over from the system's read-only driver. "
+     "Open Setup to enable it."},
     {HelperError::Code::extensionNotStarting, "extensionNotStarting",
-     "Restart your Mac, then try again. Your drive is fine; macOS just couldn't open Tarsel this "
-     "time."},
+     "Restart your computer, then try again. Your drive is fine; the system just couldn't open "
+     "Tarsel this time."},
     {HelperError::Code::timeout, "timeout", std::nullopt},
     {HelperError::Code::internalError, "internalError", std::nullopt},
 }};

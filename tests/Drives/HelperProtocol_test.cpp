@@ -260,7 +260,7 @@ TEST(HelperError, CodesTravelAsTheirNamesAndRecoveryFollowsTheCode) {
     const HelperError busy{Code::deviceBusy, "The drive is busy.", "lsof"};
     EXPECT_EQ(busy.description(), "The drive is busy.");
     EXPECT_EQ(busy.recoverySuggestion(),
-              "Close any apps or Finder windows using the drive and try again, or choose \"Force\" "
+              "Close any apps or file manager windows using the drive and try again, or choose \"Force\" "
               "to unmount it anyway.");
     EXPECT_NE(busy, (HelperError{Code::deviceBusy, "The drive is busy.", std::nullopt}));
 }
