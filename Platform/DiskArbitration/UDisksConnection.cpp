@@ -257,9 +257,10 @@ UDisksConnection::UDisksConnection() : state_(std::make_shared<State>()) {}
 
 UDisksConnection::~UDisksConnection() {
     if (state_->loop) {
-        g_main_loop_quit(state_->loop);
-        // Wake the loop in case it sleeps.
-        state_->invoke([] {});
+        // Quit from inside the loop: a quit that came before the loop started running would be
+        // forgotten.
+        GMainLoop *loop = state_->loop;
+        state_->invoke([loop] { g_main_loop_quit(loop); });
     }
     if (state_->thread.joinable()) {
         state_->thread.join();

@@ -1,0 +1,194 @@
+#include "Platform/Volumes/Volumes.h"
+
+#include "Platform/DiskArbitration/UDisksConnection.h"
+#include "Platform/DiskArbitration/UDisksSession.h"
+#include "Platform/System/FileSystemNames.h"
+#include "Platform/System/MountTable.h"
+
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <thread>
+
+namespace Platform::Volumes {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::set<std::string> pseudoTypes = {
+    "proc",       "sysfs",     "tmpfs",   "devtmpfs",    "devpts",   "cgroup", "cgroup2",
+    "securityfs", "debugfs",   "tracefs", "configfs",    "fusectl",  "mqueue", "hugetlbfs",
+    "bpf",        "pstore",    "autofs",  "binfmt_misc", "efivarfs", "ramfs",  "rpc_pipefs",
+    "nsfs",       "selinuxfs", "overlay", "squashfs",    "nfsd",
+};
+
+bool isUnder(const std::string &path, const std::string &folder) {
+    return path == folder || path.starts_with(folder + "/");
+}
+
+bool isHidden(const MountRecord &mount) {
+    if (pseudoTypes.contains(mount.fsType) || mount.root != "/") {
+        return true;
+    }
+    for (const char *folder : {"/proc", "/sys", "/dev", "/run"}) {
+        if (isUnder(mount.mountPoint, folder)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isBlockDevice(const std::string &source) {
+    struct stat info;
+    return source.starts_with("/dev/") && ::stat(source.c_str(), &info) == 0 &&
+           S_ISBLK(info.st_mode);
+}
+
+std::string standardized(const std::string &path) {
+    fs::path absolute(path);
+    if (absolute.is_relative()) {
+        std::error_code error;
+        absolute = fs::current_path(error) / absolute;
+    }
+    std::string normal = absolute.lexically_normal().string();
+    while (normal.size() > 1 && normal.back() == '/') {
+        normal.pop_back();
+    }
+    return normal;
+}
+
+std::string formatDescription(const std::string &type, const std::string &version) {
+    const std::string system = systemFileSystemName(type);
+    if (system == "ntfs" || system == "tarsel") {
+        return "NTFS";
+    }
+    if (system == "msdos") {
+        return "MS-DOS (" + (version.empty() ? std::string("FAT") : version) + ")";
+    }
+    if (system == "exfat") {
+        return "ExFAT";
+    }
+    if (system == "hfs") {
+        return "Mac OS Extended";
+    }
+    return type;
+}
+
+MountedVolume volumeOf(const MountRecord &mount, bool hidden,
+                       const DiskArbitration::SessionPtr &session) {
+    MountedVolume volume;
+    volume.path = mount.mountPoint;
+    VolumeResources &r = volume.resources;
+    const bool local = isBlockDevice(mount.source);
+    r.isLocal = local;
+    r.isBrowsable = !hidden;
+    r.isReadOnly = mount.readOnly;
+    r.isRootFileSystem = mount.mountPoint == "/";
+    std::string type = mount.fsType;
+    if (local && session) {
+        const std::string name = fs::path(mount.source).filename().string();
+        if (auto description = session->copyDescription(DiskArbitration::Disk(name))) {
+            r.isInternal = description->deviceInternal;
+            r.isRemovable = description->mediaRemovable;
+            r.isEjectable = description->mediaEjectable;
+            r.name = description->volumeName;
+            r.uuidString = description->volumeUUID;
+            // ntfs-3g mounts as plain FUSE: what is on the disk names the format.
+            if ((type == "fuseblk" || type == "fuse") && description->volumeKind == "ntfs") {
+                type = "ntfs";
+            }
+        }
+        auto connection = DiskArbitration::UDisksConnection::shared();
+        auto record = connection ? connection->block(name) : std::nullopt;
+        r.localizedFormatDescription = formatDescription(type, record ? record->idVersion : "");
+    } else {
+        r.localizedFormatDescription = formatDescription(type, "");
+    }
+    if (!r.name) {
+        const std::string last = fs::path(mount.mountPoint).filename().string();
+        r.name = last.empty() ? mount.mountPoint : last;
+    }
+    if (auto capacity = capacityWithin(mount.mountPoint)) {
+        r.totalCapacity = capacity->total;
+        r.availableCapacity = capacity->available;
+    } else {
+        volume.error = "The statistics of the volume at " + mount.mountPoint + " can't be read.";
+    }
+    return volume;
+}
+
+} // namespace
+
+std::optional<Capacity> capacityWithin(const std::string &path, std::chrono::milliseconds limit) {
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool finished = false;
+        std::optional<Capacity> result;
+    };
+    auto shared = std::make_shared<Shared>();
+    // A hung file system keeps statvfs waiting; the thread is left to it.
+    std::thread([shared, path] {
+        struct statvfs stats;
+        std::optional<Capacity> result;
+        if (::statvfs(path.c_str(), &stats) == 0) {
+            result = Capacity{static_cast<int64_t>(stats.f_blocks * stats.f_frsize),
+                              static_cast<int64_t>(stats.f_bavail * stats.f_frsize)};
+        }
+        std::lock_guard lock(shared->mutex);
+        shared->result = result;
+        shared->finished = true;
+        shared->done.notify_all();
+    }).detach();
+    std::unique_lock lock(shared->mutex);
+    if (!shared->done.wait_for(lock, limit, [&] { return shared->finished; })) {
+        return std::nullopt;
+    }
+    return shared->result;
+}
+
+std::optional<int64_t> availableCapacity(const std::string &path) {
+    auto capacity = capacityWithin(path);
+    if (!capacity) {
+        return std::nullopt;
+    }
+    return capacity->available;
+}
+
+std::optional<std::string> mountPointOf(const std::string &path) {
+    const std::string target = standardized(path);
+    std::optional<std::string> best;
+    for (const auto &mount : readMountTable()) {
+        const std::string &point = mount.mountPoint;
+        const bool holds = point == "/" || isUnder(target, point);
+        // A later mount on the same path is stacked on the earlier one.
+        if (holds && (!best || point.size() >= best->size())) {
+            best = point;
+        }
+    }
+    return best;
+}
+
+std::vector<MountedVolume> mountedVolumes(bool skipHidden) {
+    const auto table = readMountTable();
+    const auto session = DiskArbitration::makeUDisksSession();
+    std::vector<MountedVolume> volumes;
+    for (const auto &mount : table) {
+        auto visible = visibleMountAt(table, mount.mountPoint);
+        if (!visible || visible->id != mount.id) {
+            continue;
+        }
+        const bool hidden = isHidden(mount);
+        if (skipHidden && hidden) {
+            continue;
+        }
+        volumes.push_back(volumeOf(mount, hidden, session));
+    }
+    return volumes;
+}
+
+} // namespace Platform::Volumes
