@@ -1,6 +1,7 @@
 #include "Platform/DiskArbitration/UDisksSession.h"
 
 #include "Platform/DiskArbitration/UDisksConnection.h"
+#include "Platform/FSKit/FSClient.h"
 
 #include "Platform/System/ExternalDisks.h"
 
@@ -203,6 +204,56 @@ TEST_F(UDisksSessionTest, NTFSMountsThroughTheSystemDriverReadOnlyWhileTarselIsO
     EXPECT_FALSE(session->copyDescription(Disk(drive.partition(2)))->volumePath);
 }
 
+// Whether udisks2 will run Tarsel's file system here (scripts/install sets it up).
+bool tarselInstalled() {
+    auto filesystems = tarsel::test::readFile("/etc/filesystems");
+    auto options = tarsel::test::readFile("/etc/udisks2/mount_options.conf");
+    return Platform::FSKit::FSClient().isModuleEnabled("tarsel") && filesystems &&
+           filesystems->find("tarsel\n") != std::string::npos && options &&
+           options->find("tarsel_allow=") != std::string::npos;
+}
+
+TEST_F(UDisksSessionTest, NTFSMountsThroughTarselReadAndWriteOrReadOnly) {
+    if (!tarselInstalled()) {
+        GTEST_SKIP() << "Tarsel's file system is not installed: run scripts/install";
+    }
+    tarselEnabled = true;
+    ASSERT_TRUE(tarsel::test::makeMBRImage(dir / "mbr.img"));
+    TestDrive drive(dir / "mbr.img");
+    ASSERT_TRUE(describedVolume(drive, 1));
+    const std::string name = drive.partition(1);
+
+    ASSERT_EQ(mount(name), std::nullopt);
+    auto path = session->copyDescription(Disk(name))->volumePath;
+    ASSERT_TRUE(path);
+    auto line = tarsel::test::findMountLine(*path);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->fsType, "fuseblk.tarsel");
+    EXPECT_TRUE(tarsel::test::hasOption(line->options, "rw")) << line->options;
+    EXPECT_TRUE(tarsel::test::hasOption(line->superOptions, "allow_other")) << line->superOptions;
+
+    // A forced unmount of a busy volume lets go lazily: what was written still reaches the disk.
+    const int fd = ::open((*path + "/kept.txt").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "kept\n", 5), 5);
+    EXPECT_EQ(unmount(name), (Dissenter{0xC010, "Resource busy"}));
+    EXPECT_EQ(unmount(name, {.force = true}), std::nullopt);
+    ::close(fd);
+    EXPECT_TRUE(tarsel::test::waitUntil(
+        [&] { return tarsel::test::findProcesses("mount.tarsel", "/dev/" + name).empty(); },
+        patience));
+    EXPECT_EQ(tarsel::test::runCommand({"ntfscat", "/dev/" + name, "kept.txt"}).output, "kept\n");
+
+    ASSERT_EQ(mount(name, {"rdonly"}), std::nullopt);
+    path = session->copyDescription(Disk(name))->volumePath;
+    ASSERT_TRUE(path);
+    line = tarsel::test::findMountLine(*path);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->fsType, "fuseblk.tarsel");
+    EXPECT_TRUE(tarsel::test::hasOption(line->options, "ro")) << line->options;
+    EXPECT_EQ(unmount(name), std::nullopt);
+}
+
 TEST_F(UDisksSessionTest, ABusyVolumeRefusesToUnmountUntilForced) {
     ASSERT_TRUE(tarsel::test::makeMBRImage(dir / "mbr.img"));
     TestDrive drive(dir / "mbr.img");
@@ -229,6 +280,16 @@ TEST_F(UDisksSessionTest, EjectDetachesATestDriveAndRefusesTheSystemDisk) {
     ASSERT_EQ(mount(drive.partition(2)), std::nullopt);
     EXPECT_EQ(eject(drive.partition(2)), std::nullopt);
     EXPECT_TRUE(detached(drive));
+
+    // A loop device over an image nobody listed is no drive.
+    tarsel::test::makeNtfsImage(dir / "plain.img", 16 << 20);
+    tarsel::test::LoopDevice plain(dir / "plain.img");
+    const std::string plainName = fs::path(plain.device()).filename().string();
+    ASSERT_TRUE(tarsel::test::waitUntil([&] { return backingOf(plainName) != ""; }, patience));
+    auto notADrive = eject(plainName);
+    ASSERT_TRUE(notADrive);
+    EXPECT_EQ(notADrive->status, statusForErrno(EPERM));
+    EXPECT_EQ(backingOf(plainName), fs::canonical(dir / "plain.img").string());
 
     for (const auto &system : Platform::ExternalDisks().systemDisks()) {
         if (!session->diskFromBSDName(system)) {

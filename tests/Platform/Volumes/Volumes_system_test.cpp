@@ -1,0 +1,105 @@
+#include "Platform/Volumes/Volumes.h"
+
+#include "MountHelpers.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Platform::Volumes;
+
+std::optional<MountedVolume> volumeAt(const std::string &path) {
+    for (auto &volume : mountedVolumes(true)) {
+        if (volume.path == path) {
+            return volume;
+        }
+    }
+    return std::nullopt;
+}
+
+class VolumesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!tarsel::test::isRoot()) {
+            GTEST_SKIP() << "needs root";
+        }
+        fs::create_directory(dir / "mnt");
+        point = fs::canonical(dir / "mnt").string();
+    }
+    void TearDown() override {
+        for (int i = 0; i < 3; ++i) {
+            tarsel::test::runCommand({"umount", "-l", point});
+        }
+    }
+    tarsel::test::TempDir dir;
+    std::string point;
+};
+
+TEST_F(VolumesTest, TheLastOfStackedMountsIsTheVolume) {
+    ASSERT_TRUE(tarsel::test::makeNtfsImage(dir / "small.img", 16 << 20, "Small"));
+    ASSERT_TRUE(tarsel::test::makeNtfsImage(dir / "large.img", 48 << 20, "Large"));
+    tarsel::test::LoopDevice small(dir / "small.img", true);
+    tarsel::test::LoopDevice large(dir / "large.img", true);
+    ASSERT_EQ(
+        tarsel::test::runCommand({"mount", "-t", "ntfs-3g", "-o", "ro", small.device(), point})
+            .exitCode,
+        0);
+    ASSERT_EQ(
+        tarsel::test::runCommand({"mount", "-t", "ntfs-3g", "-o", "ro", large.device(), point})
+            .exitCode,
+        0);
+    auto volume = volumeAt(point);
+    ASSERT_TRUE(volume);
+    EXPECT_EQ(volume->error, std::nullopt);
+    EXPECT_GT(volume->resources.totalCapacity.value_or(0), int64_t(32) << 20);
+    EXPECT_EQ(volume->resources.isLocal, true);
+    EXPECT_EQ(volume->resources.isReadOnly, true);
+    EXPECT_EQ(volume->resources.isRootFileSystem, false);
+    EXPECT_EQ(volume->resources.localizedFormatDescription, "NTFS"); // ntfs-3g's plain fuseblk
+    EXPECT_EQ(mountPointOf(point + "/a/../b/"), point);
+}
+
+TEST_F(VolumesTest, ADeadFUSEVolumeFailsAtOnceAndStillHasItsMountPoint) {
+    ASSERT_TRUE(tarsel::test::makeNtfsImage(dir / "dead.img", 16 << 20));
+    ASSERT_EQ(tarsel::test::runCommand({"ntfs-3g", (dir / "dead.img").string(), point}).exitCode,
+              0);
+    auto servers = tarsel::test::findProcesses("ntfs-3g", point);
+    ASSERT_EQ(servers.size(), 1u);
+    ::kill(servers[0], SIGKILL);
+    ASSERT_TRUE(tarsel::test::waitUntil(
+        [&] { return tarsel::test::findProcesses("ntfs-3g", point).empty(); }));
+
+    auto volume = volumeAt(point);
+    ASSERT_TRUE(volume);
+    EXPECT_TRUE(volume->error); // ENOTCONN at once, not the two-second limit
+    EXPECT_EQ(volume->resources.totalCapacity, std::nullopt);
+    EXPECT_EQ(availableCapacity(point), std::nullopt);
+    EXPECT_EQ(mountPointOf(point + "/Folder/file.txt"), point);
+}
+
+TEST(Volumes, MountPointOfAsksNoFileSystem) {
+    EXPECT_EQ(mountPointOf("/"), "/");
+    EXPECT_EQ(mountPointOf("/proc/self/../self/status"), "/proc");
+    EXPECT_EQ(mountPointOf("/proc/"), "/proc");
+}
+
+TEST(Volumes, HiddenVolumesAreLeftOut) {
+    for (const auto &volume : mountedVolumes(true)) {
+        for (const char *folder : {"/proc", "/sys", "/dev", "/run"}) {
+            EXPECT_FALSE(volume.path == folder ||
+                         volume.path.starts_with(std::string(folder) + "/"))
+                << volume.path;
+        }
+    }
+    bool proc = false;
+    for (const auto &volume : mountedVolumes(false)) {
+        proc = proc || (volume.path == "/proc" && volume.resources.isBrowsable == false);
+    }
+    EXPECT_TRUE(proc);
+}
+
+} // namespace
