@@ -141,6 +141,8 @@ private slots:
             f.helper.stop();
             QVERIFY(!awaitTask(f.manager.verifyHelper()));
             QVERIFY(f.manager.isRestarting());
+            QTRY_VERIFY_WITH_TIMEOUT(!f.manager.isRestarting(), 600000);
+            QVERIFY(f.manager.needsMacRestart());
         }
     }
 
