@@ -21,7 +21,7 @@ QString HelperClientError::description() const {
     switch (code) {
     case Code::connectionFailed:
         return userText("Couldn't reach the Tarsel helper (%1). Make sure it's turned on in "
-                        "Tarsel's Setup.")
+                        "Setup.")
             .arg(QString::fromStdString(reason));
     case Code::timedOut:
         return userText("The Tarsel helper didn't respond in time.");

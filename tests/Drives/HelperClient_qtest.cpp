@@ -122,8 +122,7 @@ private slots:
         helper.stop();
         const std::string outcome = outcomeText(awaitTask(std::move(pending)));
         QVERIFY2(outcome.rfind("client error: Couldn't reach the Tarsel helper (", 0) == 0 &&
-                     outcome.find("). Make sure it's turned on in Tarsel's Setup.") !=
-                         std::string::npos,
+                     outcome.find("). Make sure it's turned on in Setup.") != std::string::npos,
                  outcome.c_str());
         helper.setScript([](int, const std::string &) { return TestHelper::handshake(3); });
         helper.start();
@@ -137,7 +136,7 @@ private slots:
         HelperClient client(settings);
         QCOMPARE(outcomeText(awaitTask(client.send<HandshakeResult>(handshakeRequest, 1e9))),
                  std::string("client error: Couldn't reach the Tarsel helper (invalid proxy). "
-                             "Make sure it's turned on in Tarsel's Setup."));
+                             "Make sure it's turned on in Setup."));
     }
 
     void aTeamPinsTheHelpersSignature() {
