@@ -93,7 +93,7 @@ QFont Theme::tracked(QFont font, qreal tracking) const {
 }
 
 QString Theme::upperCased(const QString &text, const QString &localeName) const {
-    return QLocale(localeName).toUpper(text);
+    return (localeName.isEmpty() ? QLocale() : QLocale(localeName)).toUpper(text);
 }
 
 QString Theme::versionTriple(const QString &versionText) {

@@ -110,7 +110,8 @@ public:
     Q_INVOKABLE QFont namedFont(const QString &fontName, qreal points) const;
     // `font` with `tracking` points of extra space between letters.
     Q_INVOKABLE QFont tracked(QFont font, qreal tracking) const;
-    // `text` in capitals by the rules of the language `localeName` ("tr" keeps the dot on İ).
+    // `text` in capitals by the rules of the language `localeName` ("tr" keeps the dot on İ); the
+    // default locale's rules when it is empty.
     Q_INVOKABLE QString upperCased(const QString &text, const QString &localeName) const;
     // Ease-out, ease-in-out and linear curves of `seconds`, and a spring, for the components'
     // own timings.
