@@ -11,7 +11,7 @@ find_package(Threads REQUIRED)
 find_package(benchmark QUIET)
 # udisks2's client library (GLib/GDBus), for the disk arbitration over udisks2 and the workspace.
 pkg_check_modules(UDISKS2 REQUIRED IMPORTED_TARGET GLOBAL udisks2)
-pkg_check_modules(GIO REQUIRED IMPORTED_TARGET GLOBAL gio-2.0)
+pkg_check_modules(GIO REQUIRED IMPORTED_TARGET GLOBAL gio-2.0 gio-unix-2.0)
 
 # Qt and QCoro, for the app and its own programs only: the Qt-free targets (the drive services'
 # shared core, the helper, the file-system programs and the tool) are checked at the end of the

@@ -1,0 +1,123 @@
+#include "Files/ContentTypes.h"
+
+#include "Drives/LocalizedCompare.h"
+
+#include <QHash>
+#include <QMimeDatabase>
+#include <QReadWriteLock>
+
+#include <memory>
+#include <vector>
+
+namespace Tarsel::ContentTypes {
+
+namespace {
+
+struct Cache {
+    QReadWriteLock lock;
+    QHash<QString, std::shared_ptr<const Type>> bySuffix;
+    QHash<QString, std::shared_ptr<const Type>> byName;
+    // Stems that some glob names as a whole ("Makefile", "README*", "CMakeLists.txt"), lower
+    // case: a file name beginning with one is looked up whole, not by its suffix.
+    std::vector<QString> wholeNameStems;
+    Type none;
+
+    Cache() {
+        QMimeDatabase database;
+        for (const QMimeType &type : database.allMimeTypes())
+            for (const QString &pattern : type.globPatterns()) {
+                if (pattern.startsWith(u"*."))
+                    continue;
+                qsizetype end = 0;
+                while (end < pattern.size() && pattern[end] != u'*' && pattern[end] != u'?' &&
+                       pattern[end] != u'[' && pattern[end] != u'.')
+                    ++end;
+                if (end > 0)
+                    wholeNameStems.push_back(pattern.left(end).toLower());
+            }
+    }
+};
+
+Cache &cache() {
+    static Cache instance;
+    return instance;
+}
+
+std::shared_ptr<const Type> make(const QMimeType &mime) {
+    auto type = std::make_shared<Type>();
+    if (!mime.isValid() || mime.isDefault())
+        return type;
+    type->name = mime.name();
+    type->description = mime.comment();
+    type->descriptionKey = LocalizedCompare::shared().sortKey(type->description);
+    type->iconName = mime.iconName();
+    type->genericIconName = mime.genericIconName();
+    return type;
+}
+
+bool needsWholeName(const Cache &cache, QStringView fileName) {
+    for (const QString &stem : cache.wholeNameStems)
+        if (fileName.startsWith(stem, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+// The entry under `key`, made from `type` unless another thread made it first (a handed-out
+// reference is never replaced). Called with the write lock held.
+const Type &keep(QHash<QString, std::shared_ptr<const Type>> &hash, const QString &key,
+                 std::shared_ptr<const Type> type) {
+    auto found = hash.find(key);
+    if (found == hash.end())
+        found = hash.insert(key, std::move(type));
+    return **found;
+}
+
+} // namespace
+
+const Type &forFileName(QStringView fileName) {
+    Cache &cache = ::Tarsel::ContentTypes::cache();
+    // The suffix from the first dot that is not the name's first character ("tar.gz" of
+    // "a.tar.gz"); names without one, and names some glob matches as a whole, are not cached.
+    const qsizetype dot = fileName.indexOf(u'.', 1);
+    const bool cacheable = dot > 0 && dot + 1 < fileName.size() && !needsWholeName(cache, fileName);
+    const QString suffix = cacheable ? fileName.mid(dot + 1).toString() : QString();
+    if (cacheable) {
+        QReadLocker reader(&cache.lock);
+        auto found = cache.bySuffix.constFind(suffix);
+        if (found != cache.bySuffix.constEnd())
+            return **found;
+    }
+    QMimeDatabase database;
+    auto type = make(database.mimeTypeForFile(fileName.toString(), QMimeDatabase::MatchExtension));
+    QWriteLocker writer(&cache.lock);
+    // Uncached lookups still need a home for the reference handed out: their type's name.
+    const QString key = cacheable ? suffix : type->name;
+    return keep(cacheable ? cache.bySuffix : cache.byName, key, std::move(type));
+}
+
+const Type &named(const QString &mimeName) {
+    Cache &cache = ::Tarsel::ContentTypes::cache();
+    {
+        QReadLocker reader(&cache.lock);
+        auto found = cache.byName.constFind(mimeName);
+        if (found != cache.byName.constEnd())
+            return **found;
+    }
+    QMimeDatabase database;
+    auto type = make(database.mimeTypeForName(mimeName));
+    QWriteLocker writer(&cache.lock);
+    return keep(cache.byName, mimeName, std::move(type));
+}
+
+bool conformsTo(const QString &contentType, const QString &ancestor) {
+    if (contentType.isEmpty())
+        return false;
+    if (ancestor.endsWith(u"/*"))
+        return contentType.startsWith(QStringView(ancestor).chopped(1));
+    if (contentType == ancestor)
+        return true;
+    QMimeDatabase database;
+    return database.mimeTypeForName(contentType).inherits(ancestor);
+}
+
+} // namespace Tarsel::ContentTypes

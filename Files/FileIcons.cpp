@@ -1,0 +1,199 @@
+#include "Files/FileIcons.h"
+
+#include "Drives/ExecTaskAsync.h"
+#include "Files/ContentTypes.h"
+#include "Platform/Concurrency/Concurrency.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+namespace Tarsel {
+
+namespace {
+
+// A plain page with a folded corner, for types the icon theme doesn't know.
+QIcon ownDocumentIcon() {
+    QPixmap pixmap(64, 64);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath page;
+    page.moveTo(14, 4);
+    page.lineTo(40, 4);
+    page.lineTo(52, 16);
+    page.lineTo(52, 60);
+    page.lineTo(14, 60);
+    page.closeSubpath();
+    painter.setPen(QPen(QColor(0x8E, 0x8E, 0x93), 2));
+    painter.setBrush(QColor(0xF2, 0xF2, 0xF7));
+    painter.drawPath(page);
+    painter.drawLine(40, 4, 40, 16);
+    painter.drawLine(40, 16, 52, 16);
+    return QIcon(pixmap);
+}
+
+bool isRegularFile(const QString &path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+double screenScale() {
+    if (auto *screen = QGuiApplication::primaryScreen())
+        return screen->devicePixelRatio();
+    return 2;
+}
+
+std::optional<QImage> readImage(const QString &path, int pixels) {
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize full = reader.size();
+    if (full.isValid())
+        reader.setScaledSize(full.scaled(pixels, pixels, Qt::KeepAspectRatio).boundedTo(full));
+    QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    if (image.width() > pixels || image.height() > pixels)
+        image = image.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+// The keys of a .thumbnailer file's [Thumbnailer Entry] group.
+QHash<QString, QString> readThumbnailerEntry(const QString &path) {
+    QHash<QString, QString> values;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return values;
+    bool inEntry = false;
+    for (const QByteArray &raw : file.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(u'['))
+            inEntry = line == u"[Thumbnailer Entry]";
+        else if (inEntry && !line.startsWith(u'#') && line.contains(u'='))
+            values.insert(line.section(u'=', 0, 0).trimmed(), line.section(u'=', 1).trimmed());
+    }
+    return values;
+}
+
+} // namespace
+
+FileIcons &FileIcons::shared() {
+    static FileIcons *instance = new FileIcons;
+    return *instance;
+}
+
+FileIcons::FileIcons() : cache(64 * 1024 * 1024) {}
+
+QIcon FileIcons::icon(const FileItem &item) {
+    const QString key =
+        item.contentType.isEmpty() ? QStringLiteral("application/octet-stream") : item.contentType;
+    auto found = typeIcons_.constFind(key);
+    if (found != typeIcons_.constEnd())
+        return *found;
+    const ContentTypes::Type &type = ContentTypes::named(key);
+    QIcon icon = QIcon::fromTheme(type.iconName.isEmpty() ? QStringLiteral("text-x-generic")
+                                                          : type.iconName);
+    if (icon.isNull() && !type.genericIconName.isEmpty())
+        icon = QIcon::fromTheme(type.genericIconName);
+    if (icon.isNull())
+        icon = ownDocumentIcon();
+    typeIcons_.insert(key, icon);
+    return icon;
+}
+
+QString FileIcons::thumbnailKey(const QUrl &url, double size) {
+    return QString::number(qint64(size)) + u'|' + url.toLocalFile();
+}
+
+void FileIcons::removeThumbnails(const QUrl &url) {
+    for (double size : {18.0, 22.0, 96.0, 120.0})
+        cache.remove(thumbnailKey(url, size));
+}
+
+QCoro::Task<std::optional<QImage>> FileIcons::thumbnail(QUrl url, double size) {
+    const QString key = thumbnailKey(url, size);
+    if (QImage *hit = cache.object(key))
+        co_return *hit;
+    const QString path = url.toLocalFile();
+    const int pixels = int(size * screenScale());
+    if (!isRegularFile(path))
+        co_return std::nullopt;
+    const QString mimeType = ContentTypes::forFileName(url.fileName()).name;
+    std::optional<QImage> image;
+    if (mimeType.startsWith(u"image/")) {
+        auto reading =
+            Platform::Concurrency::runDetached(Platform::Concurrency::QoS::userInitiated,
+                                               [path, pixels] { return readImage(path, pixels); });
+        image = co_await reading;
+    }
+    if (!image) {
+        QTemporaryDir folder;
+        const QString output = folder.filePath(QStringLiteral("thumbnail.png"));
+        if (auto command = thumbnailerCommand(mimeType, path, output, pixels)) {
+            std::vector<std::string> arguments;
+            for (const QString &argument : command->arguments)
+                arguments.push_back(QFile::encodeName(argument).toStdString());
+            ExecOptions options;
+            options.timeout = 10;
+            auto running = runAsync(QFile::encodeName(command->program).toStdString(),
+                                    std::move(arguments), options);
+            auto result = co_await running;
+            if (result && result->exitCode == 0 && !result->timedOut)
+                image = readImage(output, pixels);
+        }
+    }
+    if (!image)
+        co_return std::nullopt;
+    cache.insert(key, new QImage(*image), qsizetype(image->sizeInBytes()));
+    co_return image;
+}
+
+std::optional<ThumbnailerCommand> thumbnailerCommand(const QString &mimeType, const QString &input,
+                                                     const QString &output, int size) {
+    if (mimeType.isEmpty())
+        return std::nullopt;
+    for (const QString &folder : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+                                                           QStringLiteral("thumbnailers"),
+                                                           QStandardPaths::LocateDirectory)) {
+        const QDir dir(folder);
+        for (const QString &file : dir.entryList({QStringLiteral("*.thumbnailer")}, QDir::Files)) {
+            const QHash<QString, QString> entry = readThumbnailerEntry(dir.filePath(file));
+            const QStringList types =
+                entry.value(QStringLiteral("MimeType")).split(u';', Qt::SkipEmptyParts);
+            if (!types.contains(mimeType))
+                continue;
+            QStringList words = QProcess::splitCommand(entry.value(QStringLiteral("Exec")));
+            if (words.isEmpty())
+                continue;
+            ThumbnailerCommand command;
+            command.program = QStandardPaths::findExecutable(words.takeFirst());
+            if (command.program.isEmpty())
+                continue;
+            for (const QString &word : words) {
+                if (word == u"%i")
+                    command.arguments << input;
+                else if (word == u"%u")
+                    command.arguments << QUrl::fromLocalFile(input).toString(QUrl::FullyEncoded);
+                else if (word == u"%o")
+                    command.arguments << output;
+                else if (word == u"%s")
+                    command.arguments << QString::number(size);
+                else if (!word.contains(u'%'))
+                    command.arguments << word;
+            }
+            return command;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace Tarsel

@@ -1,0 +1,320 @@
+#include "Files/FileItem.h"
+
+#include "Drives/LocalizedCompare.h"
+#include "Files/ContentTypes.h"
+#include "Files/Texts.h"
+#include "Setup/AppLanguage.h"
+
+#include <QFile>
+#include <QLocale>
+
+#include <unicode/datefmt.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+namespace Tarsel {
+
+FileError FileError::fromErrno(int code) {
+    return {code, QString::fromLocal8Bit(std::strerror(code))};
+}
+
+namespace {
+
+// Names a listing leaves out while hidden files are not shown (compared exactly).
+constexpr std::array<QStringView, 13> hiddenNames = {u"System Volume Information",
+                                                     u"$RECYCLE.BIN",
+                                                     u"$Recycle.Bin",
+                                                     u"RECYCLER",
+                                                     u".Trashes",
+                                                     u".Spotlight-V100",
+                                                     u".fseventsd",
+                                                     u".TemporaryItems",
+                                                     u".DocumentRevisions-V100",
+                                                     u"pagefile.sys",
+                                                     u"hiberfil.sys",
+                                                     u"swapfile.sys",
+                                                     u"DumpStack.log.tmp"};
+
+QDateTime dateOf(const struct statx_timestamp &stamp) {
+    return QDateTime::fromMSecsSinceEpoch(qint64(stamp.tv_sec) * 1000 + stamp.tv_nsec / 1000000,
+                                          Qt::UTC);
+}
+
+const QString &folderKind() {
+    static const QString kind = tarselText("Folder");
+    return kind;
+}
+const QByteArray &folderKindKey() {
+    static const QByteArray key = LocalizedCompare::shared().sortKey(folderKind());
+    return key;
+}
+const QString &documentKind() {
+    static const QString kind = tarselText("Document");
+    return kind;
+}
+const QByteArray &documentKindKey() {
+    static const QByteArray key = LocalizedCompare::shared().sortKey(documentKind());
+    return key;
+}
+
+struct DirCloser {
+    void operator()(DIR *dir) const { ::closedir(dir); }
+};
+
+QString folderPathOf(const QUrl &folder) {
+    QString path = folder.toLocalFile();
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+
+} // namespace
+
+Expected<FileItem::ResourceValues, FileError> FileItem::readValues(int folderFd, const char *name,
+                                                                   const QString &displayName) {
+    struct statx info {};
+    if (::statx(folderFd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+                STATX_TYPE | STATX_SIZE | STATX_BLOCKS | STATX_MTIME | STATX_BTIME, &info) != 0)
+        return unexpected(FileError::fromErrno(errno));
+    ResourceValues values;
+    values.isDirectory = S_ISDIR(info.stx_mode);
+    if (!values.isDirectory) {
+        if (info.stx_mask & STATX_SIZE)
+            values.fileSize = qint64(info.stx_size);
+        if (info.stx_mask & STATX_BLOCKS)
+            values.allocatedSize = qint64(info.stx_blocks) * 512;
+    }
+    if (info.stx_mask & STATX_MTIME)
+        values.modified = dateOf(info.stx_mtime);
+    if (info.stx_mask & STATX_BTIME)
+        values.created = dateOf(info.stx_btime);
+    if (!values.isDirectory) {
+        const ContentTypes::Type &type = ContentTypes::forFileName(displayName);
+        values.typeDescription = type.description;
+        values.contentType = type.name;
+        values.typeDescriptionKey = type.descriptionKey;
+    } else {
+        values.contentType = QStringLiteral("inode/directory");
+    }
+    return values;
+}
+
+Expected<FileItem::ResourceValues, FileError> FileItem::readValues(const QString &path) {
+    const QByteArray encoded = QFile::encodeName(path);
+    return readValues(AT_FDCWD, encoded.constData(), path.section(u'/', -1));
+}
+
+FileItem::FileItem(const QUrl &url, const ResourceValues &values)
+    : url(url), isFolder(values.isDirectory) {
+    const QString path = folderPathOf(url);
+    name = path == u"/" ? path : path.section(u'/', -1);
+    isHidden = name.startsWith(u'.');
+    if (!isFolder)
+        size =
+            values.fileSize ? values.fileSize : (values.allocatedSize ? values.allocatedSize : 0);
+    modified = values.modified;
+    created = values.created;
+    if (isFolder) {
+        kind = folderKind();
+        kindKey = folderKindKey();
+    } else if (!values.typeDescription.isEmpty()) {
+        kind = values.typeDescription;
+        kindKey = values.typeDescriptionKey.isEmpty() ? LocalizedCompare::shared().sortKey(kind)
+                                                      : values.typeDescriptionKey;
+    } else {
+        kind = documentKind();
+        kindKey = documentKindKey();
+    }
+    contentType = values.contentType;
+    nameKey = LocalizedCompare::shared().sortKey(name);
+}
+
+std::optional<FileItem> FileItem::read(const QUrl &url) {
+    auto values = readValues(folderPathOf(url));
+    if (!values)
+        return std::nullopt;
+    return FileItem(url, *values);
+}
+
+bool FileItem::isClutter(QStringView name, bool showHidden) {
+    if (name.startsWith(u"._") || name == u".DS_Store")
+        return true;
+    if (showHidden)
+        return false;
+    if (name.startsWith(u'.'))
+        return true;
+    for (QStringView hidden : hiddenNames)
+        if (name == hidden)
+            return true;
+    return false;
+}
+
+Expected<QList<FileItem>, FileError> FileItem::listFolder(const QUrl &folder, bool showHidden,
+                                                          std::stop_token stop) {
+    const QString folderPath = folderPathOf(folder);
+    const QByteArray encoded = QFile::encodeName(folderPath);
+    const int fd = ::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return unexpected(FileError::fromErrno(errno));
+    std::unique_ptr<DIR, DirCloser> dir(::fdopendir(fd));
+    if (!dir) {
+        const int error = errno;
+        ::close(fd);
+        return unexpected(FileError::fromErrno(error));
+    }
+    const QString prefix = folderPath.endsWith(u'/') ? folderPath : folderPath + u'/';
+    QList<FileItem> items;
+    for (;;) {
+        if (stop.stop_requested())
+            break;
+        errno = 0;
+        const dirent *entry = ::readdir(dir.get());
+        if (!entry) {
+            if (errno != 0)
+                return unexpected(FileError::fromErrno(errno));
+            break;
+        }
+        const char *raw = entry->d_name;
+        if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)))
+            continue;
+        const QString name = QFile::decodeName(raw);
+        if (isClutter(name, showHidden))
+            continue;
+        auto values = readValues(fd, raw, name);
+        if (!values)
+            continue; // gone since the folder was read
+        items.append(FileItem(QUrl::fromLocalFile(prefix + name), *values));
+    }
+    return items;
+}
+
+bool FileItem::isMedia() const {
+    return ContentTypes::conformsTo(contentType, QStringLiteral("image/*")) ||
+           ContentTypes::conformsTo(contentType, QStringLiteral("video/*")) ||
+           contentType == u"application/pdf";
+}
+
+bool FileItem::operator==(const FileItem &other) const {
+    return url == other.url && name == other.name && isFolder == other.isFolder &&
+           isHidden == other.isHidden && size == other.size && modified == other.modified &&
+           created == other.created && kind == other.kind && contentType == other.contentType;
+}
+
+size_t qHash(const FileItem &item, size_t seed) {
+    return qHashMulti(seed, item.url, item.name, item.isFolder, item.size.value_or(-2));
+}
+
+std::optional<FileSortKey> fileSortKey(QStringView rawValue) {
+    for (FileSortKey key : allFileSortKeys)
+        if (rawValue == Tarsel::rawValue(key))
+            return key;
+    return std::nullopt;
+}
+
+QString rawValue(FileSortKey key) {
+    switch (key) {
+    case FileSortKey::name:
+        return QStringLiteral("name");
+    case FileSortKey::modified:
+        return QStringLiteral("modified");
+    case FileSortKey::size:
+        return QStringLiteral("size");
+    case FileSortKey::kind:
+        return QStringLiteral("kind");
+    }
+    return {};
+}
+
+namespace {
+
+template <class T> int order(const T &a, const T &b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+int byName(const FileItem &a, const FileItem &b) {
+    return LocalizedCompare::compareKeys(a.nameKey, b.nameKey);
+}
+
+} // namespace
+
+bool goesBefore(const FileItem &a, const FileItem &b, const FileSort &sort) {
+    if (a.isFolder != b.isFolder)
+        return a.isFolder;
+    int result = 0;
+    switch (sort.key) {
+    case FileSortKey::name:
+        result = byName(a, b);
+        break;
+    case FileSortKey::modified:
+        result = order(a.modified ? a.modified->toMSecsSinceEpoch() : LLONG_MIN,
+                       b.modified ? b.modified->toMSecsSinceEpoch() : LLONG_MIN);
+        break;
+    case FileSortKey::size:
+        result = order(a.size.value_or(-1), b.size.value_or(-1));
+        break;
+    case FileSortKey::kind:
+        result = LocalizedCompare::compareKeys(a.kindKey, b.kindKey);
+        if (result == 0)
+            result = byName(a, b);
+        break;
+    }
+    if (result != 0)
+        return sort.ascending ? result < 0 : result > 0;
+    return byName(a, b) < 0;
+}
+
+QString FileDateFormatter::string(const QDateTime &date) const {
+    struct Shared {
+        std::mutex lock;
+        std::unique_ptr<icu::DateFormat> format;
+    };
+    static Shared shared;
+    static std::once_flag made;
+    std::call_once(made, [] {
+        const QByteArray language = AppLanguage::current().code().toLatin1();
+        shared.format.reset(icu::DateFormat::createDateTimeInstance(
+            icu::DateFormat::kMediumRelative, icu::DateFormat::kShort,
+            icu::Locale(language.constData())));
+        if (shared.format) {
+            UErrorCode status = U_ZERO_ERROR;
+            shared.format->setContext(UDISPCTX_CAPITALIZATION_FOR_BEGINNING_OF_SENTENCE, status);
+        }
+    });
+    if (!shared.format)
+        return QLocale().toString(date, QLocale::ShortFormat);
+    icu::UnicodeString text;
+    {
+        std::lock_guard guard(shared.lock);
+        shared.format->format(UDate(date.toMSecsSinceEpoch()), text);
+    }
+    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+
+const FileDateFormatter &fileDateFormatter() {
+    static const FileDateFormatter formatter;
+    return formatter;
+}
+
+QString countText(qint64 count, const QString &noun) {
+    const QString number = QLocale().toString(count);
+    if (noun == u"item")
+        return count == 1 ? tarselText("1 item") : tarselText("%1 items").arg(number);
+    if (noun == u"file")
+        return count == 1 ? tarselText("1 file") : tarselText("%1 files").arg(number);
+    if (noun == u"result")
+        return count == 1 ? tarselText("1 result") : tarselText("%1 results").arg(number);
+    return count == 1 ? QStringLiteral("1 ") + noun : number + u' ' + noun + u's';
+}
+
+} // namespace Tarsel

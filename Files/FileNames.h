@@ -1,0 +1,55 @@
+// Paths as the browser compares them, free names in a folder, and the folders-changed
+// notification that every writer posts after changing a folder's contents.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+namespace Tarsel {
+
+// `url` with "." and ".." resolved and a trailing "/" dropped (links are not resolved).
+QUrl standardizedFileURL(const QUrl &url);
+QString standardizedPath(const QUrl &url);
+// Whether the two name the same item once standardized.
+bool isSameItem(const QUrl &a, const QUrl &b);
+// `folder` with `component` appended.
+QUrl appending(const QUrl &folder, const QString &component);
+// `url` less its last component.
+QUrl deletingLastPathComponent(const QUrl &url);
+
+// Whether `url` is `folder` itself or anywhere below it ("/media/Data2" is not inside
+// "/media/Data").
+bool isInside(const QUrl &url, const QUrl &folder);
+
+// The base and the extension of a name: split at the last dot; a name whose only dot is its
+// first character (".bashrc") or its last has no extension.
+struct NameParts {
+    QString base;
+    QString extension; // without the dot; empty: none
+};
+NameParts splitName(const QString &name);
+
+// A URL in `folder` whose name is not taken: `name` itself when free (never when `asCopy`),
+// else "base 2", "base 3", ... (as a copy: "base copy", "base copy 2", ...), each with the
+// extension kept.
+QUrl uniqueURL(const QString &name, const QUrl &folder, bool asCopy);
+
+// The one sender of the folders-changed notification ("com.tarsel.app.foldersChanged").
+class FolderChanges : public QObject {
+    Q_OBJECT
+public:
+    static FolderChanges &shared();
+    static constexpr const char *notificationName = "com.tarsel.app.foldersChanged";
+
+signals:
+    // The folders whose contents changed, standardized, each once.
+    void foldersChanged(const QList<QUrl> &folders);
+};
+
+// Posts the notification with the standardized folders, first occurrences kept in order, on the
+// main thread's event loop after the caller's own turn.
+void postFoldersChanged(const QList<QUrl> &folders);
+
+} // namespace Tarsel

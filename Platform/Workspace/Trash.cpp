@@ -1,0 +1,48 @@
+#include "Platform/Workspace/Trash.h"
+
+#include "Platform/Workspace/GObjectPtr.h"
+
+#include <gio/gio.h>
+
+#include <cerrno>
+
+namespace Platform::Workspace {
+
+namespace {
+
+int errnoOf(const GError *error) {
+    if (error->domain != G_IO_ERROR)
+        return EIO;
+    switch (error->code) {
+    case G_IO_ERROR_NOT_FOUND:
+        return ENOENT;
+    case G_IO_ERROR_PERMISSION_DENIED:
+        return EACCES;
+    case G_IO_ERROR_READ_ONLY:
+        return EROFS;
+    case G_IO_ERROR_NO_SPACE:
+        return ENOSPC;
+    case G_IO_ERROR_BUSY:
+        return EBUSY;
+    default:
+        return EIO;
+    }
+}
+
+} // namespace
+
+TrashResult moveToTrash(const std::string &path) {
+    GObjectPtr<GFile> file(g_file_new_for_path(path.c_str()));
+    GError *error = nullptr;
+    if (g_file_trash(file.get(), nullptr, &error))
+        return {};
+    TrashResult result;
+    result.outcome = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_NOT_SUPPORTED)
+                         ? TrashResult::Outcome::notSupported
+                         : TrashResult::Outcome::failed;
+    result.code = result.outcome == TrashResult::Outcome::failed ? errnoOf(error) : 0;
+    result.message = takeMessage(error);
+    return result;
+}
+
+} // namespace Platform::Workspace

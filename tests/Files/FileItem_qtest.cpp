@@ -1,0 +1,303 @@
+// File items and the support services on real files in a temporary folder: the listing's rules,
+// the sort order, count texts, free names, containment, the folders-changed notification, the
+// folder watcher, the preferences and volume facts of a removed path.
+#include "Files/FileItem.h"
+#include "Files/FileNames.h"
+#include "Files/FilePreferences.h"
+#include "Files/FolderWatcher.h"
+#include "Files/VolumeFacts.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Tarsel;
+
+namespace {
+
+void touch(const QString &path, qint64 size = 0) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(size, 'x'));
+}
+
+QStringList names(const QList<FileItem> &items) {
+    QStringList list;
+    for (const FileItem &item : items)
+        list << item.name;
+    list.sort();
+    return list;
+}
+
+FileItem item(const QString &name, bool folder, std::optional<qint64> size = {},
+              std::optional<QDateTime> modified = {}) {
+    FileItem::ResourceValues values;
+    values.isDirectory = folder;
+    values.fileSize = size;
+    values.modified = modified;
+    return FileItem(QUrl::fromLocalFile(u"/x/"_qs + name), values);
+}
+
+QStringList sorted(QList<FileItem> items, FileSort sort) {
+    std::stable_sort(items.begin(), items.end(),
+                     [&](const FileItem &a, const FileItem &b) { return goesBefore(a, b, sort); });
+    QStringList list;
+    for (const FileItem &entry : items)
+        list << entry.name;
+    return list;
+}
+
+} // namespace
+
+class FileItemTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void listingRules_data() {
+        QTest::addColumn<bool>("showHidden");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addRow("hidden off")
+            << false << QStringList{u"$recycle.bin"_qs, u"Folder"_qs, u"link"_qs, u"photo.jpg"_qs};
+        QTest::addRow("hidden on") << true
+                                   << QStringList{u"$RECYCLE.BIN"_qs,
+                                                  u"$recycle.bin"_qs,
+                                                  u".bashrc"_qs,
+                                                  u"Folder"_qs,
+                                                  u"System Volume Information"_qs,
+                                                  u"link"_qs,
+                                                  u"pagefile.sys"_qs,
+                                                  u"photo.jpg"_qs};
+    }
+    void listingRules() {
+        QFETCH(bool, showHidden);
+        QFETCH(QStringList, expected);
+        QTemporaryDir dir;
+        for (const char *name :
+             {".DS_Store", "._photo.jpg", "photo.jpg", ".bashrc", "pagefile.sys", "$recycle.bin"})
+            touch(dir.filePath(QString::fromUtf8(name)));
+        for (const char *name : {"$RECYCLE.BIN", "System Volume Information", "Folder"})
+            QVERIFY(QDir(dir.path()).mkdir(QString::fromUtf8(name)));
+        QVERIFY(QFile::link(dir.filePath(u"Folder"_qs), dir.filePath(u"link"_qs)));
+        auto listing = FileItem::listFolder(QUrl::fromLocalFile(dir.path()), showHidden);
+        QVERIFY(listing);
+        QCOMPARE(names(*listing), expected);
+        for (const FileItem &entry : *listing) {
+            if (entry.name == u"Folder") {
+                QVERIFY(entry.isFolder);
+                QCOMPARE(entry.size, std::nullopt);
+                QCOMPARE(entry.kind, u"Folder"_qs);
+            } else if (entry.name == u"link") { // a link is a file, never followed
+                QVERIFY(!entry.isFolder);
+                QVERIFY(entry.size.has_value());
+            } else if (entry.name == u"photo.jpg") {
+                QCOMPARE(entry.contentType, u"image/jpeg"_qs);
+                QVERIFY(entry.isMedia());
+                QCOMPARE(entry.size, 0);
+            }
+        }
+    }
+
+    void unknownTypesAreDocuments() {
+        QTemporaryDir dir;
+        touch(dir.filePath(u"data.zzqq9"_qs), 3);
+        auto read = FileItem::read(QUrl::fromLocalFile(dir.filePath(u"data.zzqq9"_qs)));
+        QVERIFY(read);
+        QCOMPARE(read->kind, u"Document"_qs);
+        QCOMPARE(read->contentType, QString());
+        QCOMPARE(read->size, 3);
+        QVERIFY(!read->isMedia());
+        QVERIFY(!FileItem::read(QUrl::fromLocalFile(dir.filePath(u"gone"_qs))));
+    }
+
+    void listingErrors() {
+        QTemporaryDir dir;
+        auto missing = FileItem::listFolder(QUrl::fromLocalFile(dir.filePath(u"gone"_qs)), false);
+        QVERIFY(!missing);
+        QCOMPARE(missing.error().code, ENOENT);
+    }
+
+    // Root reads every folder: a child that has given up its rights lists a folder it may not
+    // read and gets the system's refusal.
+    void listingWithoutPermission() {
+        QTemporaryDir dir;
+        const QString locked = dir.filePath(u"locked"_qs);
+        QVERIFY(QDir().mkdir(locked));
+        QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0700) == 0);
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                ::_exit(100);
+            auto listing = FileItem::listFolder(QUrl::fromLocalFile(locked), false);
+            ::_exit(listing ? 0 : (listing.error().code == EACCES ? 13 : 101));
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 13);
+    }
+
+    void sortOrders() {
+        const QDateTime old = QDateTime::fromSecsSinceEpoch(1000);
+        const QDateTime recent = QDateTime::fromSecsSinceEpoch(5000);
+        const QList<FileItem> items = {
+            item(u"b"_qs, false, 10, recent), item(u"a"_qs, false, 10, old),
+            item(u"big"_qs, false, 99),       item(u"Zeta"_qs, true),
+            item(u"alpha"_qs, true),          item(u"file10"_qs, false, 1, old),
+            item(u"file9"_qs, false, 1, old)};
+        QCOMPARE(sorted(items, {FileSortKey::size, false}),
+                 (QStringList{u"alpha"_qs, u"Zeta"_qs, u"big"_qs, u"a"_qs, u"b"_qs, u"file9"_qs,
+                              u"file10"_qs}));
+        QCOMPARE(sorted(items, {FileSortKey::name, false}),
+                 (QStringList{u"Zeta"_qs, u"alpha"_qs, u"file10"_qs, u"file9"_qs, u"big"_qs,
+                              u"b"_qs, u"a"_qs}));
+        QCOMPARE(sorted(items, {FileSortKey::name, true}),
+                 (QStringList{u"alpha"_qs, u"Zeta"_qs, u"a"_qs, u"b"_qs, u"big"_qs, u"file9"_qs,
+                              u"file10"_qs}));
+        // No date sorts as the oldest.
+        QCOMPARE(sorted(items, {FileSortKey::modified, true}).mid(2, 2),
+                 (QStringList{u"big"_qs, u"a"_qs}));
+        QCOMPARE(fileSortKey(u"kind"), FileSortKey::kind);
+        QCOMPARE(fileSortKey(u"Name"), std::nullopt);
+    }
+
+    void countTexts_data() {
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<QString>("noun");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("0 items") << qint64(0) << u"item"_qs << u"0 items"_qs;
+        QTest::newRow("1 file") << qint64(1) << u"file"_qs << u"1 file"_qs;
+        QTest::newRow("grouped") << qint64(1234) << u"result"_qs << u"1,234 results"_qs;
+        QTest::newRow("other noun") << qint64(2) << u"photo"_qs << u"2 photos"_qs;
+    }
+    void countTexts() {
+        QFETCH(qint64, count);
+        QFETCH(QString, noun);
+        QFETCH(QString, expected);
+        QCOMPARE(countText(count, noun), expected);
+    }
+
+    void dates() {
+        QCOMPARE(fileDateFormatter().string(QDateTime::currentDateTime()).left(5), u"Today"_qs);
+    }
+
+    void freeNames_data() {
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("asCopy");
+        QTest::addColumn<QString>("expected");
+        const QStringList reports{u"Report.pdf"_qs, u"Report 2.pdf"_qs};
+        QTest::newRow("numbered") << reports << u"Report.pdf"_qs << false << u"Report 3.pdf"_qs;
+        QTest::newRow("copy") << reports << u"Report.pdf"_qs << true << u"Report copy.pdf"_qs;
+        QTest::newRow("copy 2") << (reports + QStringList{u"Report copy.pdf"_qs})
+                                << u"Report.pdf"_qs << true << u"Report copy 2.pdf"_qs;
+        QTest::newRow("free") << QStringList{} << u"untitled folder"_qs << false
+                              << u"untitled folder"_qs;
+        QTest::newRow("free copy")
+            << QStringList{} << u"untitled folder"_qs << true << u"untitled folder copy"_qs;
+        QTest::newRow("dot-name") << QStringList{u".bashrc"_qs} << u".bashrc"_qs << false
+                                  << u".bashrc 2"_qs;
+        QTest::newRow("dot-name copy")
+            << QStringList{} << u".bashrc"_qs << true << u".bashrc copy"_qs;
+        QTest::newRow("two dots") << QStringList{u"a.tar.gz"_qs} << u"a.tar.gz"_qs << false
+                                  << u"a.tar 2.gz"_qs;
+    }
+    void freeNames() {
+        QFETCH(QStringList, existing);
+        QFETCH(QString, name);
+        QFETCH(bool, asCopy);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        for (const QString &file : existing)
+            touch(dir.filePath(file));
+        QCOMPARE(uniqueURL(name, QUrl::fromLocalFile(dir.path()), asCopy),
+                 QUrl::fromLocalFile(dir.filePath(expected)));
+    }
+
+    void containment_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("itself") << u"/media/Data/"_qs << u"/media/Data"_qs << true;
+        QTest::newRow("below") << u"/media/Data/a/b"_qs << u"/media/Data"_qs << true;
+        QTest::newRow("sibling prefix") << u"/media/Data2"_qs << u"/media/Data"_qs << false;
+        QTest::newRow("dots") << u"/media/Data/x/../../Other"_qs << u"/media/Data"_qs << false;
+        QTest::newRow("root") << u"/anything"_qs << u"/"_qs << true;
+    }
+    void containment() {
+        QFETCH(QString, path);
+        QFETCH(QString, folder);
+        QFETCH(bool, inside);
+        QCOMPARE(isInside(QUrl::fromLocalFile(path), QUrl::fromLocalFile(folder)), inside);
+    }
+
+    void foldersChangedKeepsFirstOccurrences() {
+        QSignalSpy spy(&FolderChanges::shared(), &FolderChanges::foldersChanged);
+        postFoldersChanged({QUrl::fromLocalFile(u"/b/"_qs), QUrl::fromLocalFile(u"/a"_qs),
+                            QUrl::fromLocalFile(u"/b"_qs), QUrl::fromLocalFile(u"/a/./"_qs)});
+        QCOMPARE(spy.count(), 0); // never within the caller's own turn
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).value<QList<QUrl>>(),
+                 (QList<QUrl>{QUrl::fromLocalFile(u"/b"_qs), QUrl::fromLocalFile(u"/a"_qs)}));
+    }
+
+    // A burst of changes gives one call; so does deleting the watched folder. A folder that
+    // can't be opened is not watched.
+    void watcher() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(u"watched"_qs);
+        QVERIFY(QDir().mkdir(folder));
+        FolderWatcher watcher;
+        int calls = 0;
+        watcher.onChange = [&] { ++calls; };
+        watcher.watch(QUrl::fromLocalFile(folder));
+        QVERIFY(watcher.isWatching());
+        for (int i = 0; i < 50; ++i)
+            touch(folder + u"/f"_qs + QString::number(i));
+        QFile::rename(folder + u"/f0"_qs, folder + u"/g0"_qs);
+        QTRY_COMPARE(calls, 1);
+        QTest::qWait(400); // a second call would come 0.25 s after a late event
+        QCOMPARE(calls, 1);
+        QVERIFY(QDir(folder).removeRecursively());
+        QTRY_COMPARE(calls, 2);
+        watcher.watch(QUrl::fromLocalFile(folder));
+        QVERIFY(!watcher.isWatching());
+    }
+
+    void preferences() {
+        QSettings().setValue(FilePreferences::viewModeKey, u"grid"_qs);
+        QSettings().setValue(FilePreferences::showHiddenKey, true);
+        FilePreferences::shared().reload();
+        QCOMPARE(FilePreferences::shared().viewMode(), FilePreferences::ViewMode::list);
+        QVERIFY(FilePreferences::shared().showHidden());
+        FilePreferences::shared().setViewMode(FilePreferences::ViewMode::icons);
+        FilePreferences::shared().setShowHidden(false);
+        QCOMPARE(QSettings().value(FilePreferences::viewModeKey).toString(), u"icons"_qs);
+        QCOMPARE(QSettings().value(FilePreferences::showHiddenKey).toBool(), false);
+    }
+
+    void volumeFacts() {
+        QTemporaryDir dir;
+        QVERIFY(!VolumeFacts::read(QUrl::fromLocalFile(dir.filePath(u"gone"_qs))));
+        auto facts = VolumeFacts::read(QUrl::fromLocalFile(dir.path()));
+        QVERIFY(facts);
+        QVERIFY(isInside(QUrl::fromLocalFile(dir.path()), facts->root));
+        QVERIFY(!facts->fileSystemType.isEmpty());
+        QVERIFY(facts->availableBytes.has_value());
+        QCOMPARE(facts->identifier,
+                 VolumeFacts::read(QUrl::fromLocalFile(dir.filePath(u"."_qs)))->identifier);
+    }
+};
+
+QTEST_GUILESS_MAIN(FileItemTest)
+#include "FileItem_qtest.moc"
