@@ -144,6 +144,41 @@ private:
     size_t used_ = 0;
 };
 
+// The names of a listing with attributes, as many as the kernel's buffer takes with an entry and
+// attributes each; the entries are made once the enumeration has ended.
+class NameCollector final : public FSDirectoryEntryPacker {
+public:
+    struct Name {
+        std::string name;
+        FSItemType itemType;
+        FSItemID itemID;
+        FSDirectoryCookie nextCookie;
+    };
+
+    NameCollector(fuse_req_t req, size_t size) : req_(req), size_(size) {}
+
+    bool packEntry(const FSFileName &name, FSItemType itemType, FSItemID itemID,
+                   FSDirectoryCookie nextCookie, const FSItemAttributes *) override {
+        const std::string &text = name.data();
+        if (text.empty() || text.find('\0') != std::string::npos)
+            return true; // a name Linux cannot show; keep listing
+        size_t needed = fuse_add_direntry_plus(req_, nullptr, 0, text.c_str(), nullptr, 0);
+        if (used_ + needed > size_)
+            return false;
+        names_.push_back(Name{text, itemType, itemID, nextCookie});
+        used_ += needed;
+        return true;
+    }
+
+    const std::vector<Name> &names() const { return names_; }
+
+private:
+    fuse_req_t req_;
+    size_t size_;
+    size_t used_ = 0;
+    std::vector<Name> names_;
+};
+
 // Replies to a getxattr/listxattr size probe or with the bytes.
 void replyXattrBytes(fuse_req_t req, const void *bytes, size_t length, size_t size) {
     if (size == 0)
@@ -184,22 +219,28 @@ struct FuseServer::Operations {
         uint64_t inode = 0;
     };
 
-    // Attributes of `item` and an entry for it the kernel now knows.
-    static void replyEntry(fuse_req_t req, FuseServer &s, const FSItemPtr &item,
-                           fuse_file_info *created = nullptr) {
+    // Fills `entry` with the attributes of `item`, which the kernel then knows: one lookup more.
+    static FSErrno makeEntry(FuseServer &s, const FSItemPtr &item, fuse_entry_param &entry) {
         auto [attributes, error] = await<FSItemAttributes, FSErrno>([&](auto reply) {
             s.operations_->getAttributes(FSItemGetAttributesRequest(statAttributes()), item,
                                          std::move(reply));
         });
-        if (error != 0) {
-            fuse_reply_err(req, error);
-            return;
-        }
-        fuse_entry_param entry{};
+        if (error != 0)
+            return error;
+        entry = fuse_entry_param{};
         entry.ino = s.nodes_.remember(item);
         entry.attr = statFromAttributes(attributes, entry.ino, s.identity_.uid, s.identity_.gid);
         entry.attr_timeout = attrTimeout;
         entry.entry_timeout = entryTimeout;
+        return 0;
+    }
+
+    // Attributes of `item` and an entry for it the kernel now knows.
+    static void replyEntry(fuse_req_t req, FuseServer &s, const FSItemPtr &item,
+                           fuse_file_info *created = nullptr) {
+        fuse_entry_param entry;
+        if (FSErrno error = makeEntry(s, item, entry); error != 0)
+            return (void)fuse_reply_err(req, error);
         int sent =
             created ? fuse_reply_create(req, &entry, created) : fuse_reply_entry(req, &entry);
         if (sent != 0) // the kernel never got it
@@ -211,9 +252,12 @@ struct FuseServer::Operations {
         conn->max_write = 1u << 20;
         // Without atomic O_TRUNC the kernel truncates through setattr, which reaches the volume
         // as a size change; open has no way to tell the volume.
-        conn->want &= ~(FUSE_CAP_ATOMIC_O_TRUNC | FUSE_CAP_WRITEBACK_CACHE | FUSE_CAP_READDIRPLUS |
-                        FUSE_CAP_READDIRPLUS_AUTO | FUSE_CAP_HANDLE_KILLPRIV | FUSE_CAP_POSIX_ACL |
-                        FUSE_CAP_EXPORT_SUPPORT);
+        conn->want &= ~(FUSE_CAP_ATOMIC_O_TRUNC | FUSE_CAP_WRITEBACK_CACHE |
+                        FUSE_CAP_HANDLE_KILLPRIV | FUSE_CAP_POSIX_ACL | FUSE_CAP_EXPORT_SUPPORT);
+        // Listings with attributes spare a lookup per entry to callers that go on to use the
+        // entries (find, rm -r, ls -l); the kernel asks for them where it saw such use.
+        if (conn->capable & FUSE_CAP_READDIRPLUS)
+            conn->want |= FUSE_CAP_READDIRPLUS | (conn->capable & FUSE_CAP_READDIRPLUS_AUTO);
     }
 
     // The device's reads and writes, which the host makes itself (see mount): the INIT
@@ -543,24 +587,68 @@ struct FuseServer::Operations {
         if (!directory)
             return (void)fuse_reply_err(req, ESTALE);
         DirectoryPacker packer(req, size);
-        FSErrno error = 0;
-        {
-            // Once the reply is out the kernel may release the directory at once: the handle
-            // is not touched after replying.
-            DirectoryHandle *handle = directoryHandle(fi);
-            std::lock_guard guard(handle->lock);
-            FSDirectoryVerifier verifier = 0;
-            std::tie(verifier, error) = await<FSDirectoryVerifier, FSErrno>([&](auto reply) {
-                s.operations_->enumerateDirectory(directory, static_cast<FSDirectoryCookie>(offset),
-                                                  handle->verifier, nullptr, packer,
-                                                  std::move(reply));
-            });
-            if (error == 0)
-                handle->verifier = verifier;
-        }
-        if (error != 0)
+        if (FSErrno error = enumerate(s, directory, offset, fi, packer); error != 0)
             return (void)fuse_reply_err(req, error);
         fuse_reply_buf(req, packer.data(), packer.used());
+    }
+
+    // Lists `directory` from `offset` into `packer`, names only.
+    static FSErrno enumerate(FuseServer &s, const FSItemPtr &directory, off_t offset,
+                             fuse_file_info *fi, FSDirectoryEntryPacker &packer) {
+        // Once the reply is out the kernel may release the directory at once: the handle is not
+        // touched after replying.
+        DirectoryHandle *handle = directoryHandle(fi);
+        std::lock_guard guard(handle->lock);
+        auto [verifier, error] = await<FSDirectoryVerifier, FSErrno>([&](auto reply) {
+            s.operations_->enumerateDirectory(directory, static_cast<FSDirectoryCookie>(offset),
+                                              handle->verifier, nullptr, packer, std::move(reply));
+        });
+        if (error == 0)
+            handle->verifier = verifier;
+        return error;
+    }
+
+    // A listing with an entry and attributes for each name, each entry counted as a lookup. The
+    // names come from a names-only enumeration, which keeps "." and ".." and the same cookies as
+    // plain listings (the kernel mixes both on one open folder); each item is then looked up and
+    // asked for its attributes as a lookup would, with the volume's lock held per call rather
+    // than across the batch. A name gone by then is listed without an entry.
+    static void readdirplus(fuse_req_t req, fuse_ino_t ino, size_t size, off_t offset,
+                            fuse_file_info *fi) {
+        FuseServer &s = server(req);
+        FSItemPtr directory = s.itemFor(ino);
+        if (!directory)
+            return (void)fuse_reply_err(req, ESTALE);
+        NameCollector names(req, size);
+        if (FSErrno error = enumerate(s, directory, offset, fi, names); error != 0)
+            return (void)fuse_reply_err(req, error);
+        std::vector<char> buffer(size);
+        std::vector<uint64_t> known;
+        size_t used = 0;
+        for (const NameCollector::Name &listed : names.names()) {
+            fuse_entry_param entry{};
+            const bool dots = listed.name == "." || listed.name == "..";
+            FSItemPtr item;
+            FSErrno error = 0;
+            uint64_t held = dots ? 0 : lookupHeld(s, directory, listed.name.c_str(), item, error);
+            if (item && makeEntry(s, item, entry) == 0)
+                known.push_back(entry.ino);
+            else
+                entry = fuse_entry_param{}; // no entry, only the name
+            if (held != 0)
+                s.release(held);
+            if (entry.ino == 0) {
+                entry.attr.st_ino = listed.itemID;
+                entry.attr.st_mode =
+                    listed.itemType == FSItemType::unknown ? 0 : typeBits(listed.itemType);
+            }
+            used += fuse_add_direntry_plus(req, buffer.data() + used, buffer.size() - used,
+                                           listed.name.c_str(), &entry,
+                                           static_cast<off_t>(listed.nextCookie));
+        }
+        if (fuse_reply_buf(req, buffer.data(), used) != 0)
+            for (uint64_t inode : known)
+                s.forget(inode, 1);
     }
 
     static void read(fuse_req_t req, fuse_ino_t ino, size_t size, off_t offset, fuse_file_info *) {
@@ -724,6 +812,7 @@ struct FuseServer::Operations {
         ops.fsync = fsync;
         ops.opendir = opendir;
         ops.readdir = readdir;
+        ops.readdirplus = readdirplus;
         ops.releasedir = releasedir;
         ops.fsyncdir = fsync;
         ops.statfs = statfs;

@@ -768,4 +768,55 @@ TEST_F(MountTest, AKilledServerLeavesNoDeadMount) {
     unmount();
 }
 
+// The names of a folder, each with its entry as the kernel gets it in a listing: "." and ".."
+// stay listed, every entry leads to its own file until the kernel lets it go, and a name removed
+// since is gone from both the listing and its entry.
+TEST_F(MountTest, ListedEntriesLeadToTheirFilesUntilTheKernelLetsThemGo) {
+    ASSERT_EQ(mount().exitCode, 0);
+    const fs::path folder = point / "listed";
+    ASSERT_TRUE(fs::create_directory(folder));
+    constexpr int files = 300;
+    auto nameOf = [](int i) { return "file-" + std::to_string(i); };
+    for (int i = 0; i < files; ++i)
+        ASSERT_TRUE(spit(folder / nameOf(i), std::string(i, 'x')));
+    unmount();
+    ASSERT_EQ(mount().exitCode, 0);
+
+    auto list = [&] {
+        std::set<std::string> names;
+        DIR *dir = ::opendir(folder.c_str());
+        if (dir == nullptr)
+            return names;
+        while (const dirent *entry = ::readdir(dir))
+            names.insert(entry->d_name);
+        ::closedir(dir);
+        return names;
+    };
+    std::set<std::string> expected = {".", ".."};
+    for (int i = 0; i < files; ++i)
+        expected.insert(nameOf(i));
+    EXPECT_EQ(list(), expected);
+    // Each entry's file, by path, after the listing (ls -l does the same, chunk by chunk).
+    for (int i = 0; i < files; ++i) {
+        struct stat st {};
+        ASSERT_EQ(::stat((folder / nameOf(i)).c_str(), &st), 0) << nameOf(i);
+        EXPECT_EQ(st.st_size, i) << nameOf(i);
+        EXPECT_EQ(slurp(folder / nameOf(i)), std::string(i, 'x'));
+    }
+    for (int i = 0; i < files; i += 2) {
+        ASSERT_EQ(::unlink((folder / nameOf(i)).c_str()), 0) << nameOf(i);
+        expected.erase(nameOf(i));
+    }
+    EXPECT_EQ(list(), expected);
+    // The kernel lets go of what it cached; what stayed is found again.
+    ASSERT_TRUE(spit("/proc/sys/vm/drop_caches", "2"));
+    for (int i = 0; i < files; ++i) {
+        struct stat st {};
+        const int result = ::stat((folder / nameOf(i)).c_str(), &st);
+        EXPECT_EQ(result == 0 ? 0 : errno, i % 2 == 0 ? ENOENT : 0) << nameOf(i);
+    }
+    EXPECT_EQ(list(), expected);
+    unmount();
+}
+
 } // namespace

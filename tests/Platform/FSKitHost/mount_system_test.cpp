@@ -329,6 +329,34 @@ TEST_F(MountTest, ForgottenItemsAreReclaimedAndNoneAreLeftAtUnmount) {
     EXPECT_EQ(written.lastWriteOut, "deactivate");
 }
 
+// A listing gives the kernel an entry for each name, counted as a lookup: the host holds those
+// items until the kernel forgets them, and no longer.
+TEST_F(MountTest, ListedEntriesAreHeldUntilTheKernelForgetsThem) {
+    mountOrFail();
+    fs::create_directory(mnt / "folder");
+    for (int i = 0; i < 40; ++i)
+        writeText(mnt / "folder" / ("f" + std::to_string(i)), "x");
+    if (!dropCaches())
+        GTEST_SKIP() << "the kernel's caches cannot be dropped here";
+    auto held = [&] {
+        unsigned g = 0, r = 0, h = 0;
+        sscanf(itemCounts().c_str(), "%u %u %u", &g, &r, &h);
+        return h;
+    };
+    ASSERT_TRUE(waitUntil([&] { return held() < 5; })) << itemCounts();
+    const unsigned before = held();
+    size_t names = 0;
+    for (const auto &entry : fs::directory_iterator(mnt / "folder"))
+        names += entry.path().filename().string()[0] == 'f';
+    EXPECT_EQ(names, 40u);
+    EXPECT_GE(held(), before + 10) << itemCounts(); // at least the first batch came with entries
+    ASSERT_TRUE(dropCaches());
+    EXPECT_TRUE(waitUntil([&] { return held() < 5; })) << itemCounts();
+    unmountAndWait();
+    memfs::Image written = readBack();
+    EXPECT_EQ(written.itemsGiven, written.itemsReclaimed);
+}
+
 TEST_F(MountTest, ItemsFromFailedLookupsAreReclaimedToo) {
     mountOrFail();
     writeText(mnt / "broken", "");
