@@ -9,6 +9,7 @@ const SystemPaths &systemPaths() {
             .diskutil = standIn + "diskutil",
             .mount = "/usr/bin/mount",
             .umount = "/usr/bin/umount",
+            .mountHelper = "/sbin/mount.tarsel",
             .launchctl = standIn + "launchctl",
             .sudo = "/usr/bin/sudo",
             .askpass = standIn + "tarsel-askpass",

@@ -13,6 +13,7 @@ struct SystemPaths {
     std::string diskutil;  // disk information and operations (stand-in)
     std::string mount;     // util-linux mount
     std::string umount;    // util-linux umount
+    std::string mountHelper; // Tarsel's mount helper, which mount -t tarsel runs
     std::string launchctl; // running a command in a user's login context (stand-in)
     std::string sudo;      // running a command as another user
     std::string askpass;   // asks the user for the administrator password for sudo -A (stand-in)

@@ -152,16 +152,16 @@ struct PeerConnection::State : std::enable_shared_from_this<PeerConnection::Stat
         });
     }
 
-    void resume() {
+    bool resume() {
         std::unique_lock lock(mutex);
         if (phase != Phase::created) {
-            return;
+            return phase == Phase::resumed;
         }
         const bool meetsRequirement = peer && (!requirement || peer->verify(*requirement));
         if (!meetsRequirement) {
             lock.unlock();
             end(true, false);
-            return;
+            return false;
         }
         phase = Phase::resumed;
         std::weak_ptr<State> weak = weak_from_this();
@@ -181,6 +181,7 @@ struct PeerConnection::State : std::enable_shared_from_this<PeerConnection::Stat
         if (auto listener = owner.lock()) {
             listener->add(shared_from_this());
         }
+        return true;
     }
 };
 
@@ -218,8 +219,8 @@ void PeerConnection::setInterruptionHandler(Handler handler) {
     state_->interruptionHandler = std::move(handler);
 }
 
-void PeerConnection::resume() {
-    state_->resume();
+bool PeerConnection::resume() {
+    return state_->resume();
 }
 
 void PeerConnection::invalidate() {

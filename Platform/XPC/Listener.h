@@ -38,7 +38,9 @@ public:
     void setInvalidationHandler(Handler handler);
     // The client closed the connection.
     void setInterruptionHandler(Handler handler);
-    void resume();
+    // Accepts the connection; false when the client failed the requirement (or went away) and
+    // was refused, in which case neither handler ever runs.
+    bool resume();
     void invalidate();
 
     struct State;

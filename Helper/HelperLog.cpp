@@ -1,0 +1,24 @@
+#include "Helper/HelperLog.h"
+
+#include "Platform/Log/Log.h"
+
+namespace Tarsel::Helper {
+
+namespace {
+
+const Platform::Log::Logger &logger() {
+    static const Platform::Log::Logger shared("com.tarsel.app.helper", "helper");
+    return shared;
+}
+
+} // namespace
+
+void logInfo(std::string_view message) {
+    logger().write(Platform::Log::Level::info, message);
+}
+
+void logError(std::string_view message) {
+    logger().write(Platform::Log::Level::error, message);
+}
+
+} // namespace Tarsel::Helper

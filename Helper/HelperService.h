@@ -1,0 +1,41 @@
+// The object each accepted connection is served by: one JSON request per message, run on one of
+// two process-wide queues (handshakes on a concurrent one, every drive-changing request on one
+// serial queue shared by all connections), answered with exactly one JSON reply envelope.
+#pragma once
+
+#include "Drives/HelperProtocol.h"
+#include "Helper/HelperSystem.h"
+#include "Helper/IdleExitController.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Tarsel::Helper {
+
+class HelperService {
+public:
+    using Reply = std::function<void(std::string reply)>;
+
+    HelperService(uint32_t clientUID, uint32_t clientGID,
+                  std::shared_ptr<const HelperSystem> system,
+                  std::shared_ptr<IdleExitController> idle);
+
+    uint32_t clientUID() const { return clientUID_; }
+    uint32_t clientGID() const { return clientGID_; }
+
+    // Calls `reply` exactly once: at once when the request can't be decoded, otherwise from the
+    // queue that ran it.
+    void perform(std::string_view data, Reply reply) const;
+    // Runs one decoded request and returns the encoded reply envelope.
+    std::string handleRequest(const HelperRequest &request) const;
+
+private:
+    uint32_t clientUID_;
+    uint32_t clientGID_;
+    std::shared_ptr<const HelperSystem> system_;
+    std::shared_ptr<IdleExitController> idle_;
+};
+
+} // namespace Tarsel::Helper

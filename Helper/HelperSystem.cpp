@@ -1,0 +1,37 @@
+#include "Helper/HelperSystem.h"
+
+#include "Drives/CodeIdentity.h"
+#include "Helper/LaunchIdentity.h"
+#include "Platform/System/Paths.h"
+
+#include <filesystem>
+
+namespace Tarsel::Helper {
+
+const Environment &childEnvironment() {
+    static const Environment environment{
+        {"PATH", "/usr/bin:/bin:/usr/sbin:/sbin"},
+        {"LANG", "en_US.UTF-8"},
+        {"LC_ALL", "en_US.UTF-8"},
+    };
+    return environment;
+}
+
+HelperSystem HelperSystem::live() {
+    const auto &paths = Platform::systemPaths();
+    return HelperSystem{
+        .diskutil = paths.diskutil,
+        .mount = paths.mount,
+        .umount = paths.umount,
+        .launchctl = paths.launchctl,
+        .mountHelper = paths.mountHelper,
+        .volumesRoot = Platform::volumesRoot(),
+        .diskutilReader = Diskutil(childEnvironment()),
+        .names = &Platform::systemDeviceNames(),
+        .mountTable = [] { return Tarsel::mountTable(); },
+        .ntfsToolPath = [] { return Helper::ntfsToolPath(); },
+        .teamIdentifier = [] { return codeSigningTeamIdentifier(); },
+    };
+}
+
+} // namespace Tarsel::Helper

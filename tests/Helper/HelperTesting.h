@@ -1,0 +1,198 @@
+// What the helper's tests share: a system of fakes in a temporary folder (diskutil answering from
+// property lists the test writes, commands that record how they were run, the stand-in NTFS tool
+// beside them, a volumes folder), signed copies of programs, and the helper's log.
+#pragma once
+
+#include "Helper/HelperService.h"
+#include "Helper/HelperSystem.h"
+#include "Platform/Log/Log.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <map>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace Tarsel::Helper::test {
+
+namespace fs = std::filesystem;
+
+inline void writeFile(const fs::path &path, const std::string &text,
+                      fs::perms mode = fs::perms(0644)) {
+    std::ofstream(path, std::ios::trunc) << text;
+    fs::permissions(path, mode);
+}
+
+// Copies a built program with its signature and information beside it.
+inline void copyProgram(const fs::path &from, const fs::path &to) {
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    for (const char *suffix : {".sig", ".Info.plist"}) {
+        const fs::path extra = from.string() + suffix;
+        if (fs::exists(extra)) {
+            fs::copy_file(extra, to.string() + suffix, fs::copy_options::overwrite_existing);
+        }
+    }
+}
+
+// Signs `program` as `identifier` of the build's team, with `key` (the build's by default).
+inline void sign(const fs::path &program, const std::string &identifier,
+                 const std::string &key = TARSEL_SIGNING_KEY_FILE) {
+    const auto result = tarsel::test::runCommand(
+        {std::string(TARSEL_BIN_DIR) + "/tarsel-codesign", "--key", key, "--identifier", identifier,
+         "--team", TARSEL_TEAM_IDENTIFIER, program.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+}
+
+// Disk facts in diskutil's property-list form.
+struct Disk {
+    std::string bsdName;
+    std::string deviceNode;
+    std::string parent = "disk4";
+    bool internal = false;
+    bool removable = false;
+    std::optional<std::string> volumeName = "Backup";
+    std::optional<std::string> mountPoint = {};
+    std::string filesystemType = "ntfs";
+};
+
+inline std::string plistOf(const Disk &disk) {
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>";
+    const auto key = [&](const std::string &name, const std::string &value) {
+        xml += "<key>" + name + "</key>" + value;
+    };
+    key("DeviceIdentifier", "<string>" + disk.bsdName + "</string>");
+    key("DeviceNode", "<string>" + disk.deviceNode + "</string>");
+    key("ParentWholeDisk", "<string>" + disk.parent + "</string>");
+    key("Internal", disk.internal ? "<true/>" : "<false/>");
+    key("RemovableMedia", disk.removable ? "<true/>" : "<false/>");
+    key("FilesystemType", "<string>" + disk.filesystemType + "</string>");
+    if (disk.volumeName) {
+        key("VolumeName", "<string>" + *disk.volumeName + "</string>");
+    }
+    if (disk.mountPoint) {
+        key("MountPoint", "<string>" + *disk.mountPoint + "</string>");
+    }
+    return xml + "</dict></plist>";
+}
+
+// A shell script that appends its name and arguments to `log` and exits with the number in
+// `<script>.status` (0 when there is none), printing `<script>.output` first.
+inline void writeRecorder(const fs::path &script, const fs::path &log) {
+    writeFile(script,
+              "#!/bin/sh\n"
+              "echo \"$(basename \"$0\") $*\" >> '" +
+                  log.string() +
+                  "'\n"
+                  "[ -f \"$0.output\" ] && cat \"$0.output\"\n"
+                  "[ -f \"$0.status\" ] && exit \"$(cat \"$0.status\")\"\n"
+                  "exit 0\n",
+              fs::perms(0755));
+}
+
+// The helper's log lines, as the test's own sink collects them.
+class LogLines : public Platform::Log::Sink {
+public:
+    void write(const Platform::Log::Record &record) override {
+        std::lock_guard lock(mutex_);
+        lines_.push_back(
+            std::string(record.level >= Platform::Log::Level::error ? "error: " : "info: ") +
+            std::string(record.message));
+    }
+    std::vector<std::string> take() {
+        std::lock_guard lock(mutex_);
+        return std::exchange(lines_, {});
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
+
+// A helper system of fakes: disks are macOS-style names (disk4s1) by the Mac's rules.
+class FakeSystem {
+public:
+    FakeSystem() {
+        for (const char *folder : {"fixtures", "bin", "tool", "media"}) {
+            fs::create_directory(dir / folder);
+        }
+        ::chmod((dir / "media").c_str(), 0755);
+        for (const char *command : {"diskutil", "mount", "umount", "launchctl", "mount.tarsel"}) {
+            writeRecorder(dir / "bin" / command, commandLog());
+        }
+        copyProgram(std::string(TARSEL_TEST_BIN_DIR) + "/tarsel-test-ntfs-tool", toolPath());
+        // The disks that hold the system.
+        writeFile(dir / "fixtures" / "info_-plist_@.plist",
+                  plistOf({.bsdName = "disk0s2", .deviceNode = "/dev/disk0s2", .parent = "disk0"}));
+        Platform::Log::setSink(log);
+    }
+    ~FakeSystem() { Platform::Log::setSink(nullptr); }
+
+    std::shared_ptr<const HelperSystem> system() const {
+        const fs::path bin = dir / "bin";
+        return std::make_shared<const HelperSystem>(HelperSystem{
+            .diskutil = bin / "diskutil",
+            .mount = bin / "mount",
+            .umount = bin / "umount",
+            .launchctl = bin / "launchctl",
+            .mountHelper = bin / "mount.tarsel",
+            .volumesRoot = dir / "media",
+            .diskutilReader =
+                Diskutil(std::string(TARSEL_SOURCE_DIR) + "/tests/Drives/fake-diskutil",
+                         Environment{{"FIXTURES", dir / "fixtures"}, {"PATH", "/usr/bin:/bin"}},
+                         Platform::macDeviceNames()),
+            .names = &Platform::macDeviceNames(),
+            .mountTable = [table = mounts] { return *table; },
+            .ntfsToolPath = [path = toolPathOverride] { return *path; },
+            .teamIdentifier = [team = team] { return *team; },
+            .trustedOwner = ::geteuid(),
+            .trustedGroup = ::getegid(),
+        });
+    }
+
+    void addDisk(const Disk &disk) {
+        writeFile(dir / "fixtures" / ("info_-plist_" + disk.bsdName + ".plist"), plistOf(disk));
+    }
+    fs::path toolPath() const { return dir / "tool" / "tarsel-ntfs"; }
+    fs::path commandLog() const { return dir / "commands.log"; }
+    std::string commands() const { return tarsel::test::readFile(commandLog()).value_or(""); }
+    void toolBehaves(const std::string &behaviour) const {
+        writeFile(dir / "tool" / "behaviour", behaviour);
+    }
+
+    tarsel::test::TempDir dir;
+    std::shared_ptr<std::vector<MountEntry>> mounts = std::make_shared<std::vector<MountEntry>>();
+    std::shared_ptr<std::optional<std::string>> toolPathOverride =
+        std::make_shared<std::optional<std::string>>(toolPath().string());
+    std::shared_ptr<std::optional<std::string>> team =
+        std::make_shared<std::optional<std::string>>(TARSEL_TEAM_IDENTIFIER);
+    std::shared_ptr<LogLines> log = std::make_shared<LogLines>();
+};
+
+// Serves requests in this process, as one connection of the given user would.
+class InProcessService {
+public:
+    InProcessService(std::shared_ptr<const HelperSystem> system, uint32_t uid = 501,
+                     uint32_t gid = 20)
+        : idle(IdleExitController::make(std::chrono::hours(1), [] {})),
+          service(uid, gid, std::move(system), idle) {}
+
+    // Sends one request and waits for its reply.
+    std::string send(const std::string &request) {
+        std::promise<std::string> reply;
+        service.perform(request, [&](std::string data) { reply.set_value(std::move(data)); });
+        return reply.get_future().get();
+    }
+
+    std::shared_ptr<IdleExitController> idle;
+    HelperService service;
+};
+
+} // namespace Tarsel::Helper::test
