@@ -285,11 +285,13 @@ TEST_F(UDisksSessionTest, EjectDetachesATestDriveAndRefusesTheSystemDisk) {
     tarsel::test::makeNtfsImage(dir / "plain.img", 16 << 20);
     tarsel::test::LoopDevice plain(dir / "plain.img");
     const std::string plainName = fs::path(plain.device()).filename().string();
-    ASSERT_TRUE(tarsel::test::waitUntil([&] { return backingOf(plainName) != ""; }, patience));
+    const std::string plainImage = fs::canonical(dir / "plain.img").string();
+    ASSERT_TRUE(
+        tarsel::test::waitUntil([&] { return backingOf(plainName) == plainImage; }, patience));
     auto notADrive = eject(plainName);
     ASSERT_TRUE(notADrive);
     EXPECT_EQ(notADrive->status, statusForErrno(EPERM));
-    EXPECT_EQ(backingOf(plainName), fs::canonical(dir / "plain.img").string());
+    EXPECT_EQ(backingOf(plainName), plainImage);
 
     for (const auto &system : Platform::ExternalDisks().systemDisks()) {
         if (!session->diskFromBSDName(system)) {

@@ -61,6 +61,10 @@ TEST_F(VolumesTest, TheLastOfStackedMountsIsTheVolume) {
     EXPECT_EQ(volume->resources.isRootFileSystem, false);
     EXPECT_EQ(volume->resources.localizedFormatDescription, "NTFS"); // ntfs-3g's plain fuseblk
     EXPECT_EQ(mountPointOf(point + "/a/../b/"), point);
+    // Let go of the loop devices before they are detached.
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(tarsel::test::runCommand({"umount", point}).exitCode, 0);
+    }
 }
 
 TEST_F(VolumesTest, ADeadFUSEVolumeFailsAtOnceAndStillHasItsMountPoint) {
