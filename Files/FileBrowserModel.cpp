@@ -66,7 +66,7 @@ FileBrowserModel::~FileBrowserModel() {
 
 // Setters that publish only real changes.
 
-void FileBrowserModel::setFolder(const QUrl &folder) {
+void FileBrowserModel::setFolder(QUrl folder) {
     if (std::exchange(folder_, folder) != folder)
         emit folderChanged();
 }
@@ -74,7 +74,7 @@ void FileBrowserModel::setLoading(bool loading) {
     if (std::exchange(isLoading_, loading) != loading)
         emit isLoadingChanged();
 }
-void FileBrowserModel::setLoadError(const QString &error) {
+void FileBrowserModel::setLoadError(QString error) {
     if (std::exchange(loadError_, error) != error)
         emit loadErrorChanged();
 }
@@ -92,7 +92,7 @@ void FileBrowserModel::setSelection(const QSet<QUrl> &selection) {
     selection_ = selection;
     emit selectionChanged();
 }
-void FileBrowserModel::setRenamingURL(const QUrl &url) {
+void FileBrowserModel::setRenamingURL(QUrl url) {
     if (std::exchange(renamingURL_, url) != url)
         emit renamingURLChanged();
 }
@@ -120,7 +120,7 @@ void FileBrowserModel::setSort(const FileSort &sort) {
     applyDisplay();
 }
 
-void FileBrowserModel::setQuery(const QString &query) {
+void FileBrowserModel::setQuery(QString query) {
     if (query_ == query)
         return;
     query_ = query;
@@ -186,7 +186,7 @@ void FileBrowserModel::open(const std::optional<Root> &root, const std::optional
     load(root->url, {}, false, std::nullopt);
 }
 
-void FileBrowserModel::go(const QUrl &folder, const QList<QUrl> &selecting) {
+void FileBrowserModel::go(QUrl folder, QList<QUrl> selecting) {
     if (!folder_.isEmpty() && isSameItem(folder, folder_)) {
         if (!selecting.isEmpty())
             setSelection(QSet<QUrl>(selecting.begin(), selecting.end()));
@@ -290,8 +290,8 @@ void FileBrowserModel::reload() {
     load(folder_, selection_.values(), true, std::nullopt);
 }
 
-void FileBrowserModel::load(const QUrl &folder, const QList<QUrl> &selecting, bool keepSelection,
-                            const std::optional<QUrl> &fallback) {
+void FileBrowserModel::load(QUrl folder, QList<QUrl> selecting, bool keepSelection,
+                            std::optional<QUrl> fallback) {
     loadStop_.request_stop();
     loadStop_ = std::stop_source();
     if (folder_.isEmpty() || !isSameItem(folder, folder_))

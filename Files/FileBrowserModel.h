@@ -88,12 +88,12 @@ public:
     FileSort sort() const { return sort_; }
     void setSort(const FileSort &sort);
     QString query() const { return query_; }
-    void setQuery(const QString &query);
+    void setQuery(QString query);
     bool searchWholeDrive() const { return searchWholeDrive_; }
     void setSearchWholeDrive(bool wholeDrive);
     bool isSearching() const { return isSearching_; }
     QUrl renamingURL() const { return renamingURL_; } // empty: none
-    void setRenamingURL(const QUrl &url);
+    void setRenamingURL(QUrl url);
     const std::optional<FileItem> &infoItem() const { return infoItem_; }
     void setInfoItem(std::optional<FileItem> item);
     bool isWritable() const { return isWritable_; }
@@ -108,7 +108,7 @@ public:
     // Navigation.
     void open(const std::optional<Root> &root, const std::optional<QUrl> &folder = std::nullopt,
               const QList<QUrl> &selecting = {});
-    void go(const QUrl &folder, const QList<QUrl> &selecting = {});
+    void go(QUrl folder, QList<QUrl> selecting = {});
     void goBack();
     void goForward();
     bool canGoUp() const;
@@ -122,8 +122,7 @@ public:
     QString locationText(const QUrl &url) const;
 
     // Loading and display.
-    void load(const QUrl &folder, const QList<QUrl> &selecting, bool keepSelection,
-              const std::optional<QUrl> &fallback);
+    void load(QUrl folder, QList<QUrl> selecting, bool keepSelection, std::optional<QUrl> fallback);
     void applyDisplay();
 
     // Whole-drive search.
@@ -179,9 +178,9 @@ signals:
     void historyChanged();
 
 private:
-    void setFolder(const QUrl &folder);
+    void setFolder(QUrl folder);
     void setLoading(bool loading);
-    void setLoadError(const QString &error);
+    void setLoadError(QString error);
     void setSearching(bool searching);
     void setFolderCount(int count);
     void setItems(QList<FileItem> items);

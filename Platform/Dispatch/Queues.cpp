@@ -40,10 +40,11 @@ public:
     void async(Work work) override {
         std::unique_lock guard(lock_);
         work_.push_back(std::move(work));
-        if (idle_ > 0) {
+        if (idle_ > 0)
             wake_.notify_one();
+        // An idle worker counts until it wakes: it can take one waiting piece of work, not all.
+        if (idle_ >= work_.size())
             return;
-        }
         if (threads_ < maxThreads_) {
             ++threads_;
             guard.unlock();

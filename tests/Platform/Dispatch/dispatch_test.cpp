@@ -93,6 +93,29 @@ TEST(GlobalQueue, RunsWorkConcurrently) {
     EXPECT_TRUE(eventually([&] { return finished.load() == 2; }));
 }
 
+// Work queued back to back while one worker is idle: the idle worker takes one piece, a new
+// worker the other, so a piece that blocks does not hold up the next.
+TEST(ConcurrentQueue, WorkQueuedToOneIdleWorkerRunsAtTheSameTime) {
+    auto queue = makeConcurrentQueue("test.idle");
+    std::atomic<bool> warmed{false};
+    queue->async([&] { warmed = true; });
+    ASSERT_TRUE(eventually([&] { return warmed.load(); }));
+    std::this_thread::yield(); // the worker goes idle; either way both must run together
+    std::mutex lock;
+    std::condition_variable both;
+    int arrived = 0;
+    std::atomic<int> finished{0};
+    for (int i = 0; i < 2; ++i)
+        queue->async([&] {
+            std::unique_lock guard(lock);
+            ++arrived;
+            both.notify_all();
+            if (both.wait_for(guard, 5s, [&] { return arrived == 2; }))
+                finished++;
+        });
+    EXPECT_TRUE(eventually([&] { return finished.load() == 2; }));
+}
+
 TEST(GlobalQueue, LowerPrioritiesRunAtAHigherNiceValue) {
     auto niceOn = [](QoS qos) {
         std::atomic<int> value{-100};
