@@ -33,10 +33,11 @@ const Log::Logger &logger() {
     return log;
 }
 
-// Short positive timeouts: names are looked up again soon (a case-insensitive volume may answer
-// the same name for another spelling). Failed lookups are never cached.
-constexpr double entryTimeout = 1.0;
-constexpr double attrTimeout = 1.0;
+// The host is the only writer of its volume, and every change reaches it through the kernel,
+// which drops what it cached of the items a change touched: entries and attributes keep for long.
+// Where the kernel cannot know (another spelling of a name that went away, see KernelNames), the
+// host tells it. Failed lookups are never cached.
+constexpr double cacheTimeout = 24 * 60 * 60;
 
 constexpr std::string_view userPrefix = "user.";
 
@@ -219,8 +220,10 @@ struct FuseServer::Operations {
         uint64_t inode = 0;
     };
 
-    // Fills `entry` with the attributes of `item`, which the kernel then knows: one lookup more.
-    static FSErrno makeEntry(FuseServer &s, const FSItemPtr &item, fuse_entry_param &entry) {
+    // Fills `entry` with the attributes of `item`, which the kernel then knows by `name` in
+    // `parent`: one lookup more.
+    static FSErrno makeEntry(FuseServer &s, const FSItemPtr &item, fuse_ino_t parent,
+                             const char *name, fuse_entry_param &entry) {
         auto [attributes, error] = await<FSItemAttributes, FSErrno>([&](auto reply) {
             s.operations_->getAttributes(FSItemGetAttributesRequest(statAttributes()), item,
                                          std::move(reply));
@@ -230,16 +233,16 @@ struct FuseServer::Operations {
         entry = fuse_entry_param{};
         entry.ino = s.nodes_.remember(item);
         entry.attr = statFromAttributes(attributes, entry.ino, s.identity_.uid, s.identity_.gid);
-        entry.attr_timeout = attrTimeout;
-        entry.entry_timeout = entryTimeout;
+        entry.attr_timeout = cacheTimeout;
+        entry.entry_timeout = s.names_.grant(parent, entry.ino, name) ? cacheTimeout : 0;
         return 0;
     }
 
     // Attributes of `item` and an entry for it the kernel now knows.
-    static void replyEntry(fuse_req_t req, FuseServer &s, const FSItemPtr &item,
-                           fuse_file_info *created = nullptr) {
+    static void replyEntry(fuse_req_t req, FuseServer &s, const FSItemPtr &item, fuse_ino_t parent,
+                           const char *name, fuse_file_info *created = nullptr) {
         fuse_entry_param entry;
-        if (FSErrno error = makeEntry(s, item, entry); error != 0)
+        if (FSErrno error = makeEntry(s, item, parent, name, entry); error != 0)
             return (void)fuse_reply_err(req, error);
         int sent =
             created ? fuse_reply_create(req, &entry, created) : fuse_reply_entry(req, &entry);
@@ -293,7 +296,7 @@ struct FuseServer::Operations {
             return (void)fuse_reply_err(req, errorOrIO(error));
         held.inode = s.nodes_.hold(item);
         items.unlock();
-        replyEntry(req, s, item);
+        replyEntry(req, s, item, parent, name);
     }
 
     static void forget(fuse_req_t req, fuse_ino_t ino, uint64_t nlookup) {
@@ -311,7 +314,7 @@ struct FuseServer::Operations {
             std::unique_lock exclusive(s.itemsLock_);
             for (const auto &forget : dropping)
                 if (FSItemPtr item = s.nodes_.forget(forget.ino, forget.nlookup))
-                    s.reclaim(item);
+                    s.reclaim(forget.ino, item);
         }
         fuse_reply_none(req);
     }
@@ -328,7 +331,7 @@ struct FuseServer::Operations {
         if (error != 0)
             return (void)fuse_reply_err(req, error);
         struct stat st = statFromAttributes(attributes, ino, s.identity_.uid, s.identity_.gid);
-        fuse_reply_attr(req, &st, attrTimeout);
+        fuse_reply_attr(req, &st, cacheTimeout);
     }
 
     static void setattr(fuse_req_t req, fuse_ino_t ino, struct stat *attr, int toSet,
@@ -347,7 +350,7 @@ struct FuseServer::Operations {
             !request.wasAttributeConsumed(FSItemAttribute::size))
             return (void)fuse_reply_err(req, EOPNOTSUPP);
         struct stat st = statFromAttributes(attributes, ino, s.identity_.uid, s.identity_.gid);
-        fuse_reply_attr(req, &st, attrTimeout);
+        fuse_reply_attr(req, &st, cacheTimeout);
     }
 
     static void readlink(fuse_req_t req, fuse_ino_t ino) {
@@ -404,7 +407,7 @@ struct FuseServer::Operations {
             if (openError != 0)
                 return (void)fuse_reply_err(req, openError);
         }
-        replyEntry(req, s, item, opened);
+        replyEntry(req, s, item, parent, name, opened);
     }
 
     static void mknod(fuse_req_t req, fuse_ino_t parent, const char *name, mode_t mode, dev_t) {
@@ -438,7 +441,7 @@ struct FuseServer::Operations {
             return (void)fuse_reply_err(req, errorOrIO(error));
         held.inode = s.nodes_.hold(item);
         items.unlock();
-        replyEntry(req, s, item);
+        replyEntry(req, s, item, parent, name);
     }
 
     static void link(fuse_req_t req, fuse_ino_t ino, fuse_ino_t parent, const char *name) {
@@ -454,7 +457,7 @@ struct FuseServer::Operations {
         });
         if (error != 0)
             return (void)fuse_reply_err(req, error);
-        replyEntry(req, s, item);
+        replyEntry(req, s, item, parent, name);
     }
 
     // Looks `name` up for an operation that needs its item, and holds it; 0 when not found.
@@ -486,8 +489,22 @@ struct FuseServer::Operations {
         auto [removeError] = await<FSErrno>([&](auto reply) {
             s.operations_->removeItem(item, nameOf(name), directory, std::move(reply));
         });
+        std::vector<KernelName> stale;
+        if (removeError == 0)
+            stale = s.names_.removed(parent, held, name);
         s.release(held);
-        fuse_reply_err(req, removeError);
+        replyDropping(req, s, removeError, stale);
+    }
+
+    // Replies `error` to a change after which the kernel may still keep the `stale` entries.
+    // They are dropped before the reply where the kernel can drop every entry at once, else
+    // right after it: an entry is dropped only once the folder's change has ended.
+    static void replyDropping(fuse_req_t req, FuseServer &s, FSErrno error,
+                              const std::vector<KernelName> &stale) {
+        const bool expired = !stale.empty() && s.expireEntries();
+        fuse_reply_err(req, error);
+        if (!expired)
+            s.invalidate(stale);
     }
 
     static void rename(fuse_req_t req, fuse_ino_t parent, const char *name, fuse_ino_t newParent,
@@ -524,10 +541,22 @@ struct FuseServer::Operations {
             s.operations_->renameItem(item, source, nameOf(name), nameOf(newName), destination,
                                       over, std::move(reply));
         });
+        std::vector<KernelName> stale;
+        if (renameError == 0) {
+            // The kernel moves its entry of the old name, and drops its entry of the replaced
+            // item's name, keeping it for as long as before.
+            bool kept = false;
+            stale = s.names_.removed(parent, held, name, &kept);
+            if (kept)
+                s.names_.keep(newParent, held, newName);
+            if (over)
+                for (KernelName &other : s.names_.removed(newParent, overHeld, newName))
+                    stale.push_back(std::move(other));
+        }
         if (over)
             s.release(overHeld);
         s.release(held);
-        fuse_reply_err(req, renameError);
+        replyDropping(req, s, renameError, stale);
     }
 
     static void open(fuse_req_t req, fuse_ino_t ino, fuse_file_info *fi) {
@@ -631,7 +660,7 @@ struct FuseServer::Operations {
             FSItemPtr item;
             FSErrno error = 0;
             uint64_t held = dots ? 0 : lookupHeld(s, directory, listed.name.c_str(), item, error);
-            if (item && makeEntry(s, item, entry) == 0)
+            if (item && makeEntry(s, item, ino, listed.name.c_str(), entry) == 0)
                 known.push_back(entry.ino);
             else
                 entry = fuse_entry_param{}; // no entry, only the name
@@ -952,7 +981,7 @@ void FuseServer::forget(uint64_t inode, uint64_t count) {
         return;
     std::unique_lock exclusive(itemsLock_);
     if (FSItemPtr item = nodes_.forget(inode, count))
-        reclaim(item);
+        reclaim(inode, item);
 }
 
 void FuseServer::release(uint64_t inode) {
@@ -960,7 +989,31 @@ void FuseServer::release(uint64_t inode) {
         return;
     std::unique_lock exclusive(itemsLock_);
     if (FSItemPtr item = nodes_.release(inode))
-        reclaim(item);
+        reclaim(inode, item);
+}
+
+void FuseServer::reclaim(uint64_t inode, const FSItemPtr &item) {
+    names_.forget(inode);
+    reclaim(item);
+}
+
+// FUSE_NOTIFY_INC_EPOCH (Linux 6.16 and later; not in this system's headers): every entry the
+// kernel keeps is looked up again before its next use.
+bool FuseServer::expireEntries() {
+    constexpr int32_t notifyIncrementEpoch = 8;
+    if (!session_ || !expiresEntries_.load(std::memory_order_relaxed))
+        return false;
+    const fuse_out_header out{sizeof out, notifyIncrementEpoch, 0};
+    if (::write(fuse_session_fd(session_), &out, sizeof out) == static_cast<ssize_t>(sizeof out))
+        return true;
+    expiresEntries_.store(false, std::memory_order_relaxed);
+    return false;
+}
+
+void FuseServer::invalidate(const std::vector<KernelName> &stale) {
+    for (const KernelName &entry : stale)
+        fuse_lowlevel_notify_inval_entry(session_, entry.folder, entry.name.c_str(),
+                                         entry.name.size());
 }
 
 } // namespace Platform::FSKitHost

@@ -4,6 +4,7 @@
 
 #include "Platform/FSKit/FSVolume.h"
 #include "Platform/FSKitHost/InitNegotiation.h"
+#include "Platform/FSKitHost/KernelNames.h"
 #include "Platform/FSKitHost/NodeTable.h"
 
 #include <sys/types.h>
@@ -48,6 +49,11 @@ public:
 private:
     FSKit::FSItemPtr itemFor(uint64_t inode) const;
     void reclaim(const FSKit::FSItemPtr &item);
+    void reclaim(uint64_t inode, const FSKit::FSItemPtr &item); // the kernel forgot it too
+    // Has the kernel drop every entry it keeps, at once; false where it cannot.
+    bool expireEntries();
+    // Has the kernel drop each of `stale`; waits for the folders' changes to end.
+    void invalidate(const std::vector<KernelName> &stale);
     void forget(uint64_t inode, uint64_t count);
     void release(uint64_t inode);
     // Waits briefly, without sleeping, for a request before a worker reads the device.
@@ -62,6 +68,8 @@ private:
     ServerIdentity identity_;
     InitNegotiation negotiation_;
     NodeTable nodes_;
+    KernelNames names_;
+    std::atomic<bool> expiresEntries_{true}; // until the kernel refuses
     // Held shared from a volume call that hands out an item until the table holds it, and
     // exclusively while an item is let go and reclaimed, so that a reclaim never races a lookup
     // of the same item.

@@ -819,4 +819,103 @@ TEST_F(MountTest, ListedEntriesLeadToTheirFilesUntilTheKernelLetsThemGo) {
     unmount();
 }
 
+// What the kernel keeps of entries and attributes never outlives a change, right after it: a name
+// removed or renamed through any spelling of it is gone in every spelling, a name replaced by a
+// rename leads to the new file in every spelling, and sizes, times and link counts are those of
+// the change just made. A remount starts afresh, also after another driver changed the volume.
+TEST_F(MountTest, WhatTheKernelKeepsNeverOutlivesAChange) {
+    ASSERT_EQ(mount().exitCode, 0);
+    auto statOf = [&](const std::string &name, struct stat &st) {
+        return ::stat((point / name).c_str(), &st) == 0 ? 0 : errno;
+    };
+    auto errorOf = [&](const std::string &name) {
+        struct stat st {};
+        return statOf(name, st);
+    };
+    auto sizeOf = [&](const std::string &name) -> off_t {
+        struct stat st {};
+        return statOf(name, st) == 0 ? st.st_size : -1;
+    };
+    auto cacheAll = [&](std::initializer_list<const char *> names) {
+        for (const char *name : names)
+            ASSERT_EQ(errorOf(name), 0) << name;
+    };
+
+    // Removed through another spelling, also a folder; the name can be made anew at once.
+    ASSERT_TRUE(spit(point / "Case.txt", "old content"));
+    ASSERT_TRUE(fs::create_directory(point / "Folder"));
+    cacheAll({"Case.txt", "case.txt", "CASE.TXT", "Folder", "folder"});
+    ASSERT_EQ(::unlink((point / "CASE.TXT").c_str()), 0);
+    ASSERT_EQ(::rmdir((point / "FOLDER").c_str()), 0);
+    for (const char *name : {"Case.txt", "case.txt", "CASE.TXT", "Folder", "folder"})
+        EXPECT_EQ(errorOf(name), ENOENT) << name;
+    ASSERT_TRUE(spit(point / "Case.txt", "new"));
+    EXPECT_EQ(slurp(point / "case.txt"), "new");
+    EXPECT_EQ(sizeOf("CASE.TXT"), 3);
+
+    // Renamed through another spelling.
+    ASSERT_TRUE(spit(point / "Old.txt", "moved"));
+    cacheAll({"Old.txt", "old.txt"});
+    ASSERT_EQ(::rename((point / "OLD.TXT").c_str(), (point / "New.txt").c_str()), 0);
+    EXPECT_EQ(errorOf("Old.txt"), ENOENT);
+    EXPECT_EQ(errorOf("old.txt"), ENOENT);
+    EXPECT_EQ(slurp(point / "new.txt"), "moved");
+
+    // A name replaced by a rename, known in several spellings.
+    ASSERT_TRUE(spit(point / "Source", "source!"));
+    ASSERT_TRUE(spit(point / "Target", "t"));
+    cacheAll({"Target", "target", "TARGET"});
+    ASSERT_EQ(::rename((point / "Source").c_str(), (point / "target").c_str()), 0);
+    for (const char *name : {"Target", "target", "TARGET"}) {
+        EXPECT_EQ(sizeOf(name), 7) << name;
+        EXPECT_EQ(slurp(point / name), "source!") << name;
+    }
+    EXPECT_EQ(errorOf("Source"), ENOENT);
+    std::set<std::string> names;
+    for (const auto &entry : fs::directory_iterator(point))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"Case.txt", "New.txt", "target"}));
+
+    // Sizes, times and links, each read right after the change.
+    const fs::path file = point / "Target";
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "++", 2), 2);
+    EXPECT_EQ(sizeOf("Target"), 9);
+    ASSERT_EQ(::close(fd), 0);
+    ASSERT_EQ(::truncate(file.c_str(), 3), 0);
+    EXPECT_EQ(sizeOf("target"), 3);
+    EXPECT_EQ(slurp(file), "sou");
+    const timespec times[2] = {{1'000'000'000, 0}, {1'100'000'000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    struct stat st {};
+    ASSERT_EQ(statOf("Target", st), 0);
+    EXPECT_EQ(st.st_mtim.tv_sec, 1'100'000'000);
+    EXPECT_EQ(st.st_nlink, 1u);
+    ASSERT_EQ(::link(file.c_str(), (point / "Linked").c_str()), 0);
+    ASSERT_EQ(statOf("Target", st), 0);
+    EXPECT_EQ(st.st_nlink, 2u);
+    ASSERT_EQ(::unlink((point / "linked").c_str()), 0);
+    ASSERT_EQ(statOf("Target", st), 0);
+    EXPECT_EQ(st.st_nlink, 1u);
+    EXPECT_EQ(errorOf("Linked"), ENOENT);
+    unmount();
+
+    // Another driver renames and rewrites between two mounts.
+    const fs::path other = dir / "other";
+    fs::create_directory(other);
+    ASSERT_EQ(runCommand({"ntfs-3g", loop->device(), other.string()}).exitCode, 0);
+    const bool changed =
+        spit(other / "New.txt", "rewritten by another driver") &&
+        ::rename((other / "Case.txt").c_str(), (other / "Renamed.txt").c_str()) == 0;
+    ASSERT_EQ(runCommand({"umount", other.string()}).exitCode, 0);
+    ASSERT_TRUE(changed);
+    ASSERT_EQ(mount().exitCode, 0);
+    EXPECT_EQ(errorOf("Case.txt"), ENOENT);
+    EXPECT_EQ(slurp(point / "Renamed.txt"), "new");
+    EXPECT_EQ(sizeOf("New.txt"), 27);
+    EXPECT_EQ(slurp(point / "New.txt"), "rewritten by another driver");
+    unmount();
+}
+
 } // namespace

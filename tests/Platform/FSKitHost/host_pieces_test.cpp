@@ -1,9 +1,10 @@
-// The host's pure parts: the mount command line, the node table and the
+// The host's pure parts: the mount command line, the node table, the names the kernel keeps, the
 // attribute conversions, the INIT negotiation.
 #define FUSE_USE_VERSION 314
 #include "Platform/FSKitHost/Attributes.h"
 #include "Platform/FSKitHost/Await.h"
 #include "Platform/FSKitHost/InitNegotiation.h"
+#include "Platform/FSKitHost/KernelNames.h"
 #include "Platform/FSKitHost/MountOptions.h"
 #include "Platform/FSKitHost/NodeTable.h"
 
@@ -109,6 +110,37 @@ TEST(NodeTable, HoldsItemsUntilLookupsAndHoldsAreGone) {
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all.back(), root); // the root is given back last
     EXPECT_EQ(table.size(), 0u);
+}
+
+// One name of an item per folder keeps for long; when the item loses a name, the others the
+// kernel was given there are stale, those of other folders are not.
+TEST(KernelNames, KeepOneNamePerFolderAndTellWhichWentStale) {
+    constexpr Inode folder = 2, other = 3, file = 10, replaced = 11;
+    KernelNames names;
+    EXPECT_TRUE(names.grant(folder, file, "Case.txt"));
+    EXPECT_TRUE(names.grant(folder, file, "Case.txt"));  // the same name again
+    EXPECT_FALSE(names.grant(folder, file, "case.txt")); // another spelling: looked up each time
+    EXPECT_TRUE(names.grant(other, file, "link"));       // a link in another folder
+
+    bool kept = false;
+    EXPECT_TRUE(names.removed(folder, file, "Case.txt", &kept).empty());
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(names.grant(folder, file, "CASE.TXT")); // free again
+    EXPECT_EQ(names.removed(folder, file, "case.txt", &kept),
+              (std::vector<KernelName>{{folder, "CASE.TXT"}}));
+    EXPECT_FALSE(kept);
+
+    // A rename through the kept name moves it; the replaced item's other spellings are stale.
+    EXPECT_TRUE(names.grant(folder, replaced, "Target"));
+    EXPECT_TRUE(names.removed(other, file, "link", &kept).empty());
+    names.keep(folder, file, "target");
+    EXPECT_EQ(names.removed(folder, replaced, "target"),
+              (std::vector<KernelName>{{folder, "Target"}}));
+    EXPECT_FALSE(names.grant(folder, file, "TARGET"));
+
+    names.forget(file);
+    EXPECT_EQ(names.size(), 0u);
+    EXPECT_TRUE(names.grant(folder, file, "TARGET"));
 }
 
 TEST(Attributes, StatFillsWhatTheVolumeLeftOut) {

@@ -1,0 +1,70 @@
+#include "Platform/FSKitHost/KernelNames.h"
+
+#include <algorithm>
+
+namespace Platform::FSKitHost {
+
+bool KernelNames::grant(Inode folder, Inode item, std::string_view name) {
+    std::lock_guard guard(lock_);
+    std::vector<KernelName> &names = names_[item];
+    bool other = false;
+    for (const KernelName &kept : names) {
+        if (kept.folder != folder)
+            continue;
+        if (kept.name == name)
+            return true;
+        other = true;
+    }
+    if (other)
+        return false;
+    names.push_back(KernelName{folder, std::string(name)});
+    return true;
+}
+
+std::vector<KernelName> KernelNames::removed(Inode folder, Inode item, std::string_view name,
+                                             bool *wasKept) {
+    std::vector<KernelName> stale;
+    bool kept = false;
+    std::lock_guard guard(lock_);
+    auto found = names_.find(item);
+    if (found != names_.end()) {
+        std::vector<KernelName> &names = found->second;
+        auto inFolder = std::stable_partition(
+            names.begin(), names.end(), [&](const auto &entry) { return entry.folder != folder; });
+        for (auto entry = inFolder; entry != names.end(); ++entry) {
+            if (entry->name == name)
+                kept = true;
+            else
+                stale.push_back(std::move(*entry));
+        }
+        names.erase(inFolder, names.end());
+        if (names.empty())
+            names_.erase(found);
+    }
+    if (wasKept)
+        *wasKept = kept;
+    return stale;
+}
+
+void KernelNames::keep(Inode folder, Inode item, std::string_view name) {
+    std::lock_guard guard(lock_);
+    std::vector<KernelName> &names = names_[item];
+    KernelName entry{folder, std::string(name)};
+    if (std::find(names.begin(), names.end(), entry) == names.end())
+        names.push_back(std::move(entry));
+}
+
+void KernelNames::forget(Inode item) {
+    std::lock_guard guard(lock_);
+    names_.erase(item);
+}
+
+size_t KernelNames::size() const {
+    std::lock_guard guard(lock_);
+    size_t count = 0;
+    for (const auto &[item, names] : names_)
+        count += names.size();
+    return count;
+}
+
+} // namespace Platform::FSKitHost
