@@ -1,0 +1,155 @@
+// A real tarsel-helper started by hand: who may connect, the idle exit and retirement.
+#include "HelperProcess.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarsel::Helper::test {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+const std::string handshake = R"({"handshake":{}})";
+
+std::string runClient(const fs::path &client, const fs::path &folder,
+                      const std::optional<uid_t> &asUser = std::nullopt) {
+    std::vector<std::string> argv;
+    if (asUser) {
+        argv = {std::string(TARSEL_BIN_DIR) + "/launchctl", "asuser", std::to_string(*asUser)};
+    }
+    argv.insert(argv.end(), {client.string(), folder.string(), handshake});
+    const auto result = tarsel::test::runCommand(argv);
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    return result.output;
+}
+
+TEST(HelperProcess, OnlyClientsSignedAsTarselByItsTeamAreServedAndRefusalsAreNotLogged) {
+    if (!tarsel::test::isRoot()) {
+        GTEST_SKIP() << "needs root";
+    }
+    HelperProcess helper;
+    auto connection = helper.connect();
+    EXPECT_THAT(call(*connection, handshake),
+                AllOf(HasSubstr(R"("protocolVersion":3)"), HasSubstr(R"("clientUID":0)")));
+
+    const fs::path signedClient = std::string(TARSEL_TEST_BIN_DIR) + "/tarsel-test-helper-client";
+    const uid_t nobody = 65534;
+    EXPECT_THAT(runClient(signedClient, helper.dir.path(), nobody),
+                HasSubstr(R"("clientUID":65534)"));
+
+    // Clients that are not Tarsel's app, each a copy of the signed client spoiled in one way.
+    tarsel::test::TempDir spoiled;
+    const fs::path otherKey = spoiled / "other-key.pem";
+    ASSERT_EQ(tarsel::test::runCommand(
+                  {"openssl", "genpkey", "-algorithm", "ed25519", "-out", otherKey.string()})
+                  .exitCode,
+              0);
+    struct Case {
+        const char *name;
+        std::function<void(const fs::path &)> spoil;
+    };
+    for (const auto &c : std::vector<Case>{
+             {"unsigned", [](const fs::path &p) { fs::remove(p.string() + ".sig"); }},
+             {"a byte changed",
+              [](const fs::path &p) {
+                  std::fstream file(p, std::ios::in | std::ios::out | std::ios::binary);
+                  file.seekp(200);
+                  file.put('\x5a');
+              }},
+             {"another identifier", [](const fs::path &p) { sign(p, "com.tarsel.app.other"); }},
+             {"another key", [&](const fs::path &p) { sign(p, "com.tarsel.app", otherKey); }},
+         }) {
+        SCOPED_TRACE(c.name);
+        const fs::path copy = spoiled / c.name;
+        copyProgram(signedClient, copy);
+        c.spoil(copy);
+        EXPECT_THAT(runClient(copy, helper.dir.path()), StartsWith("error: "));
+    }
+
+    // A client that passed, then execs a program that is not signed: what it sends is refused.
+    const fs::path afterExec = spoiled / "after-exec";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strcpy(address.sun_path, helper.socketPath().c_str());
+        if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+            _exit(2);
+        }
+        // One call framed by hand: kind call, no flags, id 1, then the request.
+        std::string frame("\x01\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00", 12);
+        frame += handshake;
+        char reply[4096];
+        if (::send(fd, frame.data(), frame.size(), 0) < 0 ||
+            ::recv(fd, reply, sizeof reply, 0) <= 0 || ::dup2(fd, 3) != 3) {
+            _exit(3);
+        }
+        frame[4] = 2;
+        const std::string script = "printf '%s' \"$1\" >&3 && cat <&3 > \"$2\"";
+        ::execl("/bin/bash", "bash", "-c", script.c_str(), "bash", frame.c_str(), afterExec.c_str(),
+                nullptr);
+        _exit(4);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_THAT(tarsel::test::readFile(afterExec).value_or("?"),
+                ::testing::Not(HasSubstr("protocolVersion")));
+
+    // The accepted ones are logged; the refusals are not.
+    EXPECT_THAT(call(*connection, handshake), HasSubstr(R"("protocolVersion":3)"));
+    int accepted = 0;
+    for (const auto &line : helper.lines()) {
+        if (line.find("Accepted connection from pid") != std::string::npos) {
+            ++accepted;
+        } else {
+            EXPECT_THAT(line, HasSubstr("Helper starting"));
+        }
+    }
+    // The probe that waited for the socket, this connection, nobody's, and the one that exec'd.
+    EXPECT_EQ(accepted, 4);
+}
+
+TEST(HelperProcess, AnIdleHelperExits) {
+    if (!tarsel::test::isRoot()) {
+        GTEST_SKIP() << "needs root";
+    }
+    HelperProcess helper("0.2");
+    {
+        auto connection = helper.connect();
+        EXPECT_THAT(call(*connection, handshake), HasSubstr(R"("protocolVersion":3)"));
+    }
+    const int status = helper.exitStatus();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_THAT(helper.lines().back(), HasSubstr("Idle; exiting."));
+}
+
+TEST(HelperProcess, AHelperWhoseFileWasReplacedRefusesNewClientsAndExitsWhenTheLastOneLeaves) {
+    if (!tarsel::test::isRoot()) {
+        GTEST_SKIP() << "needs root";
+    }
+    HelperProcess helper;
+    auto first = helper.connect();
+    EXPECT_THAT(call(*first, handshake), HasSubstr(R"("protocolVersion":3)"));
+
+    const fs::path update = helper.dir / "update";
+    fs::copy_file(helper.executable(), update);
+    fs::rename(update, helper.executable());
+    auto second = helper.connect();
+    EXPECT_THAT(call(*second, handshake), StartsWith("error: "));
+    EXPECT_THAT(helper.waitForLine("out of date"),
+                HasSubstr("Tarsel was updated; this helper is out of date and quits so the new "
+                          "one can start."));
+
+    // The connection accepted before goes on until it closes.
+    EXPECT_THAT(call(*first, handshake), HasSubstr(R"("protocolVersion":3)"));
+    first->invalidate();
+    const int status = helper.exitStatus();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_THAT(helper.lines().back(), HasSubstr("Out of date and idle; exiting."));
+}
+
+} // namespace
+} // namespace Tarsel::Helper::test
