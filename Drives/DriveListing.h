@@ -1,0 +1,67 @@
+// Builds, in one synchronous pass, the list of drives the app shows: the NTFS partitions of
+// external (or internal removable) disks in every state, and every other volume on such disks that
+// the system serves itself (access native). Its sources are read fresh on every pass: the mount
+// table (once per pass), diskutil's candidates and their information, the mounted volumes, and the
+// disk arbitration's descriptions; the mount probe says which mounts of Tarsel's file system died.
+//
+// A pass blocks (each diskutil run up to 30 seconds); it never runs on the main thread.
+#pragma once
+
+#include "Drives/Diskutil.h"
+#include "Drives/Drive.h"
+#include "Drives/MountTable.h"
+#include "Drives/MountedVolumes.h"
+#include "Platform/DiskArbitration/DiskArbitration.h"
+#include "Platform/System/DeviceNames.h"
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Tarsel {
+
+class DriveListing {
+public:
+    struct Sources {
+        std::function<std::vector<MountEntry>()> mountTable;
+        std::function<Expected<std::vector<std::string>, DiskutilError>()> candidatePartitions;
+        std::function<Expected<DiskInfo, DiskutilError>(const std::string &)> info;
+        std::function<std::vector<MountedVolume>(const std::vector<MountEntry> &,
+                                                 Platform::DiskArbitration::Session *)>
+            mountedVolumes;
+        std::function<std::optional<int64_t>(const std::string &)> availableCapacity;
+        // A session that only answers descriptions; none leaves native volumes out.
+        Platform::DiskArbitration::SessionFactory session;
+        const Platform::DeviceNames *names = nullptr;
+    };
+
+    // The system's sources: the mount table, `diskutil`, the mounted volumes, and sessions from
+    // `session`.
+    static Sources systemSources(Platform::DiskArbitration::SessionFactory session,
+                                 const Diskutil &diskutil = Diskutil());
+
+    explicit DriveListing(Sources sources);
+
+    // The drives in display order; fails only when the candidate listing fails.
+    Expected<std::vector<Drive>, DiskutilError> listDrives() const;
+
+    // The native volumes among the mounted ones, leaving out the device nodes in `excluding`.
+    std::vector<Drive> nativeVolumes(const std::vector<MountEntry> &mounts,
+                                     const std::set<std::string> &excluding) const;
+
+    // The file-system kind the arbitration sees on a partition, in lower case.
+    std::optional<std::string> volumeKind(const std::string &bsdName) const;
+
+    std::optional<int64_t> availableCapacity(const std::optional<std::string> &path) const;
+
+private:
+    std::vector<Drive> nativeVolumes(const std::vector<MountEntry> &mounts,
+                                     const std::set<std::string> &excluding,
+                                     Platform::DiskArbitration::Session *session) const;
+
+    Sources sources_;
+};
+
+} // namespace Tarsel
