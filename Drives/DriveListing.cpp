@@ -40,8 +40,8 @@ DriveListing::Sources DriveListing::systemSources(DA::SessionFactory session,
     sources.mountTable = [] { return Tarsel::mountTable(); };
     sources.candidatePartitions = [diskutil] { return diskutil.candidatePartitions(); };
     sources.info = [diskutil](const std::string &name) { return diskutil.info(name); };
-    sources.mountedVolumes = &Tarsel::mountedVolumes;
-    sources.availableCapacity = &Tarsel::availableCapacity;
+    sources.mountedVolumes = [] { return Platform::Volumes::mountedVolumes(true); };
+    sources.availableCapacity = &Platform::Volumes::availableCapacity;
     sources.session = std::move(session);
     sources.names = &Platform::systemDeviceNames();
     return sources;
@@ -132,20 +132,15 @@ std::vector<Drive> DriveListing::nativeVolumes(const std::vector<MountEntry> &mo
     if (!session) {
         return {};
     }
-    return nativeVolumes(mounts, excluding, session.get());
-}
-
-std::vector<Drive> DriveListing::nativeVolumes(const std::vector<MountEntry> &mounts,
-                                               const std::set<std::string> &excluding,
-                                               DA::Session *session) const {
     std::vector<Drive> drives;
-    for (const auto &volume : sources_.mountedVolumes(mounts, session)) {
-        if (!volume.readable || volume.isLocal != true || volume.isBrowsable == false ||
+    for (const auto &mounted : sources_.mountedVolumes()) {
+        const auto &volume = mounted.resources;
+        if (mounted.error || volume.isLocal != true || volume.isBrowsable == false ||
             volume.isRootFileSystem == true ||
             (volume.isInternal == true && volume.isRemovable != true)) {
             continue;
         }
-        auto entry = mountEntryForPath(volume.path, mounts);
+        auto entry = mountEntryForPath(mounted.path, mounts);
         if (!entry) {
             continue;
         }
@@ -173,15 +168,15 @@ std::vector<Drive> DriveListing::nativeVolumes(const std::vector<MountEntry> &mo
         auto whole = session->copyWholeDisk(*disk);
         drive.wholeDisk = whole && !whole->bsdName().empty() ? whole->bsdName() : *bsdName;
         drive.name =
-            volume.name && !volume.name->empty() ? *volume.name : lastComponent(volume.path);
+            volume.name && !volume.name->empty() ? *volume.name : lastComponent(mounted.path);
         drive.mediaName = description->mediaName;
         drive.busProtocol = description->deviceProtocol;
         drive.totalSize = volume.totalCapacity.value_or(0);
         drive.freeSpace = volume.availableCapacity;
-        drive.volumeUUID = volume.uuid;
+        drive.volumeUUID = volume.uuidString;
         drive.isEjectable = volume.isEjectable == true || volume.isRemovable == true;
         drive.access = Drive::Access::native;
-        drive.mountPoint = volume.path;
+        drive.mountPoint = mounted.path;
         drive.format = Drive::formatDisplayName(entry->fsType, volume.localizedFormatDescription);
         drive.nativeWritable = !(volume.isReadOnly == true || entry->isReadOnly);
         drives.push_back(std::move(drive));

@@ -3,6 +3,8 @@
 // the system serves itself (access native). Its sources are read fresh on every pass: the mount
 // table (once per pass), diskutil's candidates and their information, the mounted volumes, and the
 // disk arbitration's descriptions; the mount probe says which mounts of Tarsel's file system died.
+// Every call on a mount point (the directory probe, the capacity reads) is given up after two
+// seconds, and a mount point whose call is still out answers nothing at once.
 //
 // A pass blocks (each diskutil run up to 30 seconds); it never runs on the main thread.
 #pragma once
@@ -10,9 +12,9 @@
 #include "Drives/Diskutil.h"
 #include "Drives/Drive.h"
 #include "Drives/MountTable.h"
-#include "Drives/MountedVolumes.h"
 #include "Platform/DiskArbitration/DiskArbitration.h"
 #include "Platform/System/DeviceNames.h"
+#include "Platform/Volumes/Volumes.h"
 
 #include <functional>
 #include <optional>
@@ -28,9 +30,8 @@ public:
         std::function<std::vector<MountEntry>()> mountTable;
         std::function<Expected<std::vector<std::string>, DiskutilError>()> candidatePartitions;
         std::function<Expected<DiskInfo, DiskutilError>(const std::string &)> info;
-        std::function<std::vector<MountedVolume>(const std::vector<MountEntry> &,
-                                                 Platform::DiskArbitration::Session *)>
-            mountedVolumes;
+        // The visible mounted volumes (hidden ones left out).
+        std::function<std::vector<Platform::Volumes::MountedVolume>()> mountedVolumes;
         std::function<std::optional<int64_t>(const std::string &)> availableCapacity;
         // A session that only answers descriptions; none leaves native volumes out.
         Platform::DiskArbitration::SessionFactory session;
@@ -57,10 +58,6 @@ public:
     std::optional<int64_t> availableCapacity(const std::optional<std::string> &path) const;
 
 private:
-    std::vector<Drive> nativeVolumes(const std::vector<MountEntry> &mounts,
-                                     const std::set<std::string> &excluding,
-                                     Platform::DiskArbitration::Session *session) const;
-
     Sources sources_;
 };
 

@@ -130,6 +130,16 @@ std::optional<Capacity> capacityWithin(const std::string &path, std::chrono::mil
         bool finished = false;
         std::optional<Capacity> result;
     };
+    // The paths whose statvfs is still out: a hung file system gets no second one, so threads
+    // do not pile up on it, one more for every scan.
+    static std::mutex outMutex;
+    static std::set<std::string> out;
+    {
+        std::lock_guard lock(outMutex);
+        if (!out.insert(path).second) {
+            return std::nullopt;
+        }
+    }
     auto shared = std::make_shared<Shared>();
     // A hung file system keeps statvfs waiting; the thread is left to it.
     std::thread([shared, path] {
@@ -138,6 +148,10 @@ std::optional<Capacity> capacityWithin(const std::string &path, std::chrono::mil
         if (::statvfs(path.c_str(), &stats) == 0) {
             result = Capacity{static_cast<int64_t>(stats.f_blocks * stats.f_frsize),
                               static_cast<int64_t>(stats.f_bavail * stats.f_frsize)};
+        }
+        {
+            std::lock_guard lock(outMutex);
+            out.erase(path);
         }
         std::lock_guard lock(shared->mutex);
         shared->result = result;

@@ -53,7 +53,8 @@ struct Capacity {
     int64_t total = 0;
     int64_t available = 0;
 };
-// statvfs of `path`, given up after `limit` (the call itself goes on in the background).
+// statvfs of `path`, given up after `limit` (the call itself goes on in the background); while
+// one on `path` is still out, nothing at once.
 std::optional<Capacity> capacityWithin(const std::string &path,
                                        std::chrono::milliseconds limit = statisticsLimit);
 

@@ -77,9 +77,7 @@ DriveListing listingOver(Scans &scans) {
         info.isInternal = false;
         return info;
     };
-    sources.mountedVolumes = [](const auto &, DA::Session *) {
-        return std::vector<MountedVolume>{};
-    };
+    sources.mountedVolumes = [] { return std::vector<Platform::Volumes::MountedVolume>{}; };
     sources.names = &Platform::macDeviceNames();
     return DriveListing(std::move(sources));
 }

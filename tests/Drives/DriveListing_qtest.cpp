@@ -38,20 +38,20 @@ MountEntry entry(std::string device, std::string mountPoint, std::string type, b
             .isReadOnly = ro};
 }
 
-MountedVolume volume(std::string path, std::optional<std::string> name) {
-    return {.path = std::move(path),
-            .isInternal = false,
-            .isRemovable = true,
-            .isEjectable = true,
-            .isLocal = true,
-            .isBrowsable = true,
-            .isReadOnly = false,
-            .name = std::move(name),
-            .totalCapacity = 2000,
-            .availableCapacity = 1500,
-            .uuid = std::nullopt,
-            .isRootFileSystem = false,
-            .localizedFormatDescription = std::nullopt};
+Platform::Volumes::MountedVolume volume(std::string path, std::optional<std::string> name) {
+    Platform::Volumes::VolumeResources resources{.isInternal = false,
+                                                 .isRemovable = true,
+                                                 .isEjectable = true,
+                                                 .isLocal = true,
+                                                 .isBrowsable = true,
+                                                 .isReadOnly = false,
+                                                 .name = std::move(name),
+                                                 .totalCapacity = 2000,
+                                                 .availableCapacity = 1500,
+                                                 .uuidString = std::nullopt,
+                                                 .isRootFileSystem = false,
+                                                 .localizedFormatDescription = std::nullopt};
+    return {std::move(path), resources, std::nullopt};
 }
 
 // A listing over fixed sources; what a test changes it changes here.
@@ -59,7 +59,7 @@ struct Fixture {
     std::vector<MountEntry> mounts;
     std::vector<std::string> candidates;
     std::map<std::string, DiskInfo> infos;
-    std::vector<MountedVolume> volumes;
+    std::vector<Platform::Volumes::MountedVolume> volumes;
     std::map<std::string, int64_t> capacities;
     std::shared_ptr<DA::FakeSession> session = std::make_shared<DA::FakeSession>();
     bool diskutilFails = false;
@@ -82,7 +82,7 @@ struct Fixture {
             }
             return found->second;
         };
-        sources.mountedVolumes = [this](const std::vector<MountEntry> &, DA::Session *) {
+        sources.mountedVolumes = [this] {
             ++volumeReads;
             return volumes;
         };
@@ -194,10 +194,10 @@ private slots:
             volume("/media/root/VIRTUAL", "VIRTUAL"),   volume("/media/root/SHARE", "SHARE"),
             volume("/media/root/INTERNAL", "INTERNAL"), volume("/media/root/SD", ""),
             volume("/media/root/GONE", "GONE"),         volume("/media/root/UNREAD", "UNREAD")};
-        f.volumes[4].isRemovable = false;
-        f.volumes[4].isInternal = true;
-        f.volumes[5].isInternal = true; // an SD card in an internal reader
-        f.volumes[7].readable = false;
+        f.volumes[4].resources.isRemovable = false;
+        f.volumes[4].resources.isInternal = true;
+        f.volumes[5].resources.isInternal = true; // an SD card in an internal reader
+        f.volumes[7].error = "The statistics can't be read.";
 
         auto drives = f.listing().listDrives();
         QVERIFY(drives.hasValue());
