@@ -1,0 +1,242 @@
+#include "Drives/MountController.h"
+
+#include "Drives/HelperManager.h"
+#include "Drives/Localized.h"
+#include "Platform/System/OSVersion.h"
+
+#include <algorithm>
+
+namespace Tarsel {
+namespace {
+
+using Client = DiskArbitrationClient;
+using Action = DriveInUseByAppsError::Action;
+
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+HelperError helperError(HelperError::Code code, const char *english, const Drive &drive,
+                        std::optional<std::string> detail = std::nullopt) {
+    return {code, localized(english).arg(QString::fromStdString(drive.name)).toStdString(),
+            std::move(detail)};
+}
+
+} // namespace
+
+MountController::MountController(HelperManager *helper) : MountController(helper, Settings{}) {}
+
+MountController::MountController(HelperManager *helper, Settings settings)
+    : helper_(helper), settings_(std::move(settings)) {}
+
+bool MountController::helperEnabled() const {
+    return helper_ && helper_->state() == HelperManager::State::enabled;
+}
+
+DriveInUseByAppsError MountController::inUse(const Drive &drive, Action action) const {
+    return {drive.name,
+            drive.mountPoint ? appsUsingVolume(*drive.mountPoint) : std::vector<std::string>{},
+            action};
+}
+
+std::optional<HelperError> MountController::verifyNTFS(const Drive &drive) const {
+    auto entry = mountEntryForDevice(drive.deviceNode, settings_.mountTable());
+    if (!entry) {
+        return std::nullopt;
+    }
+    const std::string type = lowered(entry->fsType);
+    if (type == "ntfs" || type == "tarsel") {
+        return std::nullopt;
+    }
+    return helperError(HelperError::Code::notNTFS, "%1 isn't formatted as NTFS.", drive);
+}
+
+QCoro::Task<MountController::Outcome> MountController::remount(const Drive &drive, bool readOnly,
+                                                               bool force) {
+    HelperRequest request{RemountRequest{drive.bsdName, readOnly, force}};
+    auto sending = helper_->client().send<MountResult>(request, settings_.helperTimeout);
+    auto reply = co_await sending;
+    if (!reply) {
+        co_return Error(reply.error());
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<MountController::Outcome> MountController::enableReadWrite(Drive drive, bool force) {
+    if (drive.access == Drive::Access::readWrite || drive.access == Drive::Access::native) {
+        co_return std::nullopt;
+    }
+    if (auto notNTFS = verifyNTFS(drive)) {
+        co_return Error(*notNTFS);
+    }
+    bool unmounted = true;
+    if (drive.access != Drive::Access::notMounted) {
+        auto unmounting = Client::unmount(drive.bsdName, "unmount", force);
+        auto failure = co_await unmounting;
+        if (failure && Client::isBusy(*failure)) {
+            co_return Error(inUse(drive, Action::switchAccess));
+        }
+        unmounted = !failure;
+    }
+    if (unmounted) {
+        auto mounting = Client::mount(drive.bsdName, "mount");
+        auto failure = co_await mounting;
+        if (failure && Client::isBusy(*failure)) {
+            co_return Error(inUse(drive, Action::switchAccess));
+        }
+    }
+    // Only a writable mount of Tarsel's file system is write access; a read-only one (a
+    // hibernated volume) goes on to the helper.
+    auto entry = mountEntryForDevice(drive.deviceNode, settings_.mountTable());
+    const bool tarsel = entry && lowered(entry->fsType) == "tarsel";
+    if (tarsel && !entry->isReadOnly) {
+        co_return std::nullopt;
+    }
+    if (helperEnabled()) {
+        auto remounting = remount(drive, false, force);
+        auto outcome = co_await remounting;
+        co_return outcome;
+    }
+    if (tarsel) {
+        co_return Error(helperError(HelperError::Code::mountFailed,
+                                    "%1 could only be mounted read-only.", drive));
+    }
+    if (Platform::osVersion() >= Platform::OSVersion{26, 0, 0}) {
+        co_return Error(HelperError{HelperError::Code::extensionNotStarting,
+                                    localizedString("The system couldn't start the Tarsel File "
+                                                    "System."),
+                                    std::nullopt});
+    }
+    co_return Error(HelperError{HelperError::Code::helperRequired,
+                                localizedString("Tarsel needs its background helper to enable "
+                                                "write access on this computer."),
+                                std::nullopt});
+}
+
+QCoro::Task<MountController::Outcome> MountController::makeReadOnly(Drive drive, bool force) {
+    if (drive.access != Drive::Access::readWrite) {
+        co_return std::nullopt;
+    }
+    if (auto notNTFS = verifyNTFS(drive)) {
+        co_return Error(*notNTFS);
+    }
+    auto unmounting = Client::unmount(drive.bsdName, "unmount", force);
+    auto unmounted = co_await unmounting;
+    if (unmounted) {
+        if (Client::isBusy(*unmounted)) {
+            co_return Error(inUse(drive, Action::switchAccess));
+        }
+        co_return Error(helperError(HelperError::Code::unmountFailed, "%1 couldn't be unmounted.",
+                                    drive, unmounted->message));
+    }
+    auto mounting = Client::mountReadOnly(drive.bsdName, "mount");
+    auto mounted = co_await mounting;
+    if (!mounted) {
+        co_return std::nullopt;
+    }
+    if (helperEnabled()) {
+        auto remounting = remount(drive, true, false); // never forced
+        auto outcome = co_await remounting;
+        co_return outcome;
+    }
+    co_return Error(*mounted);
+}
+
+QCoro::Task<MountController::Outcome> MountController::mount(Drive drive, bool readWrite) {
+    const Drive unmounted = drive.with(Drive::Access::notMounted, std::nullopt);
+    if (readWrite) {
+        auto enabling = enableReadWrite(unmounted, false);
+        auto outcome = co_await enabling;
+        co_return outcome;
+    }
+    auto mounting = Client::mountReadOnly(unmounted.bsdName, "mount");
+    auto failure = co_await mounting;
+    if (failure) {
+        co_return Error(*failure);
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<MountController::Outcome> MountController::unmountForUpdate(Drive drive) {
+    auto unmounting = Client::unmount(drive.bsdName, "unmount");
+    auto failure = co_await unmounting;
+    if (!failure) {
+        co_return std::nullopt;
+    }
+    if (Client::isBusy(*failure)) {
+        co_return Error(inUse(drive, Action::update));
+    }
+    co_return Error(*failure);
+}
+
+QCoro::Task<MountController::Outcome> MountController::eject(Drive drive, bool force) {
+    auto failed = [&](const Client::Failure &failure) -> Error {
+        if (Client::isBusy(failure)) {
+            return inUse(drive, Action::eject);
+        }
+        return helperError(HelperError::Code::unmountFailed, "%1 couldn't be ejected.", drive,
+                           failure.message);
+    };
+    if (force) {
+        for (const auto &volume : volumesOfDisk(drive.wholeDisk)) {
+            auto unmounting = Client::forceUnmount(volume, "unmount");
+            auto failure = co_await unmounting;
+            if (failure) {
+                co_return failed(*failure);
+            }
+        }
+    }
+    auto unmounting = Client::unmountWholeDisk(drive.wholeDisk, "unmount");
+    auto unmountFailure = co_await unmounting;
+    if (unmountFailure) {
+        co_return failed(*unmountFailure);
+    }
+    auto ejecting = Client::eject(drive.wholeDisk, "eject");
+    auto ejectFailure = co_await ejecting;
+    if (ejectFailure) {
+        co_return failed(*ejectFailure);
+    }
+    co_return std::nullopt;
+}
+
+std::vector<std::string> MountController::volumesOfDisk(const std::string &wholeDisk) const {
+    std::vector<std::string> names;
+    for (const auto &entry : settings_.mountTable()) {
+        auto name = settings_.names->nameFromPath(entry.device);
+        if (name && settings_.names->kindOf(*name) && settings_.names->isOnDisk(*name, wholeDisk)) {
+            names.push_back(*name);
+        }
+    }
+    return names;
+}
+
+std::string MountController::message(const Error &error) {
+    struct Visitor {
+        std::string operator()(const DriveInUseByAppsError &e) const {
+            return e.errorDescription();
+        }
+        std::string operator()(const HelperError &e) const { return e.message; }
+        std::string operator()(const DiskArbitrationClient::Failure &e) const { return e.message; }
+        std::string operator()(const HelperSendError &e) const { return describe(e).toStdString(); }
+    };
+    return std::visit(Visitor{}, error);
+}
+
+std::optional<std::string> MountController::recovery(const Error &error) {
+    if (auto *inUse = std::get_if<DriveInUseByAppsError>(&error)) {
+        return inUse->recoverySuggestion();
+    }
+    if (auto *helper = std::get_if<HelperError>(&error)) {
+        return helper->recoverySuggestion();
+    }
+    if (auto *sent = std::get_if<HelperSendError>(&error)) {
+        if (auto *helper = std::get_if<HelperError>(sent)) {
+            return helper->recoverySuggestion();
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace Tarsel

@@ -1,0 +1,71 @@
+// Changes how a drive is mounted: write access on and off for an NTFS partition, mounting one that
+// is not mounted, unmounting before an app update, and ejecting a disk. It asks the disk
+// arbitration first and falls back on the privileged helper's remount when the system does not
+// hand the partition to Tarsel's file system itself. A busy volume gives DriveInUseByAppsError;
+// every other failure a complete sentence. It keeps nothing between calls and publishes nothing:
+// the drive list rescans afterwards. Lives on the main thread.
+#pragma once
+
+#include "Drives/DiskArbitrationClient.h"
+#include "Drives/Drive.h"
+#include "Drives/DriveInUseByAppsError.h"
+#include "Drives/HelperClient.h"
+#include "Drives/HelperProtocol.h"
+#include "Drives/MountTable.h"
+#include "Platform/System/DeviceNames.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace Tarsel {
+
+class HelperManager;
+
+class MountController {
+public:
+    // A helper's failure travels unchanged, as its send reported it.
+    using Error = std::variant<DriveInUseByAppsError, HelperError, DiskArbitrationClient::Failure,
+                               HelperSendError>;
+    using Outcome = std::optional<Error>; // nothing: done
+
+    struct Settings {
+        std::function<std::vector<MountEntry>()> mountTable = [] { return Tarsel::mountTable(); };
+        const Platform::DeviceNames *names = &Platform::systemDeviceNames();
+        double helperTimeout = 150; // seconds
+    };
+
+    explicit MountController(HelperManager *helper);
+    MountController(HelperManager *helper, Settings settings);
+
+    QCoro::Task<Outcome> enableReadWrite(Drive drive, bool force);
+    QCoro::Task<Outcome> makeReadOnly(Drive drive, bool force);
+    QCoro::Task<Outcome> mount(Drive drive, bool readWrite);
+    QCoro::Task<Outcome> unmountForUpdate(Drive drive);
+    QCoro::Task<Outcome> eject(Drive drive, bool force);
+
+    // The mounted volumes of the whole disk `wholeDisk` (itself or its partitions), in mount-table
+    // order.
+    std::vector<std::string> volumesOfDisk(const std::string &wholeDisk) const;
+
+    // Fails with notNTFS when the drive is mounted with another file system.
+    std::optional<HelperError> verifyNTFS(const Drive &drive) const;
+
+    // The text shown for an error, and its recovery suggestion when it has one.
+    static std::string message(const Error &error);
+    static std::optional<std::string> recovery(const Error &error);
+
+private:
+    DriveInUseByAppsError inUse(const Drive &drive, DriveInUseByAppsError::Action action) const;
+    bool helperEnabled() const;
+    QCoro::Task<Outcome> remount(const Drive &drive, bool readOnly, bool force);
+
+    HelperManager *helper_;
+    Settings settings_;
+};
+
+} // namespace Tarsel
