@@ -185,7 +185,11 @@ private slots:
         QTRY_COMPARE(seen.size(), size_t(4));
         QCOMPARE(scans.started(), 2);
         QCOMPARE(scans.mostAtOnce(), 1);
-        QCOMPARE(seen, (std::vector<Names>{{"first"}, {"second"}, {"second"}, {"second"}}));
+        // The first caller returns once the first scan is applied (the follow-up may be applied
+        // by then too); the others once the follow-up is.
+        QVERIFY(seen[0] == Names{"first"} || seen[0] == Names{"second"});
+        QCOMPARE(std::vector<Names>(seen.begin() + 1, seen.end()),
+                 (std::vector<Names>{{"second"}, {"second"}, {"second"}}));
         QVERIFY(!monitor.isScanning());
         QCOMPARE(scanning.count(), 2); // on once, off once
     }
