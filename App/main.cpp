@@ -80,6 +80,16 @@ int main(int argc, char **argv) {
     app.setDesktopFileName(QStringLiteral("com.tarsel.app"));
     app.setQuitOnLastWindowClosed(false);
 
+    // SIGTERM and SIGINT quit through the delegate, on the main thread; a signal that comes
+    // before the delegate exists waits in the pipe.
+    const bool signalsCaught = socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) == 0;
+    if (signalsCaught) {
+        struct sigaction action {};
+        action.sa_handler = onSignal;
+        sigaction(SIGTERM, &action, nullptr);
+        sigaction(SIGINT, &action, nullptr);
+    }
+
     SingleInstance instance;
     switch (instance.claim()) {
     case SingleInstance::Role::second:
@@ -100,18 +110,13 @@ int main(int argc, char **argv) {
     AppDelegate delegate;
     AppCommands commands(environment, delegate);
 
-    // SIGTERM and SIGINT quit through the delegate, on the main thread.
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) == 0) {
+    if (signalsCaught) {
         auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
         QObject::connect(notifier, &QSocketNotifier::activated, &app, [&delegate] {
             char byte;
             [[maybe_unused]] ssize_t got = read(signalPipe[0], &byte, 1);
             delegate.terminate();
         });
-        struct sigaction action {};
-        action.sa_handler = onSignal;
-        sigaction(SIGTERM, &action, nullptr);
-        sigaction(SIGINT, &action, nullptr);
     }
 
     QQmlApplicationEngine engine;
