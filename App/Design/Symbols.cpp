@@ -59,12 +59,14 @@ constexpr Entry table[] = {
     {"largecircle.fill.circle", 0xe837},          // radio_button_checked
     {"list.bullet", 0xe241},                      // format_list_bulleted
     {"lock.fill", 0xe897},                        // lock
+    {"macwindow", 0xe069},                        // web_asset
     {"magnifyingglass", 0xe8b6},                  // search
     {"menubar.dock.rectangle", 0xe069},           // web_asset
     {"menubar.rectangle", 0xe069},                // web_asset
     {"pause.fill", 0xe034},                       // pause
     {"pencil", 0xe3c9},                           // edit
     {"play.fill", 0xe037},                        // play_arrow
+    {"power", 0xe8ac},                            // power_settings_new
     {"questionmark.circle", 0xe8fd},              // help_outline
     {"rectangle.split.2x1", 0xe949},              // vertical_split
     {"sdcard", 0xe623},                           // sd_card

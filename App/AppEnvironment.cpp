@@ -1,0 +1,213 @@
+#include "App/AppEnvironment.h"
+
+#include "App/AppText.h"
+#include "App/InstallCounter.h"
+#include "App/UpdateTracking.h"
+#include "Drives/AppConfig.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace Tarsel {
+
+AppEnvironment::Parts AppEnvironment::Parts::live() {
+    Parts parts;
+    parts.recordLaunchedBuild = [] { LaunchTracking::shared().recordLaunchedBuild(); };
+    parts.makeHelper = [] { return std::make_unique<HelperManager>(); };
+    parts.makeFileSystem = [] { return std::make_unique<FileSystemExtensionStatus>(); };
+    parts.makeDiskMonitor = [] { return std::make_unique<DiskMonitor>(); };
+    parts.makeMounts = [](HelperManager &) { return std::make_unique<MountController>(); };
+    parts.makeOnboarding = [](HelperManager &helper, FileSystemExtensionStatus &fileSystem) {
+        return std::make_unique<OnboardingViewModel>(helper, fileSystem);
+    };
+    parts.makeUpdates = [] { return std::make_unique<UpdateController>(); };
+    parts.countInstall = []() -> QCoro::Task<> {
+        const AppConfig &config = AppConfig::main();
+        auto counting =
+            countInstallIfNeeded(UserDefaults::standard(), config.backendURL(), config.backendKey(),
+                                 InstallCountFacts::current(config));
+        co_await counting;
+    };
+    parts.askTryAgain = [](QString message, QString informative) -> QCoro::Task<bool> {
+        QMessageBox alert;
+        alert.setText(message);
+        alert.setInformativeText(informative);
+        QPushButton *tryAgain = alert.addButton(App::text("Try Again"), QMessageBox::AcceptRole);
+        alert.addButton(App::text("Install Anyway"), QMessageBox::RejectRole);
+        alert.setDefaultButton(tryAgain);
+        alert.activateWindow();
+        alert.exec();
+        co_return alert.clickedButton() == tryAgain;
+    };
+    return parts;
+}
+
+AppEnvironment::AppEnvironment(Parts parts, QObject *parent)
+    : QObject(parent), parts_(std::move(parts)) {
+    parts_.recordLaunchedBuild();
+    helper_ = parts_.makeHelper();
+    fileSystem_ = parts_.makeFileSystem();
+    diskMonitor_ = parts_.makeDiskMonitor();
+    mounts_ = parts_.makeMounts(*helper_);
+    onboarding_ = parts_.makeOnboarding(*helper_, *fileSystem_);
+    drives_ = std::make_unique<DriveListViewModel>(*diskMonitor_, *mounts_, *fileSystem_);
+    updates_ = parts_.makeUpdates();
+    loginItem_ = std::make_unique<LoginItemController>();
+    navigation_ = std::make_unique<MainNavigation>(*parts_.defaults);
+    transfers_ = parts_.transfers ? parts_.transfers : &TransferCenter::shared();
+    phones_ = std::make_unique<PhoneLibrary>();
+    workspace_ = std::make_unique<FilesWorkspace>(*drives_);
+    wireTransfers();
+    wireUpdatesAndRestarts();
+}
+
+AppEnvironment::~AppEnvironment() {
+    // The shared transfer centre outlives this environment: take the handler back.
+    transfers_->readOnlyHandler = nullptr;
+}
+
+void AppEnvironment::wireTransfers() {
+    TransferCenter *transfers = transfers_;
+    drives_->isDriveInUse = [transfers](const Drive &drive) {
+        return drive.mountPoint &&
+               transfers->hasActiveJob(QString::fromStdString(*drive.mountPoint));
+    };
+    QPointer<AppEnvironment> self(this);
+    transfers_->readOnlyHandler = [self](const QString &path) {
+        if (self)
+            self->handleReadOnlyDestination(path);
+    };
+}
+
+void AppEnvironment::wireUpdatesAndRestarts() {
+    QPointer<AppEnvironment> self(this);
+    updates_->setPrepareForInstall([self]() -> QCoro::Task<> {
+        if (!self)
+            co_return;
+        auto preparing = self->prepareDrivesForInstall();
+        co_await preparing;
+    });
+    // Each time a helper restart ends after it began, automatic write access runs again. The value
+    // at this moment is the first one and passes nothing; repeats are dropped.
+    lastRestarting_ = helper_->isRestarting();
+    connect(helper_.get(), &HelperManager::isRestartingChanged, this, [this] {
+        const bool restarting = helper_->isRestarting();
+        if (restarting == lastRestarting_)
+            return;
+        lastRestarting_ = restarting;
+        if (!restarting)
+            drives_->resetAutomatic();
+    });
+}
+
+QCoro::Task<> AppEnvironment::tell(QPointer<AppEnvironment> environment, QString title,
+                                   QString message) {
+    if (!environment)
+        co_return;
+    auto asking = environment->transfers_->ask(std::move(title), std::move(message),
+                                               {{{}, App::text("OK"), {}, 0}});
+    co_await asking;
+}
+
+QCoro::Task<> AppEnvironment::offerWriteAccess(QPointer<AppEnvironment> environment, Drive drive) {
+    if (!environment)
+        co_return;
+    OnboardingViewModel &onboarding = *environment->onboarding_;
+    const QString name = QString::fromStdString(drive.name);
+    const auto reason = DriveListViewModel::lockReason(
+        onboarding.allSatisfied(), onboarding.isFinishingUpdate(), onboarding.needsRestart());
+    if (reason == DriveLockReason::finishingUpdate) {
+        auto telling = tell(environment, App::text("%1 is read-only for a moment").arg(name),
+                            App::text("Tarsel is finishing its update. Drives switch back to read "
+                                      "and write within 2 minutes; then copy again."));
+        co_await telling;
+        co_return;
+    }
+    if (reason == DriveLockReason::restartNeeded) {
+        auto telling = tell(environment, App::text("%1 is read-only until you restart").arg(name),
+                            App::text("Tarsel was updated, and the system uses the new version "
+                                      "after a restart. Restart your computer, then copy again."));
+        co_await telling;
+        co_return;
+    }
+    using Choice = TransferPrompt::Choice;
+    const bool setupIncomplete = reason == DriveLockReason::setupIncomplete;
+    const QString message = setupIncomplete
+                                ? App::text("Finish setting up Tarsel, then copy again.")
+                                : App::text("Turn on Read & Write, then copy again.");
+    const QString confirm =
+        setupIncomplete ? App::text("Finish Setup") : App::text("Turn on Read & Write");
+    auto asking =
+        environment->transfers_->ask(App::text("%1 is read-only").arg(name), message,
+                                     {Choice{{}, confirm, Choice::Role::none, 1},
+                                      Choice{{}, App::text("Cancel"), Choice::Role::cancel, 0}});
+    const int answer = co_await asking;
+    if (answer != 1 || !environment)
+        co_return;
+    if (setupIncomplete) {
+        environment->onboarding_->startRequirementsAgain();
+        co_return;
+    }
+    const auto current = environment->drives_->currentDrive(drive);
+    if (current && current->access != Drive::Access::native)
+        environment->drives_->setWriteAccess(true, *current, false);
+}
+
+void AppEnvironment::handleReadOnlyDestination(const QString &path) {
+    QPointer<AppEnvironment> self(this);
+    for (const Drive &drive : drives_->drives()) {
+        if (!drive.mountPoint || QString::fromStdString(*drive.mountPoint) != path)
+            continue;
+        if (drive.access == Drive::Access::native) {
+            tell(self, App::text("%1 is read-only").arg(QString::fromStdString(drive.name)),
+                 App::text("Linux opened this drive read-only. If it's an SD card, check the "
+                           "small lock switch on its side."));
+            return;
+        }
+        offerWriteAccess(self, drive);
+        return;
+    }
+    tell(self, App::text("This drive is read-only"), App::text("Files can't be copied to it."));
+}
+
+QCoro::Task<> AppEnvironment::prepareDrivesForInstall() {
+    QPointer<AppEnvironment> self(this);
+    while (self) {
+        auto preparing = self->drives_->prepareForUpdate();
+        const auto failure = co_await preparing;
+        if (!self || !failure || !failure->inUseByApps)
+            co_return; // done, or a failure that never blocks an update
+        const DriveInUseByAppsError &inUse = *failure->inUseByApps;
+        QString message = inUse.errorDescription();
+        if (message.isEmpty())
+            message = App::text("A drive is in use.");
+        auto asking = self->parts_.askTryAgain(message, inUse.recoverySuggestion());
+        const bool tryAgain = co_await asking;
+        if (!tryAgain)
+            co_return;
+    }
+}
+
+QCoro::Task<> AppEnvironment::start() {
+    if (started_)
+        co_return;
+    started_ = true;
+    QPointer<AppEnvironment> self(this);
+    helper_->refreshStatus();
+    if (parts_.countInstall)
+        parts_.countInstall();
+    auto refreshing = fileSystem_->refresh();
+    co_await refreshing;
+    if (!self)
+        co_return;
+    auto checking = onboarding_->checkAll();
+    co_await checking;
+    if (!self)
+        co_return;
+    onboarding_->reopenRequirementsIfNeeded();
+    diskMonitor_->start();
+    phones_->startBrowsing();
+}
+
+} // namespace Tarsel

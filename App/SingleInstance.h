@@ -1,0 +1,38 @@
+// One app per user: the first `tarsel` listens on a socket in $XDG_RUNTIME_DIR/tarsel (a folder
+// of mode 0700 that the user owns); a later one connects, sends "reopen" and exits 0. The first
+// checks each peer's user id (SO_PEERCRED) and answers only its own user's.
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace Tarsel {
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Role { first, second, failed };
+
+    // `folder` is where the socket lives; empty: $XDG_RUNTIME_DIR/tarsel.
+    explicit SingleInstance(QString folder = {}, QObject *parent = nullptr);
+    // Becomes the first instance, or tells the running one to reopen.
+    Role claim();
+    QString socketPath() const { return folder_ + QStringLiteral("/app.socket"); }
+
+signals:
+    // Another launch asked this one to show its window.
+    void reopenRequested();
+
+private:
+    bool prepareFolder();
+    void accept();
+
+    QString folder_;
+    std::unique_ptr<QLocalServer> server_;
+};
+
+} // namespace Tarsel

@@ -1,0 +1,68 @@
+// Stand-ins for the neighbours the app environment makes but the shell only holds: the login item,
+// the phone library, the files workspace and the media viewer. Their own issues replace them.
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace Tarsel {
+
+class DriveListViewModel;
+
+class LoginItemController : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+};
+
+class PhoneLibrary : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    bool started() const { return started_; }
+    // Clears the phone preview cache and starts browsing for phones and cameras, once.
+    void startBrowsing() {
+        if (started_)
+            return;
+        started_ = true;
+        ++browsingStarts_;
+    }
+    int browsingStarts() const { return browsingStarts_; }
+
+private:
+    bool started_ = false;
+    int browsingStarts_ = 0;
+};
+
+class FilesWorkspace : public QObject {
+    Q_OBJECT
+
+public:
+    explicit FilesWorkspace(DriveListViewModel &drives, QObject *parent = nullptr)
+        : QObject(parent), drives_(drives) {}
+
+private:
+    DriveListViewModel &drives_;
+};
+
+class MediaViewer : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the one shared viewer")
+    Q_PROPERTY(bool isOpen READ isOpen NOTIFY isOpenChanged)
+
+public:
+    using QObject::QObject;
+    static MediaViewer &shared() {
+        static MediaViewer *viewer = new MediaViewer;
+        return *viewer;
+    }
+    bool isOpen() const { return false; }
+
+signals:
+    void isOpenChanged();
+};
+
+} // namespace Tarsel

@@ -1,0 +1,190 @@
+// The program `tarsel`: one app per user; it records the install kind, makes the one
+// AppEnvironment, shows the main window and the tray, and routes every quit through the delegate.
+#include "App/AppDelegate.h"
+#include "App/AppEnvironment.h"
+#include "App/AppText.h"
+#include "App/Design/Design.h"
+#include "App/InstallCounter.h"
+#include "App/SingleInstance.h"
+#include "Drives/AppConfig.h"
+#include "Platform/Bundle/Bundle.h"
+#include "Platform/Workspace/Open.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <QSystemTrayIcon>
+#include <QtPlugin>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+Q_IMPORT_QML_PLUGIN(Tarsel_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Tarsel_AppPlugin)
+
+using namespace Tarsel;
+
+namespace {
+int signalPipe[2] = {-1, -1};
+void onSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] ssize_t written = write(signalPipe[1], &byte, 1);
+}
+} // namespace
+
+// What the window's commands ask of the app.
+class AppCommands : public QObject {
+    Q_OBJECT
+
+public:
+    AppCommands(AppEnvironment &environment, AppDelegate &delegate)
+        : environment_(environment), delegate_(delegate) {}
+
+    Q_INVOKABLE void refreshDrives() { environment_.diskMonitor().refresh(); }
+    Q_INVOKABLE void openWebPage(const QString &path) {
+        Platform::Workspace::open(AppConfig::main().webURL(path));
+    }
+    Q_INVOKABLE void openSupport() { Platform::Workspace::open(AppConfig::main().supportURL()); }
+    std::function<void()> showWindow;
+
+public slots:
+    void terminate() { delegate_.terminate(); }
+    void showMainWindow() {
+        if (showWindow)
+            showWindow();
+    }
+
+public:
+    Q_INVOKABLE void lastWindowClosed() {
+        if (delegate_.shouldTerminateAfterLastWindowClosed())
+            delegate_.terminate();
+    }
+
+private:
+    AppEnvironment &environment_;
+    AppDelegate &delegate_;
+};
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("tarsel"));
+    app.setDesktopFileName(QStringLiteral("com.tarsel.app"));
+    app.setQuitOnLastWindowClosed(false);
+
+    // SIGTERM and SIGINT quit through the delegate, on the main thread; a signal that comes
+    // before the delegate exists waits in the pipe.
+    const bool signalsCaught = socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) == 0;
+    if (signalsCaught) {
+        struct sigaction action {};
+        action.sa_handler = onSignal;
+        sigaction(SIGTERM, &action, nullptr);
+        sigaction(SIGINT, &action, nullptr);
+    }
+
+    SingleInstance instance;
+    switch (instance.claim()) {
+    case SingleInstance::Role::second:
+        return 0;
+    case SingleInstance::Role::failed:
+        qWarning("tarsel: can't claim the app's socket in the runtime folder");
+        break;
+    case SingleInstance::Role::first:
+        break;
+    }
+
+    const std::string identifier =
+        Platform::Bundle::main().infoString("CFBundleIdentifier").value_or("com.tarsel.app");
+    classifyInstall(UserDefaults::standard(), QString::fromStdString(identifier));
+
+    Design::install(app);
+    AppEnvironment environment;
+    AppDelegate delegate;
+    AppCommands commands(environment, delegate);
+
+    if (signalsCaught) {
+        auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+        QObject::connect(notifier, &QSocketNotifier::activated, &app, [&delegate] {
+            char byte;
+            [[maybe_unused]] ssize_t got = read(signalPipe[0], &byte, 1);
+            delegate.terminate();
+        });
+    }
+
+    QQmlApplicationEngine engine;
+    Design::addImportPath(engine);
+    engine.setInitialProperties({{QStringLiteral("environment"), QVariant::fromValue(&environment)},
+                                 {QStringLiteral("delegate"), QVariant::fromValue(&commands)}});
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tarsel/App/MainWindow.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    delegate.setWindows({window});
+    QObject::connect(&instance, &SingleInstance::reopenRequested, &delegate, &AppDelegate::reopen);
+
+    // The tray: the panel at the pointer on activation; the context menu's four rows for hosts
+    // that show only menus. With no host, closing the main window quits.
+    delegate.setTrayHosted(QSystemTrayIcon::isSystemTrayAvailable());
+    QSystemTrayIcon tray(QIcon::fromTheme(
+        QStringLiteral("drive-removable-media"),
+        QIcon(QStringLiteral(":/qt/qml/Tarsel/Design/images/com.tarsel.app.png"))));
+    tray.setToolTip(QStringLiteral("Tarsel"));
+    QQuickView panel(&engine, nullptr);
+    panel.setFlags(Qt::Tool | Qt::FramelessWindowHint);
+    panel.setInitialProperties(
+        {{QStringLiteral("drives"), QVariant::fromValue(&environment.drives())},
+         {QStringLiteral("onboarding"), QVariant::fromValue(&environment.onboarding())},
+         {QStringLiteral("navigation"), QVariant::fromValue(&environment.navigation())}});
+    panel.setResizeMode(QQuickView::SizeViewToRootObject);
+    panel.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tarsel/App/MenuBarView.qml")));
+    auto showWindow = [&] {
+        panel.hide();
+        window->show();
+        window->raise();
+        window->requestActivate();
+    };
+    commands.showWindow = showWindow;
+    if (QObject *root = panel.rootObject()) {
+        QObject::connect(root, SIGNAL(openWindow()), &commands, SLOT(showMainWindow()));
+        QObject::connect(root, SIGNAL(quit()), &commands, SLOT(terminate()));
+    }
+    QObject::connect(&panel, &QQuickWindow::activeChanged, &panel, [&panel] {
+        if (!panel.isActive())
+            panel.hide();
+    });
+    QMenu menu;
+    menu.addAction(App::text("Open Tarsel"), showWindow);
+    menu.addAction(App::text("Settings…"), [&] {
+        environment.navigation().openSettings();
+        showWindow();
+    });
+    QAction *ejectAll =
+        menu.addAction(App::text("Eject All"), [&] { environment.drives().ejectAll(); });
+    menu.addAction(App::text("Quit Tarsel"), [&] { delegate.terminate(); });
+    QObject::connect(&menu, &QMenu::aboutToShow, &menu,
+                     [&] { ejectAll->setEnabled(!environment.drives().drives().empty()); });
+    tray.setContextMenu(&menu);
+    QObject::connect(&tray, &QSystemTrayIcon::activated, &panel,
+                     [&](QSystemTrayIcon::ActivationReason reason) {
+                         if (reason != QSystemTrayIcon::Trigger)
+                             return;
+                         if (panel.isVisible())
+                             return panel.hide();
+                         panel.setPosition(QCursor::pos() - QPoint(panel.width() / 2, 0));
+                         panel.show();
+                         panel.requestActivate();
+                     });
+    tray.show();
+    window->show();
+    return app.exec();
+}
+
+#include "main.moc"

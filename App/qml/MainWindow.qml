@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import Tarsel.Design
+
+// The main window "main": frameless, with our own close, minimise and zoom buttons at the leading
+// edge, a header band that moves the window, edges that resize it, and the title band's menu.
+ApplicationWindow {
+    id: window
+    objectName: "main"
+
+    property QtObject environment
+    property QtObject delegate
+    property alias titlebarCenter: rootView.titlebarCenter
+    property alias trafficLightsTrailing: rootView.trafficLightsTrailing
+    readonly property Item closeButton: closeHolder.target
+    readonly property Item zoomButton: zoomHolder.target
+
+    title: "Tarsel"
+    width: 1080
+    height: 720
+    minimumWidth: 1000
+    minimumHeight: 700
+    color: Theme.background
+    flags: Qt.Window | Qt.FramelessWindowHint
+    font: Theme.bodyFont
+
+    onClosing: close => { close.accepted = false; window.hide(); window.delegate.lastWindowClosed() }
+
+    RootView {
+        id: rootView
+        anchors.fill: parent
+        onboarding: window.environment.onboarding
+        navigation: window.environment.navigation
+        drives: window.environment.drives
+        transfers: window.environment.transfers
+        fileSystem: window.environment.fileSystem
+    }
+
+    // The header band: dragging it moves the window.
+    DragHandler {
+        target: null
+        grabPermissions: PointerHandler.CanTakeOverFromAnything
+        onActiveChanged: if (active) window.startSystemMove()
+        dragThreshold: 2
+        enabled: window.visibility !== Window.FullScreen
+        acceptedButtons: Qt.LeftButton
+        // Only the top band.
+        property real band: 2 * window.titlebarCenter
+    }
+
+    Row {
+        id: buttons
+        x: 20
+        y: 19
+        spacing: 8
+        visible: window.visibility !== Window.FullScreen
+        Repeater {
+            model: [
+                { name: "close", color: "#FF5F57", action: () => window.close() },
+                { name: "minimise", color: "#FEBC2E", action: () => window.showMinimized() },
+                { name: "zoom", color: "#28C840", action: () => window.visibility === Window.Maximized ? window.showNormal() : window.showMaximized() },
+            ]
+            Rectangle {
+                required property var modelData
+                required property int index
+                objectName: modelData.name + "Button"
+                width: 14; height: 14; radius: 7
+                color: modelData.color
+                Accessible.role: Accessible.Button
+                Accessible.name: modelData.name
+                TapHandler { onTapped: parent.modelData.action() }
+                Component.onCompleted: if (index === 0) closeHolder.target = this; else if (index === 2) zoomHolder.target = this
+            }
+        }
+    }
+    QtObject { id: closeHolder; property Item target }
+    QtObject { id: zoomHolder; property Item target }
+
+    ToolButton {
+        objectName: "titleMenuButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        y: window.titlebarCenter - height / 2
+        text: "⋯"
+        onClicked: titleMenu.popup()
+        Menu {
+            id: titleMenu
+            MenuItem { text: qsTranslate("Tarsel", "Settings…"); onTriggered: window.environment.navigation.openSettings() }
+            MenuItem {
+                text: qsTranslate("Tarsel", "Check for Updates…")
+                visible: window.environment.updates.isAvailable
+                height: visible ? implicitHeight : 0
+                enabled: window.environment.updates.canCheckForUpdates
+                onTriggered: window.environment.updates.checkForUpdates()
+            }
+            MenuItem { text: qsTranslate("Tarsel", "Refresh Drives"); onTriggered: window.delegate.refreshDrives() }
+            MenuSeparator {}
+            MenuItem { text: qsTranslate("Tarsel", "Tarsel Setup Guide"); onTriggered: window.delegate.openWebPage("/support/?ref=app") }
+            MenuItem { text: qsTranslate("Tarsel", "Troubleshooting"); onTriggered: window.delegate.openWebPage("/troubleshooting/?ref=app") }
+            MenuItem { text: qsTranslate("Tarsel", "Contact Support…"); onTriggered: window.delegate.openSupport() }
+            MenuSeparator {}
+            MenuItem { text: qsTranslate("Tarsel", "Quit Tarsel"); onTriggered: window.delegate.terminate() }
+        }
+    }
+
+    Shortcut { sequence: "Ctrl+,"; onActivated: window.environment.navigation.openSettings() }
+    Shortcut { sequence: "Ctrl+R"; onActivated: window.delegate.refreshDrives() }
+    Shortcut { sequence: "Ctrl+Q"; context: Qt.ApplicationShortcut; onActivated: window.delegate.terminate() }
+
+    Component.onCompleted: window.environment.startInBackground()
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import Tarsel.Design
+
+// The main window once setup is finished (or while the settings are open): a 280-wide sidebar, a
+// hairline and the main pane; failed drive operations in an alert that can force them; the
+// transfer centre's questions.
+Item {
+    id: root
+
+    property QtObject drives
+    property QtObject navigation
+    property QtObject onboarding
+    property QtObject transfers
+    property real titlebarCenter: 26
+    property real trafficLightsTrailing: 78
+
+    Row {
+        anchors.fill: parent
+        MainSidebar {
+            id: sidebar
+            width: 280
+            height: parent.height
+            drives: root.drives
+            navigation: root.navigation
+            onboarding: root.onboarding
+            titlebarCenter: root.titlebarCenter
+            trafficLightsTrailing: root.trafficLightsTrailing
+        }
+        HairLine { vertical: true; height: parent.height }
+        MainPane {
+            width: parent.width - 281
+            height: parent.height
+            navigation: root.navigation
+            drives: root.drives
+            titlebarCenter: root.titlebarCenter
+        }
+    }
+
+    DriveOperationAlert { objectName: "driveAlert"; drives: root.drives }
+    TransferPromptPresenter { objectName: "prompt"; transfers: root.transfers }
+}

@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Controls
+import Tarsel.Design
+
+// The sidebar's foot: the settings button and the status row.
+Item {
+    id: root
+
+    property QtObject drives
+    property QtObject navigation
+    property QtObject onboarding
+
+    readonly property string lockReason: onboarding.hasChecked
+        ? drives.lockReasonName(onboarding.allSatisfied, onboarding.isFinishingUpdate,
+                                onboarding.needsRestart)
+        : ""
+    readonly property var status: {
+        switch (lockReason) {
+        case "setupIncomplete":
+            return { title: qsTranslate("Tarsel", "Setup needed"), color: Theme.amber,
+                     detail: qsTranslate("Tarsel", "Finish setup to write to drives") }
+        case "finishingUpdate":
+            return { title: qsTranslate("Tarsel", "Finishing update…"), color: Theme.textSecondary,
+                     detail: qsTranslate("Tarsel", "Tarsel is restarting its helper after the update. Drives switch back to read and write within 2 minutes.") }
+        case "restartNeeded":
+            return { title: qsTranslate("Tarsel", "Restart needed"), color: Theme.amber,
+                     detail: qsTranslate("Tarsel", "Restart your computer to finish Tarsel's update") }
+        default:
+            return { title: qsTranslate("Tarsel", "Ready", "Short status: Tarsel works"),
+                     color: Theme.green, detail: qsTranslate("Tarsel", "Tarsel is ready") }
+        }
+    }
+
+    Row {
+        anchors.fill: parent
+        anchors.leftMargin: 10
+        anchors.rightMargin: 12
+        spacing: 8
+        SidebarRowStyle {
+            id: settingsButton
+            objectName: "settingsButton"
+            height: 36
+            anchors.verticalCenter: parent.verticalCenter
+            ToolTip.visible: hovered
+            ToolTip.text: qsTranslate("Tarsel", "Settings (Ctrl+,)")
+            Accessible.selected: root.navigation.showsSettings
+            onClicked: root.navigation.showsSettings ? root.navigation.showsSettings = false
+                                                     : root.navigation.openSettings()
+            Rectangle {
+                anchors.fill: parent
+                radius: 10
+                color: Theme.raisedPressed
+                visible: root.navigation.showsSettings
+            }
+            Row {
+                x: 10
+                height: 36
+                spacing: 10
+                Symbol { name: "gearshape"; size: 16; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
+                Text {
+                    text: qsTranslate("Tarsel", "Settings")
+                    font: Theme.systemFont(14)
+                    color: Theme.text
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Item { width: 0; height: 1 }
+            }
+        }
+        Item {
+            id: statusRow
+            objectName: "statusRow"
+            height: 30
+            width: statusContent.width + 20
+            anchors.verticalCenter: parent.verticalCenter
+            Accessible.name: root.status.detail
+            ToolTip.visible: statusHover.hovered
+            ToolTip.text: root.status.detail
+            HoverHandler { id: statusHover }
+            Row {
+                id: statusContent
+                x: 10
+                height: parent.height
+                spacing: 7
+                PulsingDot {
+                    objectName: "statusDot"
+                    color: root.status.color
+                    size: 7
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Text {
+                    objectName: "statusTitle"
+                    text: root.status.title
+                    color: root.status.color
+                    font: Theme.systemFont(13, Font.DemiBold)
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,291 @@
+#include "App/AppDelegate.h"
+#include "App/AppEnvironment.h"
+
+#include "FakeUpdater.h"
+#include "Platform/Concurrency/ContinuationGate.h"
+#include "TestSettings.h"
+
+#include <QTest>
+
+using namespace Tarsel;
+
+namespace {
+
+class FakeMonitor : public DiskMonitor {
+public:
+    std::function<void()> onStart;
+    int starts = 0;
+    void start() override {
+        ++starts;
+        if (onStart)
+            onStart();
+    }
+    void show(std::vector<Drive> drives) { publish(std::move(drives)); }
+};
+
+class FakeMounts : public MountController {
+public:
+    QStringList calls;
+    std::deque<DriveResult> updateResults; // answers of unmountForUpdate, in turn
+    QCoro::Task<DriveResult> enableReadWrite(Drive drive, bool force) override {
+        calls << QString("enable %1%2")
+                     .arg(QString::fromStdString(drive.bsdName), force ? " force" : "");
+        co_return std::nullopt;
+    }
+    QCoro::Task<DriveResult> unmountForUpdate(Drive drive) override {
+        calls << "unmount " + QString::fromStdString(drive.bsdName);
+        DriveResult result;
+        if (!updateResults.empty()) {
+            result = updateResults.front();
+            updateResults.pop_front();
+        }
+        co_return result;
+    }
+};
+
+Drive makeDrive(std::string bsdName, std::string name, Drive::Access access,
+                std::optional<std::string> mountPoint) {
+    Drive drive;
+    drive.bsdName = std::move(bsdName);
+    drive.name = std::move(name);
+    drive.access = access;
+    drive.mountPoint = std::move(mountPoint);
+    drive.totalSize = 1000;
+    drive.format = access == Drive::Access::native ? "exFAT" : "NTFS";
+    return drive;
+}
+
+DriveServiceError inUse() {
+    return {"busy",
+            {},
+            {},
+            false,
+            DriveInUseByAppsError{"Backup", {"Editor"}, DriveInUseByAppsError::Action::update}};
+}
+
+} // namespace
+
+class AppEnvironmentTest : public QObject {
+    Q_OBJECT
+    TestSettings settings;
+
+    struct Graph {
+        UserDefaults defaults{"environment"};
+        TransferCenter transfers;
+        bool buildRecorded = false;
+        bool recordedBeforeMonitorStarted = false;
+        int counts = 0;
+        QStringList alerts;
+        std::deque<bool> tryAgainAnswers;
+        FakeMonitor *monitor = nullptr;
+        FakeMounts *mounts = nullptr;
+        std::unique_ptr<AppEnvironment> environment;
+
+        Graph() {
+            AppEnvironment::Parts parts;
+            parts.defaults = &defaults;
+            parts.recordLaunchedBuild = [this] { buildRecorded = true; };
+            parts.makeHelper = [] { return std::make_unique<HelperManager>(); };
+            parts.makeFileSystem = [] { return std::make_unique<FileSystemExtensionStatus>(); };
+            parts.makeDiskMonitor = [this] {
+                auto made = std::make_unique<FakeMonitor>();
+                made->onStart = [this] { recordedBeforeMonitorStarted = buildRecorded; };
+                monitor = made.get();
+                return made;
+            };
+            parts.makeMounts = [this](HelperManager &) {
+                auto made = std::make_unique<FakeMounts>();
+                mounts = made.get();
+                return made;
+            };
+            parts.makeOnboarding = [this](HelperManager &helper, FileSystemExtensionStatus &fs) {
+                return std::make_unique<OnboardingViewModel>(helper, fs, defaults);
+            };
+            parts.makeUpdates = [] { return std::make_unique<UpdateController>(nullptr); };
+            parts.transfers = &transfers;
+            parts.countInstall = [this]() -> QCoro::Task<> {
+                ++counts;
+                co_return;
+            };
+            parts.askTryAgain = [this](QString message, QString) -> QCoro::Task<bool> {
+                alerts << message;
+                const bool again = tryAgainAnswers.empty() ? false : tryAgainAnswers.front();
+                if (!tryAgainAnswers.empty())
+                    tryAgainAnswers.pop_front();
+                co_return again;
+            };
+            environment = std::make_unique<AppEnvironment>(std::move(parts));
+        }
+        void setStatus(bool satisfied, bool finishing, bool restart) {
+            environment->onboarding().setStatus(satisfied, finishing, restart);
+        }
+    };
+
+    static QStringList choiceTitles(const QVariantMap &prompt) {
+        QStringList titles;
+        for (const QVariant &choice : prompt.value("choices").toList())
+            titles << choice.toMap().value("title").toString();
+        return titles;
+    }
+
+private slots:
+    void startRunsOnceAfterTheBuildWasRecorded() {
+        Graph graph;
+        QVERIFY(graph.buildRecorded);
+        bool first = false, second = false;
+        [&]() -> QCoro::Task<> {
+            auto starting = graph.environment->start();
+            co_await starting;
+            first = true;
+        }();
+        [&]() -> QCoro::Task<> {
+            auto starting = graph.environment->start();
+            co_await starting;
+            second = true;
+        }();
+        QTRY_VERIFY(first && second);
+        QCOMPARE(graph.monitor->starts, 1);
+        QVERIFY(graph.recordedBeforeMonitorStarted);
+        QCOMPARE(graph.counts, 1);
+        QCOMPARE(graph.environment->phones().browsingStarts(), 1);
+        QVERIFY(graph.environment->onboarding().hasChecked());
+    }
+
+    void theEndOfEachHelperRestartRetriesAutomaticWriteAccess() {
+        Graph graph;
+        HelperManager &helper = graph.environment->helper();
+        for (bool restarting : {false, true, false, false, true, false})
+            helper.setRestarting(restarting);
+        QCOMPARE(graph.environment->drives().resetAutomaticCount(), 2);
+    }
+
+    void readOnlyDestinations_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("lock"); // "", "finishing", "restart", "setup"
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("choices");
+        QTest::newRow("not a listed drive") << "/media/image"
+                                            << ""
+                                            << "This drive is read-only" << QStringList{"OK"};
+        QTest::newRow("served by the system") << "/media/CARD"
+                                              << ""
+                                              << "CARD is read-only" << QStringList{"OK"};
+        QTest::newRow("NTFS, ready")
+            << "/media/Backup"
+            << ""
+            << "Backup is read-only" << QStringList{"Turn on Read & Write", "Cancel"};
+        QTest::newRow("NTFS, finishing an update")
+            << "/media/Backup"
+            << "finishing"
+            << "Backup is read-only for a moment" << QStringList{"OK"};
+        QTest::newRow("NTFS, restart needed")
+            << "/media/Backup"
+            << "restart"
+            << "Backup is read-only until you restart" << QStringList{"OK"};
+        QTest::newRow("NTFS, setup unfinished")
+            << "/media/Backup"
+            << "setup"
+            << "Backup is read-only" << QStringList{"Finish Setup", "Cancel"};
+    }
+    void readOnlyDestinations() {
+        QFETCH(QString, path);
+        QFETCH(QString, lock);
+        QFETCH(QString, title);
+        QFETCH(QStringList, choices);
+        Graph graph;
+        graph.monitor->show(
+            {makeDrive("sdb1", "Backup", Drive::Access::readOnlySystem, "/media/Backup"),
+             makeDrive("sdc1", "CARD", Drive::Access::native, "/media/CARD")});
+        graph.setStatus(lock.isEmpty(), lock == "finishing", lock == "restart");
+        graph.transfers.readOnlyHandler(path);
+        QTRY_VERIFY(!graph.transfers.promptMap().isEmpty());
+        QCOMPARE(graph.transfers.promptMap().value("title").toString(), title);
+        QCOMPARE(choiceTitles(graph.transfers.promptMap()), choices);
+        const int confirm = choices.size() == 2 ? 1 : 0;
+        graph.transfers.resolve(confirm);
+        QTRY_VERIFY(graph.transfers.promptMap().isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(graph.mounts->calls, choices.first() == "Turn on Read & Write"
+                                          ? QStringList{"enable sdb1"}
+                                          : QStringList{});
+        QCOMPARE(graph.environment->onboarding().startRequirementsAgainCount(),
+                 lock == "setup" ? 1 : 0);
+    }
+
+    void aDriveUnpluggedBeforeTheAnswerIsNotSwitched() {
+        Graph graph;
+        graph.monitor->show(
+            {makeDrive("sdb1", "Backup", Drive::Access::readOnlySystem, "/media/Backup")});
+        graph.setStatus(true, false, false);
+        graph.transfers.readOnlyHandler("/media/Backup");
+        QTRY_VERIFY(!graph.transfers.promptMap().isEmpty());
+        graph.monitor->show({});
+        graph.transfers.resolve(1);
+        QTRY_VERIFY(graph.transfers.promptMap().isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(graph.mounts->calls, QStringList{});
+    }
+
+    void tryAgainAsksTheDriveListAgainUntilInstallAnyway() {
+        Graph graph;
+        graph.monitor->show(
+            {makeDrive("sdb1", "Backup", Drive::Access::readWrite, "/media/Backup")});
+        graph.mounts->updateResults = {inUse(), inUse(), inUse()};
+        graph.tryAgainAnswers = {true, true, false};
+        bool done = false;
+        [&]() -> QCoro::Task<> {
+            auto preparing = graph.environment->updates().prepareForInstall()();
+            co_await preparing;
+            done = true;
+        }();
+        QTRY_VERIFY(done);
+        QCOMPARE(graph.alerts.size(), 3);
+        QCOMPARE(graph.alerts.first(), "Backup is in use.");
+        QCOMPARE(graph.mounts->calls.size(), 3);
+
+        // A preparation that succeeds on the second try shows one alert.
+        graph.alerts.clear();
+        graph.mounts->calls.clear();
+        graph.mounts->updateResults = {inUse(), std::nullopt};
+        graph.tryAgainAnswers = {true};
+        done = false;
+        [&]() -> QCoro::Task<> {
+            auto preparing = graph.environment->prepareDrivesForInstall();
+            co_await preparing;
+            done = true;
+        }();
+        QTRY_VERIFY(done);
+        QCOMPARE(graph.alerts.size(), 1);
+        QCOMPARE(graph.mounts->calls.size(), 2);
+    }
+
+    void quitWaitsForAPendingUpdate() {
+        int quits = 0;
+        AppDelegate delegate([&] { ++quits; });
+        // No update ready: at once.
+        QCOMPARE(delegate.terminate(), AppDelegate::TerminateReply::now);
+        QCOMPARE(quits, 1);
+
+        UpdateController updates(std::make_unique<FakeUpdater>());
+        auto preparation = Platform::Concurrency::ContinuationGate<bool>::make();
+        int preparations = 0;
+        updates.setPrepareForInstall([&]() -> QCoro::Task<> {
+            ++preparations;
+            auto waiting = preparation->wait();
+            co_await waiting;
+        });
+        updates.delegate()->didExtractUpdate();
+        QTRY_VERIFY(updates.installsOnQuit());
+        QCOMPARE(delegate.terminate(), AppDelegate::TerminateReply::later);
+        // A second quit while the drives are put away is ignored.
+        QCOMPARE(delegate.terminate(), AppDelegate::TerminateReply::later);
+        QCoreApplication::processEvents();
+        QCOMPARE(quits, 1);
+        preparation->complete(true);
+        QTRY_COMPARE(quits, 2);
+        QCOMPARE(preparations, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(AppEnvironmentTest)
+#include "AppEnvironment_qtest.moc"
