@@ -92,8 +92,4 @@ std::string DriveInUseByAppsError::recoverySuggestion() const {
     return {};
 }
 
-std::vector<std::string> appsUsingVolume(const std::string &) {
-    return {};
-}
-
 } // namespace Tarsel

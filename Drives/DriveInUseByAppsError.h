@@ -22,8 +22,9 @@ struct DriveInUseByAppsError {
     bool operator==(const DriveInUseByAppsError &) const = default;
 };
 
-// The names of the other running apps that hold files open on the volume mounted at `path`. Not
-// looked up yet on this system: always empty.
+// The localized names of the other running apps that hold files open on the volume mounted at
+// `path`, or map files from under it, in lookup order and without repeats; never this app. Reads
+// /proc only (AppsUsingVolume.cpp), never the volume itself.
 std::vector<std::string> appsUsingVolume(const std::string &path);
 
 } // namespace Tarsel
