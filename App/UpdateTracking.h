@@ -6,20 +6,12 @@
 #pragma once
 
 #include "App/UserDefaults.h"
+#include "Drives/UpdateTracking.h"
 
 #include <QDateTime>
 #include <QString>
 
 namespace Tarsel {
-
-// The two answers the drive services read: the disk monitor and the drive list whether this
-// launch follows an update, the setup checks whether an update happened since boot.
-class UpdateTracking {
-public:
-    virtual ~UpdateTracking() = default;
-    virtual bool launchedAfterUpdate() const = 0;
-    virtual bool updatedSinceBoot() const = 0;
-};
 
 class LaunchTracking final : public UpdateTracking {
 public:

@@ -5,6 +5,7 @@
 #include <QUuid>
 
 namespace Tarsel {
+namespace StandIns {
 
 QString driveKey(const Drive &drive) {
     if (drive.volumeUUID)
@@ -249,4 +250,5 @@ QVariantMap DriveListViewModel::presentedErrorMap() const {
     return map;
 }
 
+} // namespace StandIns
 } // namespace Tarsel

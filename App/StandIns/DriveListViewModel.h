@@ -18,6 +18,7 @@
 #include <variant>
 
 namespace Tarsel {
+namespace StandIns {
 
 class FileSystemExtensionStatus;
 
@@ -109,4 +110,7 @@ private:
     int resetAutomaticCount_ = 0;
 };
 
+} // namespace StandIns
+// Until their own code lands, the app shell names the stand-ins as the drive services do.
+using namespace StandIns;
 } // namespace Tarsel

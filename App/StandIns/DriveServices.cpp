@@ -3,6 +3,7 @@
 #include "App/AppText.h"
 
 namespace Tarsel {
+namespace StandIns {
 
 QString DriveInUseByAppsError::errorDescription() const {
     switch (action) {
@@ -41,4 +42,5 @@ QCoro::Task<DriveResult> MountController::unmountForUpdate(Drive) {
     co_return std::nullopt;
 }
 
+} // namespace StandIns
 } // namespace Tarsel

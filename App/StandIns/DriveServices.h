@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace Tarsel {
+namespace StandIns {
 
 class HelperManager : public QObject {
     Q_OBJECT
@@ -110,4 +111,7 @@ public:
     virtual QCoro::Task<DriveResult> unmountForUpdate(Drive drive);
 };
 
+} // namespace StandIns
+// Until their own code lands, the app shell names the stand-ins as the drive services do.
+using namespace StandIns;
 } // namespace Tarsel

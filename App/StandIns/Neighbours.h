@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace Tarsel {
+namespace StandIns {
 
 class DriveListViewModel;
 
@@ -65,4 +66,7 @@ signals:
     void isOpenChanged();
 };
 
+} // namespace StandIns
+// Until their own code lands, the app shell names the stand-ins as the drive services do.
+using namespace StandIns;
 } // namespace Tarsel

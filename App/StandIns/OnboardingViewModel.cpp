@@ -3,6 +3,7 @@
 #include "App/StandIns/DriveServices.h"
 
 namespace Tarsel {
+namespace StandIns {
 
 namespace {
 const QString phaseKey = QStringLiteral("onboarding.phase");
@@ -48,4 +49,5 @@ void OnboardingViewModel::startRequirementsAgain() {
     checkAll();
 }
 
+} // namespace StandIns
 } // namespace Tarsel

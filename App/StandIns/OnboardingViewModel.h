@@ -10,10 +10,10 @@
 #include <qcoro/qcorotask.h>
 
 namespace Tarsel {
+namespace StandIns {
 
 class HelperManager;
 class FileSystemExtensionStatus;
-class UpdateTracking;
 
 class OnboardingViewModel : public QObject {
     Q_OBJECT
@@ -63,4 +63,7 @@ private:
     int startedAgain_ = 0;
 };
 
+} // namespace StandIns
+// Until their own code lands, the app shell names the stand-ins as the drive services do.
+using namespace StandIns;
 } // namespace Tarsel

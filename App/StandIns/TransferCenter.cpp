@@ -6,6 +6,7 @@
 #include <QVariantList>
 
 namespace Tarsel {
+namespace StandIns {
 
 struct TransferCenter::Waiting {
     TransferPrompt prompt;
@@ -78,4 +79,5 @@ bool TransferCenter::hasActiveJob(const QString &) const {
     return false;
 }
 
+} // namespace StandIns
 } // namespace Tarsel

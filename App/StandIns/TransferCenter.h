@@ -16,6 +16,7 @@
 #include <optional>
 
 namespace Tarsel {
+namespace StandIns {
 
 struct TransferPrompt {
     struct Choice {
@@ -73,4 +74,7 @@ private:
     std::shared_ptr<Waiting> currentWaiting_;
 };
 
+} // namespace StandIns
+// Until their own code lands, the app shell names the stand-ins as the drive services do.
+using namespace StandIns;
 } // namespace Tarsel

@@ -133,16 +133,20 @@ private slots:
         Graph graph;
         QVERIFY(graph.buildRecorded);
         bool first = false, second = false;
-        [&]() -> QCoro::Task<> {
+        auto run1 = [&]() -> QCoro::Task<> {
             auto starting = graph.environment->start();
             co_await starting;
             first = true;
-        }();
-        [&]() -> QCoro::Task<> {
+        };
+        // The closure outlives the coroutine that refers to its captures.
+        auto task1 = run1();
+        auto run2 = [&]() -> QCoro::Task<> {
             auto starting = graph.environment->start();
             co_await starting;
             second = true;
-        }();
+        };
+        // The closure outlives the coroutine that refers to its captures.
+        auto task2 = run2();
         QTRY_VERIFY(first && second);
         QCOMPARE(graph.monitor->starts, 1);
         QVERIFY(graph.recordedBeforeMonitorStarted);
@@ -233,11 +237,13 @@ private slots:
         graph.mounts->updateResults = {inUse(), inUse(), inUse()};
         graph.tryAgainAnswers = {true, true, false};
         bool done = false;
-        [&]() -> QCoro::Task<> {
+        auto run3 = [&]() -> QCoro::Task<> {
             auto preparing = graph.environment->updates().prepareForInstall()();
             co_await preparing;
             done = true;
-        }();
+        };
+        // The closure outlives the coroutine that refers to its captures.
+        auto task3 = run3();
         QTRY_VERIFY(done);
         QCOMPARE(graph.alerts.size(), 3);
         QCOMPARE(graph.alerts.first(), "Backup is in use.");
@@ -249,11 +255,13 @@ private slots:
         graph.mounts->updateResults = {inUse(), std::nullopt};
         graph.tryAgainAnswers = {true};
         done = false;
-        [&]() -> QCoro::Task<> {
+        auto run4 = [&]() -> QCoro::Task<> {
             auto preparing = graph.environment->prepareDrivesForInstall();
             co_await preparing;
             done = true;
-        }();
+        };
+        // The closure outlives the coroutine that refers to its captures.
+        auto task4 = run4();
         QTRY_VERIFY(done);
         QCOMPARE(graph.alerts.size(), 1);
         QCOMPARE(graph.mounts->calls.size(), 2);

@@ -17,11 +17,13 @@ const InstallCountFacts facts{"1.4.2", "87", "12.11", "Europe/Berlin"};
 void count(UserDefaults &defaults, std::optional<QUrl> base, std::optional<QString> key,
            std::chrono::milliseconds timeout = std::chrono::seconds(15)) {
     bool done = false;
-    [&]() -> QCoro::Task<> {
+    auto run1 = [&]() -> QCoro::Task<> {
         auto counting = countInstallIfNeeded(defaults, base, key, facts, timeout);
         co_await counting;
         done = true;
-    }();
+    };
+    // The closure outlives the coroutine that refers to its captures.
+    auto task1 = run1();
     QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
 }
 } // namespace
