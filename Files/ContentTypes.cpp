@@ -19,7 +19,10 @@ struct Cache {
     QHash<QString, std::shared_ptr<const Type>> byName;
     // Stems that some glob names as a whole ("Makefile", "README*", "CMakeLists.txt"), lower
     // case: a file name beginning with one is looked up whole, not by its suffix.
-    std::vector<QString> wholeNameStems;
+    // Bucketed by their first character, so that a name is compared with few of them.
+    QHash<QChar, std::vector<QString>> wholeNameStems;
+    // Literal ends of the globs that match a name's end without a dot ("*~", "*,v"), lower case.
+    std::vector<QString> dotlessSuffixes;
     Type none;
 
     Cache() {
@@ -28,12 +31,18 @@ struct Cache {
             for (const QString &pattern : type.globPatterns()) {
                 if (pattern.startsWith(u"*."))
                     continue;
+                if (pattern.startsWith(u'*')) {
+                    const QString rest = pattern.mid(1);
+                    if (!rest.contains(u'*') && !rest.contains(u'?') && !rest.contains(u'['))
+                        dotlessSuffixes.push_back(rest.toLower());
+                    continue;
+                }
                 qsizetype end = 0;
                 while (end < pattern.size() && pattern[end] != u'*' && pattern[end] != u'?' &&
                        pattern[end] != u'[' && pattern[end] != u'.')
                     ++end;
                 if (end > 0)
-                    wholeNameStems.push_back(pattern.left(end).toLower());
+                    wholeNameStems[pattern[0].toLower()].push_back(pattern.left(end).toLower());
             }
     }
 };
@@ -56,7 +65,12 @@ std::shared_ptr<const Type> make(const QMimeType &mime) {
 }
 
 bool needsWholeName(const Cache &cache, QStringView fileName) {
-    for (const QString &stem : cache.wholeNameStems)
+    if (fileName.isEmpty())
+        return false;
+    auto bucket = cache.wholeNameStems.constFind(fileName.front().toLower());
+    if (bucket == cache.wholeNameStems.constEnd())
+        return false;
+    for (const QString &stem : *bucket)
         if (fileName.startsWith(stem, Qt::CaseInsensitive))
             return true;
     return false;
@@ -74,8 +88,22 @@ const Type &keep(QHash<QString, std::shared_ptr<const Type>> &hash, const QStrin
 
 } // namespace
 
+// Whether no glob can match a name without a dot (after its first character) that begins with
+// no whole-name stem: such a name has no type, and QMimeDatabase need not be asked.
+bool hasNoType(const Cache &cache, QStringView fileName) {
+    // A dot-name can be matched whole by an extension glob ("*.bashrc" matches ".bashrc").
+    if (fileName.startsWith(u'.') || fileName.indexOf(u'.', 1) > 0)
+        return false;
+    for (const QString &suffix : cache.dotlessSuffixes)
+        if (fileName.endsWith(suffix, Qt::CaseInsensitive))
+            return false;
+    return true;
+}
+
 const Type &forFileName(QStringView fileName) {
     Cache &cache = ::Tarsel::ContentTypes::cache();
+    if (!needsWholeName(cache, fileName) && hasNoType(cache, fileName))
+        return cache.none;
     // The suffix from the first dot that is not the name's first character ("tar.gz" of
     // "a.tar.gz"); names without one, and names some glob matches as a whole, are not cached.
     const qsizetype dot = fileName.indexOf(u'.', 1);

@@ -1,5 +1,6 @@
 #include "Files/FileBrowserModel.h"
 
+#include "Drives/MountProbe.h"
 #include "Files/DriveWalk.h"
 #include "Files/FileNames.h"
 #include "Files/FilePreferences.h"
@@ -10,6 +11,7 @@
 #include "Files/TransferCenter.h"
 #include "Platform/Concurrency/Concurrency.h"
 
+#include <QFile>
 #include <QHash>
 #include <QPointer>
 #include <QSettings>
@@ -45,7 +47,14 @@ QString loadErrorText(const FileError &error) {
 }
 
 FileBrowserModel::Services &FileBrowserModel::defaultServices() {
-    static Services services;
+    static Services services = [] {
+        Services made;
+        made.reportListingFailure = [](const QUrl &folder, const FileError &error) {
+            MountProbe::reportFailure(QFile::encodeName(folder.toLocalFile()).toStdString(),
+                                      std::error_code(error.code, std::generic_category()));
+        };
+        return made;
+    }();
     return services;
 }
 

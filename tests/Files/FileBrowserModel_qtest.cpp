@@ -363,6 +363,50 @@ private slots:
         QTRY_COMPARE(model.folderCount(), 5);
     }
 
+    // A model that goes away while its walk runs: the walk stops at its next entry. (Not the last
+    // test: a later one's event loop takes the walk's last hand-back to the main thread.)
+    void walkStopsWithItsModel() {
+        QTemporaryDir dir;
+        for (int i = 0; i < 300; ++i)
+            touch(dir.filePath(u"entry-"_qs + QString::number(i)));
+        std::mutex lock;
+        std::condition_variable changed;
+        bool started = false, released = false;
+        std::optional<qint64> visited;
+        FileBrowserModel::Services services;
+        services.walkStarted = [&] {
+            std::unique_lock guard(lock);
+            started = true;
+            changed.notify_all();
+            changed.wait(guard, [&] { return released; });
+        };
+        services.walkEnded = [&](qint64 count) {
+            std::lock_guard guard(lock);
+            visited = count;
+            changed.notify_all();
+        };
+        auto *model = new FileBrowserModel(services);
+        model->open(FileBrowserModel::Root{u"place:walk"_qs, u"Walk"_qs, fileURL(dir.path()),
+                                           u"doc"_qs, std::nullopt});
+        QVERIFY(waitForListing(*model, fileURL(dir.path())));
+        model->setSearchWholeDrive(true);
+        model->setQuery(u"entry"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                std::lock_guard g(lock);
+                return started;
+            }(),
+            20000);
+        delete model;
+        {
+            std::unique_lock guard(lock);
+            released = true;
+            changed.notify_all();
+            changed.wait(guard, [&] { return visited.has_value(); });
+        }
+        QCOMPARE(*visited, 0);
+    }
+
     void wholeDriveSearch() {
         QTemporaryDir dir;
         for (int folder = 0; folder < 5; ++folder) {
@@ -405,49 +449,6 @@ private slots:
         QVERIFY(!model.searchResults());
         QCOMPARE(names(model.displayed()), QStringList{u"Mätch-accent"_qs});
         FilePreferences::shared().setShowHidden(false);
-    }
-
-    // A model that goes away while its walk runs: the walk stops at its next entry.
-    void walkStopsWithItsModel() {
-        QTemporaryDir dir;
-        for (int i = 0; i < 300; ++i)
-            touch(dir.filePath(u"entry-"_qs + QString::number(i)));
-        std::mutex lock;
-        std::condition_variable changed;
-        bool started = false, released = false;
-        std::optional<qint64> visited;
-        FileBrowserModel::Services services;
-        services.walkStarted = [&] {
-            std::unique_lock guard(lock);
-            started = true;
-            changed.notify_all();
-            changed.wait(guard, [&] { return released; });
-        };
-        services.walkEnded = [&](qint64 count) {
-            std::lock_guard guard(lock);
-            visited = count;
-            changed.notify_all();
-        };
-        auto *model = new FileBrowserModel(services);
-        model->open(FileBrowserModel::Root{u"place:walk"_qs, u"Walk"_qs, fileURL(dir.path()),
-                                           u"doc"_qs, std::nullopt});
-        QVERIFY(waitForListing(*model, fileURL(dir.path())));
-        model->setSearchWholeDrive(true);
-        model->setQuery(u"entry"_qs);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                std::lock_guard g(lock);
-                return started;
-            }(),
-            20000);
-        delete model;
-        {
-            std::unique_lock guard(lock);
-            released = true;
-            changed.notify_all();
-            changed.wait(guard, [&] { return visited.has_value(); });
-        }
-        QCOMPARE(*visited, 0);
     }
 };
 
