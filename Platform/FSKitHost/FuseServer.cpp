@@ -571,6 +571,9 @@ struct FuseServer::Operations {
             if (error != 0)
                 return (void)fuse_reply_err(req, error);
         }
+        // The file's cached pages stay valid from one open to the next: its data changes only
+        // through the kernel, which keeps them up to date (see cacheTimeout).
+        fi->keep_cache = 1;
         fuse_reply_open(req, fi);
     }
 

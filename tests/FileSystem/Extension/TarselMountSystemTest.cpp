@@ -883,9 +883,15 @@ TEST_F(MountTest, WhatTheKernelKeepsNeverOutlivesAChange) {
     ASSERT_EQ(::write(fd, "++", 2), 2);
     EXPECT_EQ(sizeOf("Target"), 9);
     ASSERT_EQ(::close(fd), 0);
+    EXPECT_EQ(slurp(file), "source!++"); // its pages are cached from here on
+    const int writer = ::open((point / "TARGET").c_str(), O_WRONLY);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::pwrite(writer, "S", 1, 0), 1);
+    ASSERT_EQ(::close(writer), 0);
+    EXPECT_EQ(slurp(file), "Source!++");
     ASSERT_EQ(::truncate(file.c_str(), 3), 0);
     EXPECT_EQ(sizeOf("target"), 3);
-    EXPECT_EQ(slurp(file), "sou");
+    EXPECT_EQ(slurp(file), "Sou");
     const timespec times[2] = {{1'000'000'000, 0}, {1'100'000'000, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
     struct stat st {};
