@@ -44,8 +44,9 @@ public:
     virtual QCoro::Task<Outcome> eject(Drive drive, bool force) = 0;
     // The disk arbitration's forced unmount of one volume.
     virtual QCoro::Task<Outcome> forceUnmount(std::string bsdName, std::string action) = 0;
-    // Unmounts and ejects the disk under `mountPoint`, for a volume the system serves itself.
-    virtual QCoro::Task<Outcome> unmountAndEject(std::string mountPoint) = 0;
+    // Unmounts and ejects the disk under the drive's mount point, for a volume the system serves
+    // itself.
+    virtual QCoro::Task<Outcome> unmountAndEject(Drive drive) = 0;
 
     // The file-system extension: whether it is enabled now, and a fresh look at it.
     virtual bool extensionEnabled() const = 0;

@@ -289,7 +289,7 @@ QCoro::Task<> DriveListViewModel::eject(Drive drive, bool force) {
     DriveListServices::Outcome failure;
     if (current->access == Access::native) {
         if (current->mountPoint) {
-            auto ejecting = services_.unmountAndEject(*current->mountPoint);
+            auto ejecting = services_.unmountAndEject(*current);
             failure = co_await ejecting;
         }
     } else {

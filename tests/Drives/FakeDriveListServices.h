@@ -92,10 +92,11 @@ public:
         return act("forceUnmount", drive, true,
                    [](Drive &d) { set(d, Drive::Access::notMounted); });
     }
-    QCoro::Task<Outcome> unmountAndEject(std::string mountPoint) override {
-        Drive drive;
-        drive.bsdName = mountPoint;
-        return act("unmountAndEject", drive, false, [](Drive &) {});
+    QCoro::Task<Outcome> unmountAndEject(Drive drive) override {
+        const std::string disk = drive.wholeDisk;
+        return act("unmountAndEject", drive, false, [this, disk](Drive &) {
+            std::erase_if(world, [&](const Drive &d) { return d.wholeDisk == disk; });
+        });
     }
 
     bool extensionEnabled() const override { return enabled; }
