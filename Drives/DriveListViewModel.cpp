@@ -1,0 +1,569 @@
+#include "Drives/DriveListViewModel.h"
+
+#include "Drives/Localized.h"
+#include "Platform/Concurrency/Concurrency.h"
+
+#include <QMetaObject>
+
+#include <algorithm>
+
+namespace Tarsel {
+namespace {
+
+using Access = Drive::Access;
+
+std::chrono::nanoseconds toNanoseconds(DriveListViewModel::Seconds seconds) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(seconds);
+}
+
+bool mountedThroughTarsel(const Drive &drive) {
+    return drive.access == Access::readOnlyTarsel || drive.access == Access::readWrite;
+}
+
+} // namespace
+
+DriveListViewModel::DriveListViewModel(DriveListServices &services, QObject *parent)
+    : DriveListViewModel(services, Timing{}, parent) {}
+
+DriveListViewModel::DriveListViewModel(DriveListServices &services, Timing timing, QObject *parent)
+    : QObject(parent), services_(services), timing_(timing) {
+    lookedForUnmountedAfterUpdate_ = !services_.updatedAtLaunch();
+    autoEnableWriteAccess_ = services_.autoEnableWriteAccess().value_or(true);
+
+    const auto savedAt = services_.reopenDrivesSavedAt();
+    if (savedAt && static_cast<double>(savedAt->msecsTo(services_.now())) <
+                       timing_.reopenMaxAge.count() * 1000) {
+        if (auto saved = services_.reopenDrives())
+            reopenAfterUpdate_ = std::move(*saved);
+    }
+    services_.removeReopenDrives();
+
+    // The monitor's list, as it is now and whenever it changes, is applied on a later turn of the
+    // event loop, never inside the monitor's own change.
+    connect(
+        &services_, &DriveListServices::drivesChanged, this,
+        [this] { apply(services_.monitorDrives()); }, Qt::QueuedConnection);
+    connect(
+        &services_, &DriveListServices::mountSuspectFound, this,
+        [this] { services_.scheduleRefresh(std::chrono::milliseconds(0)); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { apply(services_.monitorDrives()); }, Qt::QueuedConnection);
+}
+
+DriveListViewModel::~DriveListViewModel() {
+    for (auto *pending : {&automaticRetry_, &restoreRetry_, &updateHoldRelease_}) {
+        if (*pending)
+            (*pending)->request_stop();
+    }
+}
+
+// Published state
+
+void DriveListViewModel::setMaintenanceDisks(std::set<std::string> disks) {
+    if (disks == maintenanceDisks_)
+        return;
+    maintenanceDisks_ = std::move(disks);
+    emit maintenanceDisksChanged();
+}
+
+void DriveListViewModel::setPresentedError(std::optional<DriveOperationError> error) {
+    presentedError_ = std::move(error);
+    emit presentedErrorChanged();
+}
+
+void DriveListViewModel::setAutoEnableWriteAccess(bool enabled) {
+    autoEnableWriteAccess_ = enabled;
+    services_.setAutoEnableWriteAccess(enabled);
+    emit autoEnableWriteAccessChanged();
+    if (enabled) {
+        autoAttempted_.clear();
+        apply(drives_);
+    }
+}
+
+// Queries
+
+bool DriveListViewModel::isBusy(const Drive &drive) const {
+    return busyDrives_.contains(drive.bsdName) || maintenanceDisks_.contains(drive.wholeDisk);
+}
+
+bool DriveListViewModel::isSwitching(const Drive &drive) const {
+    return pendingWrite_.contains(drive.bsdName);
+}
+
+Drive::Access DriveListViewModel::displayedAccess(const Drive &drive) const {
+    const auto pending = pendingWrite_.find(drive.bsdName);
+    if (pending == pendingWrite_.end())
+        return drive.access;
+    if (pending->second)
+        return Access::readWrite;
+    if (drive.access == Access::notMounted || drive.access == Access::readWrite)
+        return Access::readOnlyTarsel;
+    return drive.access;
+}
+
+bool DriveListViewModel::awaitingReopen(const Drive &drive) const {
+    if (!reopenAfterUpdate_.contains(driveKey(drive)))
+        return false;
+    return drive.isDisconnected || drive.access == Access::notMounted ||
+           drive.access == Access::readOnlySystem || drive.access == Access::readOnlyTarsel;
+}
+
+std::vector<Drive> DriveListViewModel::ntfsDrives() const {
+    std::vector<Drive> ntfs;
+    std::copy_if(drives_.begin(), drives_.end(), std::back_inserter(ntfs),
+                 [](const Drive &drive) { return drive.access != Access::native; });
+    return ntfs;
+}
+
+std::optional<Drive> DriveListViewModel::currentDrive(const Drive &matching) const {
+    const std::string key = driveKey(matching);
+    std::vector<const Drive *> sameKey;
+    for (const Drive &drive : drives_) {
+        if (driveKey(drive) != key)
+            continue;
+        if (drive.bsdName == matching.bsdName)
+            return drive;
+        sameKey.push_back(&drive);
+    }
+    if (sameKey.size() == 1)
+        return *sameKey.front();
+    return std::nullopt;
+}
+
+std::optional<DriveLockReason>
+DriveListViewModel::lockReason(bool setupComplete, bool finishingUpdate, bool restartNeeded) {
+    if (restartNeeded)
+        return DriveLockReason::restartNeeded;
+    if (!setupComplete)
+        return finishingUpdate ? DriveLockReason::finishingUpdate
+                               : DriveLockReason::setupIncomplete;
+    return std::nullopt;
+}
+
+DriveViewState DriveListViewModel::viewState(const Drive &drive) const {
+    return {drive,
+            displayedAccess(drive),
+            isSwitching(drive),
+            ejectingDrives_.contains(drive.bsdName),
+            isBusy(drive),
+            awaitingReopen(drive)};
+}
+
+// The list
+
+void DriveListViewModel::apply(std::vector<Drive> drives) {
+    const QDateTime now = services_.now();
+    // The monitor publishes only a changed list, so a drive listed unchanged for a long time was
+    // last stamped long ago: the drives of the outgoing list were there until now.
+    for (const Drive &drive : drives_)
+        lastSeen_[driveKey(drive)] = now;
+    drives_ = std::move(drives);
+    emit drivesChanged();
+    for (const Drive &drive : drives_)
+        lastSeen_[driveKey(drive)] = now;
+    for (auto seen = lastSeen_.begin(); seen != lastSeen_.end();) {
+        if (olderThan(seen->second, timing_.forgetAfter)) {
+            autoAttempted_.erase(seen->first);
+            userChose_.erase(seen->first);
+            seen = lastSeen_.erase(seen);
+        } else {
+            ++seen;
+        }
+    }
+    autoEnableIfNeeded();
+}
+
+// The write switch
+
+void DriveListViewModel::setWriteAccess(bool enabling, const Drive &drive, bool force) {
+    if (drive.access == Access::native || isBusy(drive))
+        return;
+    if (inUse(drive)) {
+        present(drive, DriveOperationError::Operation::switchAccess(enabling),
+                DriveInUseError{drive.name});
+        return;
+    }
+    if (!beginSwitch(drive, enabling, false))
+        return;
+    dropReopen(driveKey(drive));
+    startTask(
+        [this, enabling, drive, force] { return performSwitch(enabling, drive, force, false); });
+}
+
+bool DriveListViewModel::beginSwitch(const Drive &drive, bool enabling, bool automatic) {
+    if (busyDrives_.contains(drive.bsdName))
+        return false;
+    if (!automatic)
+        userChose_.insert(driveKey(drive));
+    busyDrives_.insert(drive.bsdName);
+    pendingWrite_[drive.bsdName] = enabling;
+    emit busyDrivesChanged();
+    emit pendingWriteChanged();
+    return true;
+}
+
+QCoro::Task<> DriveListViewModel::performSwitch(bool enabling, Drive drive, bool force,
+                                                bool automatic) {
+    QPointer<DriveListViewModel> self(this);
+    const auto operation = DriveOperationError::Operation::switchAccess(enabling);
+    if (inUse(drive)) {
+        if (automatic) {
+            autoAttempted_.erase(driveKey(drive));
+            scheduleAutomaticRetry();
+        } else {
+            present(drive, operation, DriveInUseError{drive.name});
+        }
+        clearMarks(drive.bsdName);
+        co_return;
+    }
+
+    DriveListServices::Outcome failure;
+    if (enabling) {
+        if (!services_.extensionEnabled()) {
+            auto refreshing = services_.refreshExtension();
+            co_await refreshing;
+            if (!self)
+                co_return;
+        }
+        if (!services_.extensionEnabled()) {
+            failure =
+                HelperError{HelperError::Code::extensionDisabled,
+                            localizedString("Tarsel File System is switched off."), std::nullopt};
+        } else {
+            auto switching = services_.enableReadWrite(drive, force);
+            failure = co_await switching;
+        }
+    } else {
+        auto switching = services_.makeReadOnly(drive, force);
+        failure = co_await switching;
+    }
+    if (!self)
+        co_return;
+    if (failure && !automatic)
+        present(drive, operation, *failure);
+
+    auto rescanning = refreshAndApply();
+    co_await rescanning;
+    if (self)
+        clearMarks(drive.bsdName);
+}
+
+// Eject
+
+QCoro::Task<> DriveListViewModel::eject(Drive drive, bool force) {
+    QPointer<DriveListViewModel> self(this);
+    const auto current = currentDrive(drive);
+    if (!current)
+        co_return;
+    std::vector<Drive> volumes{*current};
+    for (const Drive &other : drives_) {
+        if (other.wholeDisk == current->wholeDisk && other.bsdName != current->bsdName)
+            volumes.push_back(other);
+    }
+    if (maintenanceDisks_.contains(current->wholeDisk) ||
+        std::any_of(volumes.begin(), volumes.end(),
+                    [&](const Drive &volume) { return busyDrives_.contains(volume.bsdName); }))
+        co_return;
+    // A refused eject keeps the volumes' reopening: they leave the list only once the eject goes
+    // ahead.
+    for (const Drive &volume : volumes) {
+        if (inUse(volume)) {
+            present(*current, DriveOperationError::Operation::eject(),
+                    DriveInUseError{volume.name});
+            co_return;
+        }
+    }
+    for (const Drive &volume : volumes)
+        dropReopen(driveKey(volume));
+
+    std::vector<std::string> names;
+    for (const Drive &volume : volumes) {
+        names.push_back(volume.bsdName);
+        busyDrives_.insert(volume.bsdName);
+        ejectingDrives_.insert(volume.bsdName);
+    }
+    emit busyDrivesChanged();
+    emit ejectingDrivesChanged();
+
+    DriveListServices::Outcome failure;
+    if (current->access == Access::native) {
+        if (current->mountPoint) {
+            auto ejecting = services_.unmountAndEject(*current);
+            failure = co_await ejecting;
+        }
+    } else {
+        auto ejecting = services_.eject(*current, force);
+        failure = co_await ejecting;
+    }
+    if (!self)
+        co_return;
+    if (failure)
+        present(*current, DriveOperationError::Operation::eject(), *failure);
+
+    auto rescanning = refreshAndApply();
+    co_await rescanning;
+    if (!self)
+        co_return;
+    for (const std::string &name : names) {
+        busyDrives_.erase(name);
+        ejectingDrives_.erase(name);
+    }
+    emit busyDrivesChanged();
+    emit ejectingDrivesChanged();
+}
+
+// Automatic write access
+
+void DriveListViewModel::autoEnableIfNeeded() {
+    if (holdingForUpdate_)
+        return;
+    restoreDrives();
+    const std::vector<Drive> drives = drives_;
+    for (const Drive &drive : drives) {
+        const std::string key = driveKey(drive);
+        if (drive.access == Access::native || drive.isDisconnected ||
+            reopenAfterUpdate_.contains(key) || isBusy(drive) || autoAttempted_.contains(key) ||
+            !autoEnableWriteAccess_ || !services_.extensionEnabled() || userChose_.contains(key) ||
+            (drive.access != Access::readOnlySystem && drive.access != Access::readOnlyTarsel))
+            continue;
+        if (inUse(drive)) {
+            scheduleAutomaticRetry();
+            continue;
+        }
+        autoAttempted_.insert(key);
+        if (busyDrives_.contains(drive.bsdName))
+            continue;
+        busyDrives_.insert(drive.bsdName);
+        pendingWrite_[drive.bsdName] = true;
+        emit busyDrivesChanged();
+        emit pendingWriteChanged();
+        startTask([this, drive] { return performSwitch(true, drive, false, true); });
+    }
+}
+
+void DriveListViewModel::scheduleAutomaticRetry() {
+    if (automaticRetry_)
+        return;
+    automaticRetry_.emplace();
+    startTask([this, stop = automaticRetry_->get_token()] {
+        return afterSleep(timing_.automaticRetry, stop, &DriveListViewModel::automaticRetry_);
+    });
+}
+
+QCoro::Task<>
+DriveListViewModel::afterSleep(Seconds duration, std::stop_token stop,
+                               std::optional<std::stop_source> DriveListViewModel::*pending) {
+    QPointer<DriveListViewModel> self(this);
+    auto sleeping = Platform::Concurrency::sleepFor(toNanoseconds(duration), stop);
+    const bool slept = co_await sleeping;
+    if (!self || !slept)
+        co_return;
+    (this->*pending).reset();
+    if (pending == &DriveListViewModel::updateHoldRelease_)
+        holdingForUpdate_ = false;
+    autoEnableIfNeeded();
+}
+
+void DriveListViewModel::holdForUpdate() {
+    holdingForUpdate_ = true;
+    if (updateHoldRelease_)
+        updateHoldRelease_->request_stop();
+    updateHoldRelease_.emplace();
+    startTask([this, stop = updateHoldRelease_->get_token()] {
+        return afterSleep(timing_.updateHold, stop, &DriveListViewModel::updateHoldRelease_);
+    });
+}
+
+void DriveListViewModel::resetAutomatic() {
+    autoAttempted_.clear();
+    reconnecting_.clear();
+    restoreStarted_.clear();
+    apply(drives_);
+}
+
+// Putting drives away before an update
+
+QCoro::Task<std::optional<DriveServiceError>> DriveListViewModel::prepareForUpdate() {
+    QPointer<DriveListViewModel> self(this);
+    holdForUpdate();
+    auto scanning = refreshAndApply();
+    co_await scanning;
+    if (!self)
+        co_return std::nullopt;
+
+    std::vector<Drive> candidates;
+    std::copy_if(
+        drives_.begin(), drives_.end(), std::back_inserter(candidates),
+        [](const Drive &drive) { return mountedThroughTarsel(drive) && !drive.isDisconnected; });
+    for (const Drive &drive : candidates) {
+        if (busyDrives_.contains(drive.bsdName))
+            continue;
+        if (inUse(drive))
+            co_return DriveInUseByAppsError{drive.name, {}, DriveInUseByAppsError::Action::update};
+        busyDrives_.insert(drive.bsdName);
+        emit busyDrivesChanged();
+        auto unmounting = services_.unmountForUpdate(drive);
+        auto failure = co_await unmounting;
+        if (!self)
+            co_return failure;
+        busyDrives_.erase(drive.bsdName);
+        emit busyDrivesChanged();
+        if (failure)
+            co_return failure;
+        setReopen(driveKey(drive), drive.access == Access::readWrite);
+        services_.saveReopenDrives(reopenAfterUpdate_, services_.now());
+    }
+
+    auto rescanning = refreshAndApply();
+    co_await rescanning;
+    co_return std::nullopt;
+}
+
+// Reopening
+
+void DriveListViewModel::restoreDrives() {
+    if (!lookedForUnmountedAfterUpdate_ && !drives_.empty()) {
+        lookedForUnmountedAfterUpdate_ = true;
+        for (const Drive &drive : drives_) {
+            if (drive.access == Access::notMounted && !reopenAfterUpdate_.contains(driveKey(drive)))
+                setReopen(driveKey(drive), autoEnableWriteAccess_);
+        }
+    }
+
+    const QDateTime now = services_.now();
+    const std::vector<Drive> drives = drives_;
+    for (const Drive &drive : drives) {
+        if (drive.access == Access::native || isBusy(drive))
+            continue;
+        const std::string key = driveKey(drive);
+        if (drive.isDisconnected && !reopenAfterUpdate_.contains(key))
+            setReopen(key, drive.access == Access::readWrite);
+        const auto listed = reopenAfterUpdate_.find(key);
+        if (listed == reopenAfterUpdate_.end())
+            continue;
+        const bool wanted = listed->second;
+
+        bool needsMount = false;
+        if (drive.isDisconnected || drive.access == Access::notMounted) {
+            needsMount = true;
+        } else if (mountedThroughTarsel(drive) ||
+                   (drive.access == Access::readOnlySystem && !wanted)) {
+            dropReopen(key); // back, or opened read-only as wanted
+            continue;
+        }
+
+        const QDateTime started = restoreStarted_.try_emplace(key, now).first->second;
+        if (olderThan(started, timing_.restoreGiveUp)) {
+            dropReopen(key);
+            if (needsMount && beginSwitch(drive, false, true)) {
+                startTask([this, drive] { return reopen(drive, false, drive.isDisconnected); });
+            }
+            continue;
+        }
+
+        const auto last = reconnecting_.find(key);
+        const Seconds wait = needsMount ? timing_.mountWait : timing_.switchWait;
+        if (last != reconnecting_.end() &&
+            static_cast<double>(last->second.msecsTo(now)) < wait.count() * 1000) {
+            scheduleRestoreRetry();
+            continue;
+        }
+
+        if (needsMount) {
+            if (!beginSwitch(drive, wanted, true))
+                continue;
+            reconnecting_[key] = now;
+            startTask(
+                [this, drive, wanted] { return reopen(drive, wanted, drive.isDisconnected); });
+        } else {
+            if (!services_.extensionEnabled() || inUse(drive) || !beginSwitch(drive, true, true))
+                continue;
+            reconnecting_[key] = now;
+            startTask([this, drive] { return performSwitch(true, drive, false, true); });
+        }
+    }
+    if (!reopenAfterUpdate_.empty())
+        scheduleRestoreRetry();
+}
+
+void DriveListViewModel::scheduleRestoreRetry() {
+    if (restoreRetry_)
+        return;
+    restoreRetry_.emplace();
+    startTask([this, stop = restoreRetry_->get_token()] {
+        return afterSleep(timing_.restoreRetry, stop, &DriveListViewModel::restoreRetry_);
+    });
+}
+
+QCoro::Task<> DriveListViewModel::reopen(Drive drive, bool readWrite, bool unmountFirst) {
+    QPointer<DriveListViewModel> self(this);
+    const bool withWrite = readWrite && services_.extensionEnabled();
+    bool succeeded = true;
+    if (unmountFirst) {
+        auto unmounting = services_.forceUnmount(drive.bsdName, "unmount");
+        succeeded = !(co_await unmounting);
+        if (!self)
+            co_return;
+    }
+    if (succeeded) {
+        auto mounting = services_.mount(drive, withWrite);
+        succeeded = !(co_await mounting);
+        if (!self)
+            co_return;
+    }
+    // A read-and-write mount stays listed until a pass sees the drive back through Tarsel.
+    if (succeeded && !withWrite)
+        dropReopen(driveKey(drive));
+    auto rescanning = refreshAndApply();
+    co_await rescanning;
+    if (self)
+        clearMarks(drive.bsdName);
+}
+
+// Helpers
+
+void DriveListViewModel::startTask(std::function<QCoro::Task<>()> task) {
+    QMetaObject::invokeMethod(
+        this, [task = std::move(task)] { task(); }, Qt::QueuedConnection);
+}
+
+void DriveListViewModel::present(const Drive &drive, DriveOperationError::Operation operation,
+                                 const DriveServiceError &error) {
+    setPresentedError(DriveOperationError::make(drive, operation, error));
+}
+
+void DriveListViewModel::clearMarks(const std::string &bsdName) {
+    busyDrives_.erase(bsdName);
+    pendingWrite_.erase(bsdName);
+    emit busyDrivesChanged();
+    emit pendingWriteChanged();
+}
+
+void DriveListViewModel::setReopen(const std::string &key, bool readWrite) {
+    reopenAfterUpdate_[key] = readWrite;
+    emit reopenAfterUpdateChanged();
+}
+
+void DriveListViewModel::dropReopen(const std::string &key) {
+    // The attempt times go with the entry: a drive listed again later (another update, a mount
+    // that dies again) starts with a full allowance of attempts.
+    restoreStarted_.erase(key);
+    reconnecting_.erase(key);
+    if (reopenAfterUpdate_.erase(key))
+        emit reopenAfterUpdateChanged();
+}
+
+bool DriveListViewModel::olderThan(const QDateTime &then, Seconds age) const {
+    return static_cast<double>(then.msecsTo(services_.now())) > age.count() * 1000;
+}
+
+QCoro::Task<> DriveListViewModel::refreshAndApply() {
+    QPointer<DriveListViewModel> self(this);
+    auto refreshing = services_.refresh();
+    co_await refreshing;
+    if (self)
+        apply(services_.monitorDrives());
+}
+
+} // namespace Tarsel
