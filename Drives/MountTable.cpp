@@ -2,11 +2,13 @@
 
 #include "Drives/Text.h"
 
+#include "Platform/System/FileSystemNames.h"
 #include "Platform/System/MountTable.h"
 
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <sys/stat.h>
 
 namespace Tarsel {
@@ -25,11 +27,28 @@ std::string canonicalDevice(const std::string &source) {
     return ::realpath(source.c_str(), resolved) ? std::string(resolved) : source;
 }
 
-MountEntry entryFor(const Platform::MountRecord &record) {
+std::mutex probeMutex;
+SourceFileSystemProbe sourceProbe; // guarded by probeMutex
+
+SourceFileSystemProbe currentProbe() {
+    std::lock_guard lock(probeMutex);
+    return sourceProbe;
+}
+
+std::string fileSystemTypeOf(const std::string &linuxType, const std::string &device,
+                             const SourceFileSystemProbe &probe) {
+    std::optional<std::string> sourceType;
+    if (probe && Platform::isPlainFUSEType(linuxType) && device.starts_with("/dev/")) {
+        sourceType = probe(device);
+    }
+    return Platform::mountedFileSystemName(linuxType, sourceType.value_or(""));
+}
+
+MountEntry entryFor(const Platform::MountRecord &record, const SourceFileSystemProbe &probe) {
     MountEntry entry;
     entry.mountPoint = decodeUTF8Lossy(record.mountPoint);
     entry.device = canonicalDevice(decodeUTF8Lossy(record.source));
-    entry.fsType = systemFileSystemType(decodeUTF8Lossy(record.fsType));
+    entry.fsType = fileSystemTypeOf(decodeUTF8Lossy(record.fsType), entry.device, probe);
     entry.isReadOnly = record.readOnly;
     entry.root = decodeUTF8Lossy(record.root);
     entry.mountID = record.id;
@@ -37,10 +56,11 @@ MountEntry entryFor(const Platform::MountRecord &record) {
 }
 
 std::vector<MountEntry> entriesOf(const std::vector<Platform::MountRecord> &records) {
+    const SourceFileSystemProbe probe = currentProbe();
     std::vector<MountEntry> entries;
     entries.reserve(records.size());
     for (const auto &record : records) {
-        entries.push_back(entryFor(record));
+        entries.push_back(entryFor(record, probe));
     }
     return entries;
 }
@@ -60,20 +80,9 @@ std::string standardizedPath(const std::string &path) {
 
 } // namespace
 
-std::string systemFileSystemType(const std::string &linuxType) {
-    if (linuxType == "fuse.tarsel" || linuxType == "fuseblk.tarsel") {
-        return "tarsel";
-    }
-    if (linuxType == "ntfs3" || linuxType == "ntfs") {
-        return "ntfs";
-    }
-    if (linuxType == "vfat") {
-        return "msdos";
-    }
-    if (linuxType == "hfsplus") {
-        return "hfs";
-    }
-    return linuxType;
+void setSourceFileSystemProbe(SourceFileSystemProbe probe) {
+    std::lock_guard lock(probeMutex);
+    sourceProbe = std::move(probe);
 }
 
 std::vector<MountEntry> mountTable() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,8 +14,9 @@ struct MountEntry {
     std::string mountPoint = {}; // where the volume is mounted
     std::string device = {};     // the device, as its canonical node path (/dev/sdb1)
     // "tarsel" for Tarsel's own file system (fuse.tarsel, fuseblk.tarsel), "ntfs" for the kernel's
-    // NTFS drivers (ntfs3, ntfs), "msdos" for vfat, "hfs" for hfsplus; other types as Linux names
-    // them (exfat, ext4, fuseblk, ...).
+    // NTFS drivers (ntfs3, ntfs) and for ntfs-3g (plain fuseblk on a device the source probe says
+    // is NTFS), "msdos" for vfat, "hfs" for hfsplus; other types as Linux names them (exfat,
+    // ext4, fuseblk, ...).
     std::string fsType = {};
     bool isReadOnly = false; // the mount or its file system is read-only
     // The folder of the file system that is mounted there: "/" for a whole volume, the folder for
@@ -25,6 +27,15 @@ struct MountEntry {
 
     bool operator==(const MountEntry &) const = default;
 };
+
+// What a device holds, as the disk arbitration probed it (udisks2's IdType: "ntfs"), or nothing
+// when it can't tell. Asked only for mounts whose type names no format (plain fuse and fuseblk,
+// as ntfs-3g mounts), with the device's node path. It must not block: a snapshot is read.
+using SourceFileSystemProbe = std::function<std::optional<std::string>(const std::string &device)>;
+
+// Sets the probe every mount-table read uses from now on (the composition root sets the disk
+// arbitration's); none unsets it, and plain FUSE mounts then keep their Linux type.
+void setSourceFileSystemProbe(SourceFileSystemProbe probe);
 
 // The mount table of this process (/proc/self/mountinfo); empty when it can't be read.
 std::vector<MountEntry> mountTable();
@@ -44,8 +55,5 @@ std::optional<MountEntry> mountEntryForPath(const std::string &path,
 std::optional<MountEntry> mountEntryForDevice(const std::string &device);
 std::optional<MountEntry> mountEntryForDevice(const std::string &device,
                                               const std::vector<MountEntry> &table);
-
-// The name the system compares for a Linux file-system type name.
-std::string systemFileSystemType(const std::string &linuxType);
 
 } // namespace Tarsel

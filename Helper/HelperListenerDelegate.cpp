@@ -51,8 +51,8 @@ bool HelperListenerDelegate::shouldAcceptNewConnection(Platform::XPC::PeerConnec
     connection.setInterruptionHandler(endOnce);
     idle_->beginActivity();
     if (!connection.resume()) {
-        // Refused for its signature: no handler will run.
-        idle_->endActivity();
+        // Refused for its signature: no handler will run, and it was no activity.
+        idle_->abandonActivity();
         return false;
     }
     logInfo("Accepted connection from pid " + std::to_string(connection.processIdentifier()) +

@@ -2,11 +2,14 @@
 
 #include "Helper/HelperLog.h"
 
+#include <algorithm>
+
 namespace Tarsel::Helper {
 
 IdleExitController::IdleExitController(std::chrono::nanoseconds idleTimeout, ExitAction exit)
     : queue_(Platform::Dispatch::makeSerialQueue("com.tarsel.app.helper.idle")),
-      idleTimeout_(idleTimeout), exit_(std::move(exit)) {}
+      idleTimeout_(idleTimeout), exit_(std::move(exit)),
+      idleDeadline_(std::chrono::steady_clock::now() + idleTimeout) {}
 
 std::shared_ptr<IdleExitController> IdleExitController::make(std::chrono::nanoseconds idleTimeout,
                                                              ExitAction exit) {
@@ -19,14 +22,25 @@ void IdleExitController::scheduleIdleExit() {
 }
 
 void IdleExitController::beginActivity() {
-    queue_->async([self = shared_from_this()] {
-        ++self->activeCount_;
-        self->pendingExit_ = 0;
-    });
+    queue_->async([self = shared_from_this()] { ++self->activeCount_; });
 }
 
 void IdleExitController::endActivity() {
     queue_->async([self = shared_from_this()] { self->endActivityOnQueue(); });
+}
+
+void IdleExitController::abandonActivity() {
+    queue_->async([self = shared_from_this()] {
+        self->activeCount_ = self->activeCount_ <= 1 ? 0 : self->activeCount_ - 1;
+        if (self->activeCount_ != 0) {
+            return;
+        }
+        if (self->retired_) {
+            self->exitNow("Out of date and idle; exiting.");
+        } else if (self->pendingExit_ == 0) {
+            self->armOnQueue(); // the deadline may have passed meanwhile: then at once
+        }
+    });
 }
 
 void IdleExitController::retire() {
@@ -55,12 +69,23 @@ void IdleExitController::scheduleOnQueue() {
     if (activeCount_ != 0) {
         return;
     }
+    idleDeadline_ = std::chrono::steady_clock::now() + idleTimeout_;
+    armOnQueue();
+}
+
+void IdleExitController::armOnQueue() {
     const uint64_t timer = ++lastTimer_;
     pendingExit_ = timer;
+    const auto delay = std::max(std::chrono::steady_clock::duration::zero(),
+                                idleDeadline_ - std::chrono::steady_clock::now());
     std::weak_ptr<IdleExitController> weak = weak_from_this();
-    Platform::Dispatch::after(idleTimeout_, queue_, [weak, timer] {
+    Platform::Dispatch::after(delay, queue_, [weak, timer] {
         auto self = weak.lock();
-        if (self && self->pendingExit_ == timer && self->activeCount_ == 0) {
+        if (!self || self->pendingExit_ != timer) {
+            return;
+        }
+        self->pendingExit_ = 0;
+        if (self->activeCount_ == 0) {
             self->exitNow("Idle; exiting.");
         }
     });

@@ -1,6 +1,10 @@
 // Ends the helper when nobody needs it: after a time without open connections or requests in
 // progress, or at once (when idle) once the helper learned that it is out of date. Every call is
 // posted to the controller's own serial queue, so callers on any thread never wait.
+//
+// The time counts from the end of the last activity. An activity that is abandoned (a connection
+// refused for its signature) was never any: it leaves the idle time where it was, so that clients
+// the helper refuses can't keep it alive by connecting again and again.
 #pragma once
 
 #include "Platform/Dispatch/Dispatch.h"
@@ -22,6 +26,8 @@ public:
     void scheduleIdleExit();
     void beginActivity();
     void endActivity();
+    // Ends an activity that began without ever being one; the idle time runs on as before it.
+    void abandonActivity();
     void retire();
 
     // For tests: runs `work` on the controller's queue after what was posted before.
@@ -33,6 +39,7 @@ private:
     IdleExitController(std::chrono::nanoseconds idleTimeout, ExitAction exit);
     // On the queue.
     void scheduleOnQueue();
+    void armOnQueue();
     void endActivityOnQueue();
     void exitNow(const char *line);
 
@@ -40,7 +47,10 @@ private:
     std::chrono::nanoseconds idleTimeout_;
     ExitAction exit_;
     int64_t activeCount_ = 0;
-    // The armed exit timer is the one whose number this holds; 0: none is armed.
+    // When the helper has been idle for long enough, unless an activity comes first.
+    std::chrono::steady_clock::time_point idleDeadline_;
+    // The armed exit timer is the one whose number this holds; 0: none is armed (or it went off
+    // during an activity).
     uint64_t pendingExit_ = 0;
     uint64_t lastTimer_ = 0;
     bool retired_ = false;

@@ -385,9 +385,8 @@ Expected<MountResult, DriveFailure> remountVolume(const HelperSystem &system,
     bool mustUnmount = false;
     if (current) {
         const std::string type = lowercased(current->fsType);
-        // ntfs-3g's own mounts show as plain fuseblk: diskutil's facts tell them from others.
-        const bool ntfs = type == "ntfs" || (type == "fuseblk" && info->isNTFS());
-        if (type != "tarsel" && !ntfs) {
+        // ntfs-3g's mounts (plain fuseblk) read as ntfs: the mount table asks udisks2.
+        if (type != "tarsel" && type != "ntfs") {
             return unexpected(DriveFailure(notNTFS));
         }
         if (type == "tarsel" && current->isReadOnly == readOnly) {

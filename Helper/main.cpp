@@ -3,11 +3,13 @@
 // listening socket handed over as fd 3; started by hand it binds $TARSEL_HELPER_SOCKET, or the
 // service's socket under /run/tarsel, and also writes its log to standard error.
 #include "Drives/CodeIdentity.h"
+#include "Drives/MountTable.h"
 #include "Helper/HelperListenerDelegate.h"
 #include "Helper/HelperLog.h"
 #include "Helper/HelperSystem.h"
 #include "Helper/IdleExitController.h"
 #include "Helper/LaunchIdentity.h"
+#include "Platform/DiskArbitration/UDisksConnection.h"
 #include "Platform/Log/Log.h"
 #include "Platform/XPC/Connection.h"
 #include "Platform/XPC/Listener.h"
@@ -82,6 +84,9 @@ int main() {
     if (!activated) {
         Platform::Log::setSink(std::make_shared<HandStartedSink>());
     }
+
+    // ntfs-3g's mounts are plain fuseblk: what udisks2 found on the device tells them.
+    Tarsel::setSourceFileSystemProbe(Platform::DiskArbitration::probedFileSystemType);
 
     const LaunchIdentity launchIdentity = recordLaunchIdentity();
     logInfo("Helper starting (pid " + std::to_string(::getpid()) + ", version " +

@@ -273,6 +273,19 @@ UDisksConnection::~UDisksConnection() {
     }
 }
 
+std::optional<std::string> probedFileSystemType(const std::string &device) {
+    const std::string folder = "/dev/";
+    if (!device.starts_with(folder) || device.find('/', folder.size()) != std::string::npos) {
+        return std::nullopt;
+    }
+    auto connection = UDisksConnection::shared();
+    auto record = connection ? connection->block(device.substr(folder.size())) : std::nullopt;
+    if (!record || record->idType.empty()) {
+        return std::nullopt;
+    }
+    return record->idType;
+}
+
 std::shared_ptr<UDisksConnection> UDisksConnection::shared() {
     static std::mutex mutex;
     static std::shared_ptr<UDisksConnection> connection;

@@ -106,6 +106,11 @@ private:
     std::shared_ptr<State> state_;
 };
 
+// What udisks2 found on the block device whose node is `device` ("/dev/sdb1"): its IdType
+// ("ntfs"); nothing when udisks2 can't be reached, has no such block or found nothing there. Reads
+// the process's connection's snapshot (the drive services' mount-table source probe).
+std::optional<std::string> probedFileSystemType(const std::string &device);
+
 // The dissenter for an error name and message of udisks2 (or GIO's for a time-out).
 Dissenter dissenterFor(const std::string &errorName, const std::string &message);
 

@@ -18,4 +18,15 @@ std::string systemFileSystemName(std::string_view linuxType) {
     return std::string(linuxType);
 }
 
+bool isPlainFUSEType(std::string_view linuxType) {
+    return linuxType == "fuse" || linuxType == "fuseblk";
+}
+
+std::string mountedFileSystemName(std::string_view linuxType, std::string_view sourceType) {
+    if (isPlainFUSEType(linuxType) && sourceType == "ntfs") {
+        return "ntfs";
+    }
+    return systemFileSystemName(linuxType);
+}
+
 } // namespace Platform

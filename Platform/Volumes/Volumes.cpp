@@ -97,13 +97,12 @@ MountedVolume volumeOf(const MountRecord &mount, bool hidden,
             r.isEjectable = description->mediaEjectable;
             r.name = description->volumeName;
             r.uuidString = description->volumeUUID;
-            // ntfs-3g mounts as plain FUSE: what is on the disk names the format.
-            if ((type == "fuseblk" || type == "fuse") && description->volumeKind == "ntfs") {
-                type = "ntfs";
-            }
         }
         auto connection = DiskArbitration::UDisksConnection::shared();
         auto record = connection ? connection->block(name) : std::nullopt;
+        if (record) {
+            type = mountedFileSystemName(type, record->idType);
+        }
         r.localizedFormatDescription = formatDescription(type, record ? record->idVersion : "");
     } else {
         r.localizedFormatDescription = formatDescription(type, "");

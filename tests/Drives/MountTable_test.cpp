@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace Tarsel {
 namespace {
@@ -40,6 +41,54 @@ TEST(MountTable, ReadsEveryMountWithTheSystemsTypeNamesAndReadOnlyFlags) {
             entry(48, "/media/ntfs-3g", "/dev/sde1", "fuseblk", false),
             entry(49, "/run/user/1000/gvfs", "gvfsd-fuse", "fuse.gvfsd-fuse", false),
             entry(50, "/media/My Drive", "/srv/disk.img", "tarsel", false))); // stacked on 40
+}
+
+// The source probe stands in for udisks2: it names what is on a device.
+class ScopedProbe {
+public:
+    explicit ScopedProbe(std::map<std::string, std::string> types) : types_(std::move(types)) {
+        setSourceFileSystemProbe([this](const std::string &device) -> std::optional<std::string> {
+            asked.push_back(device);
+            auto found = types_.find(device);
+            return found == types_.end() ? std::nullopt : std::optional(found->second);
+        });
+    }
+    ~ScopedProbe() { setSourceFileSystemProbe(nullptr); }
+    std::vector<std::string> asked;
+
+private:
+    std::map<std::string, std::string> types_;
+};
+
+TEST(MountTable, APlainFUSEMountOfANTFSDeviceIsNTFS) {
+    tarsel::test::TempDir dir;
+    const auto file = dir / "mountinfo";
+    std::ofstream(file) << "40 22 8:65 / /media/a rw - fuseblk /dev/sde1 rw\n"
+                        << "41 22 8:66 / /media/b rw - fuse /dev/sde2 rw\n"
+                        << "42 22 8:67 / /media/c rw - fuseblk /dev/sde3 rw\n"
+                        << "43 22 8:68 / /media/d rw - fuseblk /dev/sde4 rw\n"
+                        << "44 22 0:50 / /media/e rw - fuse.sshfs /dev/sde1 rw\n"
+                        << "45 22 0:51 / /media/f rw - fuse ntfs-image rw\n"
+                        << "46 22 8:65 / /media/g rw - exfat /dev/sde1 rw\n";
+    const std::vector<std::string> unprobed = {"fuseblk",    "fuse", "fuseblk", "fuseblk",
+                                               "fuse.sshfs", "fuse", "exfat"};
+    const auto types = [](const std::vector<MountEntry> &table) {
+        std::vector<std::string> names;
+        for (const auto &entry : table) {
+            names.push_back(entry.fsType);
+        }
+        return names;
+    };
+    EXPECT_EQ(types(mountTable(file.string())), unprobed);
+
+    ScopedProbe probe({{"/dev/sde1", "ntfs"}, {"/dev/sde2", "ntfs"}, {"/dev/sde3", "exfat"}});
+    EXPECT_THAT(types(mountTable(file.string())),
+                ElementsAre("ntfs", "ntfs", "fuseblk", "fuseblk", "fuse.sshfs", "fuse", "exfat"));
+    // Only plain FUSE mounts of devices are asked about: a type that names its format is kept.
+    EXPECT_THAT(probe.asked, ElementsAre("/dev/sde1", "/dev/sde2", "/dev/sde3", "/dev/sde4"));
+
+    setSourceFileSystemProbe(nullptr);
+    EXPECT_EQ(types(mountTable(file.string())), unprobed);
 }
 
 TEST(MountTable, UnreadableTableIsEmptyAndBadLinesAreSkipped) {

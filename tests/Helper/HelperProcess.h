@@ -82,6 +82,14 @@ public:
         return status_;
     }
 
+    // Whether the helper has ended (it is then reaped), without waiting.
+    bool hasExited() {
+        if (!exited_ && ::waitpid(pid_, &status_, WNOHANG) == pid_) {
+            exited_ = true;
+        }
+        return exited_;
+    }
+
     // A connection from this process, pinned to the helper.
     std::unique_ptr<Platform::XPC::Connection> connect() const {
         auto connection = std::make_unique<Platform::XPC::Connection>(

@@ -126,6 +126,29 @@ TEST(HelperProcess, AnIdleHelperExits) {
     EXPECT_THAT(helper.lines().back(), HasSubstr("Idle; exiting."));
 }
 
+TEST(HelperProcess, ClientsRefusedForTheirSignatureDoNotKeepAnIdleHelperAlive) {
+    if (!tarsel::test::isRoot()) {
+        GTEST_SKIP() << "needs root";
+    }
+    HelperProcess helper("1");
+    tarsel::test::TempDir spoiled;
+    const fs::path unsignedClient = spoiled / "unsigned";
+    copyProgram(std::string(TARSEL_TEST_BIN_DIR) + "/tarsel-test-helper-client", unsignedClient);
+    fs::remove(unsignedClient.string() + ".sig");
+
+    // Each refusal came sooner after the last than the idle time-out: only activity that was
+    // served may postpone the exit.
+    constexpr auto patience = std::chrono::seconds(60); // only a helper kept alive reaches this
+    const auto giveUp = std::chrono::steady_clock::now() + patience;
+    while (!helper.hasExited() && std::chrono::steady_clock::now() < giveUp) {
+        EXPECT_THAT(runClient(unsignedClient, helper.dir.path()), StartsWith("error: "));
+    }
+    ASSERT_TRUE(helper.hasExited()) << "refused clients kept the helper alive";
+    const int status = helper.exitStatus();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_THAT(helper.lines().back(), HasSubstr("Idle; exiting."));
+}
+
 TEST(HelperProcess, AHelperWhoseFileWasReplacedRefusesNewClientsAndExitsWhenTheLastOneLeaves) {
     if (!tarsel::test::isRoot()) {
         GTEST_SKIP() << "needs root";

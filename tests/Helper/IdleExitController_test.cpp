@@ -71,5 +71,38 @@ TEST(IdleExitController, ARetiredHelperExitsWhenTheLastActivityEndsWithoutWaitin
     unused->sync([&](int64_t, bool) { EXPECT_EQ(idleExits.now(), 1); });
 }
 
+TEST(IdleExitController, AbandonedActivitiesDoNotPostponeTheExit) {
+    // Abandoned one after another, far sooner than the time-out: the exit still comes.
+    Exits exits;
+    auto idle = IdleExitController::make(20ms, exits.action());
+    idle->scheduleIdleExit();
+    while (exits.now() == 0) {
+        idle->beginActivity();
+        idle->abandonActivity();
+        idle->sync([](int64_t, bool) {});
+    }
+    idle->sync([&](int64_t active, bool) {
+        EXPECT_EQ(active, 0);
+        EXPECT_EQ(exits.now(), 1);
+    });
+
+    // Abandoned when no timer is armed (it went off meanwhile, or none was): the exit still comes.
+    Exits late;
+    auto unscheduled = IdleExitController::make(1ms, late.action());
+    unscheduled->beginActivity();
+    unscheduled->abandonActivity();
+    late.waitForOne();
+
+    // Abandoned while a served activity goes on: nothing ends, that one still holds the helper.
+    Exits held;
+    auto busy = IdleExitController::make(1ms, held.action());
+    busy->beginActivity();
+    busy->beginActivity();
+    busy->abandonActivity();
+    busy->sync([&](int64_t active, bool) { EXPECT_EQ(active, 1); });
+    busy->endActivity();
+    held.waitForOne();
+}
+
 } // namespace
 } // namespace Tarsel::Helper

@@ -95,10 +95,7 @@ std::optional<MountRecord> mountOf(const DiskArbitration::BlockRecord &record,
 std::optional<std::string> filesystemTypeOf(const DiskArbitration::BlockRecord &record,
                                             const std::optional<MountRecord> &mount) {
     if (mount) {
-        if ((mount->fsType == "fuseblk" || mount->fsType == "fuse") && record.idType == "ntfs") {
-            return "ntfs";
-        }
-        return systemFileSystemName(mount->fsType);
+        return mountedFileSystemName(mount->fsType, record.idType);
     }
     if (record.idUsage != "filesystem" || record.idType.empty()) {
         return std::nullopt;
