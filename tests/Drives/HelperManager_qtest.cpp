@@ -1,6 +1,7 @@
 // The helper manager against a service-manager double and a test helper on a real Unix socket.
 #include "Drives/HelperManager.h"
 
+#include "FakeDaemonService.h"
 #include "TestHelper.h"
 #include "tests/Support/AwaitTask.h"
 
@@ -10,38 +11,14 @@
 using namespace Tarsel;
 using namespace std::chrono_literals;
 using tarsel::test::awaitTask;
+using tarsel::test::FakeDaemonService;
+using tarsel::test::handshakeVersions;
 using tarsel::test::TestHelper;
 
 namespace {
 
 const QString outOfDate2 =
     QStringLiteral("The helper is out of date (protocol 2). It will update after it restarts.");
-
-class FakeDaemonService : public HelperDaemonService {
-public:
-    Status status() override { return status_; }
-    std::optional<std::string> registerService() override {
-        status_ = statusAfterRegistering;
-        return registerFailure;
-    }
-    std::optional<std::string> unregisterService() override {
-        if (!unregisterFailure)
-            status_ = Status::notRegistered;
-        return unregisterFailure;
-    }
-
-    Status status_ = Status::enabled;
-    Status statusAfterRegistering = Status::enabled;
-    std::optional<std::string> registerFailure;
-    std::optional<std::string> unregisterFailure;
-};
-
-// Answers handshakes with these protocol versions in turn (the last one from then on).
-TestHelper::Script versions(std::vector<int> answers) {
-    return [answers](int index, const std::string &) {
-        return TestHelper::handshake(answers[std::min<size_t>(index, answers.size() - 1)]);
-    };
-}
 
 // A manager of an enabled helper, with short waits.
 struct Fixture {
@@ -71,7 +48,7 @@ class HelperManagerTest : public QObject {
 
 private slots:
     void aCurrentHelperIsHealthy() {
-        Fixture f(dir_.path(), versions({3}));
+        Fixture f(dir_.path(), handshakeVersions({3}));
         QCOMPARE(f.manager.state(), HelperManager::State::enabled);
         QVERIFY(awaitTask(f.manager.verifyHelper()));
         QCOMPARE(f.manager.handshakeValues().value("helperVersion").toString(), QString("1.2"));
@@ -80,7 +57,7 @@ private slots:
     }
 
     void anOldHelperIsTriedAgainThenRestartedOnce() {
-        Fixture f(dir_.path(), versions({2}), {10ms, 300ms, 60});
+        Fixture f(dir_.path(), handshakeVersions({2}), {10ms, 300ms, 60});
         QSignalSpy restarting(&f.manager, &HelperManager::isRestartingChanged);
         QVERIFY(!awaitTask(f.manager.verifyHelper()));
         QCOMPARE(f.helper.requests().size(), size_t(2));
@@ -110,7 +87,7 @@ private slots:
     }
 
     void aRestartThatBringsTheCurrentHelperNeedsNoComputerRestart() {
-        Fixture f(dir_.path(), versions({2, 2, 3}));
+        Fixture f(dir_.path(), handshakeVersions({2, 2, 3}));
         QVERIFY(!awaitTask(f.manager.verifyHelper()));
         QVERIFY(f.manager.isRestarting());
         QTRY_VERIFY_WITH_TIMEOUT(!f.manager.isRestarting(), 600000);
@@ -128,7 +105,7 @@ private slots:
             QVERIFY(!f.manager.isRestarting());
         }
         {
-            Fixture f(dir_.path(), versions({2}));
+            Fixture f(dir_.path(), handshakeVersions({2}));
             f.service->status_ = HelperDaemonService::Status::notRegistered;
             f.manager.refreshStatus();
             QVERIFY(!awaitTask(f.manager.verifyHelper()));
@@ -137,7 +114,7 @@ private slots:
         }
         {
             // A helper that refuses connections looks like an old one retiring.
-            Fixture f(dir_.path(), versions({3}));
+            Fixture f(dir_.path(), handshakeVersions({3}));
             f.helper.stop();
             QVERIFY(!awaitTask(f.manager.verifyHelper()));
             QVERIFY(f.manager.isRestarting());
@@ -158,7 +135,7 @@ private slots:
     }
 
     void registeringAndUnregistering() {
-        Fixture f(dir_.path(), versions({3}));
+        Fixture f(dir_.path(), handshakeVersions({3}));
         // A failure after which the daemon waits for approval is no failure.
         f.service->registerFailure = "Operation not permitted";
         f.service->statusAfterRegistering = HelperDaemonService::Status::requiresApproval;

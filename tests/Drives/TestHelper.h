@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -110,6 +111,13 @@ private:
     std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
     std::unique_ptr<Platform::XPC::Listener> listener_;
 };
+
+// Answers handshakes with these protocol versions in turn (the last one from then on).
+inline TestHelper::Script handshakeVersions(std::vector<int> answers) {
+    return [answers](int index, const std::string &) {
+        return TestHelper::handshake(answers[std::min<size_t>(index, answers.size() - 1)]);
+    };
+}
 
 // A client of the test helper in `directory`, without privileges and without pinning.
 inline Tarsel::HelperClient::Settings testClientSettings(const QString &directory) {
