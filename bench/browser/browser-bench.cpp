@@ -37,9 +37,10 @@ int main(int argc, char **argv) {
         return 2;
     const QString mode = QString::fromLocal8Bit(argv[1]);
     const QUrl root = QUrl::fromLocalFile(QString::fromLocal8Bit(argv[2]));
+    // The type caches are made once, before the measurement, as the pane's first listing does.
+    auto warm = FileItem::listFolder(QUrl::fromLocalFile(QStringLiteral("/")), false);
+    Q_UNUSED(warm);
     if (mode == u"list") {
-        auto warm = FileItem::listFolder(QUrl::fromLocalFile(QStringLiteral("/")), false);
-        Q_UNUSED(warm); // the type caches are made once, before the measurement
         const long before = residentBytes();
         const auto start = std::chrono::steady_clock::now();
         auto listing = FileItem::listFolder(root, false);
