@@ -659,10 +659,15 @@ struct FuseServer::Operations {
         size_t used = 0;
         for (const NameCollector::Name &listed : names.names()) {
             fuse_entry_param entry{};
+            // The kernel asks for attributes at the start of every listing, also of callers that
+            // want only the names (ls -f): an entry it keeps already gets nothing but its name,
+            // which spares repeated listings a lookup per entry.
             const bool dots = listed.name == "." || listed.name == "..";
+            const bool kept = !dots && s.names_.keeps(ino, listed.name);
             FSItemPtr item;
             FSErrno error = 0;
-            uint64_t held = dots ? 0 : lookupHeld(s, directory, listed.name.c_str(), item, error);
+            uint64_t held =
+                dots || kept ? 0 : lookupHeld(s, directory, listed.name.c_str(), item, error);
             if (item && makeEntry(s, item, ino, listed.name.c_str(), entry) == 0)
                 known.push_back(entry.ino);
             else

@@ -17,7 +17,7 @@ bool KernelNames::grant(Inode folder, Inode item, std::string_view name) {
     }
     if (other)
         return false;
-    names.push_back(KernelName{folder, std::string(name)});
+    add(item, KernelName{folder, std::string(name)});
     return true;
 }
 
@@ -32,6 +32,7 @@ std::vector<KernelName> KernelNames::removed(Inode folder, Inode item, std::stri
         auto inFolder = std::stable_partition(
             names.begin(), names.end(), [&](const auto &entry) { return entry.folder != folder; });
         for (auto entry = inFolder; entry != names.end(); ++entry) {
+            erased(*entry);
             if (entry->name == name)
                 kept = true;
             else
@@ -48,15 +49,43 @@ std::vector<KernelName> KernelNames::removed(Inode folder, Inode item, std::stri
 
 void KernelNames::keep(Inode folder, Inode item, std::string_view name) {
     std::lock_guard guard(lock_);
-    std::vector<KernelName> &names = names_[item];
+    const std::vector<KernelName> &names = names_[item];
     KernelName entry{folder, std::string(name)};
     if (std::find(names.begin(), names.end(), entry) == names.end())
-        names.push_back(std::move(entry));
+        add(item, std::move(entry));
 }
 
 void KernelNames::forget(Inode item) {
     std::lock_guard guard(lock_);
-    names_.erase(item);
+    auto found = names_.find(item);
+    if (found == names_.end())
+        return;
+    for (const KernelName &entry : found->second)
+        erased(entry);
+    names_.erase(found);
+}
+
+bool KernelNames::keeps(Inode folder, std::string_view name) const {
+    std::lock_guard guard(lock_);
+    return kept_.count(key(folder, name)) != 0;
+}
+
+std::string KernelNames::key(Inode folder, std::string_view name) {
+    std::string text = std::to_string(folder);
+    text.push_back('/'); // never in a name
+    text.append(name);
+    return text;
+}
+
+void KernelNames::add(Inode item, KernelName entry) {
+    ++kept_[key(entry.folder, entry.name)];
+    names_[item].push_back(std::move(entry));
+}
+
+void KernelNames::erased(const KernelName &entry) {
+    auto found = kept_.find(key(entry.folder, entry.name));
+    if (found != kept_.end() && --found->second == 0)
+        kept_.erase(found);
 }
 
 size_t KernelNames::size() const {
