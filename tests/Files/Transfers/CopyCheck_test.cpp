@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
 #include <thread>
 
 using namespace tarsel::test;
@@ -102,6 +105,108 @@ TEST(CopyCheckTest, FolderComparesItsRegularFiles) {
     control.cancel();
     writeFile(dir / "copy" / "2021" / "IMG_0001.JPG", "photo");
     EXPECT_EQ(CopyCheck::check(dir / "src", dir / "copy", skip, control, {}), Result::cancelled());
+}
+
+// A folder of small files, checked by several checkers at once. `held` names paths whose reads
+// wait until `release` says so, to put checks of later files ahead of them.
+struct ManyFiles {
+    ShmDir dir;
+    std::vector<std::string> names;
+    FaultIO io;
+    std::mutex lock;
+    std::condition_variable changed;
+    std::set<std::string> held, read, waiting;
+    bool released = false;
+
+    explicit ManyFiles(int count) {
+        fs::create_directories(dir / "src" / "sub");
+        fs::create_directories(dir / "copy" / "sub");
+        for (int i = 0; i < count; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "sub/f%02d", i);
+            names.push_back(name);
+            const std::string data = randomBytes(5000 + static_cast<size_t>(i), 10u + i);
+            writeFile(dir / "src" / name, data);
+            writeFile(dir / "copy" / name, data);
+        }
+        io.onRead = [this](const std::string &path) {
+            std::unique_lock guard(lock);
+            read.insert(path);
+            changed.notify_all();
+            if (!held.contains(path))
+                return;
+            waiting.insert(path);
+            changed.notify_all();
+            // Bounded only so that a check that never reads ahead fails instead of hanging.
+            changed.wait_for(guard, std::chrono::seconds(60), [&] { return released; });
+        };
+    }
+    std::string copyOf(int i) { return (dir / "copy" / names[static_cast<size_t>(i)]).string(); }
+    std::string sourceOf(int i) { return (dir / "src" / names[static_cast<size_t>(i)]).string(); }
+    void corrupt(int i) {
+        const std::string path = copyOf(i);
+        const int fd = ::open(path.c_str(), O_WRONLY);
+        ASSERT_EQ(::pwrite(fd, "X", 1, 100), 1);
+        ::close(fd);
+    }
+    // Waits until `done` holds (or a minute has passed) and tells whether it does.
+    bool waitFor(const std::function<bool()> &done) {
+        std::unique_lock guard(lock);
+        return changed.wait_for(guard, std::chrono::seconds(60), done);
+    }
+    void release() {
+        std::lock_guard guard(lock);
+        released = true;
+        changed.notify_all();
+    }
+};
+
+// Results are taken in walk order: an early file that differs is the one reported, though
+// later files (one of them differing too) were checked while its own read was held back.
+TEST(CopyCheckTest, FolderReportsTheFirstDifferenceInWalkOrder) {
+    for (const bool unreadable : {false, true}) {
+        SCOPED_TRACE(unreadable ? "unreadable" : "mismatch");
+        ManyFiles files(40);
+        files.corrupt(30);
+        if (unreadable)
+            files.io.failReadOf = "f03";
+        else
+            files.corrupt(3);
+        files.held = {files.sourceOf(3)}; // the original is read first
+        ScopedFileIO scoped(files.io);
+        TransferControl control;
+        std::thread releaser([&] {
+            const bool ahead = files.waitFor([&] { return files.read.contains(files.copyOf(30)); });
+            EXPECT_TRUE(ahead) << "later files are checked while an earlier one waits";
+            files.release();
+        });
+        int64_t progress = 0;
+        const Result result = CopyCheck::check(files.dir / "src", files.dir / "copy", {}, control,
+                                               [&](int64_t bytes) { progress = bytes; });
+        releaser.join();
+        if (unreadable)
+            EXPECT_EQ(result, Result::unreadable(files.copyOf(3), "sub/f03", EIO));
+        else
+            EXPECT_EQ(result, Result::mismatch(files.copyOf(3), "sub/f03"));
+        EXPECT_EQ(progress, 5000 + 5001 + 5002) << "only the files before it count as checked";
+    }
+}
+
+// A stop while several checks wait at the drive ends the check as cancelled, never as a match.
+TEST(CopyCheckTest, StopWhileSeveralChecksAreInFlight) {
+    ManyFiles files(20);
+    for (int i = 0; i < 20; ++i)
+        files.held.insert(files.copyOf(i));
+    ScopedFileIO scoped(files.io);
+    TransferControl control;
+    std::thread stopper([&] {
+        EXPECT_TRUE(files.waitFor([&] { return files.waiting.size() >= 2; }));
+        control.cancel();
+        files.release();
+    });
+    const Result result = CopyCheck::check(files.dir / "src", files.dir / "copy", {}, control, {});
+    stopper.join();
+    EXPECT_EQ(result, Result::cancelled());
 }
 
 // Both sides at once from 8 MiB on, one after the other below; the original's reads show where.

@@ -345,6 +345,35 @@ TEST(CopyEngineTest, VerifyFindsACopyThatDiffers) {
     EXPECT_TRUE(sawChecking) << "while checked, the entry counts as copied in full";
 }
 
+// Files of a folder are checked several at once, but the first difference in walk order ends the
+// run: it names that file, and neither later files nor later entries count as finished.
+TEST(CopyEngineTest, VerifyReportsTheFirstDifferenceAndNothingAfterIt) {
+    ShmDir dir;
+    fs::create_directories(dir / "src");
+    for (int i = 0; i < 40; ++i)
+        writeFile(dir / "src" / ("f" + std::to_string(100 + i)), randomBytes(3000, 20u + i));
+    writeFile(dir / "later", "the next entry");
+    Copying run;
+    FaultIO io;
+    io.onWrite = [&](const std::string &name, off_t) {
+        if (name == "f103" || name == "f130") {
+            const int fd = ::open((dir / "dest" / name).c_str(), O_WRONLY);
+            ASSERT_EQ(::pwrite(fd, "X", 1, 10), 1);
+            ::close(fd);
+        }
+    };
+    ScopedFileIO scoped(io);
+    const Outcome outcome =
+        run({entry(dir / "src", dir / "dest"), entry(dir / "later", dir / "later copy")}, true);
+    EXPECT_EQ(outcome.checkFailed, (CopyEngine::CheckFailure{"f103", true, 0}));
+    EXPECT_EQ(outcome.stoppedAt, 0);
+    EXPECT_TRUE(outcome.finished.empty());
+    EXPECT_EQ(outcome.leftover, dir / "dest (incomplete)");
+    EXPECT_FALSE(fs::exists(dir / "dest (incomplete)" / "f103"));
+    EXPECT_TRUE(fs::exists(dir / "dest (incomplete)" / "f102"));
+    EXPECT_FALSE(fs::exists(dir / "later copy"));
+}
+
 TEST(CopyEngineTest, VerifiedRunCountsCheckedBytes) {
     ShmDir dir;
     writeFile(dir / "a", randomBytes(9 << 20, 6));

@@ -24,6 +24,7 @@ public:
     bool noRangeCopy = false; // copy_file_range answers EXDEV, as between volumes
     std::function<void(const std::string &)> onOpen;         // the file's name, before it is opened
     std::function<void(const std::string &, off_t)> onWrite; // name, offset, after a write
+    std::function<void(const std::string &)> onRead;         // the file's full path, before a read
 
     int openat(int dirFd, const char *name, int flags, mode_t mode) override {
         if (onOpen)
@@ -32,6 +33,8 @@ public:
     }
     ssize_t pread(int fd, void *buffer, size_t count, off_t offset) override {
         const std::string name = nameOf(fd);
+        if (onRead)
+            onRead(pathOf(fd));
         {
             std::lock_guard guard(lock_);
             readers_[name].insert(std::this_thread::get_id());
@@ -80,15 +83,14 @@ public:
         return reads_[name];
     }
 
-    static std::string nameOf(int fd) {
+    static std::string pathOf(int fd) {
         char target[4096];
         const ssize_t length =
             ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target - 1);
-        if (length <= 0)
-            return {};
-        return std::filesystem::path(std::string(target, static_cast<size_t>(length)))
-            .filename()
-            .string();
+        return length <= 0 ? std::string() : std::string(target, static_cast<size_t>(length));
+    }
+    static std::string nameOf(int fd) {
+        return std::filesystem::path(pathOf(fd)).filename().string();
     }
 
 private:
