@@ -3,6 +3,7 @@
 #include "Drives/Localized.h"
 #include "Platform/Concurrency/Concurrency.h"
 
+#include <QLocale>
 #include <QMetaObject>
 
 #include <algorithm>
@@ -27,6 +28,19 @@ DriveListViewModel::DriveListViewModel(DriveListServices &services, QObject *par
 
 DriveListViewModel::DriveListViewModel(DriveListServices &services, Timing timing, QObject *parent)
     : QObject(parent), services_(services), timing_(timing) {
+    byteCount = [](int64_t bytes) {
+        return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
+    };
+    for (auto changed :
+         {&DriveListViewModel::drivesChanged, &DriveListViewModel::busyDrivesChanged,
+          &DriveListViewModel::pendingWriteChanged, &DriveListViewModel::ejectingDrivesChanged,
+          &DriveListViewModel::maintenanceDisksChanged,
+          &DriveListViewModel::reopenAfterUpdateChanged}) {
+        connect(this, changed, this, [this] {
+            ++revision_;
+            emit stateChanged();
+        });
+    }
     lookedForUnmountedAfterUpdate_ = !services_.updatedAtLaunch();
     autoEnableWriteAccess_ = services_.autoEnableWriteAccess().value_or(true);
 
@@ -69,6 +83,8 @@ void DriveListViewModel::setMaintenanceDisks(std::set<std::string> disks) {
 void DriveListViewModel::setPresentedError(std::optional<DriveOperationError> error) {
     presentedError_ = std::move(error);
     emit presentedErrorChanged();
+    ++revision_;
+    emit stateChanged();
 }
 
 void DriveListViewModel::setAutoEnableWriteAccess(bool enabled) {
@@ -519,6 +535,200 @@ QCoro::Task<> DriveListViewModel::reopen(Drive drive, bool readWrite, bool unmou
     co_await rescanning;
     if (self)
         clearMarks(drive.bsdName);
+}
+
+// QML
+
+namespace {
+
+QString accessName(Access access) {
+    switch (access) {
+    case Access::notMounted:
+        return QStringLiteral("notMounted");
+    case Access::readOnlySystem:
+        return QStringLiteral("readOnlySystem");
+    case Access::readOnlyTarsel:
+        return QStringLiteral("readOnlyTarsel");
+    case Access::readWrite:
+        return QStringLiteral("readWrite");
+    case Access::native:
+        break;
+    }
+    return QStringLiteral("native");
+}
+
+std::optional<DriveLockReason> lockReasonFromName(const QString &name) {
+    if (name == QLatin1String("setupIncomplete"))
+        return DriveLockReason::setupIncomplete;
+    if (name == QLatin1String("finishingUpdate"))
+        return DriveLockReason::finishingUpdate;
+    if (name == QLatin1String("restartNeeded"))
+        return DriveLockReason::restartNeeded;
+    return std::nullopt;
+}
+
+QString q(const std::string &text) {
+    return QString::fromStdString(text);
+}
+
+QString q(const std::optional<std::string> &text) {
+    return text ? QString::fromStdString(*text) : QString();
+}
+
+} // namespace
+
+std::optional<Drive> DriveListViewModel::drive(const QString &bsdName) const {
+    for (const Drive &drive : drives_) {
+        if (q(drive.bsdName) == bsdName)
+            return drive;
+    }
+    return std::nullopt;
+}
+
+QVariantMap DriveListViewModel::driveMap(const QString &bsdName) const {
+    const auto found = drive(bsdName);
+    if (!found)
+        return {};
+    const Drive &d = *found;
+    const DriveViewState state = viewState(d);
+    QVariantMap map{
+        {"bsdName", q(d.bsdName)},
+        {"name", q(d.name)},
+        {"format", q(d.format)},
+        {"deviceNode", q(d.deviceNode)},
+        {"wholeDisk", q(d.wholeDisk)},
+        {"access", accessName(d.access)},
+        {"displayedAccess", accessName(state.displayedAccess)},
+        {"nativeWritable", d.nativeWritable},
+        {"isEjectable", d.isEjectable},
+        {"totalSize", static_cast<double>(d.totalSize)},
+        {"isSwitching", state.isSwitching},
+        {"isEjecting", state.isEjecting},
+        {"isBusy", state.isBusy},
+        {"awaitingReopen", state.awaitingReopen},
+        {"symbol", symbolName(d)},
+        {"rowStatus", rowStatusText(state, byteCount)},
+        {"rowBarWritable", rowBarWritable(state)},
+        {"usedFraction", usedFraction(d)},
+        {"usedPercent", usedPercent(d)},
+        {"dropWritable", dropWritable(state)},
+        {"pageStatus", pageStatusText(state)},
+        {"dotColor", statusDotColor(state)},
+    };
+    switch (rowBar(state)) {
+    case RowBar::indeterminate:
+        map["rowBar"] = QStringLiteral("indeterminate");
+        break;
+    case RowBar::track:
+        map["rowBar"] = QStringLiteral("track");
+        break;
+    case RowBar::usage:
+        map["rowBar"] = QStringLiteral("usage");
+        break;
+    }
+    if (d.mountPoint)
+        map["mountPoint"] = q(d.mountPoint);
+    QVariantMap capacity{{"total", byteCount(d.totalSize)}};
+    if (d.freeSpace) {
+        map["freeSpace"] = static_cast<double>(*d.freeSpace);
+        const CapacitySplit split = splitCapacity(byteCount(*d.freeSpace));
+        capacity["number"] = split.number;
+        capacity["unit"] = split.unit;
+        capacity["used"] = byteCount(d.totalSize - *d.freeSpace);
+        capacity["free"] = byteCount(*d.freeSpace);
+    }
+    map["capacity"] = capacity;
+    QVariantList details;
+    for (const DetailRow &row : detailRows(d))
+        details.append(QVariantMap{{"label", row.label}, {"value", row.value}});
+    map["details"] = details;
+    const NativeAccessTexts native = nativeAccessTexts(d);
+    map["native"] = QVariantMap{
+        {"symbol", native.symbol}, {"label", native.label}, {"explanation", native.explanation}};
+    return map;
+}
+
+QVariantList DriveListViewModel::driveMaps() const {
+    QVariantList maps;
+    for (const Drive &drive : drives_)
+        maps.append(driveMap(q(drive.bsdName)));
+    return maps;
+}
+
+QVariantMap DriveListViewModel::presentedErrorMap() const {
+    if (!presentedError_)
+        return {};
+    const DriveOperationError &error = *presentedError_;
+    QVariantMap map{
+        {"id", error.id.toString(QUuid::WithoutBraces)},
+        {"bsdName", q(error.drive.bsdName)},
+        {"operation", error.operation.kind == DriveOperationError::Operation::Kind::eject
+                          ? QStringLiteral("eject")
+                          : QStringLiteral("switchAccess")},
+        {"enabling", error.operation.enabling},
+        {"message", q(error.message)},
+        {"canForce", error.canForce},
+    };
+    if (error.recovery)
+        map["recovery"] = q(error.recovery);
+    if (error.detail)
+        map["detail"] = q(error.detail);
+    return map;
+}
+
+QString DriveListViewModel::rowAccessory(const QString &bsdName, bool hovering) const {
+    const auto found = drive(bsdName);
+    if (!found)
+        return {};
+    switch (Tarsel::rowAccessory(viewState(*found), hovering)) {
+    case RowAccessory::spinner:
+        return QStringLiteral("spinner");
+    case RowAccessory::ejectButton:
+        return QStringLiteral("eject");
+    case RowAccessory::readWriteDot:
+        return QStringLiteral("dot");
+    case RowAccessory::lock:
+        return QStringLiteral("lock");
+    case RowAccessory::none:
+        break;
+    }
+    return QStringLiteral("none");
+}
+
+QString DriveListViewModel::accessLine(const QString &bsdName, const QString &lockReason) const {
+    const auto found = drive(bsdName);
+    return found ? accessStateLine(viewState(*found), lockReasonFromName(lockReason)) : QString();
+}
+
+QString DriveListViewModel::kicker(const QString &bsdName, const QString &languageCode) const {
+    const auto found = drive(bsdName);
+    return found ? Tarsel::kicker(*found, languageCode) : QString();
+}
+
+QString DriveListViewModel::lockReasonName(bool setupComplete, bool finishingUpdate,
+                                           bool restartNeeded) const {
+    const auto reason = lockReason(setupComplete, finishingUpdate, restartNeeded);
+    if (!reason)
+        return {};
+    switch (*reason) {
+    case DriveLockReason::setupIncomplete:
+        return QStringLiteral("setupIncomplete");
+    case DriveLockReason::finishingUpdate:
+        return QStringLiteral("finishingUpdate");
+    case DriveLockReason::restartNeeded:
+        return QStringLiteral("restartNeeded");
+    }
+    return {};
+}
+
+void DriveListViewModel::setWriteAccess(bool enabling, const QString &bsdName, bool force) {
+    if (const auto found = drive(bsdName))
+        setWriteAccess(enabling, *found, force);
+}
+
+void DriveListViewModel::eject(const QString &bsdName, bool force) {
+    if (const auto found = drive(bsdName))
+        eject(*found, force);
 }
 
 // Helpers

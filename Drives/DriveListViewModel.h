@@ -18,6 +18,8 @@
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
+#include <QVariantList>
+#include <QVariantMap>
 
 #include <qcoro/qcorotask.h>
 
@@ -36,6 +38,11 @@ class DriveListViewModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool autoEnableWriteAccess READ autoEnableWriteAccess WRITE setAutoEnableWriteAccess
                    NOTIFY autoEnableWriteAccessChanged)
+    // For QML: every drive as a map of what its views show (driveMap), and a count that grows at
+    // every change of any drive's state, for bindings that call the invokables below.
+    Q_PROPERTY(QVariantList drives READ driveMaps NOTIFY stateChanged)
+    Q_PROPERTY(int revision READ revision NOTIFY stateChanged)
+    Q_PROPERTY(QVariantMap presentedError READ presentedErrorMap NOTIFY presentedErrorChanged)
 
 public:
     using Access = Drive::Access;
@@ -88,6 +95,30 @@ public:
     // What the views show of a drive now.
     DriveViewState viewState(const Drive &drive) const;
 
+    // QML's view of the model. Drives are named by their BSD name; a lock reason by its case
+    // name ("setupIncomplete", "finishingUpdate", "restartNeeded"), or an empty text for none.
+    // Each drive map holds bsdName, name, format, deviceNode, wholeDisk, access, displayedAccess
+    // (case names), nativeWritable, isEjectable, totalSize, freeSpace (absent when unknown),
+    // mountPoint (absent when not mounted), isSwitching, isEjecting, isBusy, awaitingReopen,
+    // symbol, rowStatus, rowBar ("indeterminate", "track", "usage"), rowBarWritable, usedFraction,
+    // usedPercent, dropWritable, pageStatus, dotColor, capacity (free number and unit, total,
+    // used and free texts), details (label and value pairs) and native (symbol, label,
+    // explanation).
+    QVariantList driveMaps() const;
+    int revision() const { return revision_; }
+    QVariantMap presentedErrorMap() const;
+    Q_INVOKABLE QVariantMap driveMap(const QString &bsdName) const;
+    Q_INVOKABLE QString rowAccessory(const QString &bsdName, bool hovering) const;
+    Q_INVOKABLE QString accessLine(const QString &bsdName, const QString &lockReason) const;
+    Q_INVOKABLE QString kicker(const QString &bsdName, const QString &languageCode) const;
+    Q_INVOKABLE QString lockReasonName(bool setupComplete, bool finishingUpdate,
+                                       bool restartNeeded) const;
+    Q_INVOKABLE void setWriteAccess(bool enabling, const QString &bsdName, bool force);
+    Q_INVOKABLE void eject(const QString &bsdName, bool force);
+    Q_INVOKABLE void dismissError() { setPresentedError(std::nullopt); }
+    // How the views write byte counts; the app sets its own.
+    ByteCountText byteCount;
+
     // Takes a new drive list and runs automatic enabling.
     void apply(std::vector<Drive> drives);
 
@@ -128,6 +159,7 @@ signals:
     void presentedErrorChanged();
     void autoEnableWriteAccessChanged();
     void reopenAfterUpdateChanged();
+    void stateChanged();
 
 private:
     // Sleeps `duration` (a stop ends it without effect), then clears the pending task's field
@@ -146,8 +178,11 @@ private:
     bool olderThan(const QDateTime &then, Seconds age) const;
     QCoro::Task<> refreshAndApply();
 
+    std::optional<Drive> drive(const QString &bsdName) const;
+
     DriveListServices &services_;
     Timing timing_;
+    int revision_ = 0;
 
     std::vector<Drive> drives_;
     std::set<std::string> busyDrives_;

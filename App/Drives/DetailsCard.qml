@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Layouts
+import Tarsel.Design
+
+// The drive's format, connection, device name and mount point.
+Card {
+    id: root
+
+    property var drive // a drive map of the DriveListViewModel
+
+    padding: 20
+    cornerRadius: 16
+
+    Column {
+        width: root.width - 2 * root.padding
+        spacing: 14
+        Text {
+            text: qsTranslate("Tarsel", "Details")
+            color: Theme.text
+            font: Theme.systemFont(15, Font.DemiBold)
+        }
+        GridLayout {
+            width: parent.width
+            columns: 2
+            columnSpacing: 18
+            rowSpacing: 10
+            Repeater {
+                model: root.drive.details
+                delegate: Text {
+                    required property var modelData
+                    required property int index
+                    Layout.row: index
+                    Layout.column: 0
+                    text: modelData.label
+                    color: Theme.textSecondary
+                    font: Theme.systemFont(13)
+                }
+            }
+            Repeater {
+                model: root.drive.details
+                delegate: TextEdit {
+                    required property var modelData
+                    required property int index
+                    objectName: "detail" + index
+                    Layout.row: index
+                    Layout.column: 1
+                    Layout.fillWidth: true
+                    text: modelData.value
+                    readOnly: true
+                    selectByMouse: true
+                    color: Theme.text
+                    font: Theme.namedFont("JetBrainsMono-Medium", 12)
+                    wrapMode: TextEdit.NoWrap
+                    clip: true
+                }
+            }
+        }
+    }
+}

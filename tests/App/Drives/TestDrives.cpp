@@ -1,0 +1,61 @@
+#include "TestDrives.h"
+
+#include <QTest>
+
+namespace Tarsel::test {
+
+TestDrives::TestDrives() {
+    reset();
+}
+
+void TestDrives::reset() {
+    model_.reset();
+    fake_ = std::make_unique<FakeDriveListServices>();
+    fake_->storedAutoEnable = false;
+    DriveListViewModel::Timing timing;
+    timing.automaticRetry = timing.restoreRetry = timing.updateHold =
+        DriveListViewModel::Seconds(3600);
+    model_ = std::make_unique<DriveListViewModel>(*fake_, timing);
+    model_->byteCount = [](int64_t bytes) {
+        return QString::number(static_cast<double>(bytes) / 1e9) + QStringLiteral(" GB");
+    };
+}
+
+void TestDrives::show(const QVariantList &drives) {
+    static const QStringList accesses = {"notMounted", "readOnlySystem", "readOnlyTarsel",
+                                         "readWrite", "native"};
+    fake_->world.clear();
+    for (const QVariant &entry : drives) {
+        const QVariantMap map = entry.toMap();
+        Drive drive;
+        drive.bsdName = map.value("bsdName").toString().toStdString();
+        drive.wholeDisk = drive.bsdName.substr(0, 3);
+        drive.deviceNode = "/dev/" + drive.bsdName;
+        drive.name = map.value("name", "DATA").toString().toStdString();
+        drive.format = map.value("format", "NTFS").toString().toStdString();
+        drive.totalSize = map.value("total", 64e9).toLongLong();
+        drive.volumeUUID = "UUID-" + drive.bsdName;
+        drive.isEjectable = true;
+        drive.access = static_cast<Drive::Access>(accesses.indexOf(map.value("access").toString()));
+        drive.nativeWritable = map.value("nativeWritable").toBool();
+        if (map.contains("bus"))
+            drive.busProtocol = map.value("bus").toString().toStdString();
+        if (drive.access != Drive::Access::notMounted)
+            drive.mountPoint = "/media/test/" + drive.name;
+        if (map.contains("free"))
+            drive.freeSpace = map.value("free").toLongLong();
+        fake_->world.push_back(drive);
+    }
+    fake_->publish();
+    if (!QTest::qWaitFor([&] { return model_->drives() == fake_->world; }, 30'000))
+        qWarning("the model did not take the drives");
+}
+
+void TestDrives::beginSwitch(const QString &bsdName, bool enabling) {
+    for (const Drive &drive : model_->drives()) {
+        if (drive.bsdName == bsdName.toStdString())
+            model_->beginSwitch(drive, enabling, false);
+    }
+}
+
+} // namespace Tarsel::test

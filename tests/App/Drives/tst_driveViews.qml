@@ -1,0 +1,160 @@
+import QtQuick
+import QtTest
+import Tarsel.Design
+import Tarsel.Drives
+import Tarsel.Drives.Testing
+
+Item {
+    id: scene
+    width: 720
+    height: 900
+
+    Rectangle { anchors.fill: parent; color: Theme.background }
+
+    Component { id: accessCard; AccessCard { width: 360; drives: TestDrives.model } }
+    Component { id: nativeCard; NativeAccessCard { width: 360 } }
+    Component { id: detailsCard; DetailsCard { width: 360 } }
+    Component { id: driveRow; DriveRow { width: 260; drives: TestDrives.model } }
+    Component { id: banner; LockBanner { width: 600 } }
+    Component { id: empty; EmptyDrivesView { width: 720; height: 700 } }
+
+    TestCase {
+        name: "DriveViews"
+        when: windowShown
+
+        function near(got, expected, tolerance) {
+            const t = tolerance === undefined ? 0.03 : tolerance
+            return Math.abs(got.r - expected.r) <= t && Math.abs(got.g - expected.g) <= t
+                && Math.abs(got.b - expected.b) <= t
+        }
+        function init() { TestDrives.reset() }
+
+        function test_accessCard_data() {
+            return [
+                { tag: "setup wins over the drive", access: "notMounted", lock: "setupIncomplete",
+                  line: "Finish setup to turn on writing.", on: false },
+                { tag: "read-only", access: "readOnlySystem", lock: "", on: false,
+                  line: "Nothing on this drive can be changed. Flip to Read & Write to edit it." },
+                { tag: "read and write", access: "readWrite", lock: "", on: true,
+                  line: "Files on this drive can be created, changed and deleted." },
+                { tag: "restart", access: "readWrite", lock: "restartNeeded", on: true,
+                  line: "Restart your computer to finish the update. Writing turns back on after that." },
+            ]
+        }
+        function test_accessCard(data) {
+            TestDrives.show([{ bsdName: "sdb1", access: data.access, free: 12.3e9 }])
+            const card = createTemporaryObject(accessCard, scene, { bsdName: "sdb1", lockReason: data.lock })
+            compare(findChild(card, "line").text, data.line)
+            const toggle = findChild(card, "accessSwitch")
+            compare(toggle.isOn, data.on)
+            compare(toggle.enabled, data.lock === "")
+            verify(!findChild(card, "switching").visible)
+        }
+
+        function test_flippingTheSwitchShowsTheWayAtOnceAndTheResultAfter() {
+            TestDrives.show([{ bsdName: "sdb1", access: "readOnlySystem", free: 12.3e9 }])
+            const card = createTemporaryObject(accessCard, scene, { bsdName: "sdb1" })
+            const toggle = findChild(card, "accessSwitch")
+            mouseClick(toggle)
+            // Pending: the switch on, the title's spinner, the switching line.
+            compare(toggle.isOn, true)
+            compare(findChild(card, "line").text, "Turning on write access. This takes a moment.")
+            verify(card.drive.isSwitching)
+            // After the rescan, the drive's own state.
+            tryCompare(findChild(card, "line"), "text",
+                       "Files on this drive can be created, changed and deleted.", 30000)
+            compare(toggle.isOn, true)
+            tryCompare(findChild(card, "switching"), "visible", false)
+        }
+
+        function test_nativeCards() {
+            TestDrives.show([{ bsdName: "sdc1", access: "native", format: "ext4", nativeWritable: true, free: 1e9 },
+                             { bsdName: "sdd1", access: "native", format: "vfat", nativeWritable: false, free: 1e9 }])
+            const writable = createTemporaryObject(nativeCard, scene, { drive: TestDrives.model.driveMap("sdc1") })
+            compare(findChild(writable, "symbol").name, "checkmark")
+            compare(findChild(writable, "label").text, "Read and write, built into Linux")
+            verify(findChild(writable, "explanation").text.startsWith("ext4 drives work on every Linux computer"))
+            const locked = createTemporaryObject(nativeCard, scene, { drive: TestDrives.model.driveMap("sdd1") })
+            compare(findChild(locked, "symbol").name, "lock.fill")
+            compare(findChild(locked, "label").text, "Read-only")
+        }
+
+        function test_detailsOfAnUnmountedDrive() {
+            TestDrives.show([{ bsdName: "sdb1", access: "notMounted" }])
+            const card = createTemporaryObject(detailsCard, scene, { drive: TestDrives.model.driveMap("sdb1") })
+            compare(findChild(card, "detail0").text, "NTFS")
+            compare(findChild(card, "detail1").text, "—")
+            compare(findChild(card, "detail2").text, "sdb1")
+            compare(findChild(card, "detail3").text, "Not mounted")
+        }
+
+        function test_rows_data() {
+            return [
+                { tag: "read-only", access: "readOnlySystem", status: "NTFS · Read-only · 12.3 GB free",
+                  accessory: "lock", bar: "usageBar" },
+                { tag: "read and write", access: "readWrite", status: "NTFS · Read & write · 12.3 GB free",
+                  accessory: "dot", bar: "usageBar" },
+                { tag: "switching on", access: "readOnlySystem", switchTo: true,
+                  status: "Switching to read & write…", accessory: "spinner", bar: "indeterminateBar" },
+            ]
+        }
+        function test_rows(data) {
+            TestDrives.show([{ bsdName: "sdb1", access: data.access, free: 12.3e9 }])
+            if (data.switchTo !== undefined)
+                TestDrives.beginSwitch("sdb1", data.switchTo)
+            const row = createTemporaryObject(driveRow, scene, { bsdName: "sdb1" })
+            compare(findChild(row, "status").text, data.status)
+            compare(row.accessory, data.accessory)
+            for (const bar of ["usageBar", "indeterminateBar", "track"])
+                compare(findChild(row, bar).visible, bar === data.bar, bar)
+            compare(row.Accessible.name, "DATA, " + data.status)
+        }
+
+        function test_aReadAndWriteRowsBarIsOrangeAndAReadOnlyOneGrey() {
+            TestDrives.show([{ bsdName: "sdb1", access: "readWrite", free: 0 },
+                             { bsdName: "sdc1", access: "readOnlySystem", free: 0 }])
+            const writable = createTemporaryObject(driveRow, scene, { bsdName: "sdb1", y: 0 })
+            const readOnly = createTemporaryObject(driveRow, scene, { bsdName: "sdc1", y: 100 })
+            waitForRendering(readOnly)
+            for (const [row, orange] of [[writable, true], [readOnly, false]]) {
+                const bar = findChild(row, "usageBar")
+                const at = bar.mapToItem(row, bar.width / 2, 2)
+                const pixel = grabImage(row).pixel(at.x, at.y)
+                if (orange)
+                    verify(pixel.r > 0.8 && pixel.g < 0.6, "orange " + pixel)
+                else
+                    verify(near(pixel, Qt.rgba(0x8E / 255, 0x8E / 255, 0x93 / 255, 1), 0.05), "grey " + pixel)
+            }
+        }
+
+        function test_bannersByReason_data() {
+            return [
+                { tag: "setup", reason: "setupIncomplete", title: "Finish setup to write to drives",
+                  button: "Open Setup", progress: false },
+                { tag: "finishing", reason: "finishingUpdate", title: "Finishing the update",
+                  button: "Restart Now", progress: true },
+                { tag: "restart", reason: "restartNeeded", title: "Restart your computer to finish the update",
+                  button: "Restart Now", progress: false },
+            ]
+        }
+        function test_bannersByReason(data) {
+            let acted = 0
+            const view = createTemporaryObject(banner, scene, { reason: data.reason, action: function() { acted++ } })
+            compare(findChild(view, "title").text, data.title)
+            compare(findChild(view, "progress").visible, data.progress)
+            const button = findChild(view, "button")
+            compare(button.text, data.button)
+            mouseClick(button)
+            compare(acted, 1)
+            if (data.progress)
+                compare(findChild(view, "stage").text, "Checking the new version…")
+        }
+
+        function test_emptyState() {
+            const view = createTemporaryObject(empty, scene)
+            compare(findChild(view, "title").text, "Plug in a drive")
+            compare(findChild(view, "drawing").width, 330)
+            verify(findChild(view, "lead").text.startsWith("Tarsel is listening."))
+        }
+    }
+}
