@@ -303,7 +303,7 @@ TEST(HelperService, UnmountFallsBackToUmountLazilyForTarselWhenForced) {
     const fs::path mountPoint = fake.dir / "media" / "u" / "Backup";
     fs::create_directories(mountPoint);
     fake.mounts->push_back(
-        {.mountPoint = mountPoint, .device = "/dev/disk4s1", .fsType = "tarsel"});
+        {.mountPoint = mountPoint, .device = "/dev/disk4s1", .fsType = "tarsel", .isFUSE = true});
     writeFile(fake.dir / "bin" / "diskutil.status", "1");
     writeFile(fake.dir / "bin" / "diskutil.output", "Volume is busy\n");
     InProcessService client(fake.system());
@@ -323,6 +323,28 @@ TEST(HelperService, UnmountFallsBackToUmountLazilyForTarselWhenForced) {
     EXPECT_EQ(*envelope->error, (HelperError{HelperError::Code::deviceBusy,
                                              "The drive is in use and couldn't be unmounted.",
                                              "Volume is busy\ntarget is busy"}));
+}
+
+TEST(HelperService, AForcedUnmountOfNTFSIsLazyOnlyWhenAFUSEServerServesIt) {
+    // ntfs-3g's mounts read as ntfs like the kernel's driver: forcing them would abort the server.
+    for (const bool isFUSE : {true, false}) {
+        SCOPED_TRACE(isFUSE ? "ntfs-3g" : "the kernel's driver");
+        FakeSystem fake;
+        fake.addDisk(backup);
+        const fs::path mountPoint = fake.dir / "media" / "u" / "Backup";
+        fs::create_directories(mountPoint);
+        fake.mounts->push_back({.mountPoint = mountPoint,
+                                .device = "/dev/disk4s1",
+                                .fsType = "ntfs",
+                                .isFUSE = isFUSE});
+        writeFile(fake.dir / "bin" / "diskutil.status", "1");
+        InProcessService client(fake.system());
+        EXPECT_EQ(client.send(R"({"unmount":{"_0":{"bsdName":"disk4s1","force":true}}})"),
+                  R"({"value":{"unmounted":true}})");
+        EXPECT_EQ(fake.commands(), "diskutil unmount force " + mountPoint.string() + "\n" +
+                                       "umount " + (isFUSE ? "-l " : "-f ") + mountPoint.string() +
+                                       "\n");
+    }
 }
 
 } // namespace
