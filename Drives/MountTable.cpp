@@ -48,7 +48,10 @@ MountEntry entryFor(const Platform::MountRecord &record, const SourceFileSystemP
     MountEntry entry;
     entry.mountPoint = decodeUTF8Lossy(record.mountPoint);
     entry.device = canonicalDevice(decodeUTF8Lossy(record.source));
-    entry.fsType = fileSystemTypeOf(decodeUTF8Lossy(record.fsType), entry.device, probe);
+    const std::string linuxType = decodeUTF8Lossy(record.fsType);
+    entry.fsType = fileSystemTypeOf(linuxType, entry.device, probe);
+    entry.isFUSE = linuxType == "fuse" || linuxType == "fuseblk" ||
+                   linuxType.starts_with("fuse.") || linuxType.starts_with("fuseblk.");
     entry.isReadOnly = record.readOnly;
     entry.root = decodeUTF8Lossy(record.root);
     entry.mountID = record.id;

@@ -24,6 +24,9 @@ struct MountEntry {
     std::string root = "/";
     // The kernel's ID of the mount: it tells a mount from a later one at the same place.
     uint64_t mountID = 0;
+    // Served by a FUSE server (Tarsel's, ntfs-3g's, any fuse or fuseblk type): forcing it off
+    // would abort the server's connection and lose what it had not written yet.
+    bool isFUSE = false;
 
     bool operator==(const MountEntry &) const = default;
 };

@@ -494,10 +494,9 @@ Expected<bool, DriveFailure> unmountVolume(const HelperSystem &system,
     if (diskutil->exitCode != 0 || diskutil->timedOut) {
         // Forcing a FUSE mount aborts its connection and loses what it had not written; a lazy
         // unmount detaches it and lets its server write everything out.
-        const bool fuse = entry->fsType == "tarsel" || entry->fsType.starts_with("fuse");
         std::vector<std::string> umountArguments;
         if (request.force) {
-            umountArguments.push_back(fuse ? "-l" : "-f");
+            umountArguments.push_back(entry->isFUSE ? "-l" : "-f");
         }
         umountArguments.push_back(mountPoint);
         auto umount =

@@ -25,22 +25,28 @@ MountEntry entry(uint64_t id, std::string mountPoint, std::string device, std::s
         std::move(mountPoint), std::move(device), std::move(type), readOnly, std::move(root), id};
 }
 
+// The same entry, served by a FUSE server.
+MountEntry fuse(MountEntry entry) {
+    entry.isFUSE = true;
+    return entry;
+}
+
 TEST(MountTable, ReadsEveryMountWithTheSystemsTypeNamesAndReadOnlyFlags) {
     EXPECT_THAT(
         mountTable(fixture),
         ElementsAre(
             entry(22, "/", "/dev/sda2", "ext4", false),
-            entry(40, "/media/My Drive", "/dev/sdb1", "tarsel", false),
-            entry(41, "/media/Backup", "/dev/sdb2", "tarsel", true), // read-only mount
-            entry(42, "/media/Windows", "/dev/sdc1", "ntfs", true),  // read-only superblock
+            fuse(entry(40, "/media/My Drive", "/dev/sdb1", "tarsel", false)),
+            fuse(entry(41, "/media/Backup", "/dev/sdb2", "tarsel", true)), // read-only mount
+            entry(42, "/media/Windows", "/dev/sdc1", "ntfs", true),        // read-only superblock
             entry(43, "/media/OLD", "/dev/sdc2", "ntfs", false),
             entry(44, "/media/STICK", "/dev/sdd1", "msdos", false),
             entry(45, "/media/Mac", "/dev/sdd2", "hfs", false),
             entry(46, "/media/Cam \\ 1", "/dev/sdd3", "exfat", false), // escaped space, backslash
-            entry(47, "/srv/photos", "/dev/sdb1", "tarsel", true, "/Photos"), // read-only bind
-            entry(48, "/media/ntfs-3g", "/dev/sde1", "fuseblk", false),
-            entry(49, "/run/user/1000/gvfs", "gvfsd-fuse", "fuse.gvfsd-fuse", false),
-            entry(50, "/media/My Drive", "/srv/disk.img", "tarsel", false))); // stacked on 40
+            fuse(entry(47, "/srv/photos", "/dev/sdb1", "tarsel", true, "/Photos")), // ro bind
+            fuse(entry(48, "/media/ntfs-3g", "/dev/sde1", "fuseblk", false)),
+            fuse(entry(49, "/run/user/1000/gvfs", "gvfsd-fuse", "fuse.gvfsd-fuse", false)),
+            fuse(entry(50, "/media/My Drive", "/srv/disk.img", "tarsel", false)))); // on 40
 }
 
 // The source probe stands in for udisks2: it names what is on a device.

@@ -272,6 +272,36 @@ TEST(HelperService, AHandshakeIsAnsweredWhileASlowToolHoldsTheDriveQueue) {
     EXPECT_TRUE(toolReply(pending.get()).value);
 }
 
+TEST(HelperService, AMountThatFailsRemovesItsFolderAndGivesThePartitionBack) {
+    FakeSystem fake;
+    fake.addDisk(backup);
+    fake.mounts->push_back({.mountPoint = (fake.dir / "elsewhere").string(),
+                            .device = backup.deviceNode,
+                            .fsType = "ntfs",
+                            .isReadOnly = true,
+                            .isFUSE = true});
+    writeFile(fake.dir / "bin" / "launchctl.status", "1");
+    writeFile(fake.dir / "bin" / "mount.status", "32");
+    writeFile(fake.dir / "bin" / "mount.output", "mount: wrong fs type, bad option\n");
+    InProcessService client(fake.system(), 501, 20);
+    const auto envelope = decodeHelperEnvelope<MountResult>(
+        client.send(R"({"remount":{"_0":{"bsdName":"disk4s1","readOnly":false,"force":false}}})"));
+    ASSERT_TRUE(envelope && envelope->error);
+    EXPECT_EQ(*envelope->error,
+              (HelperError{HelperError::Code::mountFailed, "Tarsel couldn't mount the drive.",
+                           "mount: wrong fs type, bad option"}));
+
+    const fs::path mountPoint = fake.dir / "media" / "501" / "Backup";
+    const std::string options = " -o uid=501,gid=20,allow_other";
+    EXPECT_EQ(fake.commands(), "diskutil unmount " + backup.deviceNode + "\n" +
+                                   "launchctl asuser 501 " +
+                                   (fake.dir / "bin" / "mount.tarsel").string() + " " +
+                                   backup.deviceNode + " " + mountPoint.string() + options + "\n" +
+                                   "mount -t tarsel" + options + " " + backup.deviceNode + " " +
+                                   mountPoint.string() + "\n" + "diskutil mount disk4s1\n");
+    EXPECT_FALSE(fs::exists(mountPoint));
+}
+
 TEST(HelperService, UnmountLeavesAloneWhatIsNotItsToUnmount) {
     FakeSystem fake;
     fake.addDisk(backup);
@@ -303,7 +333,7 @@ TEST(HelperService, UnmountFallsBackToUmountLazilyForTarselWhenForced) {
     const fs::path mountPoint = fake.dir / "media" / "u" / "Backup";
     fs::create_directories(mountPoint);
     fake.mounts->push_back(
-        {.mountPoint = mountPoint, .device = "/dev/disk4s1", .fsType = "tarsel"});
+        {.mountPoint = mountPoint, .device = "/dev/disk4s1", .fsType = "tarsel", .isFUSE = true});
     writeFile(fake.dir / "bin" / "diskutil.status", "1");
     writeFile(fake.dir / "bin" / "diskutil.output", "Volume is busy\n");
     InProcessService client(fake.system());
@@ -323,6 +353,28 @@ TEST(HelperService, UnmountFallsBackToUmountLazilyForTarselWhenForced) {
     EXPECT_EQ(*envelope->error, (HelperError{HelperError::Code::deviceBusy,
                                              "The drive is in use and couldn't be unmounted.",
                                              "Volume is busy\ntarget is busy"}));
+}
+
+TEST(HelperService, AForcedUnmountOfNTFSIsLazyOnlyWhenAFUSEServerServesIt) {
+    // ntfs-3g's mounts read as ntfs like the kernel's driver: forcing them would abort the server.
+    for (const bool isFUSE : {true, false}) {
+        SCOPED_TRACE(isFUSE ? "ntfs-3g" : "the kernel's driver");
+        FakeSystem fake;
+        fake.addDisk(backup);
+        const fs::path mountPoint = fake.dir / "media" / "u" / "Backup";
+        fs::create_directories(mountPoint);
+        fake.mounts->push_back({.mountPoint = mountPoint,
+                                .device = "/dev/disk4s1",
+                                .fsType = "ntfs",
+                                .isFUSE = isFUSE});
+        writeFile(fake.dir / "bin" / "diskutil.status", "1");
+        InProcessService client(fake.system());
+        EXPECT_EQ(client.send(R"({"unmount":{"_0":{"bsdName":"disk4s1","force":true}}})"),
+                  R"({"value":{"unmounted":true}})");
+        EXPECT_EQ(fake.commands(), "diskutil unmount force " + mountPoint.string() + "\n" +
+                                       "umount " + (isFUSE ? "-l " : "-f ") + mountPoint.string() +
+                                       "\n");
+    }
 }
 
 } // namespace

@@ -6,12 +6,21 @@
 
 #include "Drives/MountTable.h"
 
+#include "MountHelpers.h"
+
 #include <gmock/gmock.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <fstream>
 
 namespace Tarsel::Helper::test {
 namespace {
 
+using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 const std::string diskutil = "/usr/libexec/tarsel/diskutil";
 
@@ -46,6 +55,18 @@ public:
         tarsel::test::runCommand({"losetup", "-d", disk_});
     }
 
+    // Writes a hiberfil.sys that begins with "hibr" into the root, as Windows leaves a volume it
+    // hibernated on, through ntfs-3g's own driver.
+    void hibernate() {
+        const fs::path point = dir / "hibernate";
+        fs::create_directory(point);
+        run({"ntfs-3g", partition_, point.string()});
+        std::string header(8192, '\0');
+        header.replace(0, 4, "hibr");
+        std::ofstream(point / "hiberfil.sys", std::ios::binary) << header;
+        run({"umount", point.string()}); // fuseblk: ntfs-3g has written everything out
+    }
+
     std::string name() const { return fs::path(partition_).filename().string(); }
     const std::string &partition() const { return partition_; }
     const std::string &label() const { return label_; }
@@ -65,22 +86,29 @@ private:
     fs::path optIn_;
 };
 
+std::string remountRequest(const NTFSDrive &drive, bool readOnly) {
+    return R"({"remount":{"_0":{"bsdName":")" + drive.name() + R"(","readOnly":)" +
+           (readOnly ? "true" : "false") + R"(,"force":false}}})";
+}
+
+// Whether the test can run: root, the installed stand-in, and udisks2 seeing the drive.
+bool canRun(const NTFSDrive &drive) {
+    return tarsel::test::isRoot() && fs::exists(diskutil) && !drive.partition().empty() &&
+           tarsel::test::runCommand({diskutil, "info", "-plist", drive.name()}).exitCode == 0;
+}
+const char *cantRun = "needs root, the installed diskutil (scripts/install) and udisks2 "
+                      "(scripts/services)";
+
 TEST(Remount, AnNTFSPartitionMovesFromNtfs3gToTarselAndBackAndIsCheckedAndFormatted) {
-    if (!tarsel::test::isRoot() || !fs::exists(diskutil)) {
-        GTEST_SKIP() << "needs root and the installed diskutil (scripts/install)";
-    }
     NTFSDrive drive;
-    ASSERT_FALSE(drive.partition().empty());
-    if (tarsel::test::runCommand({diskutil, "info", "-plist", drive.name()}).exitCode != 0) {
-        GTEST_SKIP() << "diskutil can't see the drive (udisks2 isn't running: scripts/services)";
+    if (!canRun(drive)) {
+        GTEST_SKIP() << cantRun;
     }
     HelperProcess helper;
     copyProgram(std::string(TARSEL_BIN_DIR) + "/tarsel-ntfs", helper.dir / "tarsel-ntfs");
     auto connection = helper.connect();
     const auto remount = [&](bool readOnly) {
-        return call(*connection, R"({"remount":{"_0":{"bsdName":")" + drive.name() +
-                                     R"(","readOnly":)" + (readOnly ? "true" : "false") +
-                                     R"(,"force":false}}})");
+        return call(*connection, remountRequest(drive, readOnly));
     };
     const auto request = [&](const std::string &kind, const std::string &fields) {
         return call(*connection, "{\"" + kind + R"(":{"_0":{"bsdName":")" + drive.name() + "\"," +
@@ -119,6 +147,94 @@ TEST(Remount, AnNTFSPartitionMovesFromNtfs3gToTarselAndBackAndIsCheckedAndFormat
                 HasSubstr(R"("exitCode":0)"));
     const auto label = tarsel::test::runCommand({"ntfslabel", drive.partition()});
     EXPECT_EQ(label.output, "Formatted\n");
+}
+
+TEST(Remount, AHibernatedVolumeAskedForWriteAccessStaysMountedReadOnlyAndIsAnsweredMountFailed) {
+    NTFSDrive drive;
+    if (!canRun(drive)) {
+        GTEST_SKIP() << cantRun;
+    }
+    drive.hibernate();
+    HelperProcess helper;
+    auto connection = helper.connect();
+
+    const std::string answer = call(*connection, remountRequest(drive, false));
+    EXPECT_THAT(answer, HasSubstr(R"("code":"mountFailed")"));
+    EXPECT_THAT(answer, HasSubstr("The volume was mounted read-only, not with write access."));
+    auto entry = drive.mount();
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->mountPoint, "/media/root/" + drive.label());
+    EXPECT_EQ(entry->fsType, "tarsel");
+    EXPECT_TRUE(entry->isReadOnly);
+    EXPECT_EQ(tarsel::test::readFile(entry->mountPoint + "/hiberfil.sys").value_or("").substr(0, 4),
+              "hibr");
+
+    // Read-only was what it could be: asked for that, the mount stands as it is.
+    EXPECT_THAT(call(*connection, remountRequest(drive, true)), HasSubstr(entry->mountPoint));
+    EXPECT_EQ(drive.mount()->mountID, entry->mountID);
+}
+
+TEST(Remount, AFailureAfterTheHelperUnmountedThePartitionLeavesNoFolderAndMountsItAgain) {
+    NTFSDrive drive;
+    if (!canRun(drive)) {
+        GTEST_SKIP() << cantRun;
+    }
+    const auto mounted = tarsel::test::runCommand({diskutil, "mount", drive.name()});
+    ASSERT_EQ(mounted.exitCode, 0) << mounted.output;
+    const auto before = drive.mount();
+    ASSERT_TRUE(before);
+    // The server of the mount: a new one serves the partition once it was mounted again.
+    const auto servers = [&] {
+        auto pids = tarsel::test::findProcesses("mount.tarsel", drive.partition());
+        auto ntfs3g = tarsel::test::findProcesses("ntfs-3g", drive.partition());
+        pids.insert(pids.end(), ntfs3g.begin(), ntfs3g.end());
+        return pids;
+    };
+    const auto serversBefore = servers();
+    ASSERT_FALSE(serversBefore.empty());
+
+    // A client whose volumes folder is not the helper's to trust (its user owns it): the helper
+    // has unmounted the partition by the time it finds no mount point to make. The folder is
+    // the user's own for as long as the test runs, so runs elsewhere on the machine wait.
+    const uid_t client = 65534; // nobody
+    const fs::path folder = "/media/nobody";
+    const int lock =
+        ::open("/run/lock/tarsel-test-media-nobody.lock", O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+    struct Restore {
+        int lock;
+        fs::path folder;
+        bool made;
+        ~Restore() {
+            if (made) {
+                fs::remove_all(folder);
+            } else {
+                (void)::chown(folder.c_str(), 0, 0);
+            }
+            ::close(lock);
+        }
+    } restore{lock, folder, fs::create_directory(folder)};
+    ASSERT_EQ(::chown(folder.c_str(), client, client), 0);
+    ASSERT_TRUE(fs::is_empty(folder));
+    HelperProcess helper;
+    const auto answer = tarsel::test::runCommand(
+        {std::string(TARSEL_BIN_DIR) + "/launchctl", "asuser", std::to_string(client),
+         std::string(TARSEL_TEST_BIN_DIR) + "/tarsel-test-helper-client",
+         helper.dir.path().string(), remountRequest(drive, !before->isReadOnly)});
+    EXPECT_THAT(answer.output, HasSubstr(R"("code":"mountFailed")"));
+    EXPECT_THAT(answer.output, HasSubstr("Couldn't create a mount point in /media."));
+
+    EXPECT_TRUE(fs::is_empty(folder));
+    auto after = drive.mount();
+    ASSERT_TRUE(after) << "the partition was left unmounted";
+    const auto serversAfter = servers();
+    ASSERT_FALSE(serversAfter.empty());
+    for (const pid_t server : serversAfter) {
+        EXPECT_THAT(serversBefore, Not(Contains(server))) << "the partition was never unmounted";
+    }
+    EXPECT_EQ(after->mountPoint, before->mountPoint);
+    EXPECT_EQ(after->fsType, before->fsType);
 }
 
 } // namespace
