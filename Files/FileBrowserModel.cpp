@@ -385,9 +385,7 @@ void FileBrowserModel::applyDisplay() {
             if (searchFolded(item.name).contains(folded))
                 base.append(item);
     }
-    std::stable_sort(base.begin(), base.end(), [this](const FileItem &a, const FileItem &b) {
-        return goesBefore(a, b, sort_);
-    });
+    sortItems(base, sort_);
     if (!searchResults_ && query_.isEmpty() && !newOnTop_.isEmpty()) {
         QList<FileItem> top;
         QSet<qsizetype> taken;

@@ -17,11 +17,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace Tarsel {
 
@@ -79,6 +83,11 @@ QString folderPathOf(const QUrl &folder) {
     return path;
 }
 
+QString nameOf(const QUrl &url) {
+    const QString path = folderPathOf(url);
+    return path == u"/" ? path : path.section(u'/', -1);
+}
+
 } // namespace
 
 Expected<FileItem::ResourceValues, FileError> FileItem::readValues(int folderFd, const char *name,
@@ -116,9 +125,10 @@ Expected<FileItem::ResourceValues, FileError> FileItem::readValues(const QString
 }
 
 FileItem::FileItem(const QUrl &url, const ResourceValues &values)
-    : url(url), isFolder(values.isDirectory) {
-    const QString path = folderPathOf(url);
-    name = path == u"/" ? path : path.section(u'/', -1);
+    : FileItem(QUrl(url), nameOf(url), values) {}
+
+FileItem::FileItem(QUrl &&itemURL, QString &&itemName, const ResourceValues &values)
+    : url(std::move(itemURL)), name(std::move(itemName)), isFolder(values.isDirectory) {
     isHidden = name.startsWith(u'.');
     if (!isFolder)
         size =
@@ -160,6 +170,15 @@ bool FileItem::isClutter(QStringView name, bool showHidden) {
     return false;
 }
 
+namespace {
+
+// Entries are stated and made into items in parallel slices once a folder has this many: each
+// entry costs a statx (a round trip to the host on a FUSE mount), a type lookup and a sort key.
+constexpr size_t parallelFrom = 2048;
+constexpr unsigned maximumWorkers = 8;
+
+} // namespace
+
 Expected<QList<FileItem>, FileError> FileItem::listFolder(const QUrl &folder, bool showHidden,
                                                           std::stop_token stop) {
     const QString folderPath = folderPathOf(folder);
@@ -173,8 +192,8 @@ Expected<QList<FileItem>, FileError> FileItem::listFolder(const QUrl &folder, bo
         ::close(fd);
         return unexpected(FileError::fromErrno(error));
     }
-    const QString prefix = folderPath.endsWith(u'/') ? folderPath : folderPath + u'/';
-    QList<FileItem> items;
+    // One pass over the folder for the names, in the file system's order.
+    std::vector<std::string> raws;
     for (;;) {
         if (stop.stop_requested())
             break;
@@ -188,13 +207,53 @@ Expected<QList<FileItem>, FileError> FileItem::listFolder(const QUrl &folder, bo
         const char *raw = entry->d_name;
         if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)))
             continue;
-        const QString name = QFile::decodeName(raw);
-        if (isClutter(name, showHidden))
-            continue;
-        auto values = readValues(fd, raw, name);
-        if (!values)
-            continue; // gone since the folder was read
-        items.append(FileItem(QUrl::fromLocalFile(prefix + name), *values));
+        if (raw[0] == '.' && !showHidden && raw[1] != 0)
+            continue; // a dot-name, clutter unless hidden files are shown
+        raws.emplace_back(raw);
+    }
+    const QString prefix = folderPath.endsWith(u'/') ? folderPath : folderPath + u'/';
+    const auto make = [&](size_t begin, size_t end, QList<FileItem> &items) {
+        items.reserve(qsizetype(end - begin));
+        for (size_t i = begin; i < end; ++i) {
+            if (stop.stop_requested())
+                return;
+            const char *raw = raws[i].c_str();
+            QString name = QFile::decodeName(raw);
+            if (isClutter(name, showHidden))
+                continue;
+            auto values = readValues(fd, raw, name);
+            if (!values)
+                continue; // gone since the folder was read
+            QUrl url = QUrl::fromLocalFile(prefix + name);
+            items.append(FileItem(std::move(url), std::move(name), *values));
+        }
+    };
+    const unsigned workers =
+        raws.size() < parallelFrom
+            ? 1
+            : std::clamp(std::thread::hardware_concurrency(), 1u,
+                         std::min<unsigned>(maximumWorkers, unsigned(raws.size() / 1024)));
+    std::vector<QList<FileItem>> slices(workers);
+    {
+        std::vector<std::jthread> threads;
+        threads.reserve(workers - 1);
+        const size_t per = (raws.size() + workers - 1) / workers;
+        for (unsigned w = 1; w < workers; ++w)
+            threads.emplace_back([&, w] {
+                make(std::min(raws.size(), w * per), std::min(raws.size(), (w + 1) * per),
+                     slices[w]);
+            });
+        make(0, std::min(raws.size(), per), slices[0]);
+    }
+    QList<FileItem> items = std::move(slices[0]);
+    if (workers > 1) {
+        qsizetype total = 0;
+        for (const QList<FileItem> &slice : slices)
+            total += slice.size();
+        items.reserve(total);
+        for (unsigned w = 1; w < workers; ++w)
+            for (FileItem &item : slices[w])
+                items.append(std::move(item));
     }
     return items;
 }
@@ -272,6 +331,40 @@ bool goesBefore(const FileItem &a, const FileItem &b, const FileSort &sort) {
     if (result != 0)
         return sort.ascending ? result < 0 : result > 0;
     return byName(a, b) < 0;
+}
+
+void sortItems(QList<FileItem> &items, const FileSort &sort) {
+    // Sorted as pointers (an item is large to move), in parallel runs merged in order for a
+    // long list; stable throughout.
+    std::vector<FileItem *> order;
+    order.reserve(size_t(items.size()));
+    for (FileItem &item : items)
+        order.push_back(&item);
+    const auto before = [&](const FileItem *a, const FileItem *b) {
+        return goesBefore(*a, *b, sort);
+    };
+    const size_t runs =
+        order.size() < 8192 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+    std::vector<size_t> bounds;
+    for (size_t run = 0; run <= runs; ++run)
+        bounds.push_back(order.size() * run / runs);
+    {
+        std::vector<std::jthread> threads;
+        for (size_t run = 1; run < runs; ++run)
+            threads.emplace_back([&, run] {
+                std::stable_sort(order.begin() + qsizetype(bounds[run]),
+                                 order.begin() + qsizetype(bounds[run + 1]), before);
+            });
+        std::stable_sort(order.begin(), order.begin() + qsizetype(bounds[1]), before);
+    }
+    for (size_t run = 2; run <= runs; ++run)
+        std::inplace_merge(order.begin(), order.begin() + qsizetype(bounds[run - 1]),
+                           order.begin() + qsizetype(bounds[run]), before);
+    QList<FileItem> sorted;
+    sorted.reserve(items.size());
+    for (FileItem *item : order)
+        sorted.append(std::move(*item));
+    items = std::move(sorted);
 }
 
 QString FileDateFormatter::string(const QDateTime &date) const {

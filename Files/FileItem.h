@@ -65,6 +65,10 @@ struct FileItem {
     bool isMedia() const;
 
     bool operator==(const FileItem &other) const;
+
+private:
+    // `name` is the last component of `url`'s path.
+    FileItem(QUrl &&url, QString &&name, const ResourceValues &values);
 };
 
 size_t qHash(const FileItem &item, size_t seed = 0);
@@ -85,6 +89,8 @@ struct FileSort {
 // Whether `a` goes before `b` under `sort`: folders first in both directions, then by the key,
 // ties broken by name in ascending order.
 bool goesBefore(const FileItem &a, const FileItem &b, const FileSort &sort);
+// Sorts `items` by goesBefore(), keeping the order of equal items.
+void sortItems(QList<FileItem> &items, const FileSort &sort);
 
 // The shared date formatter: medium relative date ("Today", "Yesterday"), short time, in the
 // interface language.

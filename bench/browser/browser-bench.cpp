@@ -49,9 +49,7 @@ int main(int argc, char **argv) {
         QList<FileItem> items = std::move(listing).value();
         QList<FileItem> displayed = items; // the pane keeps both
         const FileSort sort;
-        std::stable_sort(
-            displayed.begin(), displayed.end(),
-            [&](const FileItem &a, const FileItem &b) { return goesBefore(a, b, sort); });
+        sortItems(displayed, sort);
         const double elapsed = seconds(start);
         const long after = residentBytes();
         std::printf("%.4f %.0f %lld\n", elapsed, double(after - before) / double(items.size()),

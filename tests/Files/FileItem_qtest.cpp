@@ -7,6 +7,7 @@
 #include "Files/FolderWatcher.h"
 #include "Files/VolumeFacts.h"
 
+#include <QDirIterator>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -107,6 +108,31 @@ private slots:
         }
     }
 
+    // A folder large enough to be read in parallel slices: every entry once, in the file
+    // system's order, each with its own facts.
+    void largeListing() {
+        QTemporaryDir dir;
+        for (int i = 0; i < 5000; ++i)
+            touch(dir.filePath(i % 100 == 0 ? u"._%1.txt"_qs.arg(i) : u"f %1.txt"_qs.arg(i)),
+                  i % 7);
+        QStringList expected;
+        QDirIterator entries(dir.path(), QDir::Files | QDir::Hidden | QDir::System);
+        while (entries.hasNext()) {
+            const QString name = entries.next().section(u'/', -1);
+            if (!name.startsWith(u"._"))
+                expected << name;
+        }
+        auto listing = FileItem::listFolder(QUrl::fromLocalFile(dir.path()), true);
+        QVERIFY(listing);
+        QStringList listed;
+        for (const FileItem &entry : std::as_const(*listing)) {
+            listed << entry.name;
+            QCOMPARE(entry.url, QUrl::fromLocalFile(dir.filePath(entry.name)));
+            QCOMPARE(entry.size, entry.name.section(u' ', 1).section(u'.', 0, 0).toInt() % 7);
+        }
+        QCOMPARE(listed, expected);
+    }
+
     void unknownTypesAreDocuments() {
         QTemporaryDir dir;
         touch(dir.filePath(u"data.zzqq9"_qs), 3);
@@ -169,6 +195,29 @@ private slots:
                  (QStringList{u"big"_qs, u"a"_qs}));
         QCOMPARE(fileSortKey(u"kind"), FileSortKey::kind);
         QCOMPARE(fileSortKey(u"Name"), std::nullopt);
+    }
+
+    // A long list is sorted in parallel runs: the same order as one stable sort, equal names
+    // ("File 3" and "file 3" differ only in case) kept in their listed order.
+    void longSortIsStable() {
+        QList<FileItem> items;
+        for (int i = 0; i < 20000; ++i) {
+            const QString name = (i % 2 ? u"File %1"_qs : u"file %1"_qs).arg((i * 7919) % 3000);
+            items << item(name, i % 11 == 0, i % 13);
+            items.last().url = QUrl::fromLocalFile(u"/x/%1/"_qs.arg(i) + name);
+        }
+        for (const FileSort sort :
+             {FileSort{FileSortKey::name, true}, FileSort{FileSortKey::size, false}}) {
+            QList<FileItem> expected = items;
+            std::stable_sort(
+                expected.begin(), expected.end(),
+                [&](const FileItem &a, const FileItem &b) { return goesBefore(a, b, sort); });
+            QList<FileItem> actual = items;
+            sortItems(actual, sort);
+            QCOMPARE(actual.size(), expected.size());
+            for (qsizetype i = 0; i < actual.size(); ++i)
+                QCOMPARE(actual[i].url, expected[i].url);
+        }
     }
 
     void countTexts_data() {
