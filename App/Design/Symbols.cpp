@@ -52,6 +52,7 @@ constexpr Entry table[] = {
     {"gearshape", 0xe8b8},                        // settings
     {"heart.text.square", 0xeaa2},                // monitor_heart
     {"info.circle", 0xe88f},                      // info_outline
+    {"internaldrive", 0xe875},                    // dns
     {"ipad", 0xe331},                             // tablet_mac
     {"iphone", 0xe325},                           // phone_iphone
     {"iphone.and.arrow.forward", 0xe0e7},         // mobile_screen_share
