@@ -1,5 +1,7 @@
 #include "Platform/Volumes/Volumes.h"
 
+#include "Platform/DiskArbitration/UDisksConnection.h"
+
 #include "MountHelpers.h"
 #include "TestSupport.h"
 
@@ -49,6 +51,18 @@ TEST_F(VolumesTest, TheLastOfStackedMountsIsTheVolume) {
     ASSERT_TRUE(below.mounted());
     tarsel::test::ScopedMount above({"-t", "ntfs-3g", "-o", "ro", large.device(), point}, point);
     ASSERT_TRUE(above.mounted());
+    // ntfs-3g mounts as plain fuseblk: the format is what udisks2 finds on the device, once it
+    // has probed the new loop device.
+    const std::string name = fs::path(large.device()).filename().string();
+    const std::string image = fs::canonical(dir / "large.img").string();
+    ASSERT_TRUE(tarsel::test::waitUntil(
+        [&] {
+            auto connection = Platform::DiskArbitration::UDisksConnection::shared();
+            auto record = connection ? connection->block(name) : std::nullopt;
+            return record && record->loopBackingFile == image && record->idType == "ntfs";
+        },
+        std::chrono::seconds(60)))
+        << "udisks2 has not probed " << name << ": run scripts/services start";
     auto volume = volumeAt(point);
     ASSERT_TRUE(volume);
     EXPECT_EQ(volume->error, std::nullopt);
