@@ -7,6 +7,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <future>
 #include <map>
@@ -101,6 +102,18 @@ struct UDisksConnection::State {
     std::map<uint64_t, Listener> listeners;
     uint64_t nextListener = 1;
 
+    // Requests udisks2 has answered whose effect the snapshot does not show yet: udisks2 may
+    // send a request's reply before the property changes it made. On the connection's thread
+    // only.
+    using Settled = std::function<bool(const std::map<std::string, BlockRecord> &)>;
+    struct Waiter {
+        Settled settled;
+        Done done;
+        GSource *limit = nullptr;
+    };
+    std::map<uint64_t, Waiter> waiters;
+    uint64_t nextWaiter = 1;
+
     // Runs `work` on the connection's thread.
     void invoke(std::function<void()> work) {
         g_main_context_invoke_full(
@@ -120,7 +133,66 @@ struct UDisksConnection::State {
 
     std::optional<BlockRecord> recordOf(UDisksObject *object) const;
     void refresh();
+
+    // Runs `done` once `settled` holds for the snapshot, or once `limitMs` have passed (the
+    // request succeeded all the same: only the snapshot lags).
+    void awaitSettled(Settled settled, int limitMs, Done done);
+    void finishSettled();
 };
+
+void UDisksConnection::State::awaitSettled(Settled settled, int limitMs, Done done) {
+    bool already = false;
+    {
+        std::lock_guard lock(mutex);
+        already = settled(snapshot);
+    }
+    if (already) {
+        done(std::nullopt);
+        return;
+    }
+    const uint64_t id = nextWaiter++;
+    struct Limit {
+        State *state;
+        uint64_t id;
+    };
+    GSource *limit = g_timeout_source_new(static_cast<guint>(std::max(limitMs, 0)));
+    g_source_set_callback(
+        limit,
+        [](gpointer data) -> gboolean {
+            const auto *limit = static_cast<Limit *>(data);
+            auto found = limit->state->waiters.find(limit->id);
+            if (found != limit->state->waiters.end()) {
+                Done done = std::move(found->second.done);
+                g_source_unref(found->second.limit);
+                limit->state->waiters.erase(found);
+                done(std::nullopt);
+            }
+            return G_SOURCE_REMOVE;
+        },
+        new Limit{this, id}, [](gpointer data) { delete static_cast<Limit *>(data); });
+    g_source_attach(limit, context);
+    waiters.emplace(id, Waiter{std::move(settled), std::move(done), limit});
+}
+
+void UDisksConnection::State::finishSettled() {
+    std::vector<Done> finished;
+    {
+        std::lock_guard lock(mutex);
+        for (auto it = waiters.begin(); it != waiters.end();) {
+            if (it->second.settled(snapshot)) {
+                finished.push_back(std::move(it->second.done));
+                g_source_destroy(it->second.limit);
+                g_source_unref(it->second.limit);
+                it = waiters.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (auto &done : finished) {
+        done(std::nullopt);
+    }
+}
 
 std::optional<BlockRecord> UDisksConnection::State::recordOf(UDisksObject *object) const {
     UDisksBlock *block = udisks_object_peek_block(object);
@@ -251,6 +323,7 @@ void UDisksConnection::State::refresh() {
             listener(changes);
         }
     }
+    finishSettled();
 }
 
 UDisksConnection::UDisksConnection() : state_(std::make_shared<State>()) {}
@@ -363,27 +436,42 @@ void UDisksConnection::removeListener(uint64_t id) {
 
 namespace {
 
+using Snapshot = std::map<std::string, BlockRecord>;
+// What the snapshot shows once a request's effect reached it, told from the request's reply.
+using Settling = std::function<UDisksConnection::State::Settled(GVariant *reply)>;
+
 struct CallData {
     std::shared_ptr<UDisksConnection::State> state;
     UDisksConnection::Done done;
+    Settling settling;
+    gint64 deadline; // monotonic, in microseconds: when the request must have been answered
 };
 
 void finishCall(GObject *source, GAsyncResult *result, gpointer data) {
     std::unique_ptr<CallData> call(static_cast<CallData *>(data));
     ErrorRef error;
     GVariant *reply = g_dbus_proxy_call_finish(G_DBUS_PROXY(source), result, &error.error);
-    if (reply) {
-        g_variant_unref(reply);
+    call->state->refresh();
+    if (!reply) {
+        call->done(dissenterForError(error.error));
+        return;
     }
     // The snapshot shows the request's effect before its caller hears of it.
-    call->state->refresh();
-    call->done(reply ? std::nullopt : std::optional<Dissenter>(dissenterForError(error.error)));
+    auto settled = call->settling ? call->settling(reply) : nullptr;
+    g_variant_unref(reply);
+    if (!settled) {
+        call->done(std::nullopt);
+        return;
+    }
+    const gint64 left = (call->deadline - g_get_monotonic_time()) / 1000;
+    call->state->awaitSettled(std::move(settled), static_cast<int>(std::max<gint64>(left, 0)),
+                              std::move(call->done));
 }
 
 // Calls `method` of `proxy` with one a{sv} argument (plus the no-interaction option).
 void callWithOptions(const std::shared_ptr<UDisksConnection::State> &state, gpointer proxy,
                      const char *method, std::vector<std::pair<std::string, GVariant *>> options,
-                     int timeoutMs, UDisksConnection::Done done) {
+                     int timeoutMs, UDisksConnection::Done done, Settling settling = nullptr) {
     GVariantBuilder builder;
     g_variant_builder_init(&builder, G_VARIANT_TYPE_VARDICT);
     for (auto &[key, value] : options) {
@@ -394,7 +482,17 @@ void callWithOptions(const std::shared_ptr<UDisksConnection::State> &state, gpoi
                           g_variant_new_boolean(TRUE));
     g_dbus_proxy_call(G_DBUS_PROXY(proxy), method, g_variant_new("(a{sv})", &builder),
                       G_DBUS_CALL_FLAGS_NONE, timeoutMs, nullptr, finishCall,
-                      new CallData{state, std::move(done)});
+                      new CallData{state, std::move(done), std::move(settling),
+                                   g_get_monotonic_time() + gint64(timeoutMs) * 1000});
+}
+
+// The block `bsdName` is gone, or is another disk now (a loop device attached to another file).
+UDisksConnection::State::Settled goneOrReplaced(const std::string &bsdName,
+                                                const std::string &backingFile) {
+    return [bsdName, backingFile](const Snapshot &snapshot) {
+        auto found = snapshot.find(bsdName);
+        return found == snapshot.end() || found->second.loopBackingFile != backingFile;
+    };
 }
 
 Dissenter noSuchDisk(const std::string &bsdName) {
@@ -430,7 +528,23 @@ void UDisksConnection::mount(const std::string &bsdName, MountRequest request, i
         if (!request.options.empty()) {
             options.emplace_back("options", g_variant_new_string(request.options.c_str()));
         }
-        callWithOptions(state, filesystem, "Mount", std::move(options), timeoutMs, std::move(done));
+        // Settled once the block shows the mount point udisks2 answered with.
+        Settling settling = [bsdName, backing = record->loopBackingFile](GVariant *reply) {
+            const gchar *point = nullptr;
+            if (!g_variant_is_of_type(reply, G_VARIANT_TYPE("(s)"))) {
+                return UDisksConnection::State::Settled();
+            }
+            g_variant_get(reply, "(&s)", &point);
+            return UDisksConnection::State::Settled([bsdName, backing, point = text(point)](
+                                                        const Snapshot &snapshot) {
+                auto found = snapshot.find(bsdName);
+                return goneOrReplaced(bsdName, backing)(snapshot) ||
+                       std::find(found->second.mountPoints.begin(), found->second.mountPoints.end(),
+                                 point) != found->second.mountPoints.end();
+            });
+        };
+        callWithOptions(state, filesystem, "Mount", std::move(options), timeoutMs, std::move(done),
+                        std::move(settling));
     });
 }
 
@@ -438,11 +552,13 @@ void UDisksConnection::unmount(const std::string &bsdName, bool force, int timeo
     auto state = state_;
     state->invoke([state, bsdName, force, timeoutMs, done = std::move(done)]() mutable {
         std::string path;
+        BlockRecord before;
         {
             std::lock_guard lock(state->mutex);
             auto found = state->snapshot.find(bsdName);
             if (found != state->snapshot.end()) {
                 path = found->second.objectPath;
+                before = found->second;
             }
         }
         auto object = state->object(path);
@@ -459,8 +575,23 @@ void UDisksConnection::unmount(const std::string &bsdName, bool force, int timeo
             // file is closed, and a FUSE server still writes out what it holds.
             options.emplace_back("force", g_variant_new_boolean(TRUE));
         }
+        // Settled once a mount point the block had is gone from it.
+        Settling settling = [bsdName, before](GVariant *) {
+            return UDisksConnection::State::Settled([bsdName, before](const Snapshot &snapshot) {
+                if (goneOrReplaced(bsdName, before.loopBackingFile)(snapshot)) {
+                    return true;
+                }
+                const auto &now = snapshot.at(bsdName).mountPoints;
+                for (const auto &point : before.mountPoints) {
+                    if (std::find(now.begin(), now.end(), point) == now.end()) {
+                        return true;
+                    }
+                }
+                return before.mountPoints.empty();
+            });
+        };
         callWithOptions(state, filesystem, "Unmount", std::move(options), timeoutMs,
-                        std::move(done));
+                        std::move(done), std::move(settling));
     });
 }
 
@@ -468,12 +599,14 @@ void UDisksConnection::deleteLoop(const std::string &bsdName, int timeoutMs, Don
     auto state = state_;
     state->invoke([state, bsdName, timeoutMs, done = std::move(done)]() mutable {
         std::string path;
+        std::string backing;
         std::vector<uint32_t> partitions;
         {
             std::lock_guard lock(state->mutex);
             for (const auto &[name, record] : state->snapshot) {
                 if (name == bsdName) {
                     path = record.objectPath;
+                    backing = record.loopBackingFile;
                 } else if (record.isPartition && record.wholeDisk == bsdName) {
                     partitions.push_back(record.partitionNumber);
                 }
@@ -499,7 +632,9 @@ void UDisksConnection::deleteLoop(const std::string &bsdName, int timeoutMs, Don
             }
             ::close(fd);
         }
-        callWithOptions(state, loop, "Delete", {}, timeoutMs, std::move(done));
+        callWithOptions(
+            state, loop, "Delete", {}, timeoutMs, std::move(done),
+            [bsdName, backing](GVariant *) { return goneOrReplaced(bsdName, backing); });
     });
 }
 

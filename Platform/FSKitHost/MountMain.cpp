@@ -348,6 +348,10 @@ extern "C" void forwardStop(int) {
 } // namespace
 
 int mountMain(int argc, char **argv, const FSModule &module) {
+    // Keep none of the caller's descriptors but the standard streams. The watcher and the server
+    // outlive the caller, and a descriptor they held would keep the caller's pipes open: udisks2
+    // starts mount(8) with descriptors of its own open, among them pipes whose end it waits for.
+    ::close_range(3, ~0U, 0);
     MountContext context;
     context.program = "mount." + module.typeName;
     std::string problem = prepare(context, module, argc, argv);

@@ -1,6 +1,7 @@
 // The mount table read against real mounts made by mount(8).
 #include "Drives/MountTable.h"
 
+#include "MountHelpers.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,29 +15,7 @@ namespace {
 
 using tarsel::test::runCommand;
 
-// A mount made for the test, unmounted at the end.
-class ScopedMount {
-public:
-    explicit ScopedMount(std::vector<std::string> mountArguments, std::string target)
-        : target_(std::move(target)) {
-        mountArguments.insert(mountArguments.begin(), "mount");
-        auto result = runCommand(mountArguments);
-        mounted_ = result.exitCode == 0;
-        EXPECT_TRUE(mounted_) << result.output;
-    }
-    ~ScopedMount() {
-        if (mounted_) {
-            runCommand({"umount", target_});
-        }
-    }
-    ScopedMount(const ScopedMount &) = delete;
-    ScopedMount &operator=(const ScopedMount &) = delete;
-    bool mounted() const { return mounted_; }
-
-private:
-    std::string target_;
-    bool mounted_ = false;
-};
+using tarsel::test::ScopedMount;
 
 TEST(MountTableSystem, SeesReadOnlyMountsAndReadOnlyBindsAtPathsWithSpaces) {
     if (!tarsel::test::isRoot()) {

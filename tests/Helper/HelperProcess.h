@@ -71,6 +71,13 @@ public:
         std::lock_guard lock(mutex_);
         return lines_;
     }
+    // Every line, once the log has ended (the helper and all that shared its standard error are
+    // gone): the last one is then the helper's last word.
+    std::vector<std::string> finalLines() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return ended_; });
+        return lines_;
+    }
     // Waits for the helper to end; its wait status.
     int exitStatus() {
         int status = 0;

@@ -123,7 +123,7 @@ TEST(HelperProcess, AnIdleHelperExits) {
     }
     const int status = helper.exitStatus();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_THAT(helper.lines().back(), HasSubstr("Idle; exiting."));
+    EXPECT_THAT(helper.finalLines().back(), HasSubstr("Idle; exiting."));
 }
 
 TEST(HelperProcess, ClientsRefusedForTheirSignatureDoNotKeepAnIdleHelperAlive) {
@@ -146,7 +146,7 @@ TEST(HelperProcess, ClientsRefusedForTheirSignatureDoNotKeepAnIdleHelperAlive) {
     ASSERT_TRUE(helper.hasExited()) << "refused clients kept the helper alive";
     const int status = helper.exitStatus();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_THAT(helper.lines().back(), HasSubstr("Idle; exiting."));
+    EXPECT_THAT(helper.finalLines().back(), HasSubstr("Idle; exiting."));
 }
 
 TEST(HelperProcess, AHelperWhoseFileWasReplacedRefusesNewClientsAndExitsWhenTheLastOneLeaves) {
@@ -171,7 +171,7 @@ TEST(HelperProcess, AHelperWhoseFileWasReplacedRefusesNewClientsAndExitsWhenTheL
     first->invalidate();
     const int status = helper.exitStatus();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_THAT(helper.lines().back(), HasSubstr("Out of date and idle; exiting."));
+    EXPECT_THAT(helper.finalLines().back(), HasSubstr("Out of date and idle; exiting."));
 }
 
 } // namespace

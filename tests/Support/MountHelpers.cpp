@@ -1,5 +1,7 @@
 #include "MountHelpers.h"
 
+#include "TestSupport.h"
+
 #include "Platform/System/MountTable.h"
 #include "Platform/System/OptionList.h"
 
@@ -10,6 +12,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 namespace tarsel::test {
 
@@ -78,6 +82,21 @@ bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds
         pause = std::min(pause * 2, std::chrono::milliseconds(200));
     }
     return true;
+}
+
+ScopedMount::ScopedMount(std::vector<std::string> mountArguments, std::string target)
+    : target_(std::move(target)) {
+    mountArguments.insert(mountArguments.begin(), "mount");
+    CommandResult result = runCommand(mountArguments);
+    mounted_ = result.exitCode == 0;
+    EXPECT_TRUE(mounted_) << result.output;
+}
+
+ScopedMount::~ScopedMount() {
+    if (mounted_) {
+        CommandResult result = runCommand({"umount", target_});
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+    }
 }
 
 bool hasOption(const std::string &list, const std::string &option) {

@@ -35,6 +35,23 @@ std::string readProcFile(const std::string &path);
 bool waitUntil(const std::function<bool()> &condition,
                std::chrono::milliseconds limit = std::chrono::seconds(10));
 
+// A mount made with mount(8) for a test, unmounted (never lazily: a detached mount would keep its
+// device busy for its next user) when it goes, also when an assertion ends the test early. Made
+// after the loop device it mounts, it goes before it.
+class ScopedMount {
+public:
+    // Runs `mount ARGUMENTS...`; the test fails when that does.
+    ScopedMount(std::vector<std::string> mountArguments, std::string target);
+    ~ScopedMount();
+    ScopedMount(const ScopedMount &) = delete;
+    ScopedMount &operator=(const ScopedMount &) = delete;
+    bool mounted() const { return mounted_; }
+
+private:
+    std::string target_;
+    bool mounted_ = false;
+};
+
 // Whether the comma-separated `list` contains `option`.
 bool hasOption(const std::string &list, const std::string &option);
 

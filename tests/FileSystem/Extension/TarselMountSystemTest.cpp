@@ -388,6 +388,19 @@ TEST_F(MountTest, ARemountRightAfterUmountFindsTheDeviceFree) {
     EXPECT_EQ(ntfscat("fuse42").output, "42" + std::string(256 << 10, 'r'));
 }
 
+// udisks2 runs mount(8) with descriptors of its own open, pipes among them whose end it waits
+// for: the mount's processes, which outlive mount(8), must hold none of them.
+TEST_F(MountTest, TheMountsProcessesKeepNoDescriptorOfTheCaller) {
+    int inherited[2];
+    ASSERT_EQ(::pipe2(inherited, O_NONBLOCK), 0); // not close-on-exec: mount.tarsel gets both
+    ASSERT_TRUE(mounts());
+    ::close(inherited[1]);
+    char byte;
+    EXPECT_EQ(::read(inherited[0], &byte, 1), 0) << "a process of the mount holds the pipe open";
+    ::close(inherited[0]);
+    EXPECT_FALSE(servers().empty());
+}
+
 TEST_F(MountTest, SigtermWritesOutBeforeTheProcessEnds) {
     ASSERT_TRUE(mounts());
     ASSERT_TRUE(spit(point / "last-words.txt", "pending when stopped"));

@@ -1,5 +1,7 @@
 #include "Platform/Volumes/Volumes.h"
 
+#include "Platform/DiskArbitration/UDisksConnection.h"
+
 #include "MountHelpers.h"
 #include "TestSupport.h"
 
@@ -44,14 +46,23 @@ TEST_F(VolumesTest, TheLastOfStackedMountsIsTheVolume) {
     ASSERT_TRUE(tarsel::test::makeNtfsImage(dir / "large.img", 48 << 20, "Large"));
     tarsel::test::LoopDevice small(dir / "small.img", true);
     tarsel::test::LoopDevice large(dir / "large.img", true);
-    ASSERT_EQ(
-        tarsel::test::runCommand({"mount", "-t", "ntfs-3g", "-o", "ro", small.device(), point})
-            .exitCode,
-        0);
-    ASSERT_EQ(
-        tarsel::test::runCommand({"mount", "-t", "ntfs-3g", "-o", "ro", large.device(), point})
-            .exitCode,
-        0);
+    // Unmounted (the top one first) before their loop devices go, however the test ends.
+    tarsel::test::ScopedMount below({"-t", "ntfs-3g", "-o", "ro", small.device(), point}, point);
+    ASSERT_TRUE(below.mounted());
+    tarsel::test::ScopedMount above({"-t", "ntfs-3g", "-o", "ro", large.device(), point}, point);
+    ASSERT_TRUE(above.mounted());
+    // ntfs-3g mounts as plain fuseblk: the format is what udisks2 finds on the device, once it
+    // has probed the new loop device.
+    const std::string name = fs::path(large.device()).filename().string();
+    const std::string image = fs::canonical(dir / "large.img").string();
+    ASSERT_TRUE(tarsel::test::waitUntil(
+        [&] {
+            auto connection = Platform::DiskArbitration::UDisksConnection::shared();
+            auto record = connection ? connection->block(name) : std::nullopt;
+            return record && record->loopBackingFile == image && record->idType == "ntfs";
+        },
+        std::chrono::seconds(60)))
+        << "udisks2 has not probed " << name << ": run scripts/services start";
     auto volume = volumeAt(point);
     ASSERT_TRUE(volume);
     EXPECT_EQ(volume->error, std::nullopt);
@@ -61,10 +72,6 @@ TEST_F(VolumesTest, TheLastOfStackedMountsIsTheVolume) {
     EXPECT_EQ(volume->resources.isRootFileSystem, false);
     EXPECT_EQ(volume->resources.localizedFormatDescription, "NTFS"); // ntfs-3g's plain fuseblk
     EXPECT_EQ(mountPointOf(point + "/a/../b/"), point);
-    // Let go of the loop devices before they are detached.
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(tarsel::test::runCommand({"umount", point}).exitCode, 0);
-    }
 }
 
 TEST_F(VolumesTest, ADeadFUSEVolumeFailsAtOnceAndStillHasItsMountPoint) {
