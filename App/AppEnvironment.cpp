@@ -4,6 +4,9 @@
 #include "App/InstallCounter.h"
 #include "App/UpdateTracking.h"
 #include "Drives/AppConfig.h"
+#include "Drives/DiskArbitrationClient.h"
+#include "Platform/DiskArbitration/UDisksSession.h"
+#include "Platform/Workspace/UDisksNotifications.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -11,13 +14,67 @@
 
 namespace Tarsel {
 
+namespace {
+
+// The workspace's volume notifications the disk monitor listens to, removed again when the monitor
+// (which holds this through its observing closure) goes.
+class WorkspaceObservers {
+public:
+    explicit WorkspaceObservers(std::shared_ptr<Platform::Workspace::NotificationCenter> center)
+        : center_(std::move(center)) {}
+    WorkspaceObservers(const WorkspaceObservers &) = delete;
+    WorkspaceObservers &operator=(const WorkspaceObservers &) = delete;
+    ~WorkspaceObservers() {
+        for (const auto token : tokens_)
+            center_->removeObserver(token);
+    }
+
+    void observe(std::function<void()> notified) {
+        using Platform::Workspace::NotificationName;
+        const auto queue = Platform::Dispatch::globalQueue(Platform::Dispatch::QoS::utility);
+        for (const auto name : {NotificationName::didMount, NotificationName::didUnmount,
+                                NotificationName::didRenameVolume})
+            tokens_.push_back(
+                center_->addObserver(name, queue, [notified](const auto &) { notified(); }));
+    }
+
+private:
+    std::shared_ptr<Platform::Workspace::NotificationCenter> center_;
+    std::vector<Platform::Workspace::ObserverToken> tokens_;
+};
+
+std::unique_ptr<DiskMonitor> makeSystemDiskMonitor() {
+    const Platform::DiskArbitration::SessionFactory session = [] {
+        return Platform::DiskArbitration::makeUDisksSession();
+    };
+    DiskMonitor::Events events;
+    events.session = session;
+    events.observeWorkspace = [observers = std::shared_ptr<WorkspaceObservers>()](
+                                  std::function<void()> notified) mutable {
+        auto center = Platform::Workspace::udisksNotificationCenter();
+        if (!center)
+            return; // udisks2 does not answer: the timer and the disk events still scan
+        observers = std::make_shared<WorkspaceObservers>(std::move(center));
+        observers->observe(std::move(notified));
+    };
+    return std::make_unique<DiskMonitor>(DriveListing(DriveListing::systemSources(session)),
+                                         std::move(events), &LaunchTracking::shared());
+}
+
+} // namespace
+
 AppEnvironment::Parts AppEnvironment::Parts::live() {
     Parts parts;
     parts.recordLaunchedBuild = [] { LaunchTracking::shared().recordLaunchedBuild(); };
-    parts.makeHelper = [] { return std::make_unique<HelperManager>(); };
+    parts.diskArbitration = [] { return Platform::DiskArbitration::makeUDisksSession(); };
+    parts.makeHelper = [] {
+        return std::make_unique<HelperManager>(std::make_shared<HelperClient>());
+    };
     parts.makeFileSystem = [] { return std::make_unique<FileSystemExtensionStatus>(); };
-    parts.makeDiskMonitor = [] { return std::make_unique<DiskMonitor>(); };
-    parts.makeMounts = [](HelperManager &) { return std::make_unique<MountController>(); };
+    parts.makeDiskMonitor = makeSystemDiskMonitor;
+    parts.makeMounts = [](HelperManager &helper) {
+        return std::make_unique<MountController>(&helper);
+    };
     parts.makeOnboarding = [](HelperManager &helper, FileSystemExtensionStatus &fileSystem) {
         return std::make_unique<OnboardingViewModel>(helper, fileSystem);
     };
@@ -46,6 +103,8 @@ AppEnvironment::Parts AppEnvironment::Parts::live() {
 AppEnvironment::AppEnvironment(Parts parts, QObject *parent)
     : QObject(parent), parts_(std::move(parts)) {
     parts_.recordLaunchedBuild();
+    if (parts_.diskArbitration)
+        DiskArbitrationClient::setSessionFactory(parts_.diskArbitration);
     helper_ = parts_.makeHelper();
     fileSystem_ = parts_.makeFileSystem();
     diskMonitor_ = parts_.makeDiskMonitor();
@@ -91,14 +150,16 @@ void AppEnvironment::wireUpdatesAndRestarts() {
     // Each time a helper restart ends after it began, automatic write access runs again. The value
     // at this moment is the first one and passes nothing; repeats are dropped.
     lastRestarting_ = helper_->isRestarting();
-    connect(helper_.get(), &HelperManager::isRestartingChanged, this, [this] {
-        const bool restarting = helper_->isRestarting();
-        if (restarting == lastRestarting_)
-            return;
-        lastRestarting_ = restarting;
-        if (!restarting)
-            drives_->resetAutomatic();
-    });
+    connect(helper_.get(), &HelperManager::isRestartingChanged, this,
+            [this] { helperRestartingChanged(helper_->isRestarting()); });
+}
+
+void AppEnvironment::helperRestartingChanged(bool restarting) {
+    if (restarting == lastRestarting_)
+        return;
+    lastRestarting_ = restarting;
+    if (!restarting)
+        drives_->resetAutomatic();
 }
 
 QCoro::Task<> AppEnvironment::tell(QPointer<AppEnvironment> environment, QString title,
@@ -176,13 +237,14 @@ QCoro::Task<> AppEnvironment::prepareDrivesForInstall() {
     while (self) {
         auto preparing = self->drives_->prepareForUpdate();
         const auto failure = co_await preparing;
-        if (!self || !failure || !failure->inUseByApps)
+        const auto *inUse = failure ? std::get_if<DriveInUseByAppsError>(&*failure) : nullptr;
+        if (!self || !inUse)
             co_return; // done, or a failure that never blocks an update
-        const DriveInUseByAppsError &inUse = *failure->inUseByApps;
-        QString message = inUse.errorDescription();
+        QString message = QString::fromStdString(inUse->errorDescription());
         if (message.isEmpty())
             message = App::text("A drive is in use.");
-        auto asking = self->parts_.askTryAgain(message, inUse.recoverySuggestion());
+        auto asking =
+            self->parts_.askTryAgain(message, QString::fromStdString(inUse->recoverySuggestion()));
         const bool tryAgain = co_await asking;
         if (!tryAgain)
             co_return;

@@ -7,12 +7,16 @@
 
 #include "App/MainNavigation.h"
 #include "App/StandIns/DriveListViewModel.h"
-#include "App/StandIns/DriveServices.h"
 #include "App/StandIns/Neighbours.h"
 #include "App/StandIns/OnboardingViewModel.h"
 #include "App/StandIns/TransferCenter.h"
 #include "App/UpdateController.h"
 #include "App/UserDefaults.h"
+#include "Drives/DiskMonitor.h"
+#include "Drives/FileSystemExtensionStatus.h"
+#include "Drives/HelperManager.h"
+#include "Drives/MountController.h"
+#include "Platform/DiskArbitration/DiskArbitration.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -41,6 +45,8 @@ public:
     struct Parts {
         UserDefaults *defaults = &UserDefaults::standard();
         std::function<void()> recordLaunchedBuild;
+        // The sessions the disk arbitration's requests run on; none leaves the client as it is.
+        Platform::DiskArbitration::SessionFactory diskArbitration;
         std::function<std::unique_ptr<HelperManager>()> makeHelper;
         std::function<std::unique_ptr<FileSystemExtensionStatus>()> makeFileSystem;
         std::function<std::unique_ptr<DiskMonitor>()> makeDiskMonitor;
@@ -86,6 +92,10 @@ public:
     // The update controller's preparation: the drives are put away, with "Try Again" while a
     // drive is in use.
     QCoro::Task<> prepareDrivesForInstall();
+    // Each value the helper manager publishes for isRestarting: repeats are dropped, the first
+    // value passes nothing, and each false that passes (a restart ended) retries automatic write
+    // access.
+    void helperRestartingChanged(bool restarting);
 
 private:
     QObject *onboardingObject() const { return onboarding_.get(); }

@@ -6,7 +6,8 @@ Image {
 
     width: size
     height: size
-    source: "images/com.tarsel.app.png"
+    // Within this module's own resources, wherever the component is used from.
+    source: "qrc:/qt/qml/Tarsel/Design/images/com.tarsel.app.png"
     fillMode: Image.Stretch
     smooth: true
     mipmap: true

@@ -2,6 +2,7 @@
 
 #include "App/AppText.h"
 
+#include <QPointer>
 #include <QUuid>
 
 namespace Tarsel {
@@ -47,11 +48,29 @@ QVariantMap driveMap(const Drive &drive) {
 
 DriveListViewModel::DriveListViewModel(DiskMonitor &monitor, MountController &mounts,
                                        FileSystemExtensionStatus &, QObject *parent)
-    : QObject(parent), monitor_(monitor), mounts_(mounts), drives_(monitor.drives()) {
+    : QObject(parent), monitor_(monitor), drives_(monitor.drives()) {
+    MountController *controller = &mounts;
+    operations.enableReadWrite = [controller](Drive drive, bool force) {
+        return controller->enableReadWrite(std::move(drive), force);
+    };
+    operations.makeReadOnly = [controller](Drive drive, bool force) {
+        return controller->makeReadOnly(std::move(drive), force);
+    };
+    operations.eject = [controller](Drive drive, bool force) {
+        return controller->eject(std::move(drive), force);
+    };
+    operations.unmountForUpdate = [controller](Drive drive) {
+        return controller->unmountForUpdate(std::move(drive));
+    };
     connect(&monitor_, &DiskMonitor::drivesChanged, this, [this] {
         drives_ = monitor_.drives();
         emit drivesChanged();
     });
+}
+
+void DriveListViewModel::showDrives(std::vector<Drive> drives) {
+    drives_ = std::move(drives);
+    emit drivesChanged();
 }
 
 QVariantList DriveListViewModel::driveList() const {
@@ -113,9 +132,11 @@ void DriveListViewModel::setWriteAccess(bool enabling, const Drive &drive, bool 
     if (drive.access == Drive::Access::native || busy_.contains(name))
         return;
     if (isDriveInUse && isDriveInUse(drive)) {
-        fail(drive, DriveOperationError::Operation::switchAccess, enabling,
-             {App::text("%1 is busy copying.").arg(QString::fromStdString(drive.name)),
-              App::text("Wait for the copy to finish, then try again.")});
+        setPresentedError(DriveOperationError{
+            QUuid::createUuid().toString(QUuid::WithoutBraces), drive,
+            DriveOperationError::Operation::switchAccess, enabling,
+            App::text("%1 is busy copying.").arg(QString::fromStdString(drive.name)),
+            App::text("Wait for the copy to finish, then try again."), std::nullopt, false});
         return;
     }
     busy_.insert(name);
@@ -131,10 +152,15 @@ void DriveListViewModel::setWriteAccess(bool enabling, const QVariantMap &drive,
 
 QCoro::Task<> DriveListViewModel::performSwitch(Drive drive, bool enabling, bool force) {
     auto switching =
-        enabling ? mounts_.enableReadWrite(drive, force) : mounts_.makeReadOnly(drive, force);
-    const DriveResult result = co_await switching;
+        enabling ? operations.enableReadWrite(drive, force) : operations.makeReadOnly(drive, force);
+    QPointer<DriveListViewModel> self(this);
+    const Outcome result = co_await switching;
+    if (!self)
+        co_return;
     auto refreshing = monitor_.refresh();
     co_await refreshing;
+    if (!self)
+        co_return;
     const QString name = QString::fromStdString(drive.bsdName);
     busy_.remove(name);
     pending_.remove(name);
@@ -150,10 +176,15 @@ QCoro::Task<> DriveListViewModel::eject(Drive drive, bool force) {
     busy_.insert(name);
     ejecting_.insert(name);
     emit busyChanged();
-    auto ejecting = mounts_.eject(drive, force);
-    const DriveResult result = co_await ejecting;
+    auto ejecting = operations.eject(drive, force);
+    QPointer<DriveListViewModel> self(this);
+    const Outcome result = co_await ejecting;
+    if (!self)
+        co_return;
     auto refreshing = monitor_.refresh();
     co_await refreshing;
+    if (!self)
+        co_return;
     busy_.remove(name);
     ejecting_.remove(name);
     emit busyChanged();
@@ -167,21 +198,23 @@ void DriveListViewModel::eject(const QVariantMap &drive, bool force) {
 }
 
 void DriveListViewModel::ejectAll() {
-    [](DriveListViewModel *self, std::vector<Drive> drives) -> QCoro::Task<> {
+    [](QPointer<DriveListViewModel> self, std::vector<Drive> drives) -> QCoro::Task<> {
         for (const Drive &drive : drives) {
+            if (!self)
+                co_return;
             auto ejecting = self->eject(drive, false);
             co_await ejecting;
         }
-    }(this, drives_);
+    }(QPointer(this), drives_);
 }
 
-QCoro::Task<std::optional<DriveServiceError>> DriveListViewModel::prepareForUpdate() {
+QCoro::Task<std::optional<MountController::Error>> DriveListViewModel::prepareForUpdate() {
     const std::vector<Drive> drives = drives_; // the list may change while a drive unmounts
     for (const Drive &drive : drives) {
         if (drive.access != Drive::Access::readWrite)
             continue;
-        auto unmounting = mounts_.unmountForUpdate(drive);
-        DriveResult result = co_await unmounting;
+        auto unmounting = operations.unmountForUpdate(drive);
+        Outcome result = co_await unmounting;
         if (result)
             co_return result;
     }
@@ -209,20 +242,16 @@ bool DriveListViewModel::isBusy(const QVariantMap &drive) const {
 }
 
 void DriveListViewModel::fail(const Drive &drive, DriveOperationError::Operation operation,
-                              bool enabling, const DriveServiceError &error) {
-    DriveOperationError shown{QUuid::createUuid().toString(QUuid::WithoutBraces),
-                              drive,
-                              operation,
-                              enabling,
-                              error.message,
-                              error.recovery,
-                              error.detail,
-                              error.deviceBusy || error.inUseByApps.has_value()};
-    if (error.inUseByApps) {
-        shown.message = error.inUseByApps->errorDescription();
-        shown.recovery = error.inUseByApps->recoverySuggestion();
-    }
-    setPresentedError(shown);
+                              bool enabling, const MountController::Error &error) {
+    const auto recovery = MountController::recovery(error);
+    const auto *refusal = std::get_if<DiskArbitrationClient::Failure>(&error);
+    const bool canForce = std::holds_alternative<DriveInUseByAppsError>(error) ||
+                          (refusal && DiskArbitrationClient::isBusy(*refusal));
+    setPresentedError(DriveOperationError{
+        QUuid::createUuid().toString(QUuid::WithoutBraces), drive, operation, enabling,
+        QString::fromStdString(MountController::message(error)),
+        recovery ? std::optional(QString::fromStdString(*recovery)) : std::nullopt, std::nullopt,
+        canForce});
 }
 
 void DriveListViewModel::setPresentedError(std::optional<DriveOperationError> error) {

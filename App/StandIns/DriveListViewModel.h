@@ -5,7 +5,10 @@
 // "native"), nativeWritable, totalSize, freeSpace (absent when unknown), mountPoint and symbol.
 #pragma once
 
-#include "App/StandIns/DriveServices.h"
+#include "Drives/DiskMonitor.h"
+#include "Drives/DriveLockReason.h"
+#include "Drives/FileSystemExtensionStatus.h"
+#include "Drives/MountController.h"
 
 #include <QObject>
 #include <QSet>
@@ -19,10 +22,6 @@
 
 namespace Tarsel {
 namespace StandIns {
-
-class FileSystemExtensionStatus;
-
-enum class DriveLockReason { setupIncomplete, finishingUpdate, restartNeeded };
 
 struct DriveOperationError {
     enum class Operation { switchAccess, eject };
@@ -58,6 +57,16 @@ public:
 
     std::function<bool(const Drive &)> isDriveInUse;
 
+    // The mount controller's operations the list runs; tests give their own.
+    using Outcome = MountController::Outcome;
+    struct Operations {
+        std::function<QCoro::Task<Outcome>(Drive, bool force)> enableReadWrite, makeReadOnly, eject;
+        std::function<QCoro::Task<Outcome>(Drive)> unmountForUpdate;
+    };
+    Operations operations;
+    // Shows `drives` until the monitor publishes again; for tests.
+    void showDrives(std::vector<Drive> drives);
+
     static std::optional<DriveLockReason> lockReason(bool setupComplete, bool finishingUpdate,
                                                      bool restartNeeded);
     Q_INVOKABLE QString lockReasonName(bool setupComplete, bool finishingUpdate,
@@ -75,7 +84,7 @@ public:
     Q_INVOKABLE void ejectAll();
     // Puts the drives away before an update: the NTFS drives with write access are unmounted.
     // Nothing on success, the first drive that apps hold open, or another failure.
-    QCoro::Task<std::optional<DriveServiceError>> prepareForUpdate();
+    QCoro::Task<std::optional<MountController::Error>> prepareForUpdate();
     // Applies the current list again, forgetting which drives automatic write access tried.
     void resetAutomatic();
     int resetAutomaticCount() const { return resetAutomaticCount_; }
@@ -98,10 +107,9 @@ private:
     std::optional<Drive> driveFor(const QVariantMap &map) const;
     QCoro::Task<> performSwitch(Drive drive, bool enabling, bool force);
     void fail(const Drive &drive, DriveOperationError::Operation operation, bool enabling,
-              const DriveServiceError &error);
+              const MountController::Error &error);
 
     DiskMonitor &monitor_;
-    MountController &mounts_;
     std::vector<Drive> drives_;
     QSet<QString> busy_;
     QSet<QString> ejecting_;

@@ -1,6 +1,7 @@
 #include "App/StandIns/OnboardingViewModel.h"
 
-#include "App/StandIns/DriveServices.h"
+#include "Drives/FileSystemExtensionStatus.h"
+#include "Drives/HelperManager.h"
 
 namespace Tarsel {
 namespace StandIns {
@@ -24,7 +25,8 @@ void OnboardingViewModel::setPhase(const QString &phase) {
 }
 
 QCoro::Task<> OnboardingViewModel::checkAll() {
-    setStatus(fileSystem_.state() == QStringLiteral("enabled") && !helper_.isRestarting(),
+    setStatus(fileSystem_.kind() == FileSystemExtensionStatus::Kind::enabled &&
+                  !helper_.isRestarting(),
               helper_.isRestarting(), false);
     co_return;
 }

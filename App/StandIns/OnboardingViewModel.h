@@ -10,10 +10,11 @@
 #include <qcoro/qcorotask.h>
 
 namespace Tarsel {
-namespace StandIns {
 
 class HelperManager;
 class FileSystemExtensionStatus;
+
+namespace StandIns {
 
 class OnboardingViewModel : public QObject {
     Q_OBJECT

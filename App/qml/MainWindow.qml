@@ -38,15 +38,50 @@ ApplicationWindow {
     }
 
     // The header band: dragging it moves the window.
-    DragHandler {
-        target: null
-        grabPermissions: PointerHandler.CanTakeOverFromAnything
-        onActiveChanged: if (active) window.startSystemMove()
-        dragThreshold: 2
-        enabled: window.visibility !== Window.FullScreen
-        acceptedButtons: Qt.LeftButton
-        // Only the top band.
-        property real band: 2 * window.titlebarCenter
+    Item {
+        objectName: "headerBand"
+        width: parent.width
+        height: 2 * window.titlebarCenter
+        DragHandler {
+            target: null
+            dragThreshold: 2
+            acceptedButtons: Qt.LeftButton
+            enabled: window.visibility !== Window.FullScreen
+            onActiveChanged: if (active) window.startSystemMove()
+        }
+    }
+
+    // The edges and corners resize the window.
+    Repeater {
+        model: [
+            { edges: Qt.LeftEdge, cursor: Qt.SizeHorCursor },
+            { edges: Qt.RightEdge, cursor: Qt.SizeHorCursor },
+            { edges: Qt.TopEdge, cursor: Qt.SizeVerCursor },
+            { edges: Qt.BottomEdge, cursor: Qt.SizeVerCursor },
+            { edges: Qt.TopEdge | Qt.LeftEdge, cursor: Qt.SizeFDiagCursor },
+            { edges: Qt.BottomEdge | Qt.RightEdge, cursor: Qt.SizeFDiagCursor },
+            { edges: Qt.TopEdge | Qt.RightEdge, cursor: Qt.SizeBDiagCursor },
+            { edges: Qt.BottomEdge | Qt.LeftEdge, cursor: Qt.SizeBDiagCursor },
+        ]
+        Item {
+            required property var modelData
+            readonly property int grip: 5
+            readonly property bool atLeft: modelData.edges & Qt.LeftEdge
+            readonly property bool atRight: modelData.edges & Qt.RightEdge
+            readonly property bool atTop: modelData.edges & Qt.TopEdge
+            readonly property bool atBottom: modelData.edges & Qt.BottomEdge
+            visible: window.visibility === Window.Windowed
+            x: atRight ? window.width - grip : 0
+            y: atBottom ? window.height - grip : 0
+            width: atLeft || atRight ? grip : window.width
+            height: atTop || atBottom ? grip : window.height
+            HoverHandler { cursorShape: parent.modelData.cursor }
+            DragHandler {
+                target: null
+                dragThreshold: 0
+                onActiveChanged: if (active) window.startSystemResize(parent.modelData.edges)
+            }
+        }
     }
 
     Row {

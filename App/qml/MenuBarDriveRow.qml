@@ -1,5 +1,6 @@
 import QtQuick
 import Tarsel.Design
+import Tarsel.App
 
 // One drive of the tray panel: its tile, name, state and usage, and its write switch.
 Item {

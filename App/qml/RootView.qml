@@ -11,9 +11,12 @@ Item {
     property QtObject drives
     property QtObject transfers
     property QtObject fileSystem
-    property real titlebarCenter: 26
-    property real trafficLightsTrailing: 78
+    // The window buttons' measured centre and trailing edge (26 and 78 until measured).
+    readonly property real titlebarCenter: configurator.trafficLightsCenter
+    readonly property real trafficLightsTrailing: configurator.trafficLightsTrailing
     readonly property bool showsMain: onboarding.phase === "finished" || navigation.showsSettings
+
+    WindowConfigurator { id: configurator; objectName: "windowConfigurator"; tall: false }
 
     Rectangle { anchors.fill: parent; color: Theme.background }
 

@@ -7,40 +7,43 @@
 
 #include <QTest>
 
+#include <atomic>
+#include <deque>
+
 using namespace Tarsel;
 
 namespace {
 
-class FakeMonitor : public DiskMonitor {
-public:
-    std::function<void()> onStart;
-    int starts = 0;
-    void start() override {
-        ++starts;
-        if (onStart)
-            onStart();
+// The mount operations the drive list runs, recorded and answered as the test scripts them.
+struct FakeMounts {
+    using Outcome = MountController::Outcome;
+    QStringList calls;
+    std::deque<Outcome> updateResults; // answers of unmountForUpdate, in turn
+
+    void install(DriveListViewModel &drives) {
+        drives.operations.enableReadWrite = [this](Drive drive,
+                                                   bool force) -> QCoro::Task<Outcome> {
+            calls << QString("enable %1%2")
+                         .arg(QString::fromStdString(drive.bsdName), force ? " force" : "");
+            co_return std::nullopt;
+        };
+        drives.operations.unmountForUpdate = [this](Drive drive) -> QCoro::Task<Outcome> {
+            calls << "unmount " + QString::fromStdString(drive.bsdName);
+            Outcome result;
+            if (!updateResults.empty()) {
+                result = updateResults.front();
+                updateResults.pop_front();
+            }
+            co_return result;
+        };
     }
-    void show(std::vector<Drive> drives) { publish(std::move(drives)); }
 };
 
-class FakeMounts : public MountController {
+class NoDaemon final : public HelperDaemonService {
 public:
-    QStringList calls;
-    std::deque<DriveResult> updateResults; // answers of unmountForUpdate, in turn
-    QCoro::Task<DriveResult> enableReadWrite(Drive drive, bool force) override {
-        calls << QString("enable %1%2")
-                     .arg(QString::fromStdString(drive.bsdName), force ? " force" : "");
-        co_return std::nullopt;
-    }
-    QCoro::Task<DriveResult> unmountForUpdate(Drive drive) override {
-        calls << "unmount " + QString::fromStdString(drive.bsdName);
-        DriveResult result;
-        if (!updateResults.empty()) {
-            result = updateResults.front();
-            updateResults.pop_front();
-        }
-        co_return result;
-    }
+    Status status() override { return Status::notRegistered; }
+    std::optional<std::string> registerService() override { return {}; }
+    std::optional<std::string> unregisterService() override { return {}; }
 };
 
 Drive makeDrive(std::string bsdName, std::string name, Drive::Access access,
@@ -55,12 +58,8 @@ Drive makeDrive(std::string bsdName, std::string name, Drive::Access access,
     return drive;
 }
 
-DriveServiceError inUse() {
-    return {"busy",
-            {},
-            {},
-            false,
-            DriveInUseByAppsError{"Backup", {"Editor"}, DriveInUseByAppsError::Action::update}};
+MountController::Error inUse() {
+    return DriveInUseByAppsError{"Backup", {}, DriveInUseByAppsError::Action::update};
 }
 
 } // namespace
@@ -73,30 +72,49 @@ class AppEnvironmentTest : public QObject {
         UserDefaults defaults{"environment"};
         TransferCenter transfers;
         bool buildRecorded = false;
-        bool recordedBeforeMonitorStarted = false;
+        std::atomic<bool> scanned = false, recordedBeforeMonitorScanned = false;
         int counts = 0;
         QStringList alerts;
         std::deque<bool> tryAgainAnswers;
-        FakeMonitor *monitor = nullptr;
-        FakeMounts *mounts = nullptr;
+        FakeMounts mounts;
         std::unique_ptr<AppEnvironment> environment;
 
         Graph() {
             AppEnvironment::Parts parts;
             parts.defaults = &defaults;
             parts.recordLaunchedBuild = [this] { buildRecorded = true; };
-            parts.makeHelper = [] { return std::make_unique<HelperManager>(); };
-            parts.makeFileSystem = [] { return std::make_unique<FileSystemExtensionStatus>(); };
-            parts.makeDiskMonitor = [this] {
-                auto made = std::make_unique<FakeMonitor>();
-                made->onStart = [this] { recordedBeforeMonitorStarted = buildRecorded; };
-                monitor = made.get();
-                return made;
+            parts.makeHelper = [] {
+                HelperClient::Settings settings;
+                settings.makeConnection = [](const HelperClient::Settings &) {
+                    return std::shared_ptr<HelperClient::Connection>();
+                };
+                return std::make_unique<HelperManager>(std::make_shared<HelperClient>(settings),
+                                                       std::make_shared<NoDaemon>());
             };
-            parts.makeMounts = [this](HelperManager &) {
-                auto made = std::make_unique<FakeMounts>();
-                mounts = made.get();
-                return made;
+            parts.makeFileSystem = [] {
+                FileSystemExtensionStatus::Settings settings;
+                settings.installedModules = [] { return Platform::FSKit::InstalledModules(); };
+                settings.mountExecutable = "/bin/true"; // says nothing: not found
+                return std::make_unique<FileSystemExtensionStatus>(settings);
+            };
+            // A listing of no drives that notes whether the build was recorded when it first ran.
+            parts.makeDiskMonitor = [this] {
+                DriveListing::Sources sources;
+                sources.mountTable = [] { return std::vector<MountEntry>{}; };
+                sources.candidatePartitions =
+                    [this]() -> Expected<std::vector<std::string>, DiskutilError> {
+                    if (!scanned.exchange(true))
+                        recordedBeforeMonitorScanned = buildRecorded;
+                    return std::vector<std::string>{};
+                };
+                sources.mountedVolumes = [] {
+                    return std::vector<Platform::Volumes::MountedVolume>{};
+                };
+                return std::make_unique<DiskMonitor>(DriveListing(std::move(sources)),
+                                                     DiskMonitor::Events{}, nullptr);
+            };
+            parts.makeMounts = [](HelperManager &helper) {
+                return std::make_unique<MountController>(&helper);
             };
             parts.makeOnboarding = [this](HelperManager &helper, FileSystemExtensionStatus &fs) {
                 return std::make_unique<OnboardingViewModel>(helper, fs, defaults);
@@ -115,6 +133,10 @@ class AppEnvironmentTest : public QObject {
                 co_return again;
             };
             environment = std::make_unique<AppEnvironment>(std::move(parts));
+            mounts.install(environment->drives());
+        }
+        void show(std::vector<Drive> drives) {
+            environment->drives().showDrives(std::move(drives));
         }
         void setStatus(bool satisfied, bool finishing, bool restart) {
             environment->onboarding().setStatus(satisfied, finishing, restart);
@@ -148,8 +170,8 @@ private slots:
         // The closure outlives the coroutine that refers to its captures.
         auto task2 = run2();
         QTRY_VERIFY(first && second);
-        QCOMPARE(graph.monitor->starts, 1);
-        QVERIFY(graph.recordedBeforeMonitorStarted);
+        QTRY_VERIFY(graph.scanned);
+        QVERIFY(graph.recordedBeforeMonitorScanned);
         QCOMPARE(graph.counts, 1);
         QCOMPARE(graph.environment->phones().browsingStarts(), 1);
         QVERIFY(graph.environment->onboarding().hasChecked());
@@ -157,9 +179,8 @@ private slots:
 
     void theEndOfEachHelperRestartRetriesAutomaticWriteAccess() {
         Graph graph;
-        HelperManager &helper = graph.environment->helper();
         for (bool restarting : {false, true, false, false, true, false})
-            helper.setRestarting(restarting);
+            graph.environment->helperRestartingChanged(restarting);
         QCOMPARE(graph.environment->drives().resetAutomaticCount(), 2);
     }
 
@@ -197,9 +218,8 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QStringList, choices);
         Graph graph;
-        graph.monitor->show(
-            {makeDrive("sdb1", "Backup", Drive::Access::readOnlySystem, "/media/Backup"),
-             makeDrive("sdc1", "CARD", Drive::Access::native, "/media/CARD")});
+        graph.show({makeDrive("sdb1", "Backup", Drive::Access::readOnlySystem, "/media/Backup"),
+                    makeDrive("sdc1", "CARD", Drive::Access::native, "/media/CARD")});
         graph.setStatus(lock.isEmpty(), lock == "finishing", lock == "restart");
         graph.transfers.readOnlyHandler(path);
         QTRY_VERIFY(!graph.transfers.promptMap().isEmpty());
@@ -209,32 +229,30 @@ private slots:
         graph.transfers.resolve(confirm);
         QTRY_VERIFY(graph.transfers.promptMap().isEmpty());
         QCoreApplication::processEvents();
-        QCOMPARE(graph.mounts->calls, choices.first() == "Turn on Read & Write"
-                                          ? QStringList{"enable sdb1"}
-                                          : QStringList{});
+        QCOMPARE(graph.mounts.calls, choices.first() == "Turn on Read & Write"
+                                         ? QStringList{"enable sdb1"}
+                                         : QStringList{});
         QCOMPARE(graph.environment->onboarding().startRequirementsAgainCount(),
                  lock == "setup" ? 1 : 0);
     }
 
     void aDriveUnpluggedBeforeTheAnswerIsNotSwitched() {
         Graph graph;
-        graph.monitor->show(
-            {makeDrive("sdb1", "Backup", Drive::Access::readOnlySystem, "/media/Backup")});
+        graph.show({makeDrive("sdb1", "Backup", Drive::Access::readOnlySystem, "/media/Backup")});
         graph.setStatus(true, false, false);
         graph.transfers.readOnlyHandler("/media/Backup");
         QTRY_VERIFY(!graph.transfers.promptMap().isEmpty());
-        graph.monitor->show({});
+        graph.show({});
         graph.transfers.resolve(1);
         QTRY_VERIFY(graph.transfers.promptMap().isEmpty());
         QCoreApplication::processEvents();
-        QCOMPARE(graph.mounts->calls, QStringList{});
+        QCOMPARE(graph.mounts.calls, QStringList{});
     }
 
     void tryAgainAsksTheDriveListAgainUntilInstallAnyway() {
         Graph graph;
-        graph.monitor->show(
-            {makeDrive("sdb1", "Backup", Drive::Access::readWrite, "/media/Backup")});
-        graph.mounts->updateResults = {inUse(), inUse(), inUse()};
+        graph.show({makeDrive("sdb1", "Backup", Drive::Access::readWrite, "/media/Backup")});
+        graph.mounts.updateResults = {inUse(), inUse(), inUse()};
         graph.tryAgainAnswers = {true, true, false};
         bool done = false;
         auto run3 = [&]() -> QCoro::Task<> {
@@ -246,13 +264,13 @@ private slots:
         auto task3 = run3();
         QTRY_VERIFY(done);
         QCOMPARE(graph.alerts.size(), 3);
-        QCOMPARE(graph.alerts.first(), "Backup is in use.");
-        QCOMPARE(graph.mounts->calls.size(), 3);
+        QCOMPARE(graph.alerts.first(), "“Backup” is in use.");
+        QCOMPARE(graph.mounts.calls.size(), 3);
 
         // A preparation that succeeds on the second try shows one alert.
         graph.alerts.clear();
-        graph.mounts->calls.clear();
-        graph.mounts->updateResults = {inUse(), std::nullopt};
+        graph.mounts.calls.clear();
+        graph.mounts.updateResults = {inUse(), std::nullopt};
         graph.tryAgainAnswers = {true};
         done = false;
         auto run4 = [&]() -> QCoro::Task<> {
@@ -264,7 +282,7 @@ private slots:
         auto task4 = run4();
         QTRY_VERIFY(done);
         QCOMPARE(graph.alerts.size(), 1);
-        QCOMPARE(graph.mounts->calls.size(), 2);
+        QCOMPARE(graph.mounts.calls.size(), 2);
     }
 
     void quitWaitsForAPendingUpdate() {
