@@ -83,11 +83,6 @@ QString folderPathOf(const QUrl &folder) {
     return path;
 }
 
-QString nameOf(const QUrl &url) {
-    const QString path = folderPathOf(url);
-    return path == u"/" ? path : path.section(u'/', -1);
-}
-
 } // namespace
 
 Expected<FileItem::ResourceValues, FileError> FileItem::readValues(int folderFd, const char *name,
@@ -125,10 +120,12 @@ Expected<FileItem::ResourceValues, FileError> FileItem::readValues(const QString
 }
 
 FileItem::FileItem(const QUrl &url, const ResourceValues &values)
-    : FileItem(QUrl(url), nameOf(url), values) {}
+    : FileItem(folderPathOf(url), QString(), values) {}
 
-FileItem::FileItem(QUrl &&itemURL, QString &&itemName, const ResourceValues &values)
-    : url(std::move(itemURL)), name(std::move(itemName)), isFolder(values.isDirectory) {
+FileItem::FileItem(QString &&itemPath, QString &&itemName, const ResourceValues &values)
+    : path(std::move(itemPath)), name(std::move(itemName)), isFolder(values.isDirectory) {
+    if (name.isEmpty())
+        name = path == u"/" ? path : path.section(u'/', -1);
     isHidden = name.startsWith(u'.');
     if (!isFolder)
         size =
@@ -224,8 +221,8 @@ Expected<QList<FileItem>, FileError> FileItem::listFolder(const QUrl &folder, bo
             auto values = readValues(fd, raw, name);
             if (!values)
                 continue; // gone since the folder was read
-            QUrl url = QUrl::fromLocalFile(prefix + name);
-            items.append(FileItem(std::move(url), std::move(name), *values));
+            QString path = prefix + name;
+            items.append(FileItem(std::move(path), std::move(name), *values));
         }
     };
     const unsigned workers =
@@ -265,13 +262,13 @@ bool FileItem::isMedia() const {
 }
 
 bool FileItem::operator==(const FileItem &other) const {
-    return url == other.url && name == other.name && isFolder == other.isFolder &&
+    return path == other.path && name == other.name && isFolder == other.isFolder &&
            isHidden == other.isHidden && size == other.size && modified == other.modified &&
            created == other.created && kind == other.kind && contentType == other.contentType;
 }
 
 size_t qHash(const FileItem &item, size_t seed) {
-    return qHashMulti(seed, item.url, item.name, item.isFolder, item.size.value_or(-2));
+    return qHashMulti(seed, item.path, item.name, item.isFolder, item.size.value_or(-2));
 }
 
 std::optional<FileSortKey> fileSortKey(QStringView rawValue) {
