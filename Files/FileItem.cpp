@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -209,49 +210,50 @@ Expected<QList<FileItem>, FileError> FileItem::listFolder(const QUrl &folder, bo
         raws.emplace_back(raw);
     }
     const QString prefix = folderPath.endsWith(u'/') ? folderPath : folderPath + u'/';
-    const auto make = [&](size_t begin, size_t end, QList<FileItem> &items) {
-        items.reserve(qsizetype(end - begin));
+    // Each entry's item goes to its own slot, so the slices need no joining; a slot left empty
+    // (clutter, an entry gone since the folder was read) is dropped afterwards.
+    QList<FileItem> items(qsizetype(raws.size()));
+    FileItem *const made = items.data();
+    std::atomic<bool> anyLeftOut = false;
+    const auto make = [&](size_t begin, size_t end) {
+        bool leftOut = false;
         for (size_t i = begin; i < end; ++i) {
-            if (stop.stop_requested())
-                return;
+            if (stop.stop_requested()) {
+                leftOut = true;
+                break;
+            }
             const char *raw = raws[i].c_str();
             QString name = QFile::decodeName(raw);
-            if (isClutter(name, showHidden))
+            auto values = isClutter(name, showHidden)
+                              ? Expected<ResourceValues, FileError>(unexpected(FileError{}))
+                              : readValues(fd, raw, name);
+            if (!values) {
+                leftOut = true;
                 continue;
-            auto values = readValues(fd, raw, name);
-            if (!values)
-                continue; // gone since the folder was read
+            }
             QString path = prefix + name;
-            items.append(FileItem(std::move(path), std::move(name), *values));
+            made[i] = FileItem(std::move(path), std::move(name), *values);
         }
+        if (leftOut)
+            anyLeftOut = true;
     };
     const unsigned workers =
         raws.size() < parallelFrom
             ? 1
             : std::clamp(std::thread::hardware_concurrency(), 1u,
                          std::min<unsigned>(maximumWorkers, unsigned(raws.size() / 1024)));
-    std::vector<QList<FileItem>> slices(workers);
     {
         std::vector<std::jthread> threads;
         threads.reserve(workers - 1);
         const size_t per = (raws.size() + workers - 1) / workers;
         for (unsigned w = 1; w < workers; ++w)
             threads.emplace_back([&, w] {
-                make(std::min(raws.size(), w * per), std::min(raws.size(), (w + 1) * per),
-                     slices[w]);
+                make(std::min(raws.size(), w * per), std::min(raws.size(), (w + 1) * per));
             });
-        make(0, std::min(raws.size(), per), slices[0]);
+        make(0, std::min(raws.size(), per));
     }
-    QList<FileItem> items = std::move(slices[0]);
-    if (workers > 1) {
-        qsizetype total = 0;
-        for (const QList<FileItem> &slice : slices)
-            total += slice.size();
-        items.reserve(total);
-        for (unsigned w = 1; w < workers; ++w)
-            for (FileItem &item : slices[w])
-                items.append(std::move(item));
-    }
+    if (anyLeftOut)
+        items.removeIf([](const FileItem &item) { return item.path.isEmpty(); });
     return items;
 }
 
