@@ -350,7 +350,7 @@ void FileBrowserModel::applyListing(const QUrl &listed, Listing listing) {
     QHash<QString, QUrl> byPath;
     byPath.reserve(items_.size());
     for (const FileItem &item : std::as_const(items_))
-        byPath.insert(standardizedPath(item.url), item.url);
+        byPath.insert(standardizedPath(item.url()), item.url());
     QSet<QUrl> selection;
     for (const QUrl &url : std::as_const(selection_)) {
         auto found = byPath.constFind(standardizedPath(url));
@@ -390,8 +390,9 @@ void FileBrowserModel::applyDisplay() {
         QList<FileItem> top;
         QSet<qsizetype> taken;
         for (const QUrl &url : std::as_const(newOnTop_)) {
+            const QString path = url.toLocalFile();
             for (qsizetype i = 0; i < base.size(); ++i)
-                if (!taken.contains(i) && base[i].url == url) {
+                if (!taken.contains(i) && base[i].path == path) {
                     top.append(base[i]);
                     taken.insert(i);
                     break;
@@ -479,9 +480,12 @@ void FileBrowserModel::appendResults(const QList<FileItem> &batch) {
 // The selection.
 
 QList<FileItem> FileBrowserModel::selectedItems() const {
+    QSet<QString> paths;
+    for (const QUrl &url : selection_)
+        paths.insert(url.toLocalFile());
     QList<FileItem> selected;
     for (const FileItem &item : displayed_)
-        if (selection_.contains(item.url))
+        if (paths.contains(item.path))
             selected.append(item);
     return selected;
 }
@@ -489,14 +493,14 @@ QList<FileItem> FileBrowserModel::selectedItems() const {
 QList<QUrl> FileBrowserModel::selectedURLs() const {
     QList<QUrl> urls;
     for (const FileItem &item : selectedItems())
-        urls.append(item.url);
+        urls.append(item.url());
     return urls;
 }
 
 void FileBrowserModel::selectAll() {
     QSet<QUrl> all;
     for (const FileItem &item : std::as_const(displayed_))
-        all.insert(item.url);
+        all.insert(item.url());
     setSelection(all);
 }
 
@@ -515,14 +519,14 @@ void FileBrowserModel::openSelection() {
         return;
     if (selected.size() == 1) {
         if (selected.front().isFolder)
-            go(selected.front().url, {});
+            go(selected.front().url(), {});
         else
-            FileWorkspace::shared().open(selected.front().url);
+            FileWorkspace::shared().open(selected.front().url());
         return;
     }
     for (const FileItem &item : selected)
         if (!item.isFolder)
-            FileWorkspace::shared().open(item.url);
+            FileWorkspace::shared().open(item.url());
 }
 
 void FileBrowserModel::toggleQuickLook() {
@@ -553,7 +557,7 @@ void FileBrowserModel::showInMediaViewer(const FileItem &item) {
         list = selected;
     }
     auto position = std::find_if(list.begin(), list.end(),
-                                 [&](const FileItem &entry) { return entry.url == item.url; });
+                                 [&](const FileItem &entry) { return entry.path == item.path; });
     qsizetype index = 0;
     if (position == list.end())
         list = {item}; // an item outside the list (a folder) is shown alone
@@ -677,7 +681,7 @@ void FileBrowserModel::newFolder() {
     setQuery(QString());
     if (auto item = FileItem::read(url)) {
         const bool listed = std::any_of(items_.begin(), items_.end(), [&](const FileItem &entry) {
-            return isSameItem(entry.url, url);
+            return isSameItem(entry.url(), url);
         });
         if (!listed) {
             items_.append(*item);
@@ -694,7 +698,7 @@ void FileBrowserModel::beginRename() {
     const QList<FileItem> selected = selectedItems();
     if (!isWritable_ || selected.size() != 1)
         return;
-    setRenamingURL(selected.front().url);
+    setRenamingURL(selected.front().url());
 }
 
 std::optional<QString> FileBrowserModel::rename(const QUrl &url, const QString &name) {
@@ -714,7 +718,7 @@ std::optional<QString> FileBrowserModel::rename(const QUrl &url, const QString &
         *onTop = newURL;
         if (auto item = FileItem::read(newURL)) {
             auto listed = std::find_if(items_.begin(), items_.end(), [&](const FileItem &entry) {
-                return isSameItem(entry.url, url);
+                return isSameItem(entry.url(), url);
             });
             if (listed != items_.end()) {
                 *listed = *item;

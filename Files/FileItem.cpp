@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -83,11 +84,6 @@ QString folderPathOf(const QUrl &folder) {
     return path;
 }
 
-QString nameOf(const QUrl &url) {
-    const QString path = folderPathOf(url);
-    return path == u"/" ? path : path.section(u'/', -1);
-}
-
 } // namespace
 
 Expected<FileItem::ResourceValues, FileError> FileItem::readValues(int folderFd, const char *name,
@@ -125,10 +121,12 @@ Expected<FileItem::ResourceValues, FileError> FileItem::readValues(const QString
 }
 
 FileItem::FileItem(const QUrl &url, const ResourceValues &values)
-    : FileItem(QUrl(url), nameOf(url), values) {}
+    : FileItem(folderPathOf(url), QString(), values) {}
 
-FileItem::FileItem(QUrl &&itemURL, QString &&itemName, const ResourceValues &values)
-    : url(std::move(itemURL)), name(std::move(itemName)), isFolder(values.isDirectory) {
+FileItem::FileItem(QString &&itemPath, QString &&itemName, const ResourceValues &values)
+    : path(std::move(itemPath)), name(std::move(itemName)), isFolder(values.isDirectory) {
+    if (name.isEmpty())
+        name = path == u"/" ? path : path.section(u'/', -1);
     isHidden = name.startsWith(u'.');
     if (!isFolder)
         size =
@@ -212,49 +210,50 @@ Expected<QList<FileItem>, FileError> FileItem::listFolder(const QUrl &folder, bo
         raws.emplace_back(raw);
     }
     const QString prefix = folderPath.endsWith(u'/') ? folderPath : folderPath + u'/';
-    const auto make = [&](size_t begin, size_t end, QList<FileItem> &items) {
-        items.reserve(qsizetype(end - begin));
+    // Each entry's item goes to its own slot, so the slices need no joining; a slot left empty
+    // (clutter, an entry gone since the folder was read) is dropped afterwards.
+    QList<FileItem> items(qsizetype(raws.size()));
+    FileItem *const made = items.data();
+    std::atomic<bool> anyLeftOut = false;
+    const auto make = [&](size_t begin, size_t end) {
+        bool leftOut = false;
         for (size_t i = begin; i < end; ++i) {
-            if (stop.stop_requested())
-                return;
+            if (stop.stop_requested()) {
+                leftOut = true;
+                break;
+            }
             const char *raw = raws[i].c_str();
             QString name = QFile::decodeName(raw);
-            if (isClutter(name, showHidden))
+            auto values = isClutter(name, showHidden)
+                              ? Expected<ResourceValues, FileError>(unexpected(FileError{}))
+                              : readValues(fd, raw, name);
+            if (!values) {
+                leftOut = true;
                 continue;
-            auto values = readValues(fd, raw, name);
-            if (!values)
-                continue; // gone since the folder was read
-            QUrl url = QUrl::fromLocalFile(prefix + name);
-            items.append(FileItem(std::move(url), std::move(name), *values));
+            }
+            QString path = prefix + name;
+            made[i] = FileItem(std::move(path), std::move(name), *values);
         }
+        if (leftOut)
+            anyLeftOut = true;
     };
     const unsigned workers =
         raws.size() < parallelFrom
             ? 1
             : std::clamp(std::thread::hardware_concurrency(), 1u,
                          std::min<unsigned>(maximumWorkers, unsigned(raws.size() / 1024)));
-    std::vector<QList<FileItem>> slices(workers);
     {
         std::vector<std::jthread> threads;
         threads.reserve(workers - 1);
         const size_t per = (raws.size() + workers - 1) / workers;
         for (unsigned w = 1; w < workers; ++w)
             threads.emplace_back([&, w] {
-                make(std::min(raws.size(), w * per), std::min(raws.size(), (w + 1) * per),
-                     slices[w]);
+                make(std::min(raws.size(), w * per), std::min(raws.size(), (w + 1) * per));
             });
-        make(0, std::min(raws.size(), per), slices[0]);
+        make(0, std::min(raws.size(), per));
     }
-    QList<FileItem> items = std::move(slices[0]);
-    if (workers > 1) {
-        qsizetype total = 0;
-        for (const QList<FileItem> &slice : slices)
-            total += slice.size();
-        items.reserve(total);
-        for (unsigned w = 1; w < workers; ++w)
-            for (FileItem &item : slices[w])
-                items.append(std::move(item));
-    }
+    if (anyLeftOut)
+        items.removeIf([](const FileItem &item) { return item.path.isEmpty(); });
     return items;
 }
 
@@ -265,13 +264,13 @@ bool FileItem::isMedia() const {
 }
 
 bool FileItem::operator==(const FileItem &other) const {
-    return url == other.url && name == other.name && isFolder == other.isFolder &&
+    return path == other.path && name == other.name && isFolder == other.isFolder &&
            isHidden == other.isHidden && size == other.size && modified == other.modified &&
            created == other.created && kind == other.kind && contentType == other.contentType;
 }
 
 size_t qHash(const FileItem &item, size_t seed) {
-    return qHashMulti(seed, item.url, item.name, item.isFolder, item.size.value_or(-2));
+    return qHashMulti(seed, item.path, item.name, item.isFolder, item.size.value_or(-2));
 }
 
 std::optional<FileSortKey> fileSortKey(QStringView rawValue) {

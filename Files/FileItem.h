@@ -30,7 +30,7 @@ struct FileItem {
         QByteArray typeDescriptionKey;    // sort key of typeDescription
     };
 
-    QUrl url;
+    QString path; // absolute, without a trailing "/" (but "/" itself); its URL is url()
     QString name;
     bool isFolder = false;
     bool isHidden = false;
@@ -44,6 +44,7 @@ struct FileItem {
     QByteArray kindKey;
 
     FileItem() = default;
+    QUrl url() const { return QUrl::fromLocalFile(path); }
     FileItem(const QUrl &url, const ResourceValues &values);
     // Reads one item afresh; nothing when it can't be read (it is gone).
     static std::optional<FileItem> read(const QUrl &url);
@@ -67,8 +68,8 @@ struct FileItem {
     bool operator==(const FileItem &other) const;
 
 private:
-    // `name` is the last component of `url`'s path.
-    FileItem(QUrl &&url, QString &&name, const ResourceValues &values);
+    // `name` is the last component of `path`.
+    FileItem(QString &&path, QString &&name, const ResourceValues &values);
 };
 
 size_t qHash(const FileItem &item, size_t seed = 0);

@@ -110,7 +110,7 @@ std::optional<Entry> openWithMenu(const FileItem &item) {
         title.remove(QStringLiteral(".desktop"));
         if (defaultApp && app == *defaultApp)
             title = tarselText("%1 (default)", "The usual app in the Open With menu").arg(title);
-        const QUrl url = item.url;
+        const QUrl url = item.url();
         entries.append(Entry::action(title, std::nullopt, true,
                                      [url, app] { FileBrowserModel::openFile(url, app); }));
     }
@@ -157,7 +157,7 @@ QList<Entry> itemMenu(FileBrowserModel &model, const QList<FileItem> &items) {
     QPointer<FileBrowserModel> self(&model);
     QList<QUrl> urls;
     for (const FileItem &item : items)
-        urls.append(item.url);
+        urls.append(item.url());
     const bool writable = model.isWritable();
     const bool single = items.size() == 1;
     auto run = [self](void (FileBrowserModel::*operation)()) {

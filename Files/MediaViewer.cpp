@@ -8,7 +8,7 @@ namespace Tarsel {
 
 MediaViewer::Item MediaViewer::Item::fromFile(const FileItem &file) {
     Item item;
-    item.id = file.url.toLocalFile();
+    item.id = file.path;
     item.name = file.name;
     QStringList parts;
     parts << (file.size ? QLocale().formattedDataSize(*file.size, 1, QLocale::DataSizeSIFormat)
@@ -20,7 +20,7 @@ MediaViewer::Item MediaViewer::Item::fromFile(const FileItem &file) {
         item.kind = Kind::image;
     else if (ContentTypes::conformsTo(file.contentType, QStringLiteral("video/*")))
         item.kind = Kind::video;
-    item.url = file.url;
+    item.url = file.url();
     return item;
 }
 

@@ -248,17 +248,17 @@ private slots:
         model.newFolder();
         const QUrl made = tree.url(u"untitled folder"_qs);
         QCOMPARE(model.query(), QString());
-        QCOMPARE(model.displayed().front().url, made);
+        QCOMPARE(model.displayed().front().url(), made);
         QCOMPARE(model.selection(), QSet<QUrl>{made});
         QCOMPARE(model.renamingURL(), made);
         model.reload(); // the listing now holds it too: still once, still first
         QTRY_COMPARE(model.folderCount(), 7);
-        QCOMPARE(model.displayed().front().url, made);
+        QCOMPARE(model.displayed().front().url(), made);
         model.setSort({FileSortKey::name, true});
-        QCOMPARE(model.displayed().front().url, made);
+        QCOMPARE(model.displayed().front().url(), made);
         model.setQuery(u"u"_qs);
         model.setQuery(QString());
-        QCOMPARE(model.displayed().front().url, made);
+        QCOMPARE(model.displayed().front().url(), made);
         model.setSort({FileSortKey::name, false});
         QVERIFY(model.newOnTop().isEmpty());
 

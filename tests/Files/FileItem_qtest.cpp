@@ -127,7 +127,7 @@ private slots:
         QStringList listed;
         for (const FileItem &entry : std::as_const(*listing)) {
             listed << entry.name;
-            QCOMPARE(entry.url, QUrl::fromLocalFile(dir.filePath(entry.name)));
+            QCOMPARE(entry.url(), QUrl::fromLocalFile(dir.filePath(entry.name)));
             QCOMPARE(entry.size, entry.name.section(u' ', 1).section(u'.', 0, 0).toInt() % 7);
         }
         QCOMPARE(listed, expected);
@@ -204,7 +204,7 @@ private slots:
         for (int i = 0; i < 20000; ++i) {
             const QString name = (i % 2 ? u"File %1"_qs : u"file %1"_qs).arg((i * 7919) % 3000);
             items << item(name, i % 11 == 0, i % 13);
-            items.last().url = QUrl::fromLocalFile(u"/x/%1/"_qs.arg(i) + name);
+            items.last().path = u"/x/%1/"_qs.arg(i) + name;
         }
         for (const FileSort sort :
              {FileSort{FileSortKey::name, true}, FileSort{FileSortKey::size, false}}) {
@@ -216,7 +216,7 @@ private slots:
             sortItems(actual, sort);
             QCOMPARE(actual.size(), expected.size());
             for (qsizetype i = 0; i < actual.size(); ++i)
-                QCOMPARE(actual[i].url, expected[i].url);
+                QCOMPARE(actual[i].path, expected[i].path);
         }
     }
 
