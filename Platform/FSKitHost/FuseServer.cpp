@@ -660,14 +660,14 @@ struct FuseServer::Operations {
         for (const NameCollector::Name &listed : names.names()) {
             fuse_entry_param entry{};
             // The kernel asks for attributes at the start of every listing, also of callers that
-            // want only the names (ls -f): an entry it keeps already gets nothing but its name,
-            // which spares repeated listings a lookup per entry.
+            // want only the names (ls -f): the item of a name the kernel keeps is known already
+            // and needs no lookup, which halves what repeated listings cost.
             const bool dots = listed.name == "." || listed.name == "..";
-            const bool kept = !dots && s.names_.keeps(ino, listed.name);
             FSItemPtr item;
             FSErrno error = 0;
-            uint64_t held =
-                dots || kept ? 0 : lookupHeld(s, directory, listed.name.c_str(), item, error);
+            uint64_t held = dots ? 0 : s.holdKept(ino, listed.name, item);
+            if (!dots && !item)
+                held = lookupHeld(s, directory, listed.name.c_str(), item, error);
             if (item && makeEntry(s, item, ino, listed.name.c_str(), entry) == 0)
                 known.push_back(entry.ino);
             else
@@ -998,6 +998,15 @@ void FuseServer::release(uint64_t inode) {
     std::unique_lock exclusive(itemsLock_);
     if (FSItemPtr item = nodes_.release(inode))
         reclaim(inode, item);
+}
+
+uint64_t FuseServer::holdKept(uint64_t folder, const std::string &name, FSItemPtr &item) {
+    const Inode kept = names_.keptItem(folder, name);
+    if (kept == 0)
+        return 0;
+    std::shared_lock items(itemsLock_);
+    item = nodes_.item(kept);
+    return item ? nodes_.hold(item) : 0;
 }
 
 void FuseServer::reclaim(uint64_t inode, const FSItemPtr &item) {

@@ -32,7 +32,7 @@ std::vector<KernelName> KernelNames::removed(Inode folder, Inode item, std::stri
         auto inFolder = std::stable_partition(
             names.begin(), names.end(), [&](const auto &entry) { return entry.folder != folder; });
         for (auto entry = inFolder; entry != names.end(); ++entry) {
-            erased(*entry);
+            erased(item, *entry);
             if (entry->name == name)
                 kept = true;
             else
@@ -61,13 +61,14 @@ void KernelNames::forget(Inode item) {
     if (found == names_.end())
         return;
     for (const KernelName &entry : found->second)
-        erased(entry);
+        erased(item, entry);
     names_.erase(found);
 }
 
-bool KernelNames::keeps(Inode folder, std::string_view name) const {
+Inode KernelNames::keptItem(Inode folder, std::string_view name) const {
     std::lock_guard guard(lock_);
-    return kept_.count(key(folder, name)) != 0;
+    auto found = kept_.find(key(folder, name));
+    return found == kept_.end() ? 0 : found->second;
 }
 
 std::string KernelNames::key(Inode folder, std::string_view name) {
@@ -78,13 +79,13 @@ std::string KernelNames::key(Inode folder, std::string_view name) {
 }
 
 void KernelNames::add(Inode item, KernelName entry) {
-    ++kept_[key(entry.folder, entry.name)];
+    kept_[key(entry.folder, entry.name)] = item;
     names_[item].push_back(std::move(entry));
 }
 
-void KernelNames::erased(const KernelName &entry) {
+void KernelNames::erased(Inode item, const KernelName &entry) {
     auto found = kept_.find(key(entry.folder, entry.name));
-    if (found != kept_.end() && --found->second == 0)
+    if (found != kept_.end() && found->second == item)
         kept_.erase(found);
 }
 

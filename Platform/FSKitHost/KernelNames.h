@@ -40,19 +40,19 @@ public:
     void keep(Inode folder, Inode item, std::string_view name);
     // The kernel let go of `item`.
     void forget(Inode item);
-    // Whether the kernel keeps `name` in `folder` for long, for some item.
-    bool keeps(Inode folder, std::string_view name) const;
+    // The item for which the kernel keeps `name` in `folder` for long; 0 when none.
+    Inode keptItem(Inode folder, std::string_view name) const;
 
     size_t size() const; // for tests
 
 private:
     static std::string key(Inode folder, std::string_view name);
     void add(Inode item, KernelName entry);
-    void erased(const KernelName &entry);
+    void erased(Inode item, const KernelName &entry);
 
     mutable std::mutex lock_;
     std::unordered_map<Inode, std::vector<KernelName>> names_; // by item
-    std::unordered_map<std::string, unsigned> kept_;           // by folder and name
+    std::unordered_map<std::string, Inode> kept_;              // items by folder and name
 };
 
 } // namespace Platform::FSKitHost

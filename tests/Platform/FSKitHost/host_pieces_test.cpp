@@ -121,14 +121,14 @@ TEST(KernelNames, KeepOneNamePerFolderAndTellWhichWentStale) {
     EXPECT_TRUE(names.grant(folder, file, "Case.txt"));  // the same name again
     EXPECT_FALSE(names.grant(folder, file, "case.txt")); // another spelling: looked up each time
     EXPECT_TRUE(names.grant(other, file, "link"));       // a link in another folder
-    EXPECT_TRUE(names.keeps(folder, "Case.txt"));
-    EXPECT_FALSE(names.keeps(folder, "case.txt"));
-    EXPECT_FALSE(names.keeps(other, "Case.txt"));
+    EXPECT_EQ(names.keptItem(folder, "Case.txt"), file);
+    EXPECT_EQ(names.keptItem(folder, "case.txt"), 0u);
+    EXPECT_EQ(names.keptItem(other, "Case.txt"), 0u);
 
     bool kept = false;
     EXPECT_TRUE(names.removed(folder, file, "Case.txt", &kept).empty());
     EXPECT_TRUE(kept);
-    EXPECT_FALSE(names.keeps(folder, "Case.txt"));
+    EXPECT_EQ(names.keptItem(folder, "Case.txt"), 0u);
     EXPECT_TRUE(names.grant(folder, file, "CASE.TXT")); // free again
     EXPECT_EQ(names.removed(folder, file, "case.txt", &kept),
               (std::vector<KernelName>{{folder, "CASE.TXT"}}));
@@ -138,14 +138,14 @@ TEST(KernelNames, KeepOneNamePerFolderAndTellWhichWentStale) {
     EXPECT_TRUE(names.grant(folder, replaced, "Target"));
     EXPECT_TRUE(names.removed(other, file, "link", &kept).empty());
     names.keep(folder, file, "target");
-    EXPECT_TRUE(names.keeps(folder, "target"));
+    EXPECT_EQ(names.keptItem(folder, "target"), file);
     EXPECT_EQ(names.removed(folder, replaced, "target"),
               (std::vector<KernelName>{{folder, "Target"}}));
     EXPECT_FALSE(names.grant(folder, file, "TARGET"));
 
     names.forget(file);
     EXPECT_EQ(names.size(), 0u);
-    EXPECT_FALSE(names.keeps(folder, "target"));
+    EXPECT_EQ(names.keptItem(folder, "target"), 0u);
     EXPECT_TRUE(names.grant(folder, file, "TARGET"));
 }
 
