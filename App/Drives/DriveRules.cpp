@@ -1,6 +1,11 @@
 #include "App/Drives/DriveRules.h"
 
 #include "Drives/DriveViewRules.h"
+#include "Platform/Workspace/AppInfo.h"
+#include "Setup/AppLanguage.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace Tarsel {
 
@@ -34,6 +39,21 @@ double DriveRules::updateProgressFraction(const QDateTime &restartStartedAt,
 
 QString DriveRules::updateProgressStage(double fraction) const {
     return Tarsel::updateProgressStage(fraction);
+}
+
+QString DriveRules::languageCode() const {
+    return AppLanguage::current().code();
+}
+
+void DriveRules::showInFileManager(const QString &path) const {
+    if (!path.isEmpty())
+        Platform::Workspace::launchDefault(path.toStdString());
+}
+
+void DriveRules::copyText(const QString &text) const {
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
 }
 
 } // namespace Tarsel

@@ -17,6 +17,7 @@ Item {
     Component { id: driveRow; DriveRow { width: 260; drives: TestDrives.model } }
     Component { id: banner; LockBanner { width: 600 } }
     Component { id: empty; EmptyDrivesView { width: 720; height: 700 } }
+    Component { id: page; DriveDetailView { width: 720; height: 900; drives: TestDrives.model } }
 
     TestCase {
         name: "DriveViews"
@@ -148,6 +149,53 @@ Item {
             compare(acted, 1)
             if (data.progress)
                 compare(findChild(view, "stage").text, "Checking the new version…")
+        }
+
+        function test_thePageOfAnUnmountedDrive() {
+            TestDrives.show([{ bsdName: "sdb1", access: "notMounted", bus: "USB" }])
+            const view = createTemporaryObject(page, scene, { bsdName: "sdb1" })
+            compare(findChild(view, "kicker").text, "USB · NTFS · SDB1")
+            compare(findChild(view, "status").text, "Not mounted")
+            compare(findChild(view, "dot").color, Qt.color("#8E8E93"))
+            verify(!findChild(view, "show").enabled)
+            verify(findChild(view, "eject").enabled)
+            compare(findChild(view, "capacityNumber").text, "64 GB")
+            compare(findChild(view, "capacityUnit").text, "total")
+            verify(findChild(view, "notMountedHint").visible)
+            verify(!findChild(view, "usageBar").visible)
+            compare(findChild(view, "detail3").text, "Not mounted")
+            compare(findChild(view, "line").text,
+                    "Not mounted. Flip to Read & Write to open it with write access.")
+        }
+
+        function test_thePagesCapacity_data() {
+            return [
+                { tag: "known free", total: 64e9, free: 12.3e9, number: "12.3", unit: "GB free",
+                  percent: "81% used", bar: true },
+                { tag: "no total", total: 0, free: 12.3e9, number: "12.3", unit: "GB free",
+                  percent: "", bar: false },
+                { tag: "free above the total", total: 10e9, free: 12.3e9, number: "12.3",
+                  unit: "GB free", percent: "0% used", bar: true },
+            ]
+        }
+        function test_thePagesCapacity(data) {
+            TestDrives.show([{ bsdName: "sdb1", access: "readWrite", total: data.total, free: data.free }])
+            const view = createTemporaryObject(page, scene, { bsdName: "sdb1" })
+            compare(findChild(view, "capacityNumber").text, data.number)
+            compare(findChild(view, "capacityUnit").text, data.unit)
+            compare(findChild(view, "percent").visible, data.percent !== "")
+            if (data.percent !== "")
+                compare(findChild(view, "percent").text, data.percent)
+            compare(findChild(view, "usageBar").visible, data.bar)
+            compare(findChild(view, "status").text, "Read and write, through Tarsel")
+            verify(findChild(view, "show").enabled)
+        }
+
+        function test_aNativeDriveGetsTheNativeCard() {
+            TestDrives.show([{ bsdName: "sdc1", access: "native", format: "ext4", nativeWritable: true, free: 1e9 }])
+            const view = createTemporaryObject(page, scene, { bsdName: "sdc1" })
+            compare(findChild(view, "label").text, "Read and write, built into Linux")
+            verify(findChild(view, "accessSwitch") === null)
         }
 
         function test_emptyState() {

@@ -1,0 +1,228 @@
+// The drive list over the real services: test drives (loop devices listed as USB sticks) with
+// NTFS partitions, udisks2, Tarsel's file system and the system's own read-only driver. Needs root
+// and the system services (scripts/services start) with Tarsel installed (scripts/install).
+#include "Drives/DiskArbitrationClient.h"
+#include "Drives/DiskMonitor.h"
+#include "Drives/DriveListSystemServices.h"
+#include "Drives/DriveListViewModel.h"
+#include "Drives/FileSystemExtensionStatus.h"
+#include "Drives/MountController.h"
+#include "Drives/MountTable.h"
+#include "Platform/DiskArbitration/UDisksConnection.h"
+#include "Platform/DiskArbitration/UDisksSession.h"
+
+#include "tests/Support/AwaitTask.h"
+#include "tests/Support/HolderProcess.h"
+#include "tests/Support/TestApps.h"
+#include "tests/Support/TestDrive.h"
+#include "tests/Support/TestSupport.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <memory>
+
+using namespace Tarsel;
+using Access = Drive::Access;
+using tarsel::test::awaitTask;
+
+namespace {
+
+constexpr int patience = 90'000; // ms: mounts through udisks2 take seconds on a busy machine
+
+// The real services, with the user defaults kept in memory.
+class SystemServices : public DriveListSystemServices {
+public:
+    using DriveListSystemServices::DriveListSystemServices;
+    std::optional<bool> autoEnable;
+    std::optional<ReopenList> reopen;
+    std::optional<QDateTime> reopenAt;
+    bool updated = false;
+
+    std::optional<bool> autoEnableWriteAccess() const override { return autoEnable; }
+    void setAutoEnableWriteAccess(bool value) override { autoEnable = value; }
+    std::optional<QDateTime> reopenDrivesSavedAt() const override { return reopenAt; }
+    std::optional<ReopenList> reopenDrives() const override { return reopen; }
+    void saveReopenDrives(const ReopenList &drives, const QDateTime &at) override {
+        reopen = drives;
+        reopenAt = at;
+    }
+    void removeReopenDrives() override {
+        reopen.reset();
+        reopenAt.reset();
+    }
+    bool updatedAtLaunch() const override { return updated; }
+};
+
+} // namespace
+
+class DriveListSystemTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<tarsel::test::TestApps> apps;
+    Platform::DiskArbitration::SessionFactory session;
+    std::unique_ptr<DiskMonitor> monitor;
+    std::unique_ptr<MountController> mounts;
+    std::unique_ptr<FileSystemExtensionStatus> fileSystem;
+    std::unique_ptr<SystemServices> services;
+    std::unique_ptr<DriveListViewModel> model;
+
+    const Drive *find(const std::string &bsdName) const {
+        for (const Drive &drive : model->drives())
+            if (drive.bsdName == bsdName)
+                return &drive;
+        return nullptr;
+    }
+    bool accessIs(const std::string &bsdName, Access access) {
+        return QTest::qWaitFor(
+            [&] {
+                const Drive *drive = find(bsdName);
+                return drive && drive->access == access && model->busyDrives().empty();
+            },
+            patience);
+    }
+    void makeModel(bool updated = false) {
+        model.reset();
+        services->updated = updated;
+        model = std::make_unique<DriveListViewModel>(*services);
+    }
+
+private slots:
+    void initTestCase() {
+        if (geteuid() != 0)
+            QSKIP("needs root");
+        apps = std::make_unique<tarsel::test::TestApps>(TARSEL_TEST_HOLDER);
+        session = [] { return Platform::DiskArbitration::makeUDisksSession(); };
+        if (!session())
+            QSKIP("udisks2 does not answer: run scripts/services start");
+        DiskArbitrationClient::setSessionFactory(session);
+        // As the app's composition root: ntfs-3g's mounts read as the system's NTFS driver.
+        setSourceFileSystemProbe(Platform::DiskArbitration::probedFileSystemType);
+        DiskMonitor::Events events;
+        events.session = session;
+        monitor = std::make_unique<DiskMonitor>(
+            DriveListing(DriveListing::systemSources(
+                session, Diskutil(TARSEL_BIN_DIR "/diskutil", std::nullopt))),
+            events, nullptr);
+        mounts = std::make_unique<MountController>(nullptr);
+        fileSystem = std::make_unique<FileSystemExtensionStatus>();
+        QCoro::waitFor(fileSystem->refresh());
+        if (fileSystem->kind() != FileSystemExtensionStatus::Kind::enabled)
+            QSKIP("Tarsel's file system is not installed: run scripts/install");
+        services = std::make_unique<SystemServices>(*monitor, *mounts, *fileSystem);
+        monitor->start();
+    }
+    void cleanup() { model.reset(); }
+
+    void aConnectedDriveGetsWriteAccessOnceAndSwitchesBackAndForth() {
+        services->autoEnable.reset();
+        makeModel();
+        QTemporaryDir folder;
+        QVERIFY(tarsel::test::makeMBRImage(folder.filePath("mbr.img").toStdString()));
+        tarsel::test::TestDrive drive(folder.filePath("mbr.img").toStdString());
+        const std::string ntfs = drive.partition(1);
+        QVERIFY(QTest::qWaitFor([&] { return find(ntfs) != nullptr; }, patience));
+        // The system opens it read-only with its own driver; the list switches it by itself.
+        const auto mounted = tarsel::test::runCommand(
+            {"udisksctl", "mount", "-b", "/dev/" + ntfs, "-t", "ntfs", "-o", "ro"});
+        QVERIFY2(mounted.exitCode == 0, mounted.output.c_str());
+        QVERIFY(accessIs(ntfs, Access::readWrite));
+        QVERIFY(model->autoAttempted().contains(driveKey(*find(ntfs))));
+
+        // Read-only by hand: busy and pending, showing read-only, until the rescan shows it.
+        model->setWriteAccess(false, *find(ntfs), false);
+        QVERIFY(model->isBusy(*find(ntfs)));
+        QCOMPARE(model->displayedAccess(*find(ntfs)), Access::readOnlyTarsel);
+        QVERIFY(accessIs(ntfs, Access::readOnlyTarsel));
+        QVERIFY(!model->isSwitching(*find(ntfs)));
+        QVERIFY(!model->presentedError());
+        // Not switched again automatically: the user chose.
+        model->resetAutomatic();
+        QVERIFY(accessIs(ntfs, Access::readOnlyTarsel));
+
+        model->setWriteAccess(true, *find(ntfs), false);
+        QCOMPARE(model->displayedAccess(*find(ntfs)), Access::readWrite);
+        QVERIFY(accessIs(ntfs, Access::readWrite));
+        QVERIFY(!model->presentedError());
+    }
+
+    // An app with a file open, only a mapping, or only its working folder on the drive: the
+    // switch names it; Force switches anyway.
+    void aBusyDriveNamesTheAppHoldingIt_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("open file") << "open";
+        QTest::newRow("mapping only") << "map";
+        QTest::newRow("working folder only") << "cwd";
+    }
+    void aBusyDriveNamesTheAppHoldingIt() {
+        QFETCH(QString, mode);
+        services->autoEnable = false;
+        makeModel();
+        QTemporaryDir folder;
+        QVERIFY(tarsel::test::makeMBRImage(folder.filePath("mbr.img").toStdString()));
+        tarsel::test::TestDrive drive(folder.filePath("mbr.img").toStdString());
+        const std::string ntfs = drive.partition(1);
+        QVERIFY(QTest::qWaitFor([&] { return find(ntfs) != nullptr; }, patience));
+        model->setWriteAccess(true, *find(ntfs), false);
+        QVERIFY(accessIs(ntfs, Access::readWrite));
+        const std::string mountPoint = *find(ntfs)->mountPoint;
+        std::filesystem::create_directories(mountPoint + "/folder");
+        std::ofstream(mountPoint + "/folder/held.bin") << std::string(8192, 'x');
+
+        {
+            const std::string path = mountPoint + (mode == "cwd" ? "/folder" : "/folder/held.bin");
+            tarsel::test::HolderProcess holder(TARSEL_TEST_HOLDER, mode.toStdString(), path);
+            QVERIFY(holder.pid() > 0);
+            model->setWriteAccess(false, *find(ntfs), false);
+            QVERIFY(QTest::qWaitFor([&] { return model->presentedError().has_value(); }, patience));
+            QVERIFY(accessIs(ntfs, Access::readWrite));
+            const DriveOperationError error = *model->presentedError();
+            QCOMPARE(error.message, std::string("“MBR NTFS” is in use by Halter."));
+            QVERIFY(error.canForce);
+            QVERIFY(error.operation == DriveOperationError::Operation::switchAccess(false));
+            model->setPresentedError(std::nullopt);
+
+            // The alert's Force takes write access away although the app holds the drive. (The
+            // forced unmount is lazy: the held volume lives on until the app lets go, so the
+            // read-only mount that follows is refused meanwhile.)
+            model->setWriteAccess(false, *model->currentDrive(error.drive), true);
+            QVERIFY(QTest::qWaitFor([&] { return model->busyDrives().empty(); }, patience));
+            QVERIFY(find(ntfs)->access != Access::readWrite);
+        }
+        // Once the app has let go, the drive opens with write access again.
+        model->setPresentedError(std::nullopt);
+        model->setWriteAccess(true, *find(ntfs), false);
+        QVERIFY(accessIs(ntfs, Access::readWrite));
+        QVERIFY(!model->presentedError());
+    }
+
+    void ejectingOnePartitionEjectsTheDisk() {
+        services->autoEnable = false;
+        makeModel();
+        QTemporaryDir folder;
+        const std::string image = folder.filePath("two.img").toStdString();
+        QVERIFY(tarsel::test::makePartitionedImage(
+            image, "dos", {{"7", 24, "ntfs", "FIRST"}, {"7", 24, "ntfs", "SECOND"}}));
+        tarsel::test::TestDrive drive(image);
+        const std::string first = drive.partition(1), second = drive.partition(2);
+        QVERIFY(QTest::qWaitFor([&] { return find(first) && find(second); }, patience));
+        model->setWriteAccess(true, *find(first), false);
+        QVERIFY(accessIs(first, Access::readWrite));
+
+        auto ejecting = model->eject(*find(second), false);
+        QCOMPARE(model->ejectingDrives(), (std::set<std::string>{first, second}));
+        QCOMPARE(model->busyDrives(), (std::set<std::string>{first, second}));
+        QVERIFY(QTest::qWaitFor([&] { return ejecting.isReady(); }, patience));
+        QVERIFY(!model->presentedError());
+        QVERIFY(model->ejectingDrives().empty() && model->busyDrives().empty());
+        QVERIFY(!find(first) && !find(second));
+    }
+};
+
+QTEST_GUILESS_MAIN(DriveListSystemTest)
+#include "DriveList_system_qtest.moc"
