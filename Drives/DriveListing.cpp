@@ -69,7 +69,8 @@ Expected<std::vector<Drive>, DiskutilError> DriveListing::listDrives() const {
         Drive drive;
         if (entry) {
             const std::string type = lowered(entry->fsType);
-            if (type == "ntfs") {
+            // ntfs-3g mounts as plain fuseblk: the partition's own facts tell it from others.
+            if (type == "ntfs" || (type == "fuseblk" && info->isNTFS())) {
                 drive.access = Drive::Access::readOnlySystem;
             } else if (type == "tarsel") {
                 drive.access =

@@ -50,6 +50,10 @@ std::optional<HelperError> MountController::verifyNTFS(const Drive &drive) const
     if (type == "ntfs" || type == "tarsel") {
         return std::nullopt;
     }
+    // ntfs-3g mounts as plain fuseblk; the listing has told its NTFS partitions apart already.
+    if (type == "fuseblk" && drive.format == "NTFS") {
+        return std::nullopt;
+    }
     return helperError(HelperError::Code::notNTFS, "%1 isn't formatted as NTFS.", drive);
 }
 

@@ -143,7 +143,11 @@ private slots:
         f.add(partition("disk4s6", "KIND", "")); // diskutil can't tell; the arbitration can
         f.describe("disk4s6", {.volumeKind = "NTFS"});
         f.add(partition("disk4s7", "BLANK", ""));
+        f.add(partition("disk4s8", "NTFS-3G", "ntfs")); // ntfs-3g's mounts are plain fuseblk
+        f.add(partition("disk4s9", "EXFAT", "exfat"));  // so are exFAT's through FUSE
         f.mounts = {entry("/dev/disk4s1", "/media/root/SYSTEM", "ntfs", true),
+                    entry("/dev/disk4s8", "/media/root/NTFS-3G", "fuseblk", true),
+                    entry("/dev/disk4s9", "/media/root/EXFAT", "fuseblk"),
                     entry("/dev/disk4s2", "/media/root/TARSEL RW", "tarsel"),
                     entry("/dev/disk4s3", "/media/root/TARSEL RO", "tarsel", true),
                     entry("/dev/disk4s5", "/media/root/Backup", "tarsel")};
@@ -151,9 +155,13 @@ private slots:
 
         auto drives = f.listing().listDrives();
         QVERIFY(drives.hasValue());
-        QCOMPARE(names(*drives), (std::vector<std::string>{"Backup", "CARD", "KIND", "SYSTEM",
-                                                           "TARSEL RO", "TARSEL RW", "Untitled"}));
+        QCOMPARE(names(*drives),
+                 (std::vector<std::string>{"Backup", "CARD", "KIND", "NTFS-3G", "SYSTEM",
+                                           "TARSEL RO", "TARSEL RW", "Untitled"}));
         QCOMPARE(named(*drives, "SYSTEM")->access, Access::readOnlySystem);
+        QCOMPARE(named(*drives, "NTFS-3G")->access, Access::readOnlySystem);
+        QCOMPARE(named(*drives, "NTFS-3G")->mountPoint,
+                 std::optional<std::string>("/media/root/NTFS-3G"));
         QCOMPARE(named(*drives, "TARSEL RW")->access, Access::readWrite);
         QCOMPARE(named(*drives, "TARSEL RW")->freeSpace, std::optional<int64_t>(123));
         QCOMPARE(named(*drives, "TARSEL RO")->access, Access::readOnlyTarsel);

@@ -85,6 +85,7 @@ Drive drive(Access access) {
     d.deviceNode = "/dev/disk4s1";
     d.wholeDisk = "disk4";
     d.name = "DATA";
+    d.format = "NTFS"; // as the listing gives every NTFS partition
     d.access = access;
     if (access != Access::notMounted) {
         d.mountPoint = "/media/root/DATA";
@@ -188,6 +189,11 @@ private slots:
         QTest::newRow("the system driver again, before 26")
             << "ntfs"
             << "ntfs" << true << false << 15
+            << "Tarsel needs its background helper to enable write access on this computer."
+            << "";
+        QTest::newRow("ntfs-3g (fuseblk) again")
+            << "fuseblk"
+            << "fuseblk" << true << false << 15
             << "Tarsel needs its background helper to enable write access on this computer."
             << "";
         QTest::newRow("the system driver again, from 26 on")
