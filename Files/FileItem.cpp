@@ -25,6 +25,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -175,6 +176,21 @@ namespace {
 constexpr size_t parallelFrom = 2048;
 constexpr unsigned maximumWorkers = 8;
 
+// Runs work(0) to work(count - 1), each but the first on a thread of its own (or here, when no
+// thread can be made), and returns once all are done.
+template <class Work> void inParallel(size_t count, const Work &work) {
+    std::vector<std::jthread> threads;
+    threads.reserve(count);
+    for (size_t part = 1; part < count; ++part) {
+        try {
+            threads.emplace_back([&work, part] { work(part); });
+        } catch (const std::system_error &) {
+            work(part);
+        }
+    }
+    work(0);
+}
+
 } // namespace
 
 Expected<QList<FileItem>, FileError> FileItem::listFolder(const QUrl &folder, bool showHidden,
@@ -242,16 +258,10 @@ Expected<QList<FileItem>, FileError> FileItem::listFolder(const QUrl &folder, bo
             ? 1
             : std::clamp(std::thread::hardware_concurrency(), 1u,
                          std::min<unsigned>(maximumWorkers, unsigned(raws.size() / 1024)));
-    {
-        std::vector<std::jthread> threads;
-        threads.reserve(workers - 1);
-        const size_t per = (raws.size() + workers - 1) / workers;
-        for (unsigned w = 1; w < workers; ++w)
-            threads.emplace_back([&, w] {
-                make(std::min(raws.size(), w * per), std::min(raws.size(), (w + 1) * per));
-            });
-        make(0, std::min(raws.size(), per));
-    }
+    const size_t per = (raws.size() + workers - 1) / workers;
+    inParallel(workers, [&](size_t part) {
+        make(std::min(raws.size(), part * per), std::min(raws.size(), (part + 1) * per));
+    });
     if (anyLeftOut)
         items.removeIf([](const FileItem &item) { return item.path.isEmpty(); });
     return items;
@@ -347,15 +357,10 @@ void sortItems(QList<FileItem> &items, const FileSort &sort) {
     std::vector<size_t> bounds;
     for (size_t run = 0; run <= runs; ++run)
         bounds.push_back(order.size() * run / runs);
-    {
-        std::vector<std::jthread> threads;
-        for (size_t run = 1; run < runs; ++run)
-            threads.emplace_back([&, run] {
-                std::stable_sort(order.begin() + qsizetype(bounds[run]),
-                                 order.begin() + qsizetype(bounds[run + 1]), before);
-            });
-        std::stable_sort(order.begin(), order.begin() + qsizetype(bounds[1]), before);
-    }
+    inParallel(runs, [&](size_t run) {
+        std::stable_sort(order.begin() + qsizetype(bounds[run]),
+                         order.begin() + qsizetype(bounds[run + 1]), before);
+    });
     for (size_t run = 2; run <= runs; ++run)
         std::inplace_merge(order.begin(), order.begin() + qsizetype(bounds[run - 1]),
                            order.begin() + qsizetype(bounds[run]), before);
