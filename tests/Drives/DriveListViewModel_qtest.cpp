@@ -6,12 +6,15 @@
 #include "AwaitTask.h"
 #include "FakeDriveListServices.h"
 
+#include "Fetched.h"
 #include <QSignalSpy>
+
 #include <QTest>
 
 #include <memory>
 
 using namespace Tarsel;
+using Tarsel::test::fetched;
 using Access = Drive::Access;
 using tarsel::test::awaitTask;
 using Tarsel::test::FakeDriveListServices;
@@ -46,11 +49,6 @@ DriveListViewModel::Timing slowRetries() {
     timing.automaticRetry = timing.restoreRetry = timing.updateHold =
         DriveListViewModel::Seconds(3600);
     return timing;
-}
-
-// The current row's value of a column, inside an expression.
-template <class T> const T &fetched(const char *column) {
-    return *static_cast<T *>(QTest::qData(column, qMetaTypeId<T>()));
 }
 
 } // namespace

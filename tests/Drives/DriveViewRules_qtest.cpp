@@ -1,9 +1,12 @@
 // What the drive views show for a drive in each state.
 #include "Drives/DriveViewRules.h"
 
+#include "Fetched.h"
+
 #include <QTest>
 
 using namespace Tarsel;
+using Tarsel::test::fetched;
 using Access = Drive::Access;
 
 namespace {
@@ -46,11 +49,6 @@ DriveViewState shown(Drive drive, std::optional<Access> displayed = std::nullopt
 DriveViewState ejecting(DriveViewState state) {
     state.isEjecting = true;
     return state;
-}
-
-// The current row's value of a column, inside an expression.
-template <class T> const T &fetched(const char *column) {
-    return *static_cast<T *>(QTest::qData(column, qMetaTypeId<T>()));
 }
 
 } // namespace
