@@ -33,7 +33,7 @@ using tarsel::test::awaitTask;
 
 namespace {
 
-constexpr int patience = 90'000; // ms: mounts through udisks2 take seconds on a busy machine
+constexpr int patience = 180'000; // ms: mounts through udisks2 take seconds on a busy machine
 
 // The real services, with the user defaults kept in memory.
 class SystemServices : public DriveListSystemServices {
@@ -58,6 +58,12 @@ public:
     }
     bool updatedAtLaunch() const override { return updated; }
 };
+
+// A test drive with one NTFS partition labelled `label`, a name no other test mounts at the same
+// time (udisks2 mounts by label).
+bool makeDriveImage(const std::string &image, const std::string &label) {
+    return tarsel::test::makePartitionedImage(image, "dos", {{"7", 24, "ntfs", label}});
+}
 
 } // namespace
 
@@ -123,8 +129,8 @@ private slots:
         services->autoEnable.reset();
         makeModel();
         QTemporaryDir folder;
-        QVERIFY(tarsel::test::makeMBRImage(folder.filePath("mbr.img").toStdString()));
-        tarsel::test::TestDrive drive(folder.filePath("mbr.img").toStdString());
+        QVERIFY(makeDriveImage(folder.filePath("auto.img").toStdString(), "DL AUTO"));
+        tarsel::test::TestDrive drive(folder.filePath("auto.img").toStdString());
         const std::string ntfs = drive.partition(1);
         QVERIFY(QTest::qWaitFor([&] { return find(ntfs) != nullptr; }, patience));
         // The system opens it read-only with its own driver; the list switches it by itself.
@@ -164,8 +170,9 @@ private slots:
         services->autoEnable = false;
         makeModel();
         QTemporaryDir folder;
-        QVERIFY(tarsel::test::makeMBRImage(folder.filePath("mbr.img").toStdString()));
-        tarsel::test::TestDrive drive(folder.filePath("mbr.img").toStdString());
+        const std::string label = "DL BUSY " + mode.toUpper().toStdString();
+        QVERIFY(makeDriveImage(folder.filePath("busy.img").toStdString(), label));
+        tarsel::test::TestDrive drive(folder.filePath("busy.img").toStdString());
         const std::string ntfs = drive.partition(1);
         QVERIFY(QTest::qWaitFor([&] { return find(ntfs) != nullptr; }, patience));
         model->setWriteAccess(true, *find(ntfs), false);
@@ -182,7 +189,7 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return model->presentedError().has_value(); }, patience));
             QVERIFY(accessIs(ntfs, Access::readWrite));
             const DriveOperationError error = *model->presentedError();
-            QCOMPARE(error.message, std::string("“MBR NTFS” is in use by Halter."));
+            QCOMPARE(error.message, "“" + label + "” is in use by Halter.");
             QVERIFY(error.canForce);
             QVERIFY(error.operation == DriveOperationError::Operation::switchAccess(false));
             model->setPresentedError(std::nullopt);
@@ -207,7 +214,7 @@ private slots:
         QTemporaryDir folder;
         const std::string image = folder.filePath("two.img").toStdString();
         QVERIFY(tarsel::test::makePartitionedImage(
-            image, "dos", {{"7", 24, "ntfs", "FIRST"}, {"7", 24, "ntfs", "SECOND"}}));
+            image, "dos", {{"7", 24, "ntfs", "DL FIRST"}, {"7", 24, "ntfs", "DL SECOND"}}));
         tarsel::test::TestDrive drive(image);
         const std::string first = drive.partition(1), second = drive.partition(2);
         QVERIFY(QTest::qWaitFor([&] { return find(first) && find(second); }, patience));
