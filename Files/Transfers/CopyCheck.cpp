@@ -13,9 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <condition_variable>
-#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <memory>
@@ -167,7 +165,12 @@ public:
             }
             if (got == 0)
                 return sha_.finish();
+            const bool asked = static_cast<size_t>(got) == wanted();
             feed(buffer, got);
+            // A short read that reaches the size the file had when it was looked at is its end;
+            // one more read would only say so (a round trip to the server on FUSE).
+            if (!asked && offset_ == expected_)
+                return sha_.finish();
         }
     }
 
@@ -420,27 +423,49 @@ Result checkPair(const std::string &source, const std::string &copy, const std::
 }
 
 // Small files are checked this many at a time: each waits on the drive for most of its check,
-// so several keep it busy where one at a time leaves it idle between them.
-// At most half the global queue's threads, so that the rest of the app still gets some.
+// so several keep it busy where one at a time leaves it idle between them. At most half the
+// global queue's threads, so that the rest of the app still gets some.
 const int kCheckers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 2, 8);
-// Files queued for checking at most, so that checkers never wait for a slow one before them.
-constexpr size_t kQueued = 64;
+// Files queued at most: enough that checkers never wait for a slow one before them, nor a copy
+// for the push of the files it finished.
+constexpr size_t kQueued = 4096;
+// Files copied meanwhile are pushed together once there are this many or this many bytes (or
+// the copy is done): each syncfs costs the drive a flush of its metadata.
+constexpr size_t kPushFiles = 512;
+constexpr int64_t kPushBytes = 32 << 20;
 
 // The file pairs of one folder. Files below kParallelSize are checked several at a time by
-// checkers on the global queue, larger ones on the calling thread once everything before them is
-// in. Results are taken in walk order, so the outcome is the one of checking one file after the
-// other: the first result that is not a match ends the check, and the checks behind it are
-// abandoned at their next read. Progress is reported on the calling thread, as files are taken.
+// checkers on a queue of the check's own, larger ones on the calling thread once everything
+// before them is in. Results are taken in the order the pairs came, so the outcome is the one of
+// checking one file after the other: the first result that is not a match ends the check, and
+// the checks behind it are abandoned at their next read. Progress is reported on the calling
+// thread, as files are taken.
+//
+// Unless `pushed`, pairs come while their folder is still being copied: each waits for a syncfs
+// of `pushFd` that began after it came, one syncfs for all that came meanwhile (without a
+// descriptor each pair is pushed by itself).
+//
+// The checkers and the pusher are started together and live as long as the check, on a queue of
+// its own: while they wait for work they hold no thread of the global queue.
 class OrderedChecks {
 public:
-    OrderedChecks(const TransferControl &control, Buffers &buffers, const Progress &progress)
-        : control_(control), buffers_(buffers), progress_(progress) {}
+    OrderedChecks(const TransferControl &control, Progress progress, bool pushed, int pushFd = -1)
+        : control_(control), progress_(std::move(progress)), pushed_(pushed), pushFd_(pushFd),
+          queue_(Platform::Dispatch::makeConcurrentQueue("copy-check",
+                                                         Platform::Dispatch::QoS::userInitiated)) {
+        std::lock_guard guard(lock_);
+        for (int i = 0; i < kCheckers; ++i)
+            start([this] { checker(); });
+        if (pushes())
+            start([this] { pusher(); });
+    }
     ~OrderedChecks() {
         std::unique_lock guard(lock_);
         abandoned_ = true;
-        closed_ = true;
+        leaving_ = true;
         ready_.notify_all();
-        done_.wait(guard, [&] { return checkers_ == 0; });
+        pushable_.notify_all();
+        done_.wait(guard, [&] { return tasks_ == 0; });
     }
     OrderedChecks(const OrderedChecks &) = delete;
     OrderedChecks &operator=(const OrderedChecks &) = delete;
@@ -453,7 +478,7 @@ public:
                 return false;
             Result result = checkPair(
                 source, copy, name, Stops{control_}, buffers_, 0,
-                [&](int64_t bytes) { report(bytes); }, true);
+                [&](int64_t bytes) { report(bytes); }, pushed_);
             return settle(std::move(result), size);
         }
         std::unique_lock guard(lock_);
@@ -464,21 +489,27 @@ public:
         auto pair = std::make_shared<Pair>(
             Pair{std::move(source), std::move(copy), std::move(name), size, false, {}});
         queued_.push_back(pair);
-        waiting_.push_back(std::move(pair));
-        if (idle_ > 0)
+        if (pushes()) {
+            unpushedBytes_ += pair->size;
+            unpushed_.push_back(std::move(pair));
+            if (pushDue())
+                pushable_.notify_one();
+        } else {
+            waiting_.push_back(std::move(pair));
             ready_.notify_one();
-        // An idle checker counts until it wakes: more pairs than idle checkers need new ones.
-        if (waiting_.size() > static_cast<size_t>(idle_) && checkers_ < kCheckers) {
-            ++checkers_;
-            guard.unlock();
-            Platform::Dispatch::globalQueue(Platform::Dispatch::QoS::userInitiated)->async([this] {
-                checker();
-            });
         }
         return true;
     }
 
-    // Ends the check with a result the walk met in its place, after everything before it.
+    // Takes the results that are in, in order, without waiting; false once the check has ended.
+    bool poll() {
+        std::unique_lock guard(lock_);
+        while (!ended_ && !queued_.empty() && queued_.front()->done)
+            takeFirst(guard);
+        return !ended_;
+    }
+
+    // Ends the check with a result met in its place, after everything before it.
     void end(Result result) {
         if (drain())
             settle(std::move(result), 0);
@@ -499,41 +530,71 @@ private:
         Result result;
     };
 
-    // Checks queued pairs until there are none and the folder is walked, or the check ended.
+    bool pushes() const { return !pushed_ && pushFd_ >= 0; }
+
+    void start(Platform::Dispatch::Work work) {
+        ++tasks_;
+        queue_->async(std::move(work));
+    }
+
+    bool pushDue() const {
+        return !unpushed_.empty() &&
+               (draining_ || unpushed_.size() >= kPushFiles || unpushedBytes_ >= kPushBytes);
+    }
+
+    // Pushes what came whenever a push is due, then hands it to the checkers.
+    void pusher() {
+        std::unique_lock guard(lock_);
+        for (;;) {
+            pushable_.wait(guard, [&] { return leaving_ || abandoned_ || pushDue(); });
+            if (leaving_ || abandoned_)
+                break;
+            const size_t count = unpushed_.size();
+            guard.unlock();
+            ::syncfs(pushFd_);
+            guard.lock();
+            for (size_t i = 0; i < count; ++i) {
+                unpushedBytes_ -= unpushed_.front()->size;
+                waiting_.push_back(std::move(unpushed_.front()));
+                unpushed_.pop_front();
+            }
+            ready_.notify_all();
+        }
+        --tasks_;
+        done_.notify_all();
+    }
+
+    // Checks waiting pairs until the check ends.
     void checker() {
         const Stops stops{control_, &abandoned_};
         std::unique_lock guard(lock_);
         for (;;) {
-            if (waiting_.empty() && !closed_) {
-                ++idle_;
-                ready_.wait(guard, [&] { return !waiting_.empty() || closed_; });
-                --idle_;
-            }
-            if (waiting_.empty() || abandoned_)
+            ready_.wait(guard, [&] { return leaving_ || abandoned_ || !waiting_.empty(); });
+            if (leaving_ || abandoned_)
                 break;
             const std::shared_ptr<Pair> pair = std::move(waiting_.front());
             waiting_.pop_front();
             guard.unlock();
-            Result result =
-                checkPair(pair->source, pair->copy, pair->name, stops, buffers_, 0, {}, true);
+            Result result = checkPair(pair->source, pair->copy, pair->name, stops, buffers_, 0, {},
+                                      pushed_ || pushes());
             guard.lock();
             pair->result = std::move(result);
             pair->done = true;
             if (!queued_.empty() && queued_.front() == pair)
                 done_.notify_all();
         }
-        --checkers_;
+        --tasks_;
         done_.notify_all();
     }
 
-    // Takes the results queued so far in order; false once the check has ended.
+    // Takes the results of everything queued, in order; false once the check has ended.
     bool drain() {
         std::unique_lock guard(lock_);
-        closed_ = true; // checkers that find nothing to do leave
-        ready_.notify_all();
+        draining_ = true; // whatever came is pushed
+        pushable_.notify_one();
         while (!ended_ && !queued_.empty())
             takeFirst(guard);
-        closed_ = false;
+        draining_ = false;
         return !ended_;
     }
 
@@ -553,6 +614,7 @@ private:
             ended_ = std::move(result);
             abandoned_ = true;
             ready_.notify_all();
+            pushable_.notify_all();
             return false;
         }
         base_ += size;
@@ -570,20 +632,26 @@ private:
     }
 
     const TransferControl &control_;
-    Buffers &buffers_;
-    const Progress &progress_;
+    const Progress progress_;
+    const bool pushed_;
+    const int pushFd_;
+    const Platform::Dispatch::QueuePtr queue_;
+    Buffers buffers_;
     int64_t base_ = 0;      // bytes of the files taken in order; calling thread only
     int64_t reported_ = -1; // calling thread only
     std::mutex lock_;
-    std::condition_variable ready_;             // a pair waits, or the checkers are to leave
-    std::condition_variable done_;              // the first queued pair is done, or a checker left
-    std::deque<std::shared_ptr<Pair>> queued_;  // in walk order, until taken
-    std::deque<std::shared_ptr<Pair>> waiting_; // not yet started
+    std::condition_variable ready_;              // a pair waits to be checked, or the check ends
+    std::condition_variable pushable_;           // a push is due, or the check ends
+    std::condition_variable done_;               // the first queued pair is done, or a task ended
+    std::deque<std::shared_ptr<Pair>> queued_;   // in the order they came, until taken
+    std::deque<std::shared_ptr<Pair>> unpushed_; // waiting for a syncfs
+    std::deque<std::shared_ptr<Pair>> waiting_;  // pushed, not yet started
+    int64_t unpushedBytes_ = 0;
     std::optional<Result> ended_;
     std::atomic<bool> abandoned_{false};
-    bool closed_ = false;
-    int checkers_ = 0;
-    int idle_ = 0;
+    bool draining_ = false;
+    bool leaving_ = false;
+    int tasks_ = 0; // checkers and the pusher
 };
 
 struct FolderCheck {
@@ -653,8 +721,7 @@ Result check(const std::filesystem::path &source, const std::filesystem::path &c
         copyRoot.valid())
         ::syncfs(copyRoot.get());
     const std::set<std::string> relativeSkip = relativeSkips(skip, source);
-    Buffers buffers;
-    OrderedChecks checks(control, buffers, progress);
+    OrderedChecks checks(control, progress, true);
     FolderCheck folder{sourcePath, copyPath, relativeSkip, control, checks};
     folder.walk(root.get(), "");
     Result result = checks.finish();
@@ -667,6 +734,39 @@ Result checkFile(const std::string &source, const std::string &copy, const std::
                  const TransferControl &control, int64_t base, const Progress &progress) {
     Buffers buffers;
     return checkPair(source, copy, name, Stops{control}, buffers, base, progress, false);
+}
+
+struct FolderChecks::State {
+    State(FileDescriptor root, const TransferControl &control, Progress progress)
+        : root(std::move(root)), checks(control, std::move(progress), false, this->root.get()),
+          control(control) {}
+    FileDescriptor root;
+    OrderedChecks checks;
+    const TransferControl &control;
+};
+
+FolderChecks::FolderChecks(const std::filesystem::path &copy, const TransferControl &control,
+                           Progress progress)
+    : state_(std::make_unique<State>(
+          FileDescriptor(::open(copy.parent_path().empty() ? "." : copy.parent_path().c_str(),
+                                O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+          control, std::move(progress))) {}
+
+FolderChecks::~FolderChecks() = default;
+
+bool FolderChecks::add(std::string source, std::string copy, std::string name, int64_t size) {
+    return state_->checks.add(std::move(source), std::move(copy), std::move(name), size);
+}
+
+bool FolderChecks::poll() {
+    return state_->checks.poll();
+}
+
+Result FolderChecks::finish() {
+    Result result = state_->checks.finish();
+    if (result.kind == Result::Kind::match && state_->control.cancelled())
+        return Result::cancelled();
+    return result;
 }
 
 std::set<std::string> relativeSkips(const std::set<std::string> &paths,

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -67,6 +68,34 @@ Result check(const std::filesystem::path &source, const std::filesystem::path &c
 // Checks one file pair.
 Result checkFile(const std::string &source, const std::string &copy, const std::string &name,
                  const TransferControl &control, int64_t base, const Progress &progress);
+
+// Checks the files of a folder while it is still being copied: the copier hands over each regular
+// file once it is complete, in the order of its walk, and goes on copying. Files are read back once
+// a syncfs of the copy's drive that began after they came has returned, several at a time; their
+// results are taken in the order the files came, as check() takes those of its walk. Progress is
+// reported on the calling thread, from add(), poll() and finish().
+class FolderChecks {
+public:
+    // `copy`: the folder the copy is written to (its parent folder must exist).
+    FolderChecks(const std::filesystem::path &copy, const TransferControl &control,
+                 Progress progress);
+    ~FolderChecks(); // abandons the checks still running and waits for them
+    FolderChecks(const FolderChecks &) = delete;
+    FolderChecks &operator=(const FolderChecks &) = delete;
+
+    // A file copied completely: `source` and `copy` are full paths, `name` the path inside the
+    // folder, `size` the original's. False once a file failed its check (finish() tells which).
+    bool add(std::string source, std::string copy, std::string name, int64_t size);
+    // Takes the results that are in; false once a file failed its check.
+    bool poll();
+    // Every file handed over checked: the first result that is not a match in their order, else
+    // match (cancelled when the job was stopped).
+    Result finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 // The paths of `paths` that lie inside `folder`, relative to it; others are dropped.
 std::set<std::string> relativeSkips(const std::set<std::string> &paths,

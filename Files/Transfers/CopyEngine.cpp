@@ -72,6 +72,12 @@ struct CopyContext {
     std::chrono::steady_clock::time_point lastReport{};
     int filesAtStart = 0;
     int64_t pendingSize = 0;
+    // With verify, the files of a folder entry are checked while it is copied: each regular file
+    // goes to `checks` once copied; a failed check stops the copy (`checksEnded`).
+    CopyCheck::FolderChecks *checks = nullptr;
+    std::string checkRoot; // the entry's source path and "/"
+    mode_t currentType = 0;
+    bool checksEnded = false;
 
     void sendReport(bool forced) {
         const auto now = std::chrono::steady_clock::now();
@@ -120,15 +126,19 @@ struct CopyContext {
                     return Answer::skip;
                 }
                 current = 0;
+                currentType = event.type;
                 if (exists(event.destination))
                     currentDestination.reset();
                 else
                     currentDestination = event.destination;
             } else if (event.stage == Stage::finish) {
-                itemDone += sizeOf(event.source);
+                const int64_t size = sizeOf(event.source);
+                itemDone += size;
                 current = 0;
                 ++filesDone;
                 currentDestination.reset();
+                if (checks && !handOver(event, size))
+                    return Answer::quit;
             }
             break;
         case What::data:
@@ -139,6 +149,16 @@ struct CopyContext {
         }
         sendReport(false);
         return Answer::proceed;
+    }
+
+    // Hands a finished file to the checks; false when a check failed, which ends the copy.
+    bool handOver(const TreeCopyEvent &event, int64_t size) {
+        const bool going = S_ISREG(currentType) && event.source.starts_with(checkRoot)
+                               ? checks->add(event.source, event.destination,
+                                             event.source.substr(checkRoot.size()), size)
+                               : checks->poll();
+        checksEnded = !going;
+        return going;
     }
 };
 
@@ -158,20 +178,9 @@ std::filesystem::path renameIncomplete(const std::filesystem::path &destination)
     return {};
 }
 
-void checkEntry(const Entry &entry, bool folder, CopyContext &context, Outcome &outcome) {
-    context.checking = true;
-    context.checkedItem = 0;
-    context.pendingSize = entry.size;
-    context.sendReport(true);
-    std::set<std::string> skip = context.skip;
-    skip.insert(context.skipped.begin(), context.skipped.end());
-    const CopyCheck::Result result = CopyCheck::check(entry.source, entry.destination, skip,
-                                                      context.control, [&](int64_t bytes) {
-                                                          context.checkedItem = bytes;
-                                                          context.sendReport(false);
-                                                      });
-    context.checking = false;
-    context.checkedItem = 0;
+// Turns the check's result into the entry's failure, if it is one.
+void takeCheckResult(const CopyCheck::Result &result, bool folder, CopyContext &context,
+                     Outcome &outcome) {
     switch (result.kind) {
     case CopyCheck::Result::Kind::mismatch:
         outcome.checkFailed = CheckFailure{result.name, true, 0};
@@ -190,6 +199,31 @@ void checkEntry(const Entry &entry, bool folder, CopyContext &context, Outcome &
     }
     if (folder)
         context.currentDestination = result.copy;
+}
+
+// The check step of a copied entry: a folder's files were handed to `checks` while it was copied.
+void checkEntry(const Entry &entry, bool folder, CopyCheck::FolderChecks *checks,
+                CopyContext &context, Outcome &outcome) {
+    context.checking = true;
+    if (!checks)
+        context.checkedItem = 0;
+    context.pendingSize = entry.size;
+    context.sendReport(true);
+    CopyCheck::Result result;
+    if (checks) {
+        result = checks->finish();
+    } else {
+        std::set<std::string> skip = context.skip;
+        skip.insert(context.skipped.begin(), context.skipped.end());
+        result = CopyCheck::check(entry.source, entry.destination, skip, context.control,
+                                  [&](int64_t bytes) {
+                                      context.checkedItem = bytes;
+                                      context.sendReport(false);
+                                  });
+    }
+    context.checking = false;
+    context.checkedItem = 0;
+    takeCheckResult(result, folder, context, outcome);
 }
 
 void stopEntry(int index, const Entry &entry, bool folder, const TreeCopy::Result &copied,
@@ -250,11 +284,31 @@ Outcome run(const std::vector<Entry> &entries, const std::set<std::string> &skip
         context.itemStarted = false;
         context.filesAtStart = context.filesDone;
 
+        std::unique_ptr<CopyCheck::FolderChecks> checks;
+        if (verify && folder) {
+            checks = std::make_unique<CopyCheck::FolderChecks>(entry.destination, control,
+                                                               [&](int64_t bytes) {
+                                                                   context.checkedItem = bytes;
+                                                                   context.sendReport(false);
+                                                               });
+            context.checkRoot = entry.source.string() + "/";
+        }
+        context.checks = checks.get();
+        context.checksEnded = false;
         const TreeCopy::Result copied =
             copier.copy(entry.source, entry.destination, clone,
                         [&](const TreeCopyEvent &event) { return context.status(event); });
-        if (verify && copied.error == 0 && !context.error && !control.cancelled())
-            checkEntry(entry, folder, context, outcome);
+        context.checks = nullptr;
+        if (verify && copied.error == 0 && !context.error && !control.cancelled()) {
+            checkEntry(entry, folder, checks.get(), context, outcome);
+        } else if (context.checksEnded && !context.error && !control.cancelled()) {
+            // A file failed its check while the copy went on: the file being copied goes too.
+            if (context.currentDestination)
+                TreeCopy::remove(*context.currentDestination);
+            context.currentDestination.reset();
+            takeCheckResult(checks->finish(), folder, context, outcome);
+        }
+        checks.reset(); // checks still running are abandoned before anything is cleaned up
         if (control.cancelled() || copied.error != 0 || context.error) {
             stopEntry(index, entry, folder, copied, context, outcome);
             break;

@@ -8,7 +8,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 using namespace tarsel::test;
@@ -372,6 +374,43 @@ TEST(CopyEngineTest, VerifyReportsTheFirstDifferenceAndNothingAfterIt) {
     EXPECT_FALSE(fs::exists(dir / "dest (incomplete)" / "f103"));
     EXPECT_TRUE(fs::exists(dir / "dest (incomplete)" / "f102"));
     EXPECT_FALSE(fs::exists(dir / "later copy"));
+}
+
+// A stop while the copies of several files are being read back ends the run as stopped: the
+// folder is renamed, nothing counts as finished, and no check failure is reported.
+TEST(CopyEngineTest, StopWhileChecksAreInFlight) {
+    ShmDir dir;
+    fs::create_directories(dir / "src");
+    for (int i = 0; i < 40; ++i)
+        writeFile(dir / "src" / ("f" + std::to_string(100 + i)), randomBytes(3000, 60u + i));
+    Copying run;
+    FaultIO io;
+    std::mutex lock;
+    std::condition_variable changed;
+    int waiting = 0;
+    io.onRead = [&](const std::string &path) {
+        if (!path.starts_with((dir / "dest").string() + "/"))
+            return;
+        std::unique_lock guard(lock);
+        ++waiting;
+        changed.notify_all();
+        changed.wait(guard, [&] { return run.control.cancelled(); });
+    };
+    std::thread stopper([&] {
+        std::unique_lock guard(lock);
+        changed.wait(guard, [&] { return waiting >= 2; });
+        run.control.cancel();
+        changed.notify_all();
+    });
+    ScopedFileIO scoped(io);
+    const Outcome outcome = run({entry(dir / "src", dir / "dest")}, true);
+    stopper.join();
+    EXPECT_TRUE(outcome.cancelled);
+    EXPECT_FALSE(outcome.error);
+    EXPECT_FALSE(outcome.checkFailed);
+    EXPECT_EQ(outcome.stoppedAt, 0);
+    EXPECT_TRUE(outcome.finished.empty());
+    EXPECT_EQ(outcome.leftover, dir / "dest (incomplete)");
 }
 
 TEST(CopyEngineTest, VerifiedRunCountsCheckedBytes) {
