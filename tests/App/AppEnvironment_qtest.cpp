@@ -71,8 +71,12 @@ class AppEnvironmentTest : public QObject {
     struct Graph {
         UserDefaults defaults{"environment"};
         TransferCenter transfers;
+        // Shared with the scans, which may still run on their queue after the graph is gone.
+        struct ScanNote {
+            std::atomic<bool> buildRecorded = false, scanned = false, recordedBeforeScan = false;
+        };
+        std::shared_ptr<ScanNote> note = std::make_shared<ScanNote>();
         bool buildRecorded = false;
-        std::atomic<bool> scanned = false, recordedBeforeMonitorScanned = false;
         int counts = 0;
         QStringList alerts;
         std::deque<bool> tryAgainAnswers;
@@ -82,7 +86,7 @@ class AppEnvironmentTest : public QObject {
         Graph() {
             AppEnvironment::Parts parts;
             parts.defaults = &defaults;
-            parts.recordLaunchedBuild = [this] { buildRecorded = true; };
+            parts.recordLaunchedBuild = [this] { buildRecorded = note->buildRecorded = true; };
             parts.makeHelper = [] {
                 HelperClient::Settings settings;
                 settings.makeConnection = [](const HelperClient::Settings &) {
@@ -102,9 +106,9 @@ class AppEnvironmentTest : public QObject {
                 DriveListing::Sources sources;
                 sources.mountTable = [] { return std::vector<MountEntry>{}; };
                 sources.candidatePartitions =
-                    [this]() -> Expected<std::vector<std::string>, DiskutilError> {
-                    if (!scanned.exchange(true))
-                        recordedBeforeMonitorScanned = buildRecorded;
+                    [note = note]() -> Expected<std::vector<std::string>, DiskutilError> {
+                    if (!note->scanned.exchange(true))
+                        note->recordedBeforeScan = note->buildRecorded.load();
                     return std::vector<std::string>{};
                 };
                 sources.mountedVolumes = [] {
@@ -170,8 +174,8 @@ private slots:
         // The closure outlives the coroutine that refers to its captures.
         auto task2 = run2();
         QTRY_VERIFY(first && second);
-        QTRY_VERIFY(graph.scanned);
-        QVERIFY(graph.recordedBeforeMonitorScanned);
+        QTRY_VERIFY(graph.note->scanned);
+        QVERIFY(graph.note->recordedBeforeScan);
         QCOMPARE(graph.counts, 1);
         QCOMPARE(graph.environment->phones().browsingStarts(), 1);
         QVERIFY(graph.environment->onboarding().hasChecked());
