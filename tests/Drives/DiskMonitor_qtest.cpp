@@ -222,6 +222,8 @@ private slots:
         monitor.start();
         QVERIFY(MountProbe::needsProbe("/media/root/NTFS"));
         QTRY_COMPARE(scans.started(), 1);
+        // The scan's task ends on this thread: let it, so nothing of it outlives the monitor.
+        QTRY_VERIFY(!monitor.isScanning());
     }
 };
 
