@@ -482,7 +482,8 @@ public:
             return settle(std::move(result), size);
         }
         std::unique_lock guard(lock_);
-        while (!ended_ && queued_.size() >= kQueued)
+        // What is in is taken at once, so that a failure ends a copy that goes on meanwhile.
+        while (!ended_ && !queued_.empty() && (queued_.front()->done || queued_.size() >= kQueued))
             takeFirst(guard);
         if (ended_)
             return false;
