@@ -1,10 +1,13 @@
 #include "App/AppEnvironment.h"
 
+#include "App/AppDriveListServices.h"
 #include "App/AppText.h"
+#include "App/ByteCount.h"
 #include "App/InstallCounter.h"
 #include "App/UpdateTracking.h"
 #include "Drives/AppConfig.h"
 #include "Drives/DiskArbitrationClient.h"
+#include "Platform/DiskArbitration/UDisksConnection.h"
 #include "Platform/DiskArbitration/UDisksSession.h"
 #include "Platform/Workspace/UDisksNotifications.h"
 
@@ -66,6 +69,9 @@ std::unique_ptr<DiskMonitor> makeSystemDiskMonitor() {
 AppEnvironment::Parts AppEnvironment::Parts::live() {
     Parts parts;
     parts.recordLaunchedBuild = [] { LaunchTracking::shared().recordLaunchedBuild(); };
+    // ntfs-3g's mounts are plain fuseblk: what udisks2 found on the device tells them, as the
+    // helper reads them.
+    parts.sourceFileSystemProbe = Platform::DiskArbitration::probedFileSystemType;
     parts.diskArbitration = [] { return Platform::DiskArbitration::makeUDisksSession(); };
     parts.makeHelper = [] {
         return std::make_unique<HelperManager>(std::make_shared<HelperClient>());
@@ -103,6 +109,8 @@ AppEnvironment::Parts AppEnvironment::Parts::live() {
 AppEnvironment::AppEnvironment(Parts parts, QObject *parent)
     : QObject(parent), parts_(std::move(parts)) {
     parts_.recordLaunchedBuild();
+    if (parts_.sourceFileSystemProbe)
+        setSourceFileSystemProbe(parts_.sourceFileSystemProbe);
     if (parts_.diskArbitration)
         DiskArbitrationClient::setSessionFactory(parts_.diskArbitration);
     helper_ = parts_.makeHelper();
@@ -110,7 +118,16 @@ AppEnvironment::AppEnvironment(Parts parts, QObject *parent)
     diskMonitor_ = parts_.makeDiskMonitor();
     mounts_ = parts_.makeMounts(*helper_);
     onboarding_ = parts_.makeOnboarding(*helper_, *fileSystem_);
-    drives_ = std::make_unique<DriveListViewModel>(*diskMonitor_, *mounts_, *fileSystem_);
+    if (parts_.makeDriveServices) {
+        driveServices_ = parts_.makeDriveServices(*diskMonitor_, *mounts_, *fileSystem_);
+    } else {
+        const UpdateTracking &tracking =
+            parts_.launchTracking ? *parts_.launchTracking : LaunchTracking::shared();
+        driveServices_ = std::make_unique<AppDriveListServices>(
+            *diskMonitor_, *mounts_, *fileSystem_, *parts_.defaults, tracking);
+    }
+    drives_ = std::make_unique<DriveListViewModel>(*driveServices_);
+    drives_->byteCount = [](int64_t bytes) { return byteCountText(bytes); };
     updates_ = parts_.makeUpdates();
     loginItem_ = std::make_unique<LoginItemController>();
     navigation_ = std::make_unique<MainNavigation>(*parts_.defaults);

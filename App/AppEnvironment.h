@@ -5,17 +5,20 @@
 // runs the one-time start-up work when the main window first shows. Main thread.
 #pragma once
 
+#include "App/FilesWorkspace.h"
 #include "App/MainNavigation.h"
-#include "App/StandIns/DriveListViewModel.h"
 #include "App/StandIns/Neighbours.h"
 #include "App/StandIns/OnboardingViewModel.h"
 #include "App/StandIns/TransferCenter.h"
 #include "App/UpdateController.h"
 #include "App/UserDefaults.h"
 #include "Drives/DiskMonitor.h"
+#include "Drives/DriveListViewModel.h"
 #include "Drives/FileSystemExtensionStatus.h"
 #include "Drives/HelperManager.h"
 #include "Drives/MountController.h"
+#include "Drives/MountTable.h"
+#include "Drives/UpdateTracking.h"
 #include "Platform/DiskArbitration/DiskArbitration.h"
 
 #include <QObject>
@@ -39,18 +42,28 @@ class AppEnvironment : public QObject {
     Q_PROPERTY(QObject *updates READ updatesObject CONSTANT)
     Q_PROPERTY(QObject *navigation READ navigationObject CONSTANT)
     Q_PROPERTY(QObject *transfers READ transfersObject CONSTANT)
+    Q_PROPERTY(QObject *workspace READ workspaceObject CONSTANT)
 
 public:
     // How the graph's parts are made; tests give their own doubles.
     struct Parts {
         UserDefaults *defaults = &UserDefaults::standard();
         std::function<void()> recordLaunchedBuild;
+        // Whether this launch follows an update, read once recordLaunchedBuild has run.
+        const UpdateTracking *launchTracking = nullptr; // the shared launch tracking when none
+        // What mount-table reads take a plain FUSE mount's device for; none leaves it unset.
+        SourceFileSystemProbe sourceFileSystemProbe;
         // The sessions the disk arbitration's requests run on; none leaves the client as it is.
         Platform::DiskArbitration::SessionFactory diskArbitration;
         std::function<std::unique_ptr<HelperManager>()> makeHelper;
         std::function<std::unique_ptr<FileSystemExtensionStatus>()> makeFileSystem;
         std::function<std::unique_ptr<DiskMonitor>()> makeDiskMonitor;
         std::function<std::unique_ptr<MountController>(HelperManager &)> makeMounts;
+        // The drive list's services; none gives the system's over `defaults` and the launch
+        // tracking.
+        std::function<std::unique_ptr<DriveListServices>(DiskMonitor &, MountController &,
+                                                         FileSystemExtensionStatus &)>
+            makeDriveServices;
         std::function<std::unique_ptr<OnboardingViewModel>(HelperManager &,
                                                            FileSystemExtensionStatus &)>
             makeOnboarding;
@@ -74,6 +87,7 @@ public:
     DiskMonitor &diskMonitor() const { return *diskMonitor_; }
     MountController &mounts() const { return *mounts_; }
     OnboardingViewModel &onboarding() const { return *onboarding_; }
+    DriveListServices &driveServices() const { return *driveServices_; }
     DriveListViewModel &drives() const { return *drives_; }
     UpdateController &updates() const { return *updates_; }
     LoginItemController &loginItem() const { return *loginItem_; }
@@ -106,6 +120,7 @@ private:
     QObject *updatesObject() const { return updates_.get(); }
     QObject *navigationObject() const { return navigation_.get(); }
     QObject *transfersObject() const { return transfers_; }
+    QObject *workspaceObject() const { return workspace_.get(); }
 
     void wireTransfers();
     void wireUpdatesAndRestarts();
@@ -119,6 +134,7 @@ private:
     std::unique_ptr<DiskMonitor> diskMonitor_;
     std::unique_ptr<MountController> mounts_;
     std::unique_ptr<OnboardingViewModel> onboarding_;
+    std::unique_ptr<DriveListServices> driveServices_;
     std::unique_ptr<DriveListViewModel> drives_;
     std::unique_ptr<UpdateController> updates_;
     std::unique_ptr<LoginItemController> loginItem_;

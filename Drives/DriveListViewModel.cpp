@@ -133,12 +133,16 @@ std::vector<Drive> DriveListViewModel::ntfsDrives() const {
 }
 
 std::optional<Drive> DriveListViewModel::currentDrive(const Drive &matching) const {
-    const std::string key = driveKey(matching);
+    return currentDrive(driveKey(matching), matching.bsdName);
+}
+
+std::optional<Drive> DriveListViewModel::currentDrive(const std::string &key,
+                                                      const std::string &bsdName) const {
     std::vector<const Drive *> sameKey;
     for (const Drive &drive : drives_) {
         if (driveKey(drive) != key)
             continue;
-        if (drive.bsdName == matching.bsdName)
+        if (drive.bsdName == bsdName)
             return drive;
         sameKey.push_back(&drive);
     }
@@ -593,6 +597,7 @@ QVariantMap DriveListViewModel::driveMap(const QString &bsdName) const {
     const DriveViewState state = viewState(d);
     QVariantMap map{
         {"bsdName", q(d.bsdName)},
+        {"key", q(driveKey(d))},
         {"name", q(d.name)},
         {"format", q(d.format)},
         {"deviceNode", q(d.deviceNode)},
@@ -662,6 +667,7 @@ QVariantMap DriveListViewModel::presentedErrorMap() const {
     QVariantMap map{
         {"id", error.id.toString(QUuid::WithoutBraces)},
         {"bsdName", q(error.drive.bsdName)},
+        {"key", q(driveKey(error.drive))},
         {"operation", error.operation.kind == DriveOperationError::Operation::Kind::eject
                           ? QStringLiteral("eject")
                           : QStringLiteral("switchAccess")},
@@ -729,6 +735,26 @@ void DriveListViewModel::setWriteAccess(bool enabling, const QString &bsdName, b
 void DriveListViewModel::eject(const QString &bsdName, bool force) {
     if (const auto found = drive(bsdName))
         eject(*found, force);
+}
+
+QVariant DriveListViewModel::currentDrive(const QVariantMap &matching) const {
+    const auto found = currentDrive(matching.value("key").toString().toStdString(),
+                                    matching.value("bsdName").toString().toStdString());
+    return found ? QVariant(driveMap(q(found->bsdName))) : QVariant();
+}
+
+void DriveListViewModel::ejectAll() {
+    ejectInTurn(this, drives_);
+}
+
+QCoro::Task<> DriveListViewModel::ejectInTurn(QPointer<DriveListViewModel> self,
+                                              std::vector<Drive> drives) {
+    for (const Drive &drive : drives) {
+        if (!self)
+            co_return;
+        auto ejecting = self->eject(drive, false);
+        co_await ejecting;
+    }
 }
 
 // Helpers

@@ -90,6 +90,9 @@ public:
     // The present entry for a drive kept by the caller: the one with the same key and BSD name,
     // else the only one with the same key.
     std::optional<Drive> currentDrive(const Drive &matching) const;
+    // The same for QML: `matching` holds "key" and "bsdName" (a drive map, or the presented
+    // error's map); the present entry's drive map, or null.
+    Q_INVOKABLE QVariant currentDrive(const QVariantMap &matching) const;
     static std::optional<DriveLockReason> lockReason(bool setupComplete, bool finishingUpdate,
                                                      bool restartNeeded);
     // What the views show of a drive now.
@@ -97,13 +100,13 @@ public:
 
     // QML's view of the model. Drives are named by their BSD name; a lock reason by its case
     // name ("setupIncomplete", "finishingUpdate", "restartNeeded"), or an empty text for none.
-    // Each drive map holds bsdName, name, format, deviceNode, wholeDisk, access, displayedAccess
-    // (case names), nativeWritable, isEjectable, totalSize, freeSpace (absent when unknown),
-    // mountPoint (absent when not mounted), isSwitching, isEjecting, isBusy, awaitingReopen,
-    // symbol, rowStatus, rowBar ("indeterminate", "track", "usage"), rowBarWritable, usedFraction,
-    // usedPercent, dropWritable, pageStatus, dotColor, capacity (free number and unit, total,
-    // used and free texts), details (label and value pairs) and native (symbol, label,
-    // explanation).
+    // Each drive map holds bsdName, key (the drive key), name, format, deviceNode, wholeDisk,
+    // access, displayedAccess (case names), nativeWritable, isEjectable, totalSize, freeSpace
+    // (absent when unknown), mountPoint (absent when not mounted), isSwitching, isEjecting, isBusy,
+    // awaitingReopen, symbol, rowStatus, rowBar ("indeterminate", "track", "usage"),
+    // rowBarWritable, usedFraction, usedPercent, dropWritable, pageStatus, dotColor, capacity (free
+    // number and unit, total, used and free texts), details (label and value pairs) and native
+    // (symbol, label, explanation).
     QVariantList driveMaps() const;
     int revision() const { return revision_; }
     QVariantMap presentedErrorMap() const;
@@ -115,6 +118,9 @@ public:
                                        bool restartNeeded) const;
     Q_INVOKABLE void setWriteAccess(bool enabling, const QString &bsdName, bool force);
     Q_INVOKABLE void eject(const QString &bsdName, bool force);
+    // Ejects the drives listed now, one after the other, each with force false; a drive gone by
+    // its turn (ejected with its disk, unplugged) is passed over.
+    Q_INVOKABLE void ejectAll();
     Q_INVOKABLE void dismissError() { setPresentedError(std::nullopt); }
     // How the views write byte counts; the app sets its own.
     ByteCountText byteCount;
@@ -179,6 +185,8 @@ private:
     QCoro::Task<> refreshAndApply();
 
     std::optional<Drive> drive(const QString &bsdName) const;
+    std::optional<Drive> currentDrive(const std::string &key, const std::string &bsdName) const;
+    static QCoro::Task<> ejectInTurn(QPointer<DriveListViewModel> self, std::vector<Drive> drives);
 
     DriveListServices &services_;
     Timing timing_;

@@ -1,5 +1,5 @@
 // Stand-ins for the neighbours the app environment makes but the shell only holds: the login item,
-// the phone library, the files workspace and the media viewer. Their own issues replace them.
+// the phone library and the media viewer. Their own issues replace them.
 #pragma once
 
 #include <QObject>
@@ -7,8 +7,6 @@
 
 namespace Tarsel {
 namespace StandIns {
-
-class DriveListViewModel;
 
 class LoginItemController : public QObject {
     Q_OBJECT
@@ -35,17 +33,6 @@ public:
 private:
     bool started_ = false;
     int browsingStarts_ = 0;
-};
-
-class FilesWorkspace : public QObject {
-    Q_OBJECT
-
-public:
-    explicit FilesWorkspace(DriveListViewModel &drives, QObject *parent = nullptr)
-        : QObject(parent), drives_(drives) {}
-
-private:
-    DriveListViewModel &drives_;
 };
 
 class MediaViewer : public QObject {

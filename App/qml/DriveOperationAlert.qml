@@ -23,13 +23,14 @@ AlertPanel {
             force(shown)
     }
 
+    // The error's drive as it is listed now (by its key; its BSD name tells twins apart).
     function force(shown) {
-        const drive = drives.currentDrive(shown.drive)
+        const drive = drives.currentDrive(shown)
         if (!drive || drive.access === "native")
             return
         if (shown.operation === "eject")
-            drives.eject(drive, true)
+            drives.eject(drive.bsdName, true)
         else
-            drives.setWriteAccess(shown.enabling, drive, true)
+            drives.setWriteAccess(shown.enabling, drive.bsdName, true)
     }
 }

@@ -9,9 +9,10 @@ Item {
     property QtObject drives
     property bool locked: false
 
-    readonly property string access: drives.displayedAccess(drive)
-    readonly property bool switching: drives.isSwitching(drive)
-    readonly property bool ejecting: drives.ejectingDrives.indexOf(drive.bsdName) >= 0
+    // The drive map's own view of its state (displayed access, pending switch, eject).
+    readonly property string access: drive.displayedAccess
+    readonly property bool switching: drive.isSwitching
+    readonly property bool ejecting: drive.isEjecting
     readonly property string stateText: {
         let text
         if (ejecting) return qsTranslate("Tarsel", "Ejecting…")
@@ -65,7 +66,7 @@ Item {
             text: qsTranslate("Tarsel", "Write access for ") + root.drive.name
             checked: root.access === "readWrite"
             enabled: !root.locked
-            onToggled: root.drives.setWriteAccess(checked, root.drive, false)
+            onToggled: root.drives.setWriteAccess(checked, root.drive.bsdName, false)
         }
     }
 }

@@ -1,6 +1,9 @@
 #include "App/AppDelegate.h"
 #include "App/AppEnvironment.h"
 
+#include "App/AppDriveListServices.h"
+#include "App/ByteCount.h"
+#include "FakeDriveListServices.h"
 #include "FakeUpdater.h"
 #include "Platform/Concurrency/ContinuationGate.h"
 #include "TestSettings.h"
@@ -13,31 +16,6 @@
 using namespace Tarsel;
 
 namespace {
-
-// The mount operations the drive list runs, recorded and answered as the test scripts them.
-struct FakeMounts {
-    using Outcome = MountController::Outcome;
-    QStringList calls;
-    std::deque<Outcome> updateResults; // answers of unmountForUpdate, in turn
-
-    void install(DriveListViewModel &drives) {
-        drives.operations.enableReadWrite = [this](Drive drive,
-                                                   bool force) -> QCoro::Task<Outcome> {
-            calls << QString("enable %1%2")
-                         .arg(QString::fromStdString(drive.bsdName), force ? " force" : "");
-            co_return std::nullopt;
-        };
-        drives.operations.unmountForUpdate = [this](Drive drive) -> QCoro::Task<Outcome> {
-            calls << "unmount " + QString::fromStdString(drive.bsdName);
-            Outcome result;
-            if (!updateResults.empty()) {
-                result = updateResults.front();
-                updateResults.pop_front();
-            }
-            co_return result;
-        };
-    }
-};
 
 class NoDaemon final : public HelperDaemonService {
 public:
@@ -58,9 +36,17 @@ Drive makeDrive(std::string bsdName, std::string name, Drive::Access access,
     return drive;
 }
 
-MountController::Error inUse() {
+DriveServiceError inUse() {
     return DriveInUseByAppsError{"Backup", {}, DriveInUseByAppsError::Action::update};
 }
+
+class UpdatedLaunch final : public UpdateTracking {
+public:
+    bool launchedAfterUpdate() const override { return true; }
+    bool updatedSinceBoot() const override { return true; }
+};
+
+using test::FakeDriveListServices;
 
 } // namespace
 
@@ -80,10 +66,13 @@ class AppEnvironmentTest : public QObject {
         int counts = 0;
         QStringList alerts;
         std::deque<bool> tryAgainAnswers;
-        FakeMounts mounts;
+        // The drive list's services: a double, or (without) the app's own over `defaults`.
+        FakeDriveListServices *services = nullptr;
+        UpdatedLaunch updatedLaunch;
         std::unique_ptr<AppEnvironment> environment;
 
-        Graph() {
+        enum class Services { fake, app };
+        explicit Graph(Services drives = Services::fake) {
             AppEnvironment::Parts parts;
             parts.defaults = &defaults;
             parts.recordLaunchedBuild = [this] { buildRecorded = note->buildRecorded = true; };
@@ -120,6 +109,16 @@ class AppEnvironmentTest : public QObject {
             parts.makeMounts = [](HelperManager &helper) {
                 return std::make_unique<MountController>(&helper);
             };
+            if (drives == Services::fake) {
+                parts.makeDriveServices = [this](DiskMonitor &, MountController &,
+                                                 FileSystemExtensionStatus &) {
+                    auto fake = std::make_unique<FakeDriveListServices>();
+                    fake->storedAutoEnable = false; // switches only when a test asks
+                    services = fake.get();
+                    return fake;
+                };
+            }
+            parts.launchTracking = &updatedLaunch;
             parts.makeOnboarding = [this](HelperManager &helper, FileSystemExtensionStatus &fs) {
                 return std::make_unique<OnboardingViewModel>(helper, fs, defaults);
             };
@@ -137,10 +136,20 @@ class AppEnvironmentTest : public QObject {
                 co_return again;
             };
             environment = std::make_unique<AppEnvironment>(std::move(parts));
-            mounts.install(environment->drives());
         }
-        void show(std::vector<Drive> drives) {
-            environment->drives().showDrives(std::move(drives));
+        // The monitor lists `drives`, and the drive list shows them.
+        bool show(std::vector<Drive> drives) {
+            services->world = std::move(drives);
+            services->publish();
+            return settle();
+        }
+        // Waits until the drive list shows the monitor's list and nothing runs.
+        bool settle() {
+            return QTest::qWaitFor([&] {
+                const DriveListViewModel &list = environment->drives();
+                return services->inFlight == 0 && list.busyDrives().empty() &&
+                       list.drives().size() == services->published.size();
+            });
         }
         void setStatus(bool satisfied, bool finishing, bool restart) {
             environment->onboarding().setStatus(satisfied, finishing, restart);
@@ -183,9 +192,60 @@ private slots:
 
     void theEndOfEachHelperRestartRetriesAutomaticWriteAccess() {
         Graph graph;
-        for (bool restarting : {false, true, false, false, true, false})
+        graph.services->storedAutoEnable = true;
+        graph.environment->drives().setAutoEnableWriteAccess(true);
+        // Write access can't be had yet: the drive stays read-only, and each retry asks again.
+        graph.services->failures["enableReadWrite"] = {
+            DriveServiceFailure{"no"}, DriveServiceFailure{"no"}, DriveServiceFailure{"no"}};
+        QVERIFY(graph.show(
+            {makeDrive("sdb1", "Backup", Drive::Access::readOnlySystem, "/media/Backup")}));
+        QCOMPARE(graph.services->count("enableReadWrite sdb1"), 1);
+        for (bool restarting : {false, true, false, false, true, false}) {
             graph.environment->helperRestartingChanged(restarting);
-        QCOMPARE(graph.environment->drives().resetAutomaticCount(), 2);
+            QVERIFY(graph.settle());
+        }
+        QCOMPARE(graph.services->count("enableReadWrite sdb1"), 3);
+    }
+
+    // Without a double, the drive list keeps its setting in the app's defaults and learns from
+    // the launch tracking whether this launch follows an update.
+    void theDriveListUsesTheAppsDefaultsAndLaunch() {
+        {
+            Graph graph(Graph::Services::app);
+            DriveListViewModel &drives = graph.environment->drives();
+            QVERIFY(!drives.lookedForUnmountedAfterUpdate());
+            QVERIFY(drives.autoEnableWriteAccess());
+            drives.setAutoEnableWriteAccess(false);
+            QCOMPARE(drives.byteCount(1), byteCountText(1));
+            graph.environment->driveServices().saveReopenDrives(
+                {{"UUID-1", true}, {"Backup|1000", false}}, QDateTime::currentDateTimeUtc());
+        }
+        // As in a new launch: the same file, read afresh.
+        UserDefaults again("environment");
+        QCOMPARE(again.string("drives.autoEnableWriteAccess"), "false");
+        Graph relaunched(Graph::Services::app);
+        QVERIFY(!relaunched.environment->drives().autoEnableWriteAccess());
+        auto &services = relaunched.environment->driveServices();
+        // The drive list took the saved list to reopen, and removed it.
+        QCOMPARE(relaunched.environment->drives().reopenAfterUpdate(),
+                 (DriveListServices::ReopenList{{"UUID-1", true}, {"Backup|1000", false}}));
+        QVERIFY(!services.reopenDrives() && !services.reopenDrivesSavedAt());
+        services.saveReopenDrives({{"UUID-1", true}, {"Backup|1000", false}},
+                                  QDateTime::fromSecsSinceEpoch(2'000'000'000, Qt::UTC));
+        UserDefaults reader("environment");
+        const QVariantMap stored = reader.value("update.reopenDrives").toMap();
+        QCOMPARE(stored.value("UUID-1").toBool(), true);
+        QCOMPARE(stored.value("Backup|1000").toBool(), false);
+        QCOMPARE(services.reopenDrives(),
+                 (DriveListServices::ReopenList{{"UUID-1", true}, {"Backup|1000", false}}));
+        QCOMPARE(services.reopenDrivesSavedAt(),
+                 QDateTime::fromSecsSinceEpoch(2'000'000'000, Qt::UTC));
+        // A list that is not one of Booleans is no list.
+        relaunched.defaults.setValue("update.reopenDrives", QVariantMap{{"UUID-1", "soon"}});
+        QVERIFY(!services.reopenDrives());
+        relaunched.defaults.setValue("update.reopenDrives", "UUID-1");
+        QVERIFY(!services.reopenDrives());
+        relaunched.defaults.remove("update.reopenDrives");
     }
 
     void readOnlyDestinations_data() {
@@ -222,8 +282,9 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QStringList, choices);
         Graph graph;
-        graph.show({makeDrive("sdb1", "Backup", Drive::Access::readOnlySystem, "/media/Backup"),
-                    makeDrive("sdc1", "CARD", Drive::Access::native, "/media/CARD")});
+        QVERIFY(
+            graph.show({makeDrive("sdb1", "Backup", Drive::Access::readOnlySystem, "/media/Backup"),
+                        makeDrive("sdc1", "CARD", Drive::Access::native, "/media/CARD")}));
         graph.setStatus(lock.isEmpty(), lock == "finishing", lock == "restart");
         graph.transfers.readOnlyHandler(path);
         QTRY_VERIFY(!graph.transfers.promptMap().isEmpty());
@@ -232,31 +293,37 @@ private slots:
         const int confirm = choices.size() == 2 ? 1 : 0;
         graph.transfers.resolve(confirm);
         QTRY_VERIFY(graph.transfers.promptMap().isEmpty());
-        QCoreApplication::processEvents();
-        QCOMPARE(graph.mounts.calls, choices.first() == "Turn on Read & Write"
-                                         ? QStringList{"enable sdb1"}
-                                         : QStringList{});
+        QCoreApplication::processEvents(); // the answer's task goes on
+        const bool switches = choices.first() == "Turn on Read & Write";
+        if (switches)
+            QTRY_COMPARE(graph.services->count("enableReadWrite sdb1"), 1);
+        QVERIFY(graph.settle());
+        QCOMPARE(graph.services->calls, switches ? std::vector<std::string>{"enableReadWrite sdb1"}
+                                                 : std::vector<std::string>{});
         QCOMPARE(graph.environment->onboarding().startRequirementsAgainCount(),
                  lock == "setup" ? 1 : 0);
     }
 
     void aDriveUnpluggedBeforeTheAnswerIsNotSwitched() {
         Graph graph;
-        graph.show({makeDrive("sdb1", "Backup", Drive::Access::readOnlySystem, "/media/Backup")});
+        QVERIFY(graph.show(
+            {makeDrive("sdb1", "Backup", Drive::Access::readOnlySystem, "/media/Backup")}));
         graph.setStatus(true, false, false);
         graph.transfers.readOnlyHandler("/media/Backup");
         QTRY_VERIFY(!graph.transfers.promptMap().isEmpty());
-        graph.show({});
+        QVERIFY(graph.show({}));
         graph.transfers.resolve(1);
         QTRY_VERIFY(graph.transfers.promptMap().isEmpty());
-        QCoreApplication::processEvents();
-        QCOMPARE(graph.mounts.calls, QStringList{});
+        QCoreApplication::processEvents(); // the answer's task goes on
+        QVERIFY(graph.settle());
+        QCOMPARE(graph.services->calls, std::vector<std::string>{});
     }
 
     void tryAgainAsksTheDriveListAgainUntilInstallAnyway() {
         Graph graph;
-        graph.show({makeDrive("sdb1", "Backup", Drive::Access::readWrite, "/media/Backup")});
-        graph.mounts.updateResults = {inUse(), inUse(), inUse()};
+        QVERIFY(
+            graph.show({makeDrive("sdb1", "Backup", Drive::Access::readWrite, "/media/Backup")}));
+        graph.services->failures["unmountForUpdate"] = {inUse(), inUse(), inUse()};
         graph.tryAgainAnswers = {true, true, false};
         bool done = false;
         auto run3 = [&]() -> QCoro::Task<> {
@@ -269,12 +336,12 @@ private slots:
         QTRY_VERIFY(done);
         QCOMPARE(graph.alerts.size(), 3);
         QCOMPARE(graph.alerts.first(), "“Backup” is in use.");
-        QCOMPARE(graph.mounts.calls.size(), 3);
+        QCOMPARE(graph.services->count("unmountForUpdate sdb1"), 3);
 
         // A preparation that succeeds on the second try shows one alert.
         graph.alerts.clear();
-        graph.mounts.calls.clear();
-        graph.mounts.updateResults = {inUse(), std::nullopt};
+        graph.services->calls.clear();
+        graph.services->failures["unmountForUpdate"] = {inUse()};
         graph.tryAgainAnswers = {true};
         done = false;
         auto run4 = [&]() -> QCoro::Task<> {
@@ -286,7 +353,8 @@ private slots:
         auto task4 = run4();
         QTRY_VERIFY(done);
         QCOMPARE(graph.alerts.size(), 1);
-        QCOMPARE(graph.mounts.calls.size(), 2);
+        QCOMPARE(graph.services->count("unmountForUpdate sdb1"), 2);
+        QCOMPARE(graph.services->find("sdb1")->access, Drive::Access::notMounted);
     }
 
     void quitWaitsForAPendingUpdate() {
@@ -317,5 +385,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(AppEnvironmentTest)
+QTEST_MAIN(AppEnvironmentTest)
 #include "AppEnvironment_qtest.moc"

@@ -381,6 +381,57 @@ private slots:
         QCOMPARE(fake->count("eject sdb2"), 1);
     }
 
+    void ejectAllTakesTheListAsItWasOneDriveAfterTheOther() {
+        fake->world = {ntfs("sdb1", Access::readWrite), ntfs("sdb2", Access::readOnlyTarsel),
+                       ntfs("sdc1", Access::readWrite, "sdc")};
+        make();
+        QVERIFY(show());
+        fake->calls.clear();
+        fake->hold = Platform::Concurrency::ContinuationGate<bool>::make();
+        model->ejectAll();
+        // The first disk's eject runs; the next waits for it.
+        QCOMPARE(fake->calls, (std::vector<std::string>{"eject sdb1"}));
+        // A drive plugged in meanwhile is not part of this Eject All.
+        fake->world.push_back(ntfs("sdd1", Access::readWrite, "sdd"));
+        fake->publish();
+        QCoreApplication::processEvents();
+        fake->hold->complete(true);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QCoreApplication::processEvents();
+                return fake->count("eject sdc1") == 1 && fake->inFlight == 0 &&
+                       model->ejectingDrives().empty();
+            },
+            patience));
+        // sdb2 went with its disk; every eject asked without force.
+        QCOMPARE(fake->calls, (std::vector<std::string>{"eject sdb1", "eject sdc1"}));
+        QCOMPARE(model->drives().size(), 1u);
+        QCOMPARE(model->drives().front().bsdName, "sdd1");
+    }
+
+    void qmlFindsTheDriveOfAnError() {
+        Drive twinA = ntfs("sdb1", Access::readWrite), twinB = ntfs("sdc1", Access::readWrite);
+        twinA.volumeUUID = twinB.volumeUUID = "UUID-twin";
+        fake->world = {twinA, twinB};
+        fake->failures["makeReadOnly"] = {DriveInUseByAppsError{
+            "DRIVE-sdc1", {"Editor"}, DriveInUseByAppsError::Action::switchAccess}};
+        make();
+        QVERIFY(show());
+        model->setWriteAccess(false, "sdc1", false);
+        QVERIFY(settle());
+        const QVariantMap error = model->presentedErrorMap();
+        QCOMPARE(error.value("key").toString(), "UUID-twin");
+        QCOMPARE(model->currentDrive(error).toMap().value("bsdName").toString(), "sdc1");
+        // Renamed after a replug: the only entry with the key.
+        fake->world = {twinB};
+        fake->world[0].bsdName = "sdf1";
+        QVERIFY(show());
+        QCOMPARE(model->currentDrive(error).toMap().value("bsdName").toString(), "sdf1");
+        fake->world.clear();
+        QVERIFY(show());
+        QVERIFY(model->currentDrive(error).isNull());
+    }
+
     void ejectsThatDoNotRun() {
         fake->world = {ntfs("sdb1", Access::readWrite), ntfs("sdb2", Access::readWrite)};
         fake->storedReopen = FakeDriveListServices::ReopenList{{"UUID-sdb1", true}};

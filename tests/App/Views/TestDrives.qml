@@ -1,12 +1,10 @@
 import QtQuick
 
-// A drive list for the views' scenes: the drives as maps, pending switches by BSD name, the
-// ejecting drives, the error shown, and every call the views make.
+// A drive list for the views' scenes, with the drive list's QML face: the drives as the maps it
+// gives (bsdName, key, access, displayedAccess, isSwitching, isEjecting, isBusy...), the error
+// shown, and every call the views make, drives named by BSD name.
 QtObject {
     property var drives: []
-    property var pending: ({})       // bsdName → the access a switch asks for
-    property var ejectingDrives: []
-    property var busy: []
     property var presentedError: ({})
     property var calls: []
 
@@ -15,17 +13,17 @@ QtObject {
         if (!setupComplete) return finishingUpdate ? "finishingUpdate" : "setupIncomplete"
         return ""
     }
-    function displayedAccess(drive) { return pending[drive.bsdName] || drive.access }
-    function isSwitching(drive) { return pending[drive.bsdName] !== undefined }
-    function isBusy(drive) { return busy.indexOf(drive.bsdName) >= 0 }
+    // The entry with the same key and BSD name, else the only one with the same key.
     function currentDrive(matching) {
-        return drives.find(drive => drive.bsdName === matching.bsdName) || null
+        const sameKey = drives.filter(drive => drive.key === matching.key)
+        return sameKey.find(drive => drive.bsdName === matching.bsdName)
+            || (sameKey.length === 1 ? sameKey[0] : null)
     }
-    function setWriteAccess(enabling, drive, force) {
-        calls = calls.concat(["switch " + drive.bsdName + " " + enabling + (force ? " force" : "")])
+    function setWriteAccess(enabling, bsdName, force) {
+        calls = calls.concat(["switch " + bsdName + " " + enabling + (force ? " force" : "")])
     }
-    function eject(drive, force) {
-        calls = calls.concat(["eject " + drive.bsdName + (force ? " force" : "")])
+    function eject(bsdName, force) {
+        calls = calls.concat(["eject " + bsdName + (force ? " force" : "")])
     }
     function ejectAll() { calls = calls.concat(["ejectAll"]) }
     function dismissError() { presentedError = ({}) }

@@ -128,9 +128,10 @@ Item {
         }
         function test_driveAlert(data) {
             const made = make()
-            const sdb1 = { bsdName: "sdb1", name: "Backup", access: "readWrite" }
+            const sdb1 = { bsdName: "sdb1", key: "UUID-1", name: "Backup", access: "readWrite" }
             made.drives.drives = data.unplugged ? [] : [sdb1]
-            made.drives.presentedError = Object.assign({ message: "Backup can't be ejected.", drive: sdb1 }, data.error)
+            made.drives.presentedError = Object.assign({ message: "Backup can't be ejected.",
+                                                         bsdName: "sdb1", key: "UUID-1" }, data.error)
             const alert = findChild(made.view, "driveAlert")
             tryCompare(alert, "opened", true)
             compare(alert.title, "Backup can't be ejected.")

@@ -34,9 +34,11 @@ Item {
         Component { id: panel; MenuBarView {} }
 
         function drive(bsdName, access, extra) {
-            return Object.assign({ bsdName: bsdName, name: "Drive " + bsdName, format: "NTFS",
-                                   access: access, nativeWritable: false, totalSize: 1e9,
-                                   symbol: "externaldrive" }, extra || {})
+            return Object.assign({ bsdName: bsdName, key: "KEY-" + bsdName, name: "Drive " + bsdName,
+                                   format: "NTFS", access: access, displayedAccess: access,
+                                   isSwitching: false, isEjecting: false, isBusy: false,
+                                   nativeWritable: false, totalSize: 1e9, symbol: "externaldrive" },
+                                 extra || {})
         }
 
         function makePanel(drives) {
@@ -88,20 +90,21 @@ Item {
                 drive("sdc1", "notMounted"),
                 drive("sdd1", "native", { format: "exFAT", nativeWritable: true }),
                 drive("sde1", "native", { format: "APFS" }),
-                drive("sdf1", "readOnlySystem"),
-                drive("sdg1", "readOnlySystem", { freeSpace: 12345 }),
-                drive("sdh1", "readOnlyTarsel", { freeSpace: 1 }),
+                drive("sdf1", "readOnlySystem", { isEjecting: true, isBusy: true }),
+                drive("sdg1", "readOnlySystem", { freeSpace: 12345, displayedAccess: "readWrite",
+                                                  isSwitching: true, isBusy: true }),
+                drive("sdh1", "readWrite", { freeSpace: 1, displayedAccess: "readOnlyTarsel",
+                                             isSwitching: true, isBusy: true }),
             ])
-            made.model.pending = { sdg1: "readWrite", sdh1: "readOnlyTarsel" }
-            made.model.ejectingDrives = ["sdf1"]
             const texts = rows(made.view).map(row => findChild(row, "stateText").text)
             compare(texts, ["Read & write · 250 MB free", "Read-only", "Not mounted", "exFAT",
                             "APFS · Read-only", "Ejecting…", "Switching to read & write…",
                             "Switching to read-only…"])
-            // Native drives have no switch; a pending switch to read and write shows it on already.
+            // Native drives have no switch; a pending switch shows where it goes already.
             const switches = rows(made.view).map(row => findChild(row, "writeSwitch"))
             compare(switches.map(s => s.visible), [true, true, true, false, false, true, true, true])
             compare(switches[6].checked, true)
+            compare(switches[7].checked, false)
             compare(switches[1].checked, false)
         }
 

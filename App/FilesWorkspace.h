@@ -1,0 +1,60 @@
+// The files workspace: the two browser models of the main window (the primary pane and the second
+// one of the side-by-side view), which of them is active, and the roots they open: a drive at its
+// mount point or one of the user's places, with whether it may be written to now.
+#pragma once
+
+#include "App/MainNavigation.h"
+#include "Drives/Drive.h"
+#include "Files/FileBrowserModel.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace Tarsel {
+
+class DriveListViewModel;
+
+class FilesWorkspace : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the app environment")
+    Q_PROPERTY(QObject *primary READ primaryObject CONSTANT)
+    Q_PROPERTY(QObject *secondary READ secondaryObject CONSTANT)
+    Q_PROPERTY(bool secondaryIsActive READ secondaryIsActive WRITE setSecondaryIsActive NOTIFY
+                   secondaryIsActiveChanged)
+
+public:
+    using Root = FileBrowserModel::Root;
+
+    explicit FilesWorkspace(DriveListViewModel &drives, QObject *parent = nullptr);
+
+    FileBrowserModel &primary() const { return *primary_; }
+    FileBrowserModel &secondary() const { return *secondary_; }
+    bool secondaryIsActive() const { return secondaryIsActive_; }
+    void setSecondaryIsActive(bool active);
+
+    // The drive at its mount point ("drive:" and the drive key); none while it is not mounted.
+    std::optional<Root> driveRoot(const Drive &drive) const;
+    // The place's folder ("place:" and its raw value).
+    Root placeRoot(Place place) const;
+    // Whether files may be written under the root now: a place always; a drive the system serves
+    // when it mounted it writable; an NTFS drive when it shows read and write with no switch
+    // pending. No root, or a drive no longer listed: false.
+    bool isWritable(const std::optional<Root> &root) const;
+
+signals:
+    void secondaryIsActiveChanged();
+
+private:
+    QObject *primaryObject() const { return primary_; }
+    QObject *secondaryObject() const { return secondary_; }
+
+    DriveListViewModel &drives_;
+    FileBrowserModel *primary_;
+    FileBrowserModel *secondary_;
+    bool secondaryIsActive_ = false;
+};
+
+} // namespace Tarsel

@@ -1,0 +1,146 @@
+// The setting that turns write access on when an NTFS drive connects, kept in the app's defaults
+// file across a relaunch, over the real services: a test drive (a loop device listed as a USB
+// stick) with an NTFS partition, udisks2 and Tarsel's file system. Needs root and the system
+// services (scripts/services start) with Tarsel installed (scripts/install).
+#include "App/AppDriveListServices.h"
+#include "App/UserDefaults.h"
+#include "Drives/DiskArbitrationClient.h"
+#include "Drives/DiskMonitor.h"
+#include "Drives/DriveListViewModel.h"
+#include "Drives/FileSystemExtensionStatus.h"
+#include "Drives/MountController.h"
+#include "Drives/MountTable.h"
+#include "Drives/UpdateTracking.h"
+#include "Platform/DiskArbitration/UDisksConnection.h"
+#include "Platform/DiskArbitration/UDisksSession.h"
+
+#include "TestSettings.h"
+#include "tests/Support/TestDrive.h"
+#include "tests/Support/TestSupport.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <qcoro/qcorotask.h>
+
+#include <unistd.h>
+
+#include <memory>
+
+using namespace Tarsel;
+using Access = Drive::Access;
+
+namespace {
+
+constexpr int patience = 180'000; // ms: mounts through udisks2 take seconds on a busy machine
+
+class PlainLaunch final : public UpdateTracking {
+public:
+    bool launchedAfterUpdate() const override { return false; }
+    bool updatedSinceBoot() const override { return false; }
+};
+
+} // namespace
+
+class DriveSettingSystemTest : public QObject {
+    Q_OBJECT
+
+    TestSettings settings;
+    PlainLaunch launch;
+    std::unique_ptr<DiskMonitor> monitor;
+    std::unique_ptr<MountController> mounts;
+    std::unique_ptr<FileSystemExtensionStatus> fileSystem;
+
+    // One launch of the app's drive list: its services over a defaults store read afresh.
+    struct Launch {
+        UserDefaults defaults{QStringLiteral("com.tarsel.app")};
+        std::unique_ptr<AppDriveListServices> services;
+        std::unique_ptr<DriveListViewModel> model;
+    };
+    std::unique_ptr<Launch> launchApp() {
+        auto app = std::make_unique<Launch>();
+        app->services = std::make_unique<AppDriveListServices>(*monitor, *mounts, *fileSystem,
+                                                               app->defaults, launch);
+        app->model = std::make_unique<DriveListViewModel>(*app->services);
+        return app;
+    }
+    static const Drive *find(const DriveListViewModel &model, const std::string &bsdName) {
+        for (const Drive &drive : model.drives())
+            if (drive.bsdName == bsdName)
+                return &drive;
+        return nullptr;
+    }
+    static bool shows(const DriveListViewModel &model, const std::string &bsdName, Access access) {
+        return QTest::qWaitFor(
+            [&] {
+                const Drive *drive = find(model, bsdName);
+                return drive && drive->access == access && model.busyDrives().empty();
+            },
+            patience);
+    }
+
+private slots:
+    void initTestCase() {
+        if (geteuid() != 0)
+            QSKIP("needs root");
+        const Platform::DiskArbitration::SessionFactory session = [] {
+            return Platform::DiskArbitration::makeUDisksSession();
+        };
+        if (!session())
+            QSKIP("udisks2 does not answer: run scripts/services start");
+        DiskArbitrationClient::setSessionFactory(session);
+        setSourceFileSystemProbe(Platform::DiskArbitration::probedFileSystemType);
+        DiskMonitor::Events events;
+        events.session = session;
+        monitor = std::make_unique<DiskMonitor>(
+            DriveListing(DriveListing::systemSources(
+                session, Diskutil(TARSEL_BIN_DIR "/diskutil", std::nullopt))),
+            events, nullptr);
+        mounts = std::make_unique<MountController>(nullptr);
+        fileSystem = std::make_unique<FileSystemExtensionStatus>();
+        QCoro::waitFor(fileSystem->refresh());
+        if (fileSystem->kind() != FileSystemExtensionStatus::Kind::enabled)
+            QSKIP("Tarsel's file system is not installed: run scripts/install");
+        monitor->start();
+    }
+
+    void theSettingTurnedOffStaysOffAfterARelaunch() {
+        {
+            auto first = launchApp();
+            QVERIFY(first->model->autoEnableWriteAccess());
+            first->model->setAutoEnableWriteAccess(false);
+        }
+        auto app = launchApp();
+        QVERIFY(!app->model->autoEnableWriteAccess());
+        DriveListViewModel &model = *app->model;
+
+        QTemporaryDir folder;
+        const std::string image = folder.filePath("setting.img").toStdString();
+        QVERIFY(tarsel::test::makePartitionedImage(image, "dos", {{"7", 24, "ntfs", "DS OFF"}}));
+        tarsel::test::TestDrive drive(image);
+        const std::string ntfs = drive.partition(1);
+        QVERIFY(QTest::qWaitFor([&] { return find(model, ntfs) != nullptr; }, patience));
+        // The system opens it read-only with its own driver; the list leaves it so. Each list
+        // the model takes runs automatic write access at once, so a list that shows the drive
+        // mounted with nothing started tells it.
+        const auto mounted = tarsel::test::runCommand(
+            {"udisksctl", "mount", "-b", "/dev/" + ntfs, "-t", "ntfs", "-o", "ro"});
+        QVERIFY2(mounted.exitCode == 0, mounted.output.c_str());
+        QVERIFY(shows(model, ntfs, Access::readOnlySystem));
+        QVERIFY(model.pendingWrite().empty());
+        QVERIFY(!model.autoAttempted().contains(driveKey(*find(model, ntfs))));
+        // A later scan changes nothing.
+        QCoro::waitFor(monitor->refresh());
+        QVERIFY(shows(model, ntfs, Access::readOnlySystem));
+        QVERIFY(model.autoAttempted().empty());
+
+        // Turned on again, the connected drive is switched: the one above was not by chance.
+        model.setAutoEnableWriteAccess(true);
+        QVERIFY(shows(model, ntfs, Access::readWrite));
+        QCOMPARE(UserDefaults(QStringLiteral("com.tarsel.app"))
+                     .string(QStringLiteral("drives.autoEnableWriteAccess")),
+                 QStringLiteral("true"));
+    }
+};
+
+QTEST_GUILESS_MAIN(DriveSettingSystemTest)
+#include "DriveSetting_system_qtest.moc"
