@@ -6,6 +6,7 @@
 
 #include "App/UserDefaults.h"
 #include "Drives/Drive.h"
+#include "Drives/SidebarItem.h"
 
 #include <QObject>
 #include <QString>
@@ -15,15 +16,6 @@
 #include <optional>
 
 namespace Tarsel {
-
-enum class Place { desktop, documents, downloads };
-inline constexpr Place allPlaces[] = {Place::desktop, Place::documents, Place::downloads};
-QString rawValue(Place place);
-std::optional<Place> placeFromRawValue(const QString &raw);
-QString title(Place place);
-// The user's folder; the home folder with "Desktop", "Documents" or "Downloads" appended when the
-// desktop names none.
-QUrl url(Place place);
 
 enum class DriveTab { files, overview };
 QString rawValue(DriveTab tab);
@@ -35,25 +27,6 @@ QString rawValue(SettingsTab tab);
 std::optional<SettingsTab> settingsTabFromRawValue(const QString &raw);
 QString title(SettingsTab tab);
 QString symbol(SettingsTab tab);
-
-// A selection of the sidebar: a drive by its BSD name, a place, or a phone by its identifier.
-struct SidebarItem {
-    enum class Kind { drive, place, device };
-    Kind kind = Kind::drive;
-    QString name = {}; // the drive's BSD name or the device's identifier
-    Place place = Place::desktop;
-
-    static SidebarItem drive(QString bsdName) { return {Kind::drive, std::move(bsdName)}; }
-    static SidebarItem atPlace(Place place) { return {Kind::place, {}, place}; }
-    static SidebarItem device(QString id) { return {Kind::device, std::move(id)}; }
-
-    // "drive:sdb1", "place:desktop", "device:ID": the form QML reads and writes.
-    QString key() const;
-    static std::optional<SidebarItem> fromKey(const QString &key);
-
-    bool operator==(const SidebarItem &other) const;
-};
-size_t qHash(const SidebarItem &item, size_t seed = 0);
 
 struct DriveToolSheet {
     enum class Kind { speed, health, check, format, cleanup };
