@@ -33,6 +33,7 @@ constexpr Entry table[] = {
     {"chevron.right", 0xe5cc},                    // chevron_right
     {"chevron.up.chevron.down", 0xe5d7},          // unfold_more
     {"cursorarrow", 0xe323},                      // mouse
+    {"doc", 0xe873},                              // description
     {"doc.on.clipboard", 0xe14f},                 // content_paste
     {"doc.on.doc", 0xe14d},                       // content_copy
     {"doc.zipper", 0xeb2c},                       // folder_zip

@@ -2,9 +2,12 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tarsel.Design
+import Tarsel.Drives
 
 // One drive in the sidebar: its symbol, name, status line and bar, and at its end a spinner, the
 // eject button (while the pointer is over an ejectable drive), the read-and-write dot or a lock.
+// A right click opens its menu; files dragged over it mark it as their target. In a list with a
+// shared highlight (`namespace`), the list's highlight marks the selected row.
 Item {
     id: root
 
@@ -12,6 +15,7 @@ Item {
     property string bsdName
     property bool isSelected: false
     property var select: null
+    property SelectionNamespace namespace: null
     readonly property var drive: { drives.revision; return drives.driveMap(bsdName) }
     readonly property bool isHovering: hover.hovered
     readonly property string accessory: { drives.revision; return drives.rowAccessory(bsdName, isHovering) }
@@ -23,11 +27,35 @@ Item {
 
     HoverHandler { id: hover }
     TapHandler { onTapped: if (root.select) root.select() }
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: (point) => root.openMenu(point.position.x, point.position.y)
+    }
 
+    function openMenu(x, y) { menu.popup(root, x, y) }
+
+    SelectionHighlight {
+        anchors.fill: parent
+        isSelected: root.isSelected
+        namespace: root.namespace
+    }
     ContinuousRectangle {
+        objectName: "rowFill"
         anchors.fill: parent
         radius: 10
-        color: root.isSelected ? Theme.raisedPressed : (root.isHovering ? Theme.raised : "transparent")
+        color: root.isSelected ? (root.namespace ? "transparent" : Theme.raisedPressed)
+                               : (root.isHovering ? Theme.raised : "transparent")
+    }
+    SidebarDrop {
+        id: drop
+        objectName: "drop"
+        destination: root.drive.mountPoint !== undefined ? Sidebar.fileUrl(root.drive.mountPoint) : ""
+        writable: root.drive.dropWritable
+    }
+    DriveRowMenu {
+        id: menu
+        drives: root.drives
+        drive: root.drive
     }
 
     RowLayout {

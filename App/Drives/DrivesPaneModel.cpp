@@ -193,6 +193,10 @@ QString DrivesPaneModel::pageLockReasonName() const {
     return reasonName(lockReason_);
 }
 
+QObject *DrivesPaneModel::primaryBrowser() const {
+    return workspaceObject_ && workspace_ ? &workspace_->primaryBrowser() : nullptr;
+}
+
 void DrivesPaneModel::syncBrowser() {
     if (!workspaceObject_ || !workspace_)
         return;

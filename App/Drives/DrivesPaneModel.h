@@ -54,6 +54,8 @@ class DrivesPaneModel : public QObject, public QQmlParserStatus {
     // The Files / Overview switch: always on the Overview tab, on Files without side by side.
     Q_PROPERTY(bool showsTabs READ showsTabs NOTIFY stateChanged)
     Q_PROPERTY(QString contentIdentity READ contentIdentity NOTIFY stateChanged)
+    // The workspace's primary FileBrowserModel, for the files pane.
+    Q_PROPERTY(QObject *primaryBrowser READ primaryBrowser NOTIFY inputsChanged)
 
 public:
     explicit DrivesPaneModel(QObject *parent = nullptr);
@@ -83,6 +85,7 @@ public:
     bool overviewTab() const { return overviewTab_; }
     bool showsTabs() const { return overviewTab_ || !sideBySide_; }
     QString contentIdentity() const { return identity_; }
+    QObject *primaryBrowser() const;
 
     // Puts the primary browser on the shown item's root, reloading the same drive's root, and
     // sets its write permission; the secondary browser stops being the active one.

@@ -70,6 +70,8 @@ public:
                                       QObject *phones) const;
     // Each place in the sidebar's order: key, title, symbol and url (its folder).
     Q_INVOKABLE QVariantList places() const;
+    // The file URL of a local path (spaces, "#" and "?" kept as part of the path).
+    Q_INVOKABLE QUrl fileUrl(const QString &path) const { return QUrl::fromLocalFile(path); }
 };
 
 } // namespace Tarsel

@@ -1,5 +1,7 @@
 #include "TestDrives.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 namespace Tarsel::test {
@@ -9,6 +11,9 @@ TestDrives::TestDrives() {
 }
 
 void TestDrives::reset() {
+    while (!phones_.devices().empty())
+        phones_.remove(phones_.devices().front()->id());
+    workspace_.reset(nullptr);
     model_.reset();
     fake_ = std::make_unique<FakeDriveListServices>();
     fake_->storedAutoEnable = false;
@@ -19,6 +24,27 @@ void TestDrives::reset() {
     model_->byteCount = [](int64_t bytes) {
         return QString::number(static_cast<double>(bytes) / 1e9) + QStringLiteral(" GB");
     };
+    workspace_.reset(model_.get());
+    emit modelChanged();
+}
+
+void TestDrives::addPhone(const QString &id, const QString &name, const QString &state, int media) {
+    static const QStringList states = {"connecting", "waitingForTrust", "loading", "ready",
+                                       "failed"};
+    PhoneDevice *device = phones_.add(id, name, PhoneDevice::Kind::iPhone);
+    device->setState(
+        static_cast<PhoneDevice::State>(std::max<qsizetype>(0, states.indexOf(state))));
+    device->setMediaCount(media);
+}
+
+void TestDrives::setMaintenance(const QString &bsdName) {
+    for (const Drive &drive : model_->drives())
+        if (drive.bsdName == bsdName.toStdString())
+            model_->setMaintenanceDisks({drive.wholeDisk});
+}
+
+QString TestDrives::copiedText() const {
+    return QGuiApplication::clipboard()->text();
 }
 
 void TestDrives::show(const QVariantList &drives) {
