@@ -713,7 +713,14 @@ QString DriveListViewModel::kicker(const QString &bsdName, const QString &langua
 
 QString DriveListViewModel::lockReasonName(bool setupComplete, bool finishingUpdate,
                                            bool restartNeeded) const {
-    const auto reason = lockReason(setupComplete, finishingUpdate, restartNeeded);
+    return caseName(lockReason(setupComplete, finishingUpdate, restartNeeded));
+}
+
+QString DriveListViewModel::caseName(Access access) {
+    return accessName(access);
+}
+
+QString DriveListViewModel::caseName(std::optional<DriveLockReason> reason) {
     if (!reason)
         return {};
     switch (*reason) {

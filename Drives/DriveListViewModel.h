@@ -116,6 +116,9 @@ public:
     Q_INVOKABLE QString kicker(const QString &bsdName, const QString &languageCode) const;
     Q_INVOKABLE QString lockReasonName(bool setupComplete, bool finishingUpdate,
                                        bool restartNeeded) const;
+    // The case names QML reads: "readWrite", "setupIncomplete"...; empty for no reason.
+    static QString caseName(Access access);
+    static QString caseName(std::optional<DriveLockReason> reason);
     Q_INVOKABLE void setWriteAccess(bool enabling, const QString &bsdName, bool force);
     Q_INVOKABLE void eject(const QString &bsdName, bool force);
     // Ejects the drives listed now, one after the other, each with force false; a drive gone by

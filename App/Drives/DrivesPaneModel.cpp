@@ -12,20 +12,6 @@ namespace Tarsel {
 
 namespace {
 
-QString reasonName(const std::optional<DriveLockReason> &reason) {
-    if (!reason)
-        return {};
-    switch (*reason) {
-    case DriveLockReason::setupIncomplete:
-        return QStringLiteral("setupIncomplete");
-    case DriveLockReason::finishingUpdate:
-        return QStringLiteral("finishingUpdate");
-    case DriveLockReason::restartNeeded:
-        return QStringLiteral("restartNeeded");
-    }
-    return {};
-}
-
 bool flag(const QPointer<QObject> &object, const char *name) {
     return object && object->property(name).toBool();
 }
@@ -184,13 +170,13 @@ QString DrivesPaneModel::selectedDevice() const {
 }
 
 QString DrivesPaneModel::lockReasonName() const {
-    return reasonName(lockReason_);
+    return DriveListViewModel::caseName(lockReason_);
 }
 
 QString DrivesPaneModel::pageLockReasonName() const {
     if (selected_ && selected_->access == Drive::Access::native)
         return {};
-    return reasonName(lockReason_);
+    return DriveListViewModel::caseName(lockReason_);
 }
 
 QObject *DrivesPaneModel::primaryBrowser() const {

@@ -15,22 +15,6 @@ bool listed(const std::vector<Drive> &drives, const QString &bsdName) {
     });
 }
 
-QString accessText(Drive::Access access) {
-    switch (access) {
-    case Drive::Access::notMounted:
-        return QStringLiteral("notMounted");
-    case Drive::Access::readOnlySystem:
-        return QStringLiteral("readOnlySystem");
-    case Drive::Access::readOnlyTarsel:
-        return QStringLiteral("readOnlyTarsel");
-    case Drive::Access::readWrite:
-        return QStringLiteral("readWrite");
-    case Drive::Access::native:
-        return QStringLiteral("native");
-    }
-    return {};
-}
-
 } // namespace
 
 std::optional<SidebarItem> effectiveSidebarItem(const std::optional<SidebarItem> &chosen,
@@ -91,7 +75,7 @@ QString contentIdentity(const std::optional<SidebarItem> &effective,
     if (selected) {
         fields << QString::fromStdString(selected->bsdName)
                << QString::fromStdString(selected->mountPoint.value_or(std::string()))
-               << accessText(selected->access) << (switching ? "true" : "false");
+               << DriveListViewModel::caseName(selected->access) << (switching ? "true" : "false");
     } else {
         fields << QString() << QString() << QStringLiteral("noDrive") << QStringLiteral("false");
     }
