@@ -19,6 +19,7 @@
 #include "Drives/MountController.h"
 #include "Drives/MountTable.h"
 #include "Drives/UpdateTracking.h"
+#include "Phones/PhoneLibrary.h"
 #include "Platform/DiskArbitration/DiskArbitration.h"
 
 #include <QObject>
@@ -43,6 +44,7 @@ class AppEnvironment : public QObject {
     Q_PROPERTY(QObject *navigation READ navigationObject CONSTANT)
     Q_PROPERTY(QObject *transfers READ transfersObject CONSTANT)
     Q_PROPERTY(QObject *workspace READ workspaceObject CONSTANT)
+    Q_PROPERTY(QObject *phones READ phonesObject CONSTANT)
 
 public:
     // How the graph's parts are made; tests give their own doubles.
@@ -121,6 +123,7 @@ private:
     QObject *navigationObject() const { return navigation_.get(); }
     QObject *transfersObject() const { return transfers_; }
     QObject *workspaceObject() const { return workspace_.get(); }
+    QObject *phonesObject() const { return phones_.get(); }
 
     void wireTransfers();
     void wireUpdatesAndRestarts();

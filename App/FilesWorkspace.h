@@ -3,6 +3,7 @@
 // mount point or one of the user's places, with whether it may be written to now.
 #pragma once
 
+#include "App/Drives/PaneWorkspace.h"
 #include "App/MainNavigation.h"
 #include "Drives/Drive.h"
 #include "Files/FileBrowserModel.h"
@@ -16,7 +17,7 @@ namespace Tarsel {
 
 class DriveListViewModel;
 
-class FilesWorkspace : public QObject {
+class FilesWorkspace : public QObject, public PaneWorkspace {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the app environment")
@@ -33,16 +34,18 @@ public:
     FileBrowserModel &primary() const { return *primary_; }
     FileBrowserModel &secondary() const { return *secondary_; }
     bool secondaryIsActive() const { return secondaryIsActive_; }
-    void setSecondaryIsActive(bool active);
+    void setSecondaryIsActive(bool active) override;
+    FileBrowserModel &primaryBrowser() override { return *primary_; }
+    FileBrowserModel &secondaryBrowser() override { return *secondary_; }
 
     // The drive at its mount point ("drive:" and the drive key); none while it is not mounted.
-    std::optional<Root> driveRoot(const Drive &drive) const;
+    std::optional<Root> driveRoot(const Drive &drive) const override;
     // The place's folder ("place:" and its raw value).
-    Root placeRoot(Place place) const;
+    Root placeRoot(Place place) const override;
     // Whether files may be written under the root now: a place always; a drive the system serves
     // when it mounted it writable; an NTFS drive when it shows read and write with no switch
     // pending. No root, or a drive no longer listed: false.
-    bool isWritable(const std::optional<Root> &root) const;
+    bool isWritable(const std::optional<Root> &root) const override;
 
 signals:
     void secondaryIsActiveChanged();

@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(Tarsel_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Tarsel_DrivesPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_AppPlugin)
 
 using namespace Tarsel;

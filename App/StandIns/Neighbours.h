@@ -1,5 +1,5 @@
-// Stand-ins for the neighbours the app environment makes but the shell only holds: the login item,
-// the phone library and the media viewer. Their own issues replace them.
+// Stand-ins for the neighbours the app environment makes but the shell only holds: the login item
+// and the media viewer. Their own issues replace them.
 #pragma once
 
 #include <QObject>
@@ -13,26 +13,6 @@ class LoginItemController : public QObject {
 
 public:
     using QObject::QObject;
-};
-
-class PhoneLibrary : public QObject {
-    Q_OBJECT
-
-public:
-    using QObject::QObject;
-    bool started() const { return started_; }
-    // Clears the phone preview cache and starts browsing for phones and cameras, once.
-    void startBrowsing() {
-        if (started_)
-            return;
-        started_ = true;
-        ++browsingStarts_;
-    }
-    int browsingStarts() const { return browsingStarts_; }
-
-private:
-    bool started_ = false;
-    int browsingStarts_ = 0;
 };
 
 class MediaViewer : public QObject {

@@ -1,5 +1,6 @@
 import QtQuick
 import Tarsel.Design
+import Tarsel.Drives
 
 // The sidebar: the header with the app's name beside the window buttons, the drive list or the
 // settings list, and the footer.
@@ -9,6 +10,7 @@ Rectangle {
     property QtObject drives
     property QtObject navigation
     property QtObject onboarding
+    property QtObject phones: null
     property real titlebarCenter: 26
     property real trafficLightsTrailing: 78
 
@@ -39,6 +41,7 @@ Rectangle {
             Behavior on opacity { ThemeAnimation { token: Theme.quickEase } }
             drives: root.drives
             navigation: root.navigation
+            phones: root.phones
         }
         SettingsSidebarList {
             anchors.fill: parent

@@ -35,6 +35,9 @@ ApplicationWindow {
         drives: window.environment.drives
         transfers: window.environment.transfers
         fileSystem: window.environment.fileSystem
+        phones: window.environment.phones
+        workspace: window.environment.workspace
+        helper: window.environment.helper
     }
 
     // The header band: dragging it moves the window.

@@ -11,6 +11,9 @@ Item {
     property QtObject navigation
     property QtObject onboarding
     property QtObject transfers
+    property QtObject phones: null
+    property QtObject workspace: null
+    property QtObject helper: null
     property real titlebarCenter: 26
     property real trafficLightsTrailing: 78
 
@@ -23,6 +26,7 @@ Item {
             drives: root.drives
             navigation: root.navigation
             onboarding: root.onboarding
+            phones: root.phones
             titlebarCenter: root.titlebarCenter
             trafficLightsTrailing: root.trafficLightsTrailing
         }
@@ -32,6 +36,10 @@ Item {
             height: parent.height
             navigation: root.navigation
             drives: root.drives
+            onboarding: root.onboarding
+            phones: root.phones
+            workspace: root.workspace
+            helper: root.helper
             titlebarCenter: root.titlebarCenter
         }
     }

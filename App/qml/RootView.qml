@@ -11,6 +11,9 @@ Item {
     property QtObject drives
     property QtObject transfers
     property QtObject fileSystem
+    property QtObject phones: null
+    property QtObject workspace: null
+    property QtObject helper: null
     // The window buttons' measured centre and trailing edge (26 and 78 until measured).
     readonly property real titlebarCenter: configurator.trafficLightsCenter
     readonly property real trafficLightsTrailing: configurator.trafficLightsTrailing
@@ -29,6 +32,9 @@ Item {
         navigation: root.navigation
         onboarding: root.onboarding
         transfers: root.transfers
+        phones: root.phones
+        workspace: root.workspace
+        helper: root.helper
         titlebarCenter: root.titlebarCenter
         trafficLightsTrailing: root.trafficLightsTrailing
     }
