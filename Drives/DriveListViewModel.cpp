@@ -260,13 +260,15 @@ QCoro::Task<> DriveListViewModel::performSwitch(bool enabling, Drive drive, bool
     }
     if (!self)
         co_return;
-    if (failure && !automatic)
-        present(drive, operation, *failure);
 
     auto rescanning = refreshAndApply();
     co_await rescanning;
-    if (self)
-        clearMarks(drive.bsdName);
+    if (!self)
+        co_return;
+    clearMarks(drive.bsdName);
+    // Shown once the marks are gone, so the alert's Force can start at once.
+    if (failure && !automatic)
+        present(drive, operation, *failure);
 }
 
 // Eject
@@ -318,8 +320,6 @@ QCoro::Task<> DriveListViewModel::eject(Drive drive, bool force) {
     }
     if (!self)
         co_return;
-    if (failure)
-        present(*current, DriveOperationError::Operation::eject(), *failure);
 
     auto rescanning = refreshAndApply();
     co_await rescanning;
@@ -331,6 +331,9 @@ QCoro::Task<> DriveListViewModel::eject(Drive drive, bool force) {
     }
     emit busyDrivesChanged();
     emit ejectingDrivesChanged();
+    // Shown once the marks are gone, so the alert's Force can start at once.
+    if (failure)
+        present(*current, DriveOperationError::Operation::eject(), *failure);
 }
 
 // Automatic write access

@@ -71,6 +71,7 @@ constexpr Entry table[] = {
     {"power", 0xe8ac},                            // power_settings_new
     {"questionmark.circle", 0xe8fd},              // help_outline
     {"rectangle.split.2x1", 0xe949},              // vertical_split
+    {"restart", 0xf053},                          // restart_alt
     {"sdcard", 0xe623},                           // sd_card
     {"slider.horizontal.3", 0xe429},              // tune
     {"square.grid.2x2", 0xe9b0},                  // grid_view

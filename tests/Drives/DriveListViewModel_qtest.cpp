@@ -455,6 +455,48 @@ private slots:
         QCOMPARE(fake->count("eject sdb1"), 0);
     }
 
+    // The alert's Force runs as soon as the error shows: the failed operation's marks are gone
+    // by then, so the forced retry is not dropped as a second operation on a busy drive.
+    void aFailureShowsOnceItsRetryCanRun_data() {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("eject") << "eject"
+                               << "eject";
+        QTest::newRow("switch to read-only") << "makeReadOnly"
+                                             << "switch";
+    }
+    void aFailureShowsOnceItsRetryCanRun() {
+        QFETCH(QString, call);
+        QFETCH(QString, operation);
+        fake->storedAutoEnable = false;
+        fake->world = {ntfs("sdb1", Access::readWrite)};
+        fake->failures[call.toStdString()] = {
+            HelperError{HelperError::Code::deviceBusy, "DRIVE-sdb1 is busy.", "target is busy"}};
+        make();
+        QVERIFY(show());
+        std::optional<bool> busyWhenShown;
+        connect(model.get(), &DriveListViewModel::presentedErrorChanged, model.get(), [&] {
+            if (!model->presentedError() || busyWhenShown)
+                return;
+            const Drive drive = model->presentedError()->drive;
+            busyWhenShown = model->isBusy(drive);
+            model->dismissError();
+            if (operation == "eject")
+                model->eject(QString::fromStdString(drive.bsdName), true);
+            else
+                model->setWriteAccess(false, QString::fromStdString(drive.bsdName), true);
+        });
+        if (operation == "eject")
+            model->eject("sdb1", false);
+        else
+            model->setWriteAccess(false, "sdb1", false);
+        QVERIFY(QTest::qWaitFor([&] { return busyWhenShown.has_value(); }, patience));
+        QCOMPARE(*busyWhenShown, false);
+        const std::string forced = call.toStdString() + " sdb1 force";
+        QVERIFY(QTest::qWaitFor([&] { return fake->count(forced) == 1; }, patience));
+        QVERIFY(settle());
+    }
+
     void aFailedEjectStillClearsItsMarks() {
         fake->world = {ntfs("sdb1", Access::readWrite), ntfs("sdd1", Access::native, "sdd")};
         fake->world[1].mountPoint.reset();

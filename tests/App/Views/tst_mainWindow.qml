@@ -1,10 +1,15 @@
 import QtQuick
 import QtTest
 import Tarsel.App
+import Tarsel.App.Testing
+import Tarsel.Design
+import Tarsel.Drives.Testing
 
-// The main window's view over test models: the 280-wide sidebar and its 1-point hairline, the
-// footer's status per lock reason, the alert of a failed drive operation with its Force buttons,
-// and the transfer centre's questions.
+// The main window's view over the real drive list (on a double of its services), the real
+// navigation and files workspace, with setup and the transfer centre as doubles: the 280-wide
+// sidebar and its 1-point hairline, the footer's status per lock reason, the alert of a failed
+// drive operation with its Force buttons, the transfer centre's questions, and how the sidebar's
+// choice reaches the pane. No case may print a warning.
 Item {
     id: scene
     width: 1080
@@ -12,7 +17,6 @@ Item {
 
     Rectangle { anchors.fill: parent; color: "#1C1C1E" }
 
-    Component { id: drivesModel; TestDrives {} }
     Component {
         id: onboardingModel
         QtObject {
@@ -21,15 +25,6 @@ Item {
             property bool allSatisfied: true
             property bool isFinishingUpdate: false
             property bool needsRestart: false
-        }
-    }
-    Component {
-        id: navigationModel
-        QtObject {
-            property bool showsSettings: false
-            property string settingsTab: "general"
-            property var sidebarItem: null
-            function openSettings() { showsSettings = true }
         }
     }
     Component {
@@ -45,18 +40,18 @@ Item {
         id: fixture
         Item {
             anchors.fill: parent
-            readonly property QtObject drives: drivesModel.createObject(this)
             readonly property QtObject onboarding: onboardingModel.createObject(this)
-            readonly property QtObject navigation: navigationModel.createObject(this)
             readonly property QtObject transfers: transfersModel.createObject(this)
             property alias view: view
             MainWindowView {
                 id: view
                 anchors.fill: parent
-                drives: parent.drives
+                drives: TestDrives.model
                 onboarding: parent.onboarding
-                navigation: parent.navigation
+                navigation: TestShell.navigation
                 transfers: parent.transfers
+                phones: TestDrives.phones
+                workspace: TestShell.workspace
             }
         }
     }
@@ -66,16 +61,20 @@ Item {
         name: "MainWindowView"
         when: windowShown
 
+        function init() { TestShell.reset() }
+        function cleanup() { compare(TestShell.takeWarnings(), []) }
+
         function make() {
             const made = createTemporaryObject(fixture, scene)
             waitForRendering(made.view)
             return made
         }
 
-        function near(color, hex) {
-            const want = Qt.color(hex)
-            return Math.abs(color.r - want.r) < 3 / 255 && Math.abs(color.g - want.g) < 3 / 255
-                && Math.abs(color.b - want.b) < 3 / 255
+        function near(color, wanted, tolerance) {
+            const want = typeof wanted === "string" ? Qt.color(wanted) : wanted
+            const t = tolerance === undefined ? 3 / 255 : tolerance
+            return Math.abs(color.r - want.r) < t && Math.abs(color.g - want.g) < t
+                && Math.abs(color.b - want.b) < t
         }
 
         function test_sidebarAndHairline() {
@@ -119,7 +118,9 @@ Item {
                 { tag: "failed eject", error: { operation: "eject", canForce: true, recovery: "Close it.", detail: "EBUSY" },
                   message: "Close it.\n\nDetails: EBUSY", buttons: ["Force Eject", "Cancel"], calls: ["eject sdb1 force"] },
                 { tag: "failed switch", error: { operation: "switchAccess", enabling: true, canForce: true, detail: "EBUSY" },
-                  message: "Details: EBUSY", buttons: ["Force", "Cancel"], calls: ["switch sdb1 true force"] },
+                  message: "Details: EBUSY", buttons: ["Force", "Cancel"], calls: ["enableReadWrite sdb1 force"] },
+                { tag: "failed switch to read-only", error: { operation: "switchAccess", enabling: false, canForce: true },
+                  message: "", buttons: ["Force", "Cancel"], calls: ["makeReadOnly sdb1 force"] },
                 { tag: "not forceable", error: { operation: "eject", canForce: false },
                   message: "", buttons: ["OK"], calls: [] },
                 { tag: "drive unplugged", unplugged: true, error: { operation: "eject", canForce: true },
@@ -128,10 +129,8 @@ Item {
         }
         function test_driveAlert(data) {
             const made = make()
-            const sdb1 = { bsdName: "sdb1", key: "UUID-1", name: "Backup", access: "readWrite" }
-            made.drives.drives = data.unplugged ? [] : [sdb1]
-            made.drives.presentedError = Object.assign({ message: "Backup can't be ejected.",
-                                                         bsdName: "sdb1", key: "UUID-1" }, data.error)
+            TestDrives.show(data.unplugged ? [] : [{ bsdName: "sdb1", name: "Backup", access: "readOnlyTarsel" }])
+            TestDrives.presentError(Object.assign({ message: "Backup can't be ejected.", bsdName: "sdb1" }, data.error))
             const alert = findChild(made.view, "driveAlert")
             tryCompare(alert, "opened", true)
             compare(alert.title, "Backup can't be ejected.")
@@ -140,8 +139,45 @@ Item {
             const first = findChild(alert.contentItem, "alertButton0")
             waitForItemPolished(first.parent)
             mouseClick(first)
-            compare(made.drives.calls, data.calls)
+            compare(TestDrives.model.presentedError, {})
             tryCompare(alert, "visible", false)
+            // A forced retry reaches the services on a later turn; the others start nothing.
+            if (data.calls.length > 0)
+                tryCompare(TestDrives, "calls", data.calls)
+            else
+                compare(TestDrives.calls, [])
+        }
+
+        // A busy drive's eject fails in the services; the model's own error offers Force Eject,
+        // and Cancel leaves the drive alone.
+        function test_aBusyEjectOffersForceThroughTheModel_data() {
+            return [
+                { tag: "force", button: 0, calls: ["eject sdb1", "eject sdb1 force"] },
+                { tag: "cancel", button: 1, calls: ["eject sdb1"] },
+            ]
+        }
+        function test_aBusyEjectOffersForceThroughTheModel(data) {
+            const made = make()
+            TestDrives.show([{ bsdName: "sdb1", name: "Backup", access: "readWrite" }])
+            TestDrives.failNext("eject", "deviceBusy", "Backup can't be ejected.", "target is busy")
+            TestDrives.model.eject("sdb1", false)
+            const alert = findChild(made.view, "driveAlert")
+            tryCompare(alert, "opened", true)
+            compare(alert.title, "Backup can't be ejected.")
+            compare(alert.message, "Close any apps or file manager windows using the drive and try again, "
+                    + "or choose \"Force\" to unmount it anyway.\n\nDetails: target is busy")
+            compare(alert.buttons.map(button => button.title), ["Force Eject", "Cancel"])
+            const button = findChild(alert.contentItem, "alertButton" + data.button)
+            waitForItemPolished(button.parent)
+            mouseClick(button)
+            tryCompare(alert, "visible", false)
+            if (data.button === 0) {
+                tryCompare(TestDrives, "calls", data.calls)
+                tryCompare(TestDrives.model, "drives", [])
+            } else {
+                compare(TestDrives.calls, data.calls)
+                compare(TestDrives.model.drives.length, 1)
+            }
         }
 
         function test_transferPrompt() {
@@ -162,6 +198,98 @@ Item {
             mouseClick(findChild(prompt.contentItem, "alertButton2"))
             compare(made.transfers.resolved, [2])
             tryCompare(prompt, "visible", false)
+        }
+
+        function twoDrives() {
+            TestDrives.show([{ bsdName: "sdb1", name: "ONE", access: "readWrite", free: 10e9,
+                               mountPoint: TestShell.makeFolder("ONE") },
+                             { bsdName: "sdc1", name: "TWO", access: "readOnlyTarsel", free: 20e9,
+                               mountPoint: TestShell.makeFolder("TWO") }])
+            return TestDrives.model.drives
+        }
+        function at(view, item) { return item.mapToItem(view, 4, item.height / 2) }
+
+        function test_withoutAStoredChoiceTheFirstDriveIsShown() {
+            const drives = twoDrives()
+            const made = make()
+            const one = findChild(made.view, "driveRow_sdb1")
+            const two = findChild(made.view, "driveRow_sdc1")
+            tryCompare(one, "isSelected", true)
+            compare(two.isSelected, false)
+            compare(TestShell.navigation.sidebarItem, "")
+            // The Files tab: the files pane over the primary browser, at the drive's mount point.
+            const files = findChild(made.view, "filesPane")
+            tryCompare(files, "visible", true)
+            compare(files.opacity, 1)
+            compare(files.model, TestShell.workspace.primary)
+            tryCompare(TestShell.workspace.primary, "folder", "file://" + drives[0].mountPoint)
+            compare(TestShell.workspace.primary.isWritable, true)
+            compare(findChild(made.view, "emptyState").visible, false)
+            // The selection's highlight lies behind the first row only.
+            waitForRendering(made.view)
+            const image = grabImage(made.view)
+            verify(near(image.pixel(at(made.view, one).x, at(made.view, one).y), Theme.raisedPressed, 0.03),
+                   "selected " + image.pixel(at(made.view, one).x, at(made.view, one).y))
+            verify(near(image.pixel(at(made.view, two).x, at(made.view, two).y), Theme.panel, 0.03),
+                   "not selected " + image.pixel(at(made.view, two).x, at(made.view, two).y))
+
+            // The Overview tab: the drive's page, the browser kept but hidden.
+            TestShell.navigation.driveTab = "overview"
+            const detail = findChild(made.view, "driveDetail")
+            verify(detail)
+            compare(detail.bsdName, "sdb1")
+            tryCompare(detail, "visible", true)
+            tryCompare(files, "opacity", 0)
+            compare(TestShell.workspace.primary.folder, "file://" + drives[0].mountPoint)
+        }
+
+        function test_choosingAPlaceShowsThePlace() {
+            twoDrives()
+            const made = make()
+            const documents = findChild(made.view, "placeRow_place:documents")
+            verify(documents)
+            mouseClick(documents)
+            compare(TestShell.navigation.sidebarItem, "place:documents")
+            tryCompare(documents, "isSelected", true)
+            compare(findChild(made.view, "driveRow_sdb1").isSelected, false)
+            tryCompare(TestShell.workspace.primary, "folder", "file://" + TestShell.home + "/Documents")
+            compare(TestShell.workspace.primary.isWritable, true)
+            const files = findChild(made.view, "filesPane")
+            compare(files.visible, true)
+            compare(files.drive, null)
+            // A place has no Files / Overview switch.
+            compare(findChild(made.view, "driveTabs").parent.visible, false)
+        }
+
+        function test_theSetupBannerSitsAboveTheOverviewPage() {
+            twoDrives()
+            const made = make()
+            made.onboarding.allSatisfied = false
+            TestShell.navigation.driveTab = "overview"
+            const banner = findChild(made.view, "lockBanner")
+            const holder = findChild(made.view, "bannerHolder")
+            tryCompare(holder, "opacity", 1)
+            compare(banner.reason, "setupIncomplete")
+            const detail = findChild(made.view, "driveDetail")
+            tryCompare(detail, "visible", true)
+            // The page starts below the banner, which lies in the pane, right of the sidebar.
+            const bannerBox = banner.mapToItem(made.view, 0, 0, banner.width, banner.height)
+            tryVerify(() => detail.mapToItem(made.view, 0, 0).y >= bannerBox.y + bannerBox.height)
+            verify(bannerBox.x > 281)
+            // Setup's reason reaches the page: its switch is off limits.
+            const toggle = findChild(detail, "accessSwitch")
+            compare(toggle.enabled, false)
+        }
+
+        function test_withoutDrivesTheEmptyStateShows() {
+            TestDrives.show([])
+            const made = make()
+            const empty = findChild(made.view, "emptyState")
+            tryCompare(empty, "opacity", 1)
+            compare(empty.visible, true)
+            compare(findChild(made.view, "filesPane").visible, false)
+            compare(findChild(made.view, "drivesPlaceholder").visible, true)
+            compare(findChild(made.view, "drivesCount").visible, false)
         }
     }
 }

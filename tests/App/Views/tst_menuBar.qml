@@ -1,9 +1,12 @@
 import QtQuick
 import QtTest
 import Tarsel.App
+import Tarsel.App.Testing
+import Tarsel.Drives.Testing
 
-// The tray panel over a test drive list: the status text per lock reason, each drive's state
-// text, the switches, Eject All, and the list that scrolls once it reaches 360.
+// The tray panel over the real drive list (on a double of its services): the status text per lock
+// reason, each drive's state text, the switches, Eject All, and the list that scrolls once it
+// reaches 360. No case may print a warning.
 Item {
     id: scene
     width: 340
@@ -14,7 +17,6 @@ Item {
         name: "MenuBarView"
         when: windowShown
 
-        Component { id: drivesModel; TestDrives {} }
         Component {
             id: onboardingModel
             QtObject {
@@ -31,24 +33,38 @@ Item {
                 function openSettings() { settingsOpened++ }
             }
         }
-        Component { id: panel; MenuBarView {} }
-
-        function drive(bsdName, access, extra) {
-            return Object.assign({ bsdName: bsdName, key: "KEY-" + bsdName, name: "Drive " + bsdName,
-                                   format: "NTFS", access: access, displayedAccess: access,
-                                   isSwitching: false, isEjecting: false, isBusy: false,
-                                   nativeWritable: false, totalSize: 1e9, symbol: "externaldrive" },
-                                 extra || {})
+        // The panel and its doubles made and destroyed together.
+        Component {
+            id: panel
+            Item {
+                readonly property QtObject onboarding: onboardingModel.createObject(this)
+                readonly property QtObject navigation: navigationModel.createObject(this)
+                property alias view: view
+                width: view.width
+                height: view.height
+                MenuBarView {
+                    id: view
+                    drives: TestDrives.model
+                    onboarding: parent.onboarding
+                    navigation: parent.navigation
+                }
+            }
         }
 
+        function init() { TestShell.reset() }
+        function cleanup() { compare(TestShell.takeWarnings(), []) }
+
+        function drive(bsdName, access, extra) {
+            return Object.assign({ bsdName: bsdName, name: "Drive " + bsdName, format: "NTFS",
+                                   access: access, total: 1e9 }, extra || {})
+        }
+
+        // The drive list shows `drives`; the panel over it.
         function makePanel(drives) {
-            const model = createTemporaryObject(drivesModel, test, { drives: drives })
-            const onboarding = createTemporaryObject(onboardingModel, test)
-            const navigation = createTemporaryObject(navigationModel, test)
-            const view = createTemporaryObject(panel, scene, { drives: model, onboarding: onboarding,
-                                                              navigation: navigation })
-            waitForRendering(view)
-            return { view: view, model: model, onboarding: onboarding, navigation: navigation }
+            TestDrives.show(drives)
+            const made = createTemporaryObject(panel, scene)
+            waitForRendering(made.view)
+            return { view: made.view, onboarding: made.onboarding, navigation: made.navigation }
         }
 
         function rows(view) {
@@ -85,44 +101,55 @@ Item {
 
         function test_driveStateTexts() {
             const made = makePanel([
-                drive("sda1", "readWrite", { freeSpace: 250e6 }),
+                drive("sda1", "readWrite", { free: 250e6 }),
                 drive("sdb1", "readOnlyTarsel"),
                 drive("sdc1", "notMounted"),
                 drive("sdd1", "native", { format: "exFAT", nativeWritable: true }),
                 drive("sde1", "native", { format: "APFS" }),
-                drive("sdf1", "readOnlySystem", { isEjecting: true, isBusy: true }),
-                drive("sdg1", "readOnlySystem", { freeSpace: 12345, displayedAccess: "readWrite",
-                                                  isSwitching: true, isBusy: true }),
-                drive("sdh1", "readWrite", { freeSpace: 1, displayedAccess: "readOnlyTarsel",
-                                             isSwitching: true, isBusy: true }),
+                drive("sdf1", "readOnlySystem"),
+                drive("sdg1", "readOnlySystem", { free: 12345 }),
+                drive("sdh1", "readWrite", { free: 1 }),
             ])
-            const texts = rows(made.view).map(row => findChild(row, "stateText").text)
-            compare(texts, ["Read & write · 250 MB free", "Read-only", "Not mounted", "exFAT",
-                            "APFS · Read-only", "Ejecting…", "Switching to read & write…",
-                            "Switching to read-only…"])
+            // An eject the services hold, and two switches marked as running.
+            TestDrives.hold()
+            TestDrives.model.eject("sdf1", false)
+            TestDrives.beginSwitch("sdg1", true)
+            TestDrives.beginSwitch("sdh1", false)
+            const texts = () => rows(made.view).map(row => findChild(row, "stateText").text)
+            tryVerify(() => texts()[5] === "Ejecting…", 5000, "the eject runs")
+            compare(texts(), ["Read & write · 250 MB free", "Read-only", "Not mounted", "exFAT",
+                              "APFS · Read-only", "Ejecting…", "Switching to read & write…",
+                              "Switching to read-only…"])
             // Native drives have no switch; a pending switch shows where it goes already.
             const switches = rows(made.view).map(row => findChild(row, "writeSwitch"))
             compare(switches.map(s => s.visible), [true, true, true, false, false, true, true, true])
             compare(switches[6].checked, true)
             compare(switches[7].checked, false)
             compare(switches[1].checked, false)
+            TestDrives.release()
+            tryCompare(TestDrives.model.drives, "length", 7)
         }
 
         function test_switchAndEjectAll() {
             const made = makePanel([drive("sdb1", "readOnlyTarsel"), drive("sdc1", "readWrite")])
             const toggle = findChild(rows(made.view)[0], "writeSwitch")
             mouseClick(toggle)
-            compare(made.model.calls, ["switch sdb1 true"])
-            mouseClick(findChild(made.view, "ejectAllRow"))
-            compare(made.model.calls, ["switch sdb1 true", "ejectAll"])
+            tryCompare(TestDrives, "calls", ["enableReadWrite sdb1"])
+            tryVerify(() => {
+                const sdb1 = TestDrives.model.driveMap("sdb1")
+                return sdb1.access === "readWrite" && !sdb1.isSwitching
+            }, 5000, "the switch ends")
+            // The rows are made again for the new state.
+            compare(findChild(rows(made.view)[0], "writeSwitch").checked, true)
+            const ejectAll = findChild(made.view, "ejectAllRow")
+            mouseClick(ejectAll)
+            tryCompare(TestDrives, "calls", ["enableReadWrite sdb1", "eject sdb1", "eject sdc1"])
 
-            // With no drives "Eject All" is disabled and drawn at 40 %.
-            const empty = makePanel([])
-            const ejectAll = findChild(empty.view, "ejectAllRow")
-            compare(ejectAll.enabled, false)
+            // With no drives left "Eject All" is disabled and drawn at 40 %.
+            tryCompare(ejectAll, "enabled", false)
             compare(ejectAll.opacity, 0.4)
             mouseClick(ejectAll)
-            compare(empty.model.calls, [])
+            compare(TestDrives.calls, ["enableReadWrite sdb1", "eject sdb1", "eject sdc1"])
         }
 
         function test_listScrollsPast360() {
@@ -134,6 +161,7 @@ Item {
             const many = []
             for (let i = 0; i < 12; ++i)
                 many.push(drive("sd" + String.fromCharCode(98 + i) + "1", "notMounted"))
+            TestShell.reset()
             const made = makePanel(many)
             const list = findChild(made.view, "driveList")
             compare(list.parent.height, 360)

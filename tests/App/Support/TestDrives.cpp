@@ -14,7 +14,11 @@ void TestDrives::reset() {
     while (!phones_.devices().empty())
         phones_.remove(phones_.devices().front()->id());
     workspace_.reset(nullptr);
-    model_.reset();
+    release();
+    // The model goes before its services.
+    retiredModel_.reset();
+    retiredFake_ = std::move(fake_);
+    retiredModel_ = std::move(model_);
     fake_ = std::make_unique<FakeDriveListServices>();
     fake_->storedAutoEnable = false;
     DriveListViewModel::Timing timing;
@@ -43,6 +47,62 @@ void TestDrives::setMaintenance(const QString &bsdName) {
             model_->setMaintenanceDisks({drive.wholeDisk});
 }
 
+QStringList TestDrives::calls() const {
+    QStringList calls;
+    for (const std::string &call : fake_->calls)
+        if (call != "scheduleRefresh")
+            calls.append(QString::fromStdString(call));
+    return calls;
+}
+
+void TestDrives::presentError(const QVariantMap &error) {
+    const std::string bsdName = error.value("bsdName").toString().toStdString();
+    Drive drive;
+    drive.bsdName = bsdName;
+    drive.volumeUUID = "UUID-" + bsdName;
+    for (const Drive &listed : model_->drives())
+        if (listed.bsdName == bsdName)
+            drive = listed;
+    const auto operation =
+        error.value("operation").toString() == "eject"
+            ? DriveOperationError::Operation::eject()
+            : DriveOperationError::Operation::switchAccess(error.value("enabling").toBool());
+    DriveServiceFailure failure{error.value("message").toString().toStdString()};
+    if (error.contains("recovery"))
+        failure.recovery = error.value("recovery").toString().toStdString();
+    DriveOperationError made = DriveOperationError::make(drive, operation, failure);
+    if (error.contains("detail"))
+        made.detail = error.value("detail").toString().toStdString();
+    made.canForce = error.value("canForce").toBool();
+    model_->setPresentedError(std::move(made));
+}
+
+void TestDrives::failNext(const QString &call, const QString &code, const QString &message,
+                          const QString &detail) {
+    static const QStringList codes = {
+        "invalidRequest", "unsupportedProtocol",  "notNTFS",     "notExternal",
+        "deviceBusy",     "extensionDisabled",    "mountFailed", "unmountFailed",
+        "helperRequired", "extensionNotStarting", "timeout",     "internalError"};
+    DriveServiceError error = DriveServiceFailure{message.toStdString()};
+    if (codes.contains(code))
+        error = HelperError{static_cast<HelperError::Code>(codes.indexOf(code)),
+                            message.toStdString(), detail.toStdString()};
+    fake_->failures[call.toStdString()].push_back(error);
+}
+
+void TestDrives::hold() {
+    if (!fake_->hold)
+        fake_->hold = Platform::Concurrency::ContinuationGate<bool>::make();
+}
+
+void TestDrives::release() {
+    if (!fake_ || !fake_->hold)
+        return;
+    auto gate = std::move(fake_->hold);
+    fake_->hold.reset();
+    gate->complete(true);
+}
+
 QString TestDrives::copiedText() const {
     return QGuiApplication::clipboard()->text();
 }
@@ -67,7 +127,10 @@ void TestDrives::show(const QVariantList &drives) {
         if (map.contains("bus"))
             drive.busProtocol = map.value("bus").toString().toStdString();
         if (drive.access != Drive::Access::notMounted)
-            drive.mountPoint = "/media/test/" + drive.name;
+            drive.mountPoint =
+                map.value("mountPoint", QString::fromStdString("/media/test/" + drive.name))
+                    .toString()
+                    .toStdString();
         if (map.contains("free"))
             drive.freeSpace = map.value("free").toLongLong();
         fake_->world.push_back(drive);

@@ -1,0 +1,81 @@
+#include "TestShell.h"
+
+#include <QDir>
+#include <QMutex>
+#include <QUuid>
+
+namespace Tarsel::test {
+
+namespace {
+
+QMutex warningsLock;
+QStringList warnings;
+QtMessageHandler previousHandler = nullptr;
+
+void keepWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (type == QtWarningMsg || type == QtCriticalMsg) {
+        QMutexLocker locker(&warningsLock);
+        warnings.append(message);
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+QString preparedFolder(const QString &folder) {
+    QDir(folder).mkpath(QStringLiteral("config"));
+    QDir(folder).mkpath(QStringLiteral("Documents"));
+    qputenv("HOME", folder.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (folder + QStringLiteral("/config")).toUtf8());
+    return folder;
+}
+
+} // namespace
+
+TestShell::TestShell(TestDrives &drives, const QString &folder)
+    : drives_(drives), folder_(preparedFolder(folder)),
+      defaults_(QStringLiteral("com.tarsel.app.viewtests")) {
+    renew();
+}
+
+TestShell::~TestShell() = default;
+
+void TestShell::reset() {
+    renew();
+    collectWarnings();
+}
+
+void TestShell::renew() {
+    // The last objects live on until the next reset, for views not yet destroyed; the workspace
+    // goes before the drive list it reads.
+    retiredWorkspace_.reset();
+    retiredNavigation_ = std::move(navigation_);
+    retiredWorkspace_ = std::move(workspace_);
+    drives_.reset();
+    defaults_.remove(QStringLiteral("settings.selectedTab"));
+    defaults_.remove(QStringLiteral("navigation.driveTab"));
+    navigation_ = std::make_unique<MainNavigation>(defaults_);
+    workspace_ = std::make_unique<FilesWorkspace>(*drives_.model());
+    emit objectsChanged();
+}
+
+QString TestShell::makeFolder(const QString &name) {
+    const QString path = folder_ + QStringLiteral("/drives/") +
+                         QUuid::createUuid().toString(QUuid::Id128) + QLatin1Char('/') + name;
+    QDir().mkpath(path);
+    return path;
+}
+
+QStringList TestShell::takeWarnings() {
+    QMutexLocker locker(&warningsLock);
+    return std::exchange(warnings, {});
+}
+
+void TestShell::collectWarnings() {
+    static const bool installed = [] {
+        previousHandler = qInstallMessageHandler(keepWarnings);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace Tarsel::test
