@@ -90,10 +90,29 @@ Item {
                     ContinuousRectangle { anchors.fill: parent; radius: 10; color: Theme.raisedPressed }
                     Text {
                         id: number
+                        objectName: "drivesCountText"
+                        // A new number slides in from below as the old one leaves upwards.
+                        property real slide: 0
+                        readonly property var token: Motion.reduceMotion ? Theme.quickEase : Theme.spring
                         anchors.centerIn: parent
+                        anchors.verticalCenterOffset: slide
                         text: Number(root.driveNames.length).toLocaleString(Qt.locale(), "f", 0)
                         font: Theme.systemFont(11.5, Font.DemiBold)
                         color: Theme.text
+                        Behavior on text {
+                            SequentialAnimation {
+                                ParallelAnimation {
+                                    ThemeAnimation { target: number; property: "slide"; to: -5; token: number.token }
+                                    ThemeAnimation { target: number; property: "opacity"; to: 0; token: number.token }
+                                }
+                                PropertyAction {}
+                                PropertyAction { target: number; property: "slide"; value: 5 }
+                                ParallelAnimation {
+                                    ThemeAnimation { target: number; property: "slide"; to: 0; token: number.token }
+                                    ThemeAnimation { target: number; property: "opacity"; to: 1; token: number.token }
+                                }
+                            }
+                        }
                     }
                 }
             }
@@ -108,8 +127,14 @@ Item {
                     namespace: selection
                     isSelected: root.effectiveItem === "drive:" + modelData
                     select: () => root.select("drive:" + modelData)
-                    opacity: 0
-                    Component.onCompleted: opacity = 1
+                    // Enters with a fade and a move down from above its place.
+                    property bool entered: false
+                    Component.onCompleted: entered = true
+                    opacity: entered ? 1 : 0
+                    transform: Translate {
+                        y: entered ? 0 : -12
+                        Behavior on y { ThemeAnimation { token: Motion.reduceMotion ? Theme.quickEase : Theme.spring } }
+                    }
                     Behavior on opacity { ThemeAnimation { token: Motion.reduceMotion ? Theme.quickEase : Theme.spring } }
                 }
             }

@@ -291,5 +291,23 @@ Item {
             compare(findChild(made.view, "drivesPlaceholder").visible, true)
             compare(findChild(made.view, "drivesCount").visible, false)
         }
+
+        // A new drive's row fades in while it moves down into place; the count's new number
+        // slides in and settles.
+        function test_aNewDriveEntersAndTheCountChanges() {
+            TestDrives.show([{ bsdName: "sdb1", name: "ONE", access: "readWrite" }])
+            const made = make()
+            const number = findChild(made.view, "drivesCountText")
+            tryCompare(number, "text", "1")
+            TestDrives.show([{ bsdName: "sdb1", name: "ONE", access: "readWrite" },
+                             { bsdName: "sdc1", name: "TWO", access: "readWrite" }])
+            const row = findChild(made.view, "driveRow_sdc1")
+            verify(row)
+            tryCompare(row, "opacity", 1)
+            tryCompare(row.transform[0], "y", 0)
+            tryCompare(number, "text", "2")
+            tryCompare(number, "slide", 0)
+            tryCompare(number, "opacity", 1)
+        }
     }
 }
