@@ -93,10 +93,15 @@ QCoro::Task<> countInstallIfNeeded(UserDefaults &defaults, std::optional<QUrl> b
     request.setRawHeader("apikey", key->toUtf8());
 
     // A session of its own, without a disk cache: its cookies and credentials live in memory
-    // and end with it.
-    auto session = std::make_unique<QNetworkAccessManager>();
+    // and end with it. The count resumes inside the reply's finished signal, so the reply and its
+    // session are deleted from the event loop, once that signal has returned.
+    struct DeleteLater {
+        void operator()(QObject *object) const { object->deleteLater(); }
+    };
+    std::unique_ptr<QNetworkAccessManager, DeleteLater> session(new QNetworkAccessManager);
     session->setCache(nullptr);
-    std::unique_ptr<QNetworkReply> reply(session->post(request, installCountBody(facts, existing)));
+    std::unique_ptr<QNetworkReply, DeleteLater> reply(
+        session->post(request, installCountBody(facts, existing)));
     co_await reply.get();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
