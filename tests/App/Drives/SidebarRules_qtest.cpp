@@ -260,11 +260,14 @@ private slots:
         QCOMPARE(browser.root()->driveID, "sdb1");
         QVERIFY(browser.isWritable());
         QTRY_COMPARE(workspace.listings(), listed + 1);
+        // Each listing comes back before the next begins, so none is still out when the test ends.
+        QTRY_VERIFY(!browser.isLoading());
 
         // A place: its root, writable.
         navigation.setProperty("sidebarItem", "place:downloads");
         QCOMPARE(browser.root()->id, "place:downloads");
         QVERIFY(browser.isWritable());
+        QTRY_VERIFY(!browser.isLoading());
         // A phone: no root.
         phones.add("P1", "Phone", PhoneDevice::Kind::iPhone);
         navigation.setProperty("sidebarItem", "device:P1");
@@ -274,9 +277,11 @@ private slots:
         phones.remove("P1");
         QCOMPARE(pane.selectedDriveName(), "sdb1");
         QCOMPARE(browser.root()->driveID, "sdb1");
+        QTRY_VERIFY(!browser.isLoading());
 
         // The secondary browser follows the drives too.
         workspace.secondaryBrowser().open(workspace.driveRoot(drives.drives()[1]));
+        QTRY_VERIFY(!workspace.secondaryBrowser().isLoading());
         QVERIFY(!workspace.secondaryBrowser().isWritable());
         emit drives.drivesChanged();
         QVERIFY(workspace.secondaryBrowser().isWritable());
