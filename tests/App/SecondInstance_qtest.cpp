@@ -17,6 +17,8 @@ private slots:
         environment.insert("XDG_CONFIG_HOME", config.path());
         QProcess first;
         first.setProcessEnvironment(environment);
+        // What the app says reaches the test's log, where a failed run shows why.
+        first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         first.start(TARSEL_BIN_DIR "/tarsel", {});
         QVERIFY(first.waitForStarted());
         const QString socket = runtime.path() + "/tarsel/app.socket";
@@ -29,6 +31,7 @@ private slots:
 
         QProcess second;
         second.setProcessEnvironment(environment);
+        second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         second.start(TARSEL_BIN_DIR "/tarsel", {});
         QVERIFY(second.waitForFinished(60000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
