@@ -17,15 +17,18 @@
 #include "tests/Support/TestDrive.h"
 #include "tests/Support/TestSupport.h"
 
+#include <QDebug>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include <memory>
+#include <set>
 
 using namespace Tarsel;
 using Access = Drive::Access;
@@ -35,10 +38,30 @@ namespace {
 
 constexpr int patience = 180'000; // ms: mounts through udisks2 take seconds on a busy machine
 
-// The real services, with the user defaults kept in memory.
+// The real services, with the user defaults kept in memory, showing the model only the drives
+// the test made. A drive is the test's by its device name and its label together: loop devices
+// are reused, and the monitor may still list the drive a finished test had under the same name
+// (until its next scan), or another process's test drive.
 class SystemServices : public DriveListSystemServices {
 public:
     using DriveListSystemServices::DriveListSystemServices;
+    const std::vector<Drive> &monitorDrives() const override {
+        const std::vector<Drive> &all = DriveListSystemServices::monitorDrives();
+        shown.clear();
+        std::copy_if(all.begin(), all.end(), std::back_inserter(shown), [&](const Drive &drive) {
+            return own.contains({drive.bsdName, drive.name});
+        });
+        return shown;
+    }
+    // Shows the drive `bsdName` labelled `label` from now on.
+    void adopt(const std::string &bsdName, const std::string &label) {
+        own.insert({bsdName, label});
+        emit drivesChanged();
+    }
+    void forgetOwnDrives() { own.clear(); }
+
+    std::set<std::pair<std::string, std::string>> own;
+    mutable std::vector<Drive> shown;
     std::optional<bool> autoEnable;
     std::optional<ReopenList> reopen;
     std::optional<QDateTime> reopenAt;
@@ -84,13 +107,31 @@ class DriveListSystemTest : public QObject {
                 return &drive;
         return nullptr;
     }
+    // Waits until the drive shows `access` with no drive busy; a failure the model shows while
+    // no drive is busy ends the wait at once.
     bool accessIs(const std::string &bsdName, Access access) {
-        return QTest::qWaitFor(
+        bool reached = false;
+        (void)QTest::qWaitFor(
             [&] {
                 const Drive *drive = find(bsdName);
-                return drive && drive->access == access && model->busyDrives().empty();
+                const bool idle = model->busyDrives().empty();
+                reached = drive && drive->access == access && idle;
+                return reached || (idle && model->presentedError());
             },
             patience);
+        if (!reached)
+            qWarning().noquote() << QString::fromStdString(describe(bsdName));
+        return reached;
+    }
+    // What the model shows of a drive, for a failed wait's message.
+    std::string describe(const std::string &bsdName) const {
+        const Drive *drive = find(bsdName);
+        std::string text = bsdName + (drive ? " access " + std::to_string(int(drive->access))
+                                            : std::string(" not listed"));
+        text += ", " + std::to_string(model->busyDrives().size()) + " busy";
+        if (const auto &error = model->presentedError())
+            text += ", error: " + error->message;
+        return text;
     }
     void makeModel(bool updated = false) {
         model.reset();
@@ -123,7 +164,10 @@ private slots:
         services = std::make_unique<SystemServices>(*monitor, *mounts, *fileSystem);
         monitor->start();
     }
-    void cleanup() { model.reset(); }
+    void cleanup() {
+        model.reset();
+        services->forgetOwnDrives();
+    }
 
     void aConnectedDriveGetsWriteAccessOnceAndSwitchesBackAndForth() {
         services->autoEnable.reset();
@@ -132,6 +176,7 @@ private slots:
         QVERIFY(makeDriveImage(folder.filePath("auto.img").toStdString(), "DL AUTO"));
         tarsel::test::TestDrive drive(folder.filePath("auto.img").toStdString());
         const std::string ntfs = drive.partition(1);
+        services->adopt(ntfs, "DL AUTO");
         QVERIFY(QTest::qWaitFor([&] { return find(ntfs) != nullptr; }, patience));
         // The system opens it read-only with its own driver; the list switches it by itself.
         const auto mounted = tarsel::test::runCommand(
@@ -167,10 +212,6 @@ private slots:
     }
     void aBusyDriveNamesTheAppHoldingIt() {
         QFETCH(QString, mode);
-        // Known fault, open: after the first drive this process switched, the next fresh drive
-        // never reaches write access here (each row passes when it runs alone).
-        if (qEnvironmentVariableIsEmpty("TARSEL_TEST_BUSY_DRIVES"))
-            QSKIP("a later fresh drive is not switched to write access; set TARSEL_TEST_BUSY_DRIVES=1");
         services->autoEnable = false;
         makeModel();
         QTemporaryDir folder;
@@ -178,6 +219,7 @@ private slots:
         QVERIFY(makeDriveImage(folder.filePath("busy.img").toStdString(), label));
         tarsel::test::TestDrive drive(folder.filePath("busy.img").toStdString());
         const std::string ntfs = drive.partition(1);
+        services->adopt(ntfs, label);
         QVERIFY(QTest::qWaitFor([&] { return find(ntfs) != nullptr; }, patience));
         model->setWriteAccess(true, *find(ntfs), false);
         QVERIFY(accessIs(ntfs, Access::readWrite));
@@ -221,6 +263,8 @@ private slots:
             image, "dos", {{"7", 24, "ntfs", "DL FIRST"}, {"7", 24, "ntfs", "DL SECOND"}}));
         tarsel::test::TestDrive drive(image);
         const std::string first = drive.partition(1), second = drive.partition(2);
+        services->adopt(first, "DL FIRST");
+        services->adopt(second, "DL SECOND");
         QVERIFY(QTest::qWaitFor([&] { return find(first) && find(second); }, patience));
         model->setWriteAccess(true, *find(first), false);
         QVERIFY(accessIs(first, Access::readWrite));
