@@ -2,9 +2,13 @@
 
 #include "Drives/HelperManager.h"
 #include "Drives/Localized.h"
+#include "Platform/Concurrency/Concurrency.h"
+#include "Platform/Processes/Processes.h"
 #include "Platform/System/OSVersion.h"
+#include "Platform/System/Paths.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace Tarsel {
 namespace {
@@ -68,6 +72,41 @@ QCoro::Task<MountController::Outcome> MountController::remount(const Drive &driv
     co_return std::nullopt;
 }
 
+std::vector<pid_t> MountController::serversOf(const std::string &device) {
+    const std::string program =
+        std::filesystem::path(Platform::systemPaths().mountHelper).filename();
+    return Platform::Processes::processesRunning(program, device);
+}
+
+QCoro::Task<> MountController::awaitServersEnd(const Drive &drive) const {
+    auto waiting = Platform::Concurrency::runDetached(
+        Platform::Concurrency::QoS::utility,
+        [device = drive.deviceNode, limit = settings_.releaseWait, find = settings_.servers] {
+            const auto deadline = std::chrono::steady_clock::now() + limit;
+            for (;;) {
+                const std::vector<pid_t> servers = find(device);
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    deadline - std::chrono::steady_clock::now());
+                if (servers.empty() || left.count() <= 0)
+                    return;
+                Platform::Processes::waitForExit(servers.front(), left);
+            }
+        });
+    co_await waiting;
+}
+
+QCoro::Task<DiskArbitrationClient::Outcome>
+MountController::mountAgain(const Drive &drive, bool readOnly, bool forced) {
+    if (forced) {
+        auto waiting = awaitServersEnd(drive);
+        co_await waiting;
+    }
+    auto mounting = readOnly ? Client::mountReadOnly(drive.bsdName, "mount")
+                             : Client::mount(drive.bsdName, "mount");
+    auto failure = co_await mounting;
+    co_return failure;
+}
+
 QCoro::Task<MountController::Outcome> MountController::enableReadWrite(Drive drive, bool force) {
     if (drive.access == Drive::Access::readWrite || drive.access == Drive::Access::native) {
         co_return std::nullopt;
@@ -76,7 +115,8 @@ QCoro::Task<MountController::Outcome> MountController::enableReadWrite(Drive dri
         co_return Error(*notNTFS);
     }
     bool unmounted = true;
-    if (drive.access != Drive::Access::notMounted) {
+    const bool wasMounted = drive.access != Drive::Access::notMounted;
+    if (wasMounted) {
         auto unmounting = Client::unmount(drive.bsdName, "unmount", force);
         auto failure = co_await unmounting;
         if (failure && Client::isBusy(*failure)) {
@@ -85,7 +125,7 @@ QCoro::Task<MountController::Outcome> MountController::enableReadWrite(Drive dri
         unmounted = !failure;
     }
     if (unmounted) {
-        auto mounting = Client::mount(drive.bsdName, "mount");
+        auto mounting = mountAgain(drive, false, force && wasMounted);
         auto failure = co_await mounting;
         if (failure && Client::isBusy(*failure)) {
             co_return Error(inUse(drive, Action::switchAccess));
@@ -135,7 +175,7 @@ QCoro::Task<MountController::Outcome> MountController::makeReadOnly(Drive drive,
         co_return Error(helperError(HelperError::Code::unmountFailed, "%1 couldn't be unmounted.",
                                     drive, unmounted->message));
     }
-    auto mounting = Client::mountReadOnly(drive.bsdName, "mount");
+    auto mounting = mountAgain(drive, true, force);
     auto mounted = co_await mounting;
     if (!mounted) {
         co_return std::nullopt;

@@ -16,6 +16,9 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,7 +40,14 @@ public:
         std::function<std::vector<MountEntry>()> mountTable = [] { return Tarsel::mountTable(); };
         const Platform::DeviceNames *names = &Platform::systemDeviceNames();
         double helperTimeout = 150; // seconds
+        // After a forced unmount, how long the mount that follows waits for the unmounted
+        // volume's server to let go of the device.
+        std::chrono::milliseconds releaseWait{60'000};
+        // The processes serving a mount of Tarsel's file system from `device` (/dev/sdb1): the
+        // mount helper's, by their command line. Called off the main thread.
+        std::function<std::vector<pid_t>(const std::string &device)> servers = serversOf;
     };
+    static std::vector<pid_t> serversOf(const std::string &device);
 
     explicit MountController(HelperManager *helper);
     MountController(HelperManager *helper, Settings settings);
@@ -63,6 +73,15 @@ private:
     DriveInUseByAppsError inUse(const Drive &drive, DriveInUseByAppsError::Action action) const;
     bool helperEnabled() const;
     QCoro::Task<Outcome> remount(const Drive &drive, bool readOnly, bool force);
+    // Mounts the drive again after its unmount (read-only or as the system chooses). A forced
+    // unmount of a volume an app still uses only detaches it: its server goes on serving the app
+    // and the kernel keeps the device claimed until the app lets go, refusing every mount of it
+    // meanwhile. So after one, this waits first for the server to end.
+    QCoro::Task<DiskArbitrationClient::Outcome> mountAgain(const Drive &drive, bool readOnly,
+                                                           bool forced);
+    // Waits, off the main thread and for releaseWait at most, until no server serves the
+    // drive's device.
+    QCoro::Task<> awaitServersEnd(const Drive &drive) const;
 
     HelperManager *helper_;
     Settings settings_;

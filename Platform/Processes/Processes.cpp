@@ -4,9 +4,12 @@
 #include <gio/gio.h>
 
 #include <dirent.h>
+#include <poll.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -307,6 +310,44 @@ bool mapsFileWithPrefix(pid_t process, const std::string &prefix, std::size_t ma
     }
     std::free(line);
     return found;
+}
+
+std::vector<pid_t> processesRunning(const std::string &program, const std::string &firstArgument) {
+    std::vector<pid_t> found;
+    for (pid_t process : allProcesses()) {
+        // NUL-separated arguments; empty once the process has ended.
+        const auto line = readWhole(procPath(process, "cmdline"));
+        if (!line || line->empty())
+            continue;
+        const std::size_t first = line->find('\0');
+        if (first == std::string::npos)
+            continue;
+        const std::size_t second = line->find('\0', first + 1);
+        if (baseName(line->substr(0, first)) == program &&
+            line->substr(first + 1,
+                         second == std::string::npos ? std::string::npos : second - first - 1) ==
+                firstArgument)
+            found.push_back(process);
+    }
+    return found;
+}
+
+bool waitForExit(pid_t process, std::chrono::milliseconds limit) {
+    const int fd = static_cast<int>(::syscall(SYS_pidfd_open, process, 0));
+    if (fd < 0)
+        return errno == ESRCH;
+    pollfd ended{fd, POLLIN, 0};
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int ready = 0;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        ready = ::poll(&ended, 1, static_cast<int>(std::max<long>(left.count(), 0)));
+        if (ready >= 0 || errno != EINTR)
+            break;
+    }
+    ::close(fd);
+    return ready > 0;
 }
 
 std::optional<RunningApplication> runningApplication(pid_t process) {

@@ -7,6 +7,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -48,6 +49,15 @@ std::optional<RunningApplication> runningApplication(pid_t process);
 
 // The user's running applications, in increasing order of process ID.
 std::vector<RunningApplication> runningApplications();
+
+// The processes, of any user, whose program has the file name `program` and whose first
+// argument is `firstArgument` (as their command lines read), in increasing order of ID. A process
+// that has ended but is not yet reaped is left out.
+std::vector<pid_t> processesRunning(const std::string &program, const std::string &firstArgument);
+
+// Waits until the process `process` has ended, for `limit` at most; true when it has ended (or
+// was gone already). Any user's process may be waited for.
+bool waitForExit(pid_t process, std::chrono::milliseconds limit);
 
 // The desktop entry IDs that a systemd unit name may stand for, most likely first:
 // "app-gnome-org.example.Editor-1234.scope" gives "org.example.Editor.desktop" (launcher

@@ -28,6 +28,7 @@
 #include <fstream>
 
 #include <memory>
+#include <optional>
 #include <set>
 
 using namespace Tarsel;
@@ -203,19 +204,25 @@ private slots:
     }
 
     // An app with a file open, only a mapping, or only its working folder on the drive: the
-    // switch names it; Force switches anyway.
+    // switch names it; Force switches anyway, once the app lets go of the volume it unmounted.
     void aBusyDriveNamesTheAppHoldingIt_data() {
         QTest::addColumn<QString>("mode");
-        QTest::newRow("open file") << "open";
-        QTest::newRow("mapping only") << "map";
-        QTest::newRow("working folder only") << "cwd";
+        QTest::addColumn<bool>("enabling"); // the switch asked for: to read and write
+        QTest::newRow("open file") << "open" << false;
+        QTest::newRow("mapping only") << "map" << false;
+        QTest::newRow("working folder only") << "cwd" << false;
+        QTest::newRow("open file, read-only to read and write") << "open" << true;
     }
     void aBusyDriveNamesTheAppHoldingIt() {
         QFETCH(QString, mode);
+        QFETCH(bool, enabling);
+        const Access from = enabling ? Access::readOnlyTarsel : Access::readWrite;
+        const Access to = enabling ? Access::readWrite : Access::readOnlyTarsel;
         services->autoEnable = false;
         makeModel();
         QTemporaryDir folder;
-        const std::string label = "DL BUSY " + mode.toUpper().toStdString();
+        const std::string label =
+            "DL BUSY " + mode.toUpper().toStdString() + (enabling ? " RO" : "");
         QVERIFY(makeDriveImage(folder.filePath("busy.img").toStdString(), label));
         tarsel::test::TestDrive drive(folder.filePath("busy.img").toStdString());
         const std::string ntfs = drive.partition(1);
@@ -226,32 +233,36 @@ private slots:
         const std::string mountPoint = *find(ntfs)->mountPoint;
         std::filesystem::create_directories(mountPoint + "/folder");
         std::ofstream(mountPoint + "/folder/held.bin") << std::string(8192, 'x');
-
-        {
-            const std::string path = mountPoint + (mode == "cwd" ? "/folder" : "/folder/held.bin");
-            tarsel::test::HolderProcess holder(TARSEL_TEST_HOLDER, mode.toStdString(), path);
-            QVERIFY(holder.pid() > 0);
+        if (enabling) {
             model->setWriteAccess(false, *find(ntfs), false);
-            QVERIFY(QTest::qWaitFor([&] { return model->presentedError().has_value(); }, patience));
-            QVERIFY(accessIs(ntfs, Access::readWrite));
-            const DriveOperationError error = *model->presentedError();
-            QCOMPARE(error.message, "“" + label + "” is in use by Halter.");
-            QVERIFY(error.canForce);
-            QVERIFY(error.operation == DriveOperationError::Operation::switchAccess(false));
-            model->setPresentedError(std::nullopt);
-
-            // The alert's Force takes write access away although the app holds the drive. (The
-            // forced unmount is lazy: the held volume lives on until the app lets go, so the
-            // read-only mount that follows is refused meanwhile.)
-            model->setWriteAccess(false, *model->currentDrive(error.drive), true);
-            QVERIFY(QTest::qWaitFor([&] { return model->busyDrives().empty(); }, patience));
-            QVERIFY(find(ntfs)->access != Access::readWrite);
+            QVERIFY(accessIs(ntfs, Access::readOnlyTarsel));
         }
-        // Once the app has let go, the drive opens with write access again.
+
+        const std::string path = mountPoint + (mode == "cwd" ? "/folder" : "/folder/held.bin");
+        std::optional<tarsel::test::HolderProcess> holder;
+        holder.emplace(TARSEL_TEST_HOLDER, mode.toStdString(), path);
+        QVERIFY(holder->pid() > 0);
+        model->setWriteAccess(enabling, *find(ntfs), false);
+        QVERIFY(QTest::qWaitFor([&] { return model->presentedError().has_value(); }, patience));
+        QVERIFY(accessIs(ntfs, from));
+        const DriveOperationError error = *model->presentedError();
+        QCOMPARE(error.message, "“" + label + "” is in use by Halter.");
+        QVERIFY(error.canForce);
+        QVERIFY(error.operation == DriveOperationError::Operation::switchAccess(enabling));
         model->setPresentedError(std::nullopt);
-        model->setWriteAccess(true, *find(ntfs), false);
-        QVERIFY(accessIs(ntfs, Access::readWrite));
+
+        // The alert's Force unmounts the volume although the app holds it. That only detaches
+        // it: it lives on for the app, keeping the device, until the app lets go; the switch
+        // mounts the drive again then.
+        model->setWriteAccess(enabling, *model->currentDrive(error.drive), true);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !mountEntryForDevice("/dev/" + ntfs, mountTable()).has_value(); },
+            patience));
+        QVERIFY(model->isSwitching(*find(ntfs)));
+        holder.reset();
+        QVERIFY(accessIs(ntfs, to));
         QVERIFY(!model->presentedError());
+        QVERIFY(mountEntryForDevice("/dev/" + ntfs, mountTable()));
     }
 
     void ejectingOnePartitionEjectsTheDisk() {

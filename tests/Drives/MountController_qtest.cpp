@@ -5,8 +5,10 @@
 
 #include "tests/Support/AwaitTask.h"
 
+#include <QProcess>
 #include <QTest>
 
+#include <atomic>
 #include <cerrno>
 #include <map>
 #include <mutex>
@@ -274,6 +276,62 @@ private slots:
         auto update = awaitTask(controller->unmountForUpdate(drive(Access::readWrite)));
         QCOMPARE(std::get<DriveInUseByAppsError>(*update).action,
                  DriveInUseByAppsError::Action::update);
+    }
+
+    // A forced unmount of a volume an app holds only detaches it, and its server keeps the
+    // device until the app lets go: the mount that follows waits for that server to end (a real
+    // child process stands in for it), and for a limited time only.
+    void aForcedSwitchMountsOnceTheUnmountedVolumesServerHasEnded() {
+        QProcess server;
+        server.start("cat", {});
+        QVERIFY(server.waitForStarted());
+        std::atomic<int> lookups = 0;
+        auto s = session;
+        MountController::Settings settings{[s] { return s->mountTable(); },
+                                           &Platform::macDeviceNames(), 150};
+        settings.servers =
+            [&, pid = static_cast<pid_t>(server.processId())](const std::string &device) {
+                return device == "/dev/disk4s1" && lookups++ == 0 ? std::vector<pid_t>{pid}
+                                                                  : std::vector<pid_t>{};
+            };
+        MountController waiting(helper.get(), settings);
+        session->table = {mountedAs("tarsel")};
+        session->tableAfterMount = {mountedAs("tarsel", true)};
+
+        std::optional<Outcome> outcome;
+        auto run = [&]() -> QCoro::Task<> {
+            outcome = co_await waiting.makeReadOnly(drive(Access::readWrite), true);
+        };
+        auto running = run();
+        QVERIFY(QTest::qWaitFor([&] { return lookups > 0; }, 60'000));
+        QCOMPARE(requests(), (std::vector<std::string>{"unmount disk4s1 force"}));
+        server.closeWriteChannel();
+        QVERIFY(QTest::qWaitFor([&] { return outcome.has_value(); }, 60'000));
+        QCOMPARE(*outcome, Outcome());
+        QCOMPARE(requests(),
+                 (std::vector<std::string>{"unmount disk4s1 force", "mount disk4s1 rdonly"}));
+
+        // Not forced: no wait, one mount.
+        session->requests.clear();
+        lookups = 0;
+        QCOMPARE(awaitTask(waiting.makeReadOnly(drive(Access::readWrite), false)), Outcome());
+        QCOMPARE(lookups.load(), 0);
+
+        // A server that keeps the device past the wait: the mount is tried, and refused.
+        QProcess stuck;
+        stuck.start("cat", {});
+        QVERIFY(stuck.waitForStarted());
+        settings.releaseWait = std::chrono::milliseconds(0);
+        settings.servers = [pid = static_cast<pid_t>(stuck.processId())](const std::string &) {
+            return std::vector<pid_t>{pid};
+        };
+        MountController givingUp(helper.get(), settings);
+        session->requests.clear();
+        session->refusals["mount"] = busy;
+        QVERIFY(awaitTask(givingUp.enableReadWrite(drive(Access::readOnlyTarsel), true)));
+        QCOMPARE(requests(), (std::vector<std::string>{"unmount disk4s1 force", "mount disk4s1"}));
+        stuck.closeWriteChannel();
+        stuck.waitForFinished();
     }
 
     void mountingADriveThatIsNotMounted() {

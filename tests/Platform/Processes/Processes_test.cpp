@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 using namespace Platform::Processes;
 using tarsel::test::HolderProcess;
@@ -48,6 +49,25 @@ TEST(DesktopIDsOfUnit, ReadsTheAppOfScopesAndServices) {
     };
     for (const Case &c : cases)
         EXPECT_EQ(desktopIDsOfUnit(c.unit), c.ids) << c.unit;
+}
+
+TEST_F(ProcessesTest, ProcessesAreFoundByProgramAndFirstArgumentAndWaitedFor) {
+    std::optional<HolderProcess> holder;
+    holder.emplace(TARSEL_TEST_HOLDER, "open", file());
+    const pid_t pid = holder->pid();
+    ASSERT_GT(pid, 0);
+    const auto found = processesRunning("tarsel-test-holder", "open");
+    EXPECT_NE(std::find(found.begin(), found.end(), pid), found.end());
+    for (const auto &[program, argument] : std::vector<std::pair<std::string, std::string>>{
+             {"tarsel-test-holder", "map"}, {"tarsel-test", "open"}, {"held.bin", "open"}}) {
+        const auto other = processesRunning(program, argument);
+        EXPECT_EQ(std::find(other.begin(), other.end(), pid), other.end()) << program;
+    }
+    EXPECT_FALSE(waitForExit(pid, std::chrono::milliseconds(0)));
+    holder.reset(); // ends and reaps it
+    EXPECT_TRUE(waitForExit(pid, std::chrono::milliseconds(0)));
+    const auto after = processesRunning("tarsel-test-holder", "open");
+    EXPECT_EQ(std::find(after.begin(), after.end(), pid), after.end());
 }
 
 TEST_F(ProcessesTest, AProcessIsTheAppWhoseEntryRunsItsProgram) {
