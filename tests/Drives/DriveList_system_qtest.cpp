@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include <memory>
 #include <optional>
@@ -132,6 +133,8 @@ class DriveListSystemTest : public QObject {
         text += ", " + std::to_string(model->busyDrives().size()) + " busy";
         if (const auto &error = model->presentedError())
             text += ", error: " + error->message;
+        if (drive && model->reopenAfterUpdate().contains(driveKey(*drive)))
+            text += ", to be reopened";
         return text;
     }
     void makeModel(bool updated = false) {
@@ -263,6 +266,60 @@ private slots:
         QVERIFY(accessIs(ntfs, to));
         QVERIFY(!model->presentedError());
         QVERIFY(mountEntryForDevice("/dev/" + ntfs, mountTable()));
+    }
+
+    // Before an update every drive mounted through Tarsel is put away, and a model that starts
+    // as after the update opens each again with the access it had. Each step waits for the list
+    // to show what the step did: udisks2 tells of a mount or unmount a moment after it answered.
+    void drivesPutAwayForAnUpdateOpenAgainWithTheirAccess() {
+        services->autoEnable = false;
+        services->removeReopenDrives();
+        makeModel();
+        QTemporaryDir folder;
+        struct Wanted {
+            std::string label;
+            Access access;
+        };
+        const std::vector<Wanted> wanted = {{"DL UPDATE ONE", Access::readWrite},
+                                            {"DL UPDATE TWO", Access::readWrite},
+                                            {"DL UPDATE RO", Access::readOnlyTarsel}};
+        std::vector<std::unique_ptr<tarsel::test::TestDrive>> drives;
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < wanted.size(); ++i) {
+            const std::string image = folder.filePath(QString("update%1.img").arg(i)).toStdString();
+            QVERIFY(makeDriveImage(image, wanted[i].label));
+            drives.push_back(std::make_unique<tarsel::test::TestDrive>(image));
+            names.push_back(drives.back()->partition(1));
+            services->adopt(names.back(), wanted[i].label);
+        }
+        for (std::size_t i = 0; i < wanted.size(); ++i) {
+            QVERIFY(QTest::qWaitFor([&] { return find(names[i]) != nullptr; }, patience));
+            model->setWriteAccess(true, *find(names[i]), false);
+            QVERIFY(accessIs(names[i], Access::readWrite));
+            if (wanted[i].access != Access::readWrite) {
+                model->setWriteAccess(false, *find(names[i]), false);
+                QVERIFY(accessIs(names[i], wanted[i].access));
+            }
+        }
+        std::map<std::string, bool> keys; // drive key to read and write
+        for (std::size_t i = 0; i < wanted.size(); ++i)
+            keys[driveKey(*find(names[i]))] = wanted[i].access == Access::readWrite;
+
+        QVERIFY(!awaitTask(model->prepareForUpdate()));
+        QCOMPARE(keys.size(), wanted.size()); // three keys: each test volume has its own serial
+        QVERIFY(services->reopen == keys);
+        for (const std::string &name : names)
+            QVERIFY(accessIs(name, Access::notMounted));
+
+        makeModel(true);
+        for (std::size_t i = 0; i < wanted.size(); ++i)
+            QVERIFY(accessIs(names[i], wanted[i].access));
+        QVERIFY(!model->presentedError());
+        QVERIFY(!services->reopen); // read once
+        // Seen back, each leaves the list (the next pass runs on the restore retry).
+        QVERIFY(QTest::qWaitFor([&] { return model->reopenAfterUpdate().empty(); }, patience));
+        for (std::size_t i = 0; i < wanted.size(); ++i)
+            QVERIFY(accessIs(names[i], wanted[i].access));
     }
 
     void ejectingOnePartitionEjectsTheDisk() {

@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <fstream>
+#include <random>
 
 namespace tarsel::test {
 namespace {
@@ -40,7 +42,13 @@ bool makeFileSystem(const fs::path &file, const TestPartition &partition) {
             argv.insert(argv.end(), {"-L", partition.label});
         }
         argv.push_back(file.string());
-        return run(argv);
+        // mkntfs draws the serial number (the volume UUID) from the time in seconds: volumes made
+        // in the same second would share it, and with it the drive list's key of the drive.
+        std::random_device random;
+        char serial[17];
+        std::snprintf(serial, sizeof serial, "%08x%08x", random(), random());
+        return run(argv) &&
+               run({"ntfslabel", "--new-serial=" + std::string(serial), file.string()});
     }
     if (partition.format == "ext4") {
         std::vector<std::string> argv{"mkfs.ext4", "-F", "-q"};
