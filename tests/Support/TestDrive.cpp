@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <mutex>
+#include <optional>
 #include <random>
 
 namespace tarsel::test {
@@ -66,6 +71,64 @@ fs::path listingFolder() {
     return "/etc/tarsel/test-drives.d";
 }
 
+bool processRuns(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+// Unmounts what is mounted from the loop device `disk` and its partitions, and detaches it.
+void detachLoop(const std::string &disk) {
+    for (const auto &entry : fs::directory_iterator("/sys/class/block")) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(disk + "p")) {
+            runCommand({"umount", "-l", "/dev/" + name});
+        }
+    }
+    runCommand({"umount", "-l", "/dev/" + disk});
+    runCommand({"partx", "-d", "/dev/" + disk});
+    runCommand({"losetup", "-d", "/dev/" + disk});
+}
+
+// The image file a loop device reads, if it is one.
+std::optional<std::string> backingFile(const std::string &disk) {
+    auto backing = readFile("/sys/class/block/" + disk + "/loop/backing_file");
+    if (!backing) {
+        return std::nullopt;
+    }
+    std::string file = backing->substr(0, backing->find('\n'));
+    const std::string deleted = " (deleted)";
+    if (file.ends_with(deleted)) {
+        file.resize(file.size() - deleted.size());
+    }
+    return file;
+}
+
+// A test process that was killed leaves its listings (test-PID-N) and loop devices behind, and
+// the drive list of every later test would show its drives. Removes those of processes that no
+// longer run.
+void removeDrivesOfEndedProcesses() {
+    std::error_code error;
+    for (const auto &entry : fs::directory_iterator(listingFolder(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("test-")) {
+            continue;
+        }
+        char *end = nullptr;
+        const long pid = std::strtol(name.c_str() + 5, &end, 10);
+        if (pid <= 0 || *end != '-' || pid == ::getpid() || processRuns(static_cast<pid_t>(pid))) {
+            continue;
+        }
+        auto listed = readFile(entry.path());
+        const std::string image = listed ? listed->substr(0, listed->find('\n')) : "";
+        for (const auto &device : fs::directory_iterator("/sys/class/block", error)) {
+            const std::string disk = device.path().filename().string();
+            if (!image.empty() && backingFile(disk) == image) {
+                detachLoop(disk);
+            }
+        }
+        fs::remove(entry.path(), error);
+    }
+}
+
 } // namespace
 
 bool makePartitionedImage(const fs::path &image, const std::string &scheme,
@@ -119,6 +182,8 @@ bool makeGPTImage(const fs::path &image) {
 
 TestDrive::TestDrive(const fs::path &image, bool withPartitions) : image_(fs::canonical(image)) {
     static std::atomic<int> counter{0};
+    static std::once_flag cleaned;
+    std::call_once(cleaned, removeDrivesOfEndedProcesses);
     std::error_code error;
     fs::create_directories(listingFolder(), error);
     ::chmod(listingFolder().c_str(), 0755);
@@ -152,17 +217,8 @@ void TestDrive::detach() {
         return;
     }
     // Still ours only while the loop device shows our image.
-    auto backing = readFile("/sys/class/block/" + disk_ + "/loop/backing_file");
-    if (backing && backing->substr(0, backing->find('\n')) == image_.string()) {
-        for (const auto &entry : fs::directory_iterator("/sys/class/block")) {
-            const std::string name = entry.path().filename().string();
-            if (name.starts_with(disk_ + "p")) {
-                runCommand({"umount", "-l", "/dev/" + name});
-            }
-        }
-        runCommand({"umount", "-l", "/dev/" + disk_});
-        runCommand({"partx", "-d", "/dev/" + disk_});
-        runCommand({"losetup", "-d", "/dev/" + disk_});
+    if (backingFile(disk_) == image_.string()) {
+        detachLoop(disk_);
     }
     disk_.clear();
 }
