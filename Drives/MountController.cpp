@@ -87,9 +87,10 @@ QCoro::Task<> MountController::awaitServersEnd(const Drive &drive) const {
                 const std::vector<pid_t> servers = find(device);
                 const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                     deadline - std::chrono::steady_clock::now());
-                if (servers.empty() || left.count() <= 0)
+                // Past the limit, or a process that cannot be waited for: the mount goes ahead.
+                if (servers.empty() || left.count() <= 0 ||
+                    !Platform::Processes::waitForExit(servers.front(), left))
                     return;
-                Platform::Processes::waitForExit(servers.front(), left);
             }
         });
     co_await waiting;
