@@ -148,8 +148,10 @@ private slots:
         MountController controller(nullptr);
         using Access = Drive::Access;
 
-        auto drive = listed(ntfs);
-        QVERIFY(drive);
+        // The listing reads the drive a moment after udisks2 described its partition.
+        std::optional<Drive> drive;
+        QVERIFY(tarsel::test::waitUntil([&] { return (drive = listed(ntfs)).has_value(); },
+                                        std::chrono::minutes(10)));
         QCOMPARE(drive->access, Access::notMounted);
         QVERIFY_DONE(awaitTask(controller.mount(*drive, true)));
         drive = listed(ntfs);
