@@ -322,6 +322,45 @@ private slots:
             QVERIFY(accessIs(names[i], wanted[i].access));
     }
 
+    // While one of the app's copy jobs uses a drive, neither a switch nor an eject touches it:
+    // the copying error, nothing busy, the same mount.
+    void aDriveACopyUsesIsLeftAlone() {
+        services->autoEnable = false;
+        makeModel();
+        QTemporaryDir folder;
+        QVERIFY(makeDriveImage(folder.filePath("copy.img").toStdString(), "DL COPY"));
+        tarsel::test::TestDrive drive(folder.filePath("copy.img").toStdString());
+        const std::string ntfs = drive.partition(1);
+        services->adopt(ntfs, "DL COPY");
+        QVERIFY(QTest::qWaitFor([&] { return find(ntfs) != nullptr; }, patience));
+        model->setWriteAccess(true, *find(ntfs), false);
+        QVERIFY(accessIs(ntfs, Access::readWrite));
+        const auto before = mountEntryForDevice("/dev/" + ntfs);
+        QVERIFY(before);
+
+        model->isDriveInUse = [&](const Drive &listed) { return listed.bsdName == ntfs; };
+        model->setWriteAccess(false, *find(ntfs), false);
+        QVERIFY(model->presentedError());
+        QVERIFY(model->presentedError()->message.find("still copying") != std::string::npos);
+        QVERIFY(!model->presentedError()->canForce);
+        QVERIFY(model->busyDrives().empty() && model->pendingWrite().empty());
+        model->setPresentedError(std::nullopt);
+
+        auto ejecting = model->eject(*find(ntfs), false);
+        QVERIFY(QTest::qWaitFor([&] { return ejecting.isReady(); }, patience));
+        QVERIFY(model->presentedError());
+        QVERIFY(model->presentedError()->message.find("still copying") != std::string::npos);
+        QVERIFY(model->ejectingDrives().empty() && model->busyDrives().empty());
+
+        // A rescan shows it as it was: listed, read and write, the same mount.
+        QCoro::waitFor(monitor->refresh());
+        QVERIFY(accessIs(ntfs, Access::readWrite));
+        const auto after = mountEntryForDevice("/dev/" + ntfs);
+        QVERIFY(after);
+        QCOMPARE(after->mountID, before->mountID);
+        QVERIFY(!after->isReadOnly);
+    }
+
     void ejectingOnePartitionEjectsTheDisk() {
         services->autoEnable = false;
         makeModel();
