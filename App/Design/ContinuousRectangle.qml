@@ -28,7 +28,9 @@ Shape {
     ShapePath {
         strokeWidth: -1
         strokeColor: "transparent"
-        fillColor: root.color
+        // The OpenGL renderer of Qt Quick Shapes draws no gradient over a transparent fill colour
+        // (the software one does), so a gradient goes over its own opaque start colour.
+        fillColor: root.gradient ? root.gradient.start : root.color
         fillGradient: root.gradient ? root.gradientFill : null
         PathSvg { path: ContinuousCorners.svgPath(root.width, root.height, root.radius, 0) }
     }

@@ -10,6 +10,9 @@ Item {
     property var animation: Theme.softSpring
     property Item selectedItem: null
     readonly property alias highlight: highlight
+    // Raised by a list whose rows move in ways the frame's binding cannot see (a transform that
+    // animates a row into place), so the highlight follows them.
+    property int geometryRevision: 0
 
     // The selected row's frame in this item's coordinates.
     readonly property rect target: {
@@ -17,7 +20,8 @@ Item {
         if (!row)
             return Qt.rect(0, 0, 0, 0)
         // Read the geometry so the binding follows the row as it moves or resizes.
-        void (row.x + row.y + row.width + row.height + (row.parent ? row.parent.y + row.parent.x : 0))
+        void (row.x + row.y + row.width + row.height + (row.parent ? row.parent.y + row.parent.x : 0)
+              + root.geometryRevision)
         return root.mapFromItem(row, 0, 0, row.width, row.height)
     }
 

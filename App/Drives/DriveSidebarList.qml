@@ -133,6 +133,8 @@ Item {
                     opacity: entered ? 1 : 0
                     transform: Translate {
                         y: entered ? 0 : -12
+                        // The shared highlight follows the row as it moves into place.
+                        onYChanged: selection.geometryRevision++
                         Behavior on y { ThemeAnimation { token: Motion.reduceMotion ? Theme.quickEase : Theme.spring } }
                     }
                     Behavior on opacity { ThemeAnimation { token: Motion.reduceMotion ? Theme.quickEase : Theme.spring } }

@@ -255,6 +255,20 @@ Item {
             }, 5000, "the highlight moves to the chosen row")
         }
 
+        function test_theHighlightFollowsARowMovingIntoPlace() {
+            // Drives that come while the list shows enter with a move into their place.
+            const list = createTemporaryObject(sidebar, scene)
+            waitForRendering(list)
+            twoDrives()
+            const one = findChild(list, "driveRow_sdb1")
+            tryCompare(one, "isSelected", true)
+            const bottom = () => one.mapToItem(list, one.width / 2, one.height - 2)
+            tryVerify(() => {
+                const image = grabImage(list)
+                return near(image.pixel(bottom().x, bottom().y), Theme.raisedPressed, 0.03)
+            }, 5000, "the highlight reaches the row's bottom edge")
+        }
+
         Item {
             id: dragged
             width: 10
