@@ -11,14 +11,33 @@ namespace Platform::Concurrency {
 
 namespace detail {
 
-QObject *threadContext() {
-    thread_local std::unique_ptr<QObject> context = std::make_unique<QObject>();
-    return context.get();
+void ThreadContext::resume(std::coroutine_handle<> coroutine) {
+    // Posted under the lock: the thread's object is destroyed only after close(), and its
+    // destruction drops the events still posted to it.
+    std::lock_guard guard(lock_);
+    if (!object_)
+        return;
+    QMetaObject::invokeMethod(
+        object_, [coroutine] { coroutine.resume(); }, Qt::QueuedConnection);
 }
 
-void resumeOn(QObject *context, std::coroutine_handle<> coroutine) {
-    QMetaObject::invokeMethod(
-        context, [coroutine] { coroutine.resume(); }, Qt::QueuedConnection);
+void ThreadContext::close() {
+    std::lock_guard guard(lock_);
+    object_ = nullptr;
+}
+
+namespace {
+// The calling thread's object and its context, ended with the thread.
+struct ThreadObject {
+    std::unique_ptr<QObject> object = std::make_unique<QObject>();
+    std::shared_ptr<ThreadContext> context = std::make_shared<ThreadContext>(object.get());
+    ~ThreadObject() { context->close(); }
+};
+} // namespace
+
+std::shared_ptr<ThreadContext> threadContext() {
+    thread_local ThreadObject thread;
+    return thread.context;
 }
 
 } // namespace detail
@@ -29,7 +48,8 @@ bool isMainThread() {
 }
 
 void MainThreadAwaiter::await_suspend(std::coroutine_handle<> awaiting) const {
-    detail::resumeOn(QCoreApplication::instance(), awaiting);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [awaiting] { awaiting.resume(); }, Qt::QueuedConnection);
 }
 
 QCoro::Task<bool> sleepFor(std::chrono::nanoseconds duration, std::stop_token stop) {

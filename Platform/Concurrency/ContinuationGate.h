@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 
 #include <coroutine>
 #include <memory>
@@ -17,12 +16,24 @@
 namespace Platform::Concurrency {
 
 namespace detail {
-// An object living on the calling thread, through which work is handed back to that thread's event
-// loop; one per thread, made on first use.
-QObject *threadContext();
-// Resumes `coroutine` on the thread of `context` through its event loop; dropped when the context
-// is gone.
-void resumeOn(QObject *context, std::coroutine_handle<> coroutine);
+// The way back to one thread's event loop. It outlives the thread's own object that work is handed
+// to: once the thread has ended (or the main thread has begun to exit), work handed back is dropped
+// instead of reaching a destroyed object.
+class ThreadContext {
+public:
+    explicit ThreadContext(QObject *object) : object_(object) {}
+    // Resumes `coroutine` on the thread through its event loop, or drops it when the thread's
+    // object is gone.
+    void resume(std::coroutine_handle<> coroutine);
+    // Called on the thread, before its object is destroyed.
+    void close();
+
+private:
+    std::mutex lock_;
+    QObject *object_;
+};
+// The calling thread's context, made on first use.
+std::shared_ptr<ThreadContext> threadContext();
 } // namespace detail
 
 template <class T>
@@ -46,7 +57,7 @@ public:
             waiters.swap(waiters_);
         }
         for (const Waiter &waiter : waiters)
-            detail::resumeOn(waiter.context, waiter.coroutine);
+            waiter.context->resume(waiter.coroutine);
         return true;
     }
 
@@ -83,7 +94,7 @@ private:
     ContinuationGate() = default;
     struct Waiter {
         std::coroutine_handle<> coroutine;
-        QObject *context;
+        std::shared_ptr<detail::ThreadContext> context;
     };
 
     mutable std::mutex lock_;

@@ -360,9 +360,12 @@ std::optional<std::string> probedFileSystemType(const std::string &device) {
 }
 
 std::shared_ptr<UDisksConnection> UDisksConnection::shared() {
-    static std::mutex mutex;
-    static std::shared_ptr<UDisksConnection> connection;
-    std::lock_guard lock(mutex);
+    // Made once and never destroyed: a drive scan on a worker thread may still ask for the
+    // connection while the process exits.
+    static auto *mutex = new std::mutex;
+    static auto *shared = new std::shared_ptr<UDisksConnection>;
+    std::lock_guard lock(*mutex);
+    std::shared_ptr<UDisksConnection> &connection = *shared;
     if (connection) {
         return connection;
     }

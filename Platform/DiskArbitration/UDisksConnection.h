@@ -75,8 +75,9 @@ struct MountRequest {
 
 class UDisksConnection : public std::enable_shared_from_this<UDisksConnection> {
 public:
-    // The process's connection, made on first use; nullptr while udisks2 can't be reached (a
-    // later call tries again).
+    // The process's connection, made on first use and kept until the process ends (work on other
+    // threads may use it while the process exits); nullptr while udisks2 can't be reached (a later
+    // call tries again).
     static std::shared_ptr<UDisksConnection> shared();
     ~UDisksConnection();
 

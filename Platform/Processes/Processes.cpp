@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <string_view>
 
 namespace Platform::Processes {
 namespace {
@@ -222,7 +223,7 @@ DesktopAppInfo entryOfLaunch(pid_t process) {
     const auto environment = readWhole(procPath(process, "environ"));
     if (!environment)
         return nullptr;
-    static const std::string key = "GIO_LAUNCHED_DESKTOP_FILE=";
+    constexpr std::string_view key = "GIO_LAUNCHED_DESKTOP_FILE=";
     std::size_t start = 0;
     while (start < environment->size()) {
         std::size_t end = environment->find('\0', start);
@@ -250,7 +251,7 @@ std::optional<RunningApplication> applicationOf(pid_t process, ProgramIndex &ind
     auto exe = readLink(procPath(process, "exe"));
     if (!exe)
         return std::nullopt;
-    static const std::string deleted = " (deleted)";
+    constexpr std::string_view deleted = " (deleted)";
     if (exe->size() > deleted.size() &&
         exe->compare(exe->size() - deleted.size(), deleted.size(), deleted) == 0)
         exe->resize(exe->size() - deleted.size());

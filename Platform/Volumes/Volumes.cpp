@@ -130,12 +130,13 @@ std::optional<Capacity> capacityWithin(const std::string &path, std::chrono::mil
         std::optional<Capacity> result;
     };
     // The paths whose statvfs is still out: a hung file system gets no second one, so threads
-    // do not pile up on it, one more for every scan.
-    static std::mutex outMutex;
-    static std::set<std::string> out;
+    // do not pile up on it, one more for every scan. Never destroyed: a statvfs thread may end
+    // while the process exits.
+    static auto *outMutex = new std::mutex;
+    static auto *out = new std::set<std::string>;
     {
-        std::lock_guard lock(outMutex);
-        if (!out.insert(path).second) {
+        std::lock_guard lock(*outMutex);
+        if (!out->insert(path).second) {
             return std::nullopt;
         }
     }
@@ -149,8 +150,8 @@ std::optional<Capacity> capacityWithin(const std::string &path, std::chrono::mil
                               static_cast<int64_t>(stats.f_bavail * stats.f_frsize)};
         }
         {
-            std::lock_guard lock(outMutex);
-            out.erase(path);
+            std::lock_guard lock(*outMutex);
+            out->erase(path);
         }
         std::lock_guard lock(shared->mutex);
         shared->result = result;

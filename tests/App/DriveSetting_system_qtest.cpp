@@ -15,6 +15,7 @@
 #include "Platform/DiskArbitration/UDisksSession.h"
 
 #include "TestSettings.h"
+#include "tests/Drives/OwnDrivesOnly.h"
 #include "tests/Support/TestDrive.h"
 #include "tests/Support/TestSupport.h"
 
@@ -50,16 +51,18 @@ class DriveSettingSystemTest : public QObject {
     std::unique_ptr<MountController> mounts;
     std::unique_ptr<FileSystemExtensionStatus> fileSystem;
 
-    // One launch of the app's drive list: its services over a defaults store read afresh.
+    // One launch of the app's drive list: its services over a defaults store read afresh,
+    // showing the model only the test's own drive (the real tarsel of another test, or another
+    // process's model, may switch other test drives meanwhile).
     struct Launch {
         UserDefaults defaults{QStringLiteral("com.tarsel.app")};
-        std::unique_ptr<AppDriveListServices> services;
+        std::unique_ptr<tarsel::test::OwnDrivesOnly<AppDriveListServices>> services;
         std::unique_ptr<DriveListViewModel> model;
     };
     std::unique_ptr<Launch> launchApp() {
         auto app = std::make_unique<Launch>();
-        app->services = std::make_unique<AppDriveListServices>(*monitor, *mounts, *fileSystem,
-                                                               app->defaults, launch);
+        app->services = std::make_unique<tarsel::test::OwnDrivesOnly<AppDriveListServices>>(
+            *monitor, *mounts, *fileSystem, app->defaults, launch);
         app->model = std::make_unique<DriveListViewModel>(*app->services);
         return app;
     }
@@ -118,6 +121,7 @@ private slots:
         QVERIFY(tarsel::test::makePartitionedImage(image, "dos", {{"7", 24, "ntfs", "DS OFF"}}));
         tarsel::test::TestDrive drive(image);
         const std::string ntfs = drive.partition(1);
+        app->services->adopt(ntfs, "DS OFF");
         QVERIFY(QTest::qWaitFor([&] { return find(model, ntfs) != nullptr; }, patience));
         // The system opens it read-only with its own driver; the list leaves it so. Each list
         // the model takes runs automatic write access at once, so a list that shows the drive

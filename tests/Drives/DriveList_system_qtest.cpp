@@ -11,6 +11,7 @@
 #include "Platform/DiskArbitration/UDisksConnection.h"
 #include "Platform/DiskArbitration/UDisksSession.h"
 
+#include "tests/Drives/OwnDrivesOnly.h"
 #include "tests/Support/AwaitTask.h"
 #include "tests/Support/HolderProcess.h"
 #include "tests/Support/TestApps.h"
@@ -41,29 +42,11 @@ namespace {
 constexpr int patience = 180'000; // ms: mounts through udisks2 take seconds on a busy machine
 
 // The real services, with the user defaults kept in memory, showing the model only the drives
-// the test made. A drive is the test's by its device name and its label together: loop devices
-// are reused, and the monitor may still list the drive a finished test had under the same name
-// (until its next scan), or another process's test drive.
-class SystemServices : public DriveListSystemServices {
+// the test made.
+class SystemServices : public tarsel::test::OwnDrivesOnly<DriveListSystemServices> {
 public:
-    using DriveListSystemServices::DriveListSystemServices;
-    const std::vector<Drive> &monitorDrives() const override {
-        const std::vector<Drive> &all = DriveListSystemServices::monitorDrives();
-        shown.clear();
-        std::copy_if(all.begin(), all.end(), std::back_inserter(shown), [&](const Drive &drive) {
-            return own.contains({drive.bsdName, drive.name});
-        });
-        return shown;
-    }
-    // Shows the drive `bsdName` labelled `label` from now on.
-    void adopt(const std::string &bsdName, const std::string &label) {
-        own.insert({bsdName, label});
-        emit drivesChanged();
-    }
-    void forgetOwnDrives() { own.clear(); }
+    using OwnDrivesOnly::OwnDrivesOnly;
 
-    std::set<std::pair<std::string, std::string>> own;
-    mutable std::vector<Drive> shown;
     std::optional<bool> autoEnable;
     std::optional<ReopenList> reopen;
     std::optional<QDateTime> reopenAt;

@@ -100,6 +100,21 @@ private slots:
         QVERIFY(!workerIsMain);
     }
 
+    void aGateCompletedAfterItsWaitersThreadEndedDropsTheResumption() {
+        // Work that finishes after the thread awaiting it has ended (a worker still running while
+        // the app quits) must not reach the ended thread's objects.
+        auto gate = ContinuationGate<int>::make();
+        QThread *thread = QThread::create([&] {
+            auto waiting = gate->wait();
+            QVERIFY(waiting.await_suspend(std::noop_coroutine()));
+        });
+        thread->start();
+        thread->wait();
+        delete thread;
+        QVERIFY(gate->complete(1));
+        QCoreApplication::processEvents();
+    }
+
     void aGateTakesTheFirstOfConcurrentCompletions() {
         for (int round = 0; round < 50; ++round) {
             auto gate = ContinuationGate<int>::make();
