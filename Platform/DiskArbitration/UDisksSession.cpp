@@ -162,22 +162,21 @@ public:
         auto described = [whole = options.whole](const std::optional<BlockRecord> &record) {
             return record && (whole || record->hasFilesystem);
         };
-        whenDescribed(
-            disk.bsdName(), described,
-            [connection = connection_, disk, options, done = std::move(done)]() mutable {
-                auto record = connection->block(disk.bsdName());
-                if (!record) {
-                    done(noLongerConnected(disk));
-                    return;
-                }
-                if (!options.whole) {
-                    connection->unmount(disk.bsdName(), options.force, unmountTimeoutMs,
-                                        std::move(done));
-                    return;
-                }
-                unmountAll(connection, mountedOn(*connection, record->wholeDisk), options.force,
-                           std::move(done));
-            });
+        whenDescribed(disk.bsdName(), described,
+                      [connection = connection_, disk, options, done = std::move(done)]() mutable {
+                          auto record = connection->block(disk.bsdName());
+                          if (!record) {
+                              done(noLongerConnected(disk));
+                              return;
+                          }
+                          if (!options.whole) {
+                              connection->unmount(disk.bsdName(), options.force, unmountTimeoutMs,
+                                                  std::move(done));
+                              return;
+                          }
+                          unmountAll(connection, mountedOn(*connection, record->wholeDisk),
+                                     options.force, std::move(done));
+                      });
     }
 
     void eject(const Disk &disk, Completion completion) override {
@@ -192,13 +191,12 @@ public:
                               done(noLongerConnected(disk));
                               return;
                           }
-                          whenDescribed(connection, shared->settings.readyWait, record->wholeDisk,
-                                        known,
-                                        [connection, shared, disk, wholeName = record->wholeDisk,
-                                         done = std::move(done)]() mutable {
-                                            ejectWhole(connection, *shared, disk, wholeName,
-                                                       std::move(done));
-                                        });
+                          whenDescribed(
+                              connection, shared->settings.readyWait, record->wholeDisk, known,
+                              [connection, shared, disk, wholeName = record->wholeDisk,
+                               done = std::move(done)]() mutable {
+                                  ejectWhole(connection, *shared, disk, wholeName, std::move(done));
+                              });
                       });
     }
 
@@ -292,8 +290,8 @@ private:
         };
         const auto limit = wait.count();
         connection->awaitBlock(bsdName, std::move(waited),
-                                static_cast<int>(std::clamp<long long>(limit, 0, INT_MAX)),
-                                [then = std::move(then)](bool) { then(); });
+                               static_cast<int>(std::clamp<long long>(limit, 0, INT_MAX)),
+                               [then = std::move(then)](bool) { then(); });
     }
 
     // Whether the kernel has a block device of that name with media in it (sysfs counts its

@@ -184,48 +184,64 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("recovery"); // a piece of it; "" for none
         QTest::addColumn<QString>("detail");   // "" for none
-        QTest::newRow("reformatted since the scan")
-            << "exfat"
-            << "exfat" << false << false << 15 << "" << "DATA isn't formatted as NTFS."
-            << "" << "";
+        QTest::newRow("reformatted since the scan") << "exfat"
+                                                    << "exfat" << false << false << 15 << ""
+                                                    << "DATA isn't formatted as NTFS."
+                                                    << ""
+                                                    << "";
         QTest::newRow("busy") << "ntfs"
-                              << "ntfs" << true << true << 15 << "" << "“DATA” is in use."
-                              << "Force switches it anyway" << "";
+                              << "ntfs" << true << true << 15 << ""
+                              << "“DATA” is in use."
+                              << "Force switches it anyway"
+                              << "";
         QTest::newRow("the system driver again, before 26")
             << "ntfs"
             << "ntfs" << true << false << 15 << ""
             << "Tarsel needs its background helper to enable write access on this computer."
-            << "" << "";
+            << ""
+            << "";
         QTest::newRow("ntfs-3g (fuseblk) again")
             << "fuseblk"
             << "fuseblk" << true << false << 15 << ""
             << "Tarsel needs its background helper to enable write access on this computer."
-            << "" << "";
+            << ""
+            << "";
         QTest::newRow("the system driver again, from 26 on")
             << "ntfs"
             << "ntfs" << true << false << 26 << ""
-            << "The system couldn't start the Tarsel File System." << "" << "";
-        QTest::newRow("only read-only through Tarsel")
-            << "ntfs"
-            << "tarsel" << true << false << 15 << "" << "DATA could only be mounted read-only."
-            << "Fast Startup" << "";
+            << "The system couldn't start the Tarsel File System."
+            << ""
+            << "";
+        QTest::newRow("only read-only through Tarsel") << "ntfs"
+                                                       << "tarsel" << true << false << 15 << ""
+                                                       << "DATA could only be mounted read-only."
+                                                       << "Fast Startup"
+                                                       << "";
         // A refused mount is its own reason, not the missing helper or file system.
         QTest::newRow("not mounted, the mount refused")
             << ""
-            << "" << false << false << 26 << "io" << "DATA couldn't be mounted."
-            << "Fast Startup" << "Couldn't mount the drive (Input/output error).";
+            << "" << false << false << 26 << "io"
+            << "DATA couldn't be mounted."
+            << "Fast Startup"
+            << "Couldn't mount the drive (Input/output error).";
         QTest::newRow("not mounted, gone before the mount")
             << ""
-            << "" << false << false << 15 << "gone" << "DATA couldn't be mounted." << ""
+            << "" << false << false << 15 << "gone"
+            << "DATA couldn't be mounted."
+            << ""
             << "Couldn't mount the drive (The drive disk4s1 is no longer connected.).";
         QTest::newRow("the mount after the unmount refused")
             << "ntfs"
-            << "" << false << false << 26 << "io" << "DATA couldn't be mounted." << ""
+            << "" << false << false << 26 << "io"
+            << "DATA couldn't be mounted."
+            << ""
             << "Couldn't mount the drive (Input/output error).";
         QTest::newRow("not mounted, the mount refused as busy")
             << ""
-            << "" << false << false << 26 << "busy" << "“DATA” is in use."
-            << "Force switches it anyway" << "";
+            << "" << false << false << 26 << "busy"
+            << "“DATA” is in use."
+            << "Force switches it anyway"
+            << "";
     }
     void switchingOnFails() {
         QFETCH(QString, before);
@@ -263,9 +279,8 @@ private slots:
         QVERIFY(recovery.isEmpty() ||
                 (advice && QString::fromStdString(*advice).contains(recovery)));
         const auto *helperError = std::get_if<HelperError>(&*outcome);
-        QCOMPARE(helperError && helperError->detail
-                     ? QString::fromStdString(*helperError->detail)
-                     : QString(),
+        QCOMPARE(helperError && helperError->detail ? QString::fromStdString(*helperError->detail)
+                                                    : QString(),
                  detail);
         if (unmountBusy) {
             QCOMPARE(requests(), std::vector<std::string>{"unmount disk4s1"});

@@ -86,8 +86,10 @@ protected:
         if (!tarsel::test::isRoot()) {
             GTEST_SKIP() << "needs root";
         }
+        // Requests wait for udisks2 on its reports alone here, not for a busy machine's clock.
         session = makeUDisksSession(
-            {.isModuleEnabled = [this](std::string_view) { return tarselEnabled; }});
+            {.isModuleEnabled = [this](std::string_view) { return tarselEnabled; },
+             .readyWait = std::chrono::duration_cast<std::chrono::milliseconds>(patience)});
         ASSERT_TRUE(session) << "udisks2 does not answer: run scripts/services start";
         session->onDiskAppeared([this](const Disk &d) {
             events.add("appeared " + d.bsdName(), backingOf(d.bsdName()));
