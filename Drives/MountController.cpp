@@ -28,6 +28,11 @@ HelperError helperError(HelperError::Code code, const char *english, const Drive
             std::move(detail)};
 }
 
+HelperError mountFailed(const Drive &drive, const DiskArbitrationClient::Failure &failure) {
+    return helperError(HelperError::Code::mountFailed, "%1 couldn't be mounted.", drive,
+                       failure.message);
+}
+
 } // namespace
 
 MountController::MountController(HelperManager *helper) : MountController(helper, Settings{}) {}
@@ -116,6 +121,7 @@ QCoro::Task<MountController::Outcome> MountController::enableReadWrite(Drive dri
         co_return Error(*notNTFS);
     }
     bool unmounted = true;
+    std::optional<Client::Failure> mountFailure;
     const bool wasMounted = drive.access != Drive::Access::notMounted;
     if (wasMounted) {
         auto unmounting = Client::unmount(drive.bsdName, "unmount", force);
@@ -131,6 +137,7 @@ QCoro::Task<MountController::Outcome> MountController::enableReadWrite(Drive dri
         if (failure && Client::isBusy(*failure)) {
             co_return Error(inUse(drive, Action::switchAccess));
         }
+        mountFailure = failure;
     }
     // Only a writable mount of Tarsel's file system is write access; a read-only one (a
     // hibernated volume) goes on to the helper.
@@ -143,6 +150,10 @@ QCoro::Task<MountController::Outcome> MountController::enableReadWrite(Drive dri
         auto remounting = remount(drive, false, force);
         auto outcome = co_await remounting;
         co_return outcome;
+    }
+    // With no helper to take over, a refused mount is the reason, not the system driver.
+    if (mountFailure) {
+        co_return Error(mountFailed(drive, *mountFailure));
     }
     if (tarsel) {
         co_return Error(helperError(HelperError::Code::mountFailed,
@@ -186,7 +197,10 @@ QCoro::Task<MountController::Outcome> MountController::makeReadOnly(Drive drive,
         auto outcome = co_await remounting;
         co_return outcome;
     }
-    co_return Error(*mounted);
+    if (Client::isBusy(*mounted)) {
+        co_return Error(inUse(drive, Action::switchAccess));
+    }
+    co_return Error(mountFailed(drive, *mounted));
 }
 
 QCoro::Task<MountController::Outcome> MountController::mount(Drive drive, bool readWrite) {

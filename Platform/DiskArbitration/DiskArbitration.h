@@ -95,7 +95,9 @@ public:
     // Starts (or, with nullptr, stops) delivering callbacks and completions on `queue`.
     virtual void setDispatchQueue(Dispatch::QueuePtr queue) = 0;
 
-    // The disk of a BSD name, when the arbitration has such a block device.
+    // The disk of a BSD name, when the arbitration has such a block device, or the system has
+    // one the arbitration has not described yet (its description is missing meanwhile; requests
+    // for it wait a moment for the arbitration).
     virtual std::optional<Disk> diskFromBSDName(const std::string &bsdName) = 0;
     virtual std::optional<Description> copyDescription(const Disk &disk) = 0;
     virtual std::optional<Disk> copyWholeDisk(const Disk &disk) = 0;

@@ -437,6 +437,29 @@ void UDisksConnection::removeListener(uint64_t id) {
     state_->listeners.erase(id);
 }
 
+void UDisksConnection::awaitBlock(const std::string &bsdName, Ready ready, int limitMs,
+                                  std::function<void(bool ready)> done) {
+    auto state = state_;
+    state->invoke(
+        [state, bsdName, ready = std::move(ready), limitMs, done = std::move(done)]() mutable {
+            auto holds = [bsdName, ready](const std::map<std::string, BlockRecord> &snapshot) {
+                auto found = snapshot.find(bsdName);
+                return ready(found == snapshot.end() ? std::nullopt
+                                                     : std::optional<BlockRecord>(found->second));
+            };
+            // The waiter's end does not say which way it ended: look again, under the lock.
+            state->awaitSettled(holds, limitMs,
+                                [state, holds, done = std::move(done)](std::optional<Dissenter>) {
+                                    bool now = false;
+                                    {
+                                        std::lock_guard lock(state->mutex);
+                                        now = holds(state->snapshot);
+                                    }
+                                    done(now);
+                                });
+        });
+}
+
 namespace {
 
 using Snapshot = std::map<std::string, BlockRecord>;

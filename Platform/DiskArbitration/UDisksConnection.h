@@ -90,6 +90,14 @@ public:
     uint64_t addListener(Listener listener);
     void removeListener(uint64_t id);
 
+    // Runs `done` on the connection's thread once the snapshot's record of `bsdName` satisfies
+    // `ready` (at once when it does already), or once `limitMs` have passed; `done` is told
+    // whether it does. Waits on udisks2's own reports: the snapshot is renewed as it publishes
+    // objects and changes their properties.
+    using Ready = std::function<bool(const std::optional<BlockRecord> &)>;
+    void awaitBlock(const std::string &bsdName, Ready ready, int limitMs,
+                    std::function<void(bool ready)> done);
+
     // Requests; `done` runs on the connection's thread once, after the snapshot shows what the
     // request changed. Every request is answered by `timeout` at the latest (ETIMEDOUT).
     using Done = std::function<void(std::optional<Dissenter>)>;

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <fstream>
 #include <mutex>
 
 namespace Platform::DiskArbitration {
@@ -98,7 +101,8 @@ public:
     }
 
     std::optional<Disk> diskFromBSDName(const std::string &bsdName) override {
-        if (!connection_->block(bsdName)) {
+        // A block the kernel has is udisks2's soon: requests for it wait for udisks2.
+        if (!connection_->block(bsdName) && !kernelHas(bsdName)) {
             return std::nullopt;
         }
         return Disk(bsdName);
@@ -123,68 +127,77 @@ public:
     void mount(const Disk &disk, const std::vector<std::string> &arguments,
                Completion completion) override {
         auto done = shared_->completer(std::move(completion));
-        auto record = connection_->block(disk.bsdName());
-        if (!record) {
-            done(noLongerConnected(disk));
-            return;
-        }
         const bool readOnly =
             std::find(arguments.begin(), arguments.end(), "rdonly") != arguments.end();
-        MountRequest request;
-        if (record->idType == "ntfs") {
-            if (shared_->settings.isModuleEnabled("tarsel")) {
-                request = {"tarsel", readOnly ? "rdonly" : ""};
-            } else {
-                request = {"ntfs", "ro"}; // the system's own NTFS driver reads only
-            }
-        } else if (readOnly) {
-            request.options = "ro";
-        }
-        connection_->mount(disk.bsdName(), std::move(request), mountTimeoutMs, std::move(done));
+        // The type decides which file system is asked for: wait for udisks2's probe as well.
+        auto probed = [](const std::optional<BlockRecord> &record) {
+            return record && record->hasFilesystem && !record->idType.empty();
+        };
+        whenDescribed(disk.bsdName(), probed,
+                      [connection = connection_, shared = shared_, disk, readOnly,
+                       done = std::move(done)]() mutable {
+                          auto record = connection->block(disk.bsdName());
+                          if (!record) {
+                              done(noLongerConnected(disk));
+                              return;
+                          }
+                          MountRequest request;
+                          if (record->idType == "ntfs") {
+                              if (shared->settings.isModuleEnabled("tarsel")) {
+                                  request = {"tarsel", readOnly ? "rdonly" : ""};
+                              } else {
+                                  // the system's own NTFS driver reads only
+                                  request = {"ntfs", "ro"};
+                              }
+                          } else if (readOnly) {
+                              request.options = "ro";
+                          }
+                          connection->mount(disk.bsdName(), std::move(request), mountTimeoutMs,
+                                            std::move(done));
+                      });
     }
 
     void unmount(const Disk &disk, UnmountOptions options, Completion completion) override {
         auto done = shared_->completer(std::move(completion));
-        auto record = connection_->block(disk.bsdName());
-        if (!record) {
-            done(noLongerConnected(disk));
-            return;
-        }
-        if (!options.whole) {
-            connection_->unmount(disk.bsdName(), options.force, unmountTimeoutMs, std::move(done));
-            return;
-        }
-        unmountAll(connection_, mountedOn(record->wholeDisk), options.force, std::move(done));
+        auto described = [whole = options.whole](const std::optional<BlockRecord> &record) {
+            return record && (whole || record->hasFilesystem);
+        };
+        whenDescribed(disk.bsdName(), described,
+                      [connection = connection_, disk, options, done = std::move(done)]() mutable {
+                          auto record = connection->block(disk.bsdName());
+                          if (!record) {
+                              done(noLongerConnected(disk));
+                              return;
+                          }
+                          if (!options.whole) {
+                              connection->unmount(disk.bsdName(), options.force, unmountTimeoutMs,
+                                                  std::move(done));
+                              return;
+                          }
+                          unmountAll(connection, mountedOn(*connection, record->wholeDisk),
+                                     options.force, std::move(done));
+                      });
     }
 
     void eject(const Disk &disk, Completion completion) override {
         auto done = shared_->completer(std::move(completion));
-        auto record = connection_->block(disk.bsdName());
-        auto whole = record ? connection_->block(record->wholeDisk) : std::nullopt;
-        if (!whole) {
-            done(noLongerConnected(disk));
-            return;
-        }
-        const DiskClass diskClass = shared_->classOf(*connection_, *whole, std::nullopt);
-        if (!diskClass.counts || !diskClass.isEjectable) {
-            done(Dissenter{statusForErrno(EPERM),
-                           "The disk " + whole->bsdName + " can't be ejected."});
-            return;
-        }
-        auto connection = connection_;
-        const bool testDrive = diskClass.isTestDrive;
-        unmountAll(connection, mountedOn(whole->bsdName), false,
-                   [connection, whole = *whole, testDrive,
-                    done](std::optional<Dissenter> dissenter) mutable {
-                       if (dissenter) {
-                           done(std::move(dissenter));
-                       } else if (testDrive) {
-                           connection->deleteLoop(whole.bsdName, unmountTimeoutMs, std::move(done));
-                       } else {
-                           connection->ejectDrive(whole.drivePath, unmountTimeoutMs,
-                                                  std::move(done));
-                       }
-                   });
+        auto known = [](const std::optional<BlockRecord> &record) { return record.has_value(); };
+        // The partition first, then the whole disk it names.
+        whenDescribed(disk.bsdName(), known,
+                      [connection = connection_, shared = shared_, disk, known,
+                       done = std::move(done)]() mutable {
+                          auto record = connection->block(disk.bsdName());
+                          if (!record) {
+                              done(noLongerConnected(disk));
+                              return;
+                          }
+                          whenDescribed(
+                              connection, shared->settings.readyWait, record->wholeDisk, known,
+                              [connection, shared, disk, wholeName = record->wholeDisk,
+                               done = std::move(done)]() mutable {
+                                  ejectWhole(connection, *shared, disk, wholeName, std::move(done));
+                              });
+                      });
     }
 
 private:
@@ -255,14 +268,83 @@ private:
         }
     };
 
+    // Runs `then` once udisks2's record of `bsdName` is `described`: at once when it is, or when
+    // the kernel has no such block; else when udisks2 has published and probed it, the kernel has
+    // let go of it, or readyWait has passed. `then` looks the record up again and fails as for
+    // a block that is gone when there is none. It runs on the caller's thread or the
+    // connection's; it must not need the session itself, which may be gone by then.
+    void whenDescribed(const std::string &bsdName, UDisksConnection::Ready described,
+                       std::function<void()> then) const {
+        whenDescribed(connection_, shared_->settings.readyWait, bsdName, std::move(described),
+                      std::move(then));
+    }
+    static void whenDescribed(const std::shared_ptr<UDisksConnection> &connection,
+                              std::chrono::milliseconds wait, const std::string &bsdName,
+                              UDisksConnection::Ready described, std::function<void()> then) {
+        if (described(connection->block(bsdName)) || !kernelHas(bsdName)) {
+            then();
+            return;
+        }
+        auto waited = [bsdName, described](const std::optional<BlockRecord> &record) {
+            return described(record) || !kernelHas(bsdName);
+        };
+        const auto limit = wait.count();
+        connection->awaitBlock(bsdName, std::move(waited),
+                               static_cast<int>(std::clamp<long long>(limit, 0, INT_MAX)),
+                               [then = std::move(then)](bool) { then(); });
+    }
+
+    // Whether the kernel has a block device of that name with media in it (sysfs counts its
+    // size in sectors). One without (an unattached loop device) is no disk to udisks2's snapshot
+    // either, and is never waited for.
+    static bool kernelHas(const std::string &bsdName) {
+        if (bsdName.empty() || bsdName.find('/') != std::string::npos || bsdName == "." ||
+            bsdName == "..") {
+            return false;
+        }
+        std::ifstream size("/sys/class/block/" + bsdName + "/size");
+        uint64_t sectors = 0;
+        return size >> sectors && sectors > 0;
+    }
+
+    static void ejectWhole(const std::shared_ptr<UDisksConnection> &connection,
+                           const Shared &shared, const Disk &disk, const std::string &wholeName,
+                           UDisksConnection::Done done) {
+        auto whole = connection->block(wholeName);
+        if (!whole) {
+            done(noLongerConnected(disk));
+            return;
+        }
+        const DiskClass diskClass = shared.classOf(*connection, *whole, std::nullopt);
+        if (!diskClass.counts || !diskClass.isEjectable) {
+            done(Dissenter{statusForErrno(EPERM),
+                           "The disk " + whole->bsdName + " can't be ejected."});
+            return;
+        }
+        const bool testDrive = diskClass.isTestDrive;
+        unmountAll(connection, mountedOn(*connection, whole->bsdName), false,
+                   [connection, whole = *whole, testDrive,
+                    done](std::optional<Dissenter> dissenter) mutable {
+                       if (dissenter) {
+                           done(std::move(dissenter));
+                       } else if (testDrive) {
+                           connection->deleteLoop(whole.bsdName, unmountTimeoutMs, std::move(done));
+                       } else {
+                           connection->ejectDrive(whole.drivePath, unmountTimeoutMs,
+                                                  std::move(done));
+                       }
+                   });
+    }
+
     static Dissenter noLongerConnected(const Disk &disk) {
         return {notFoundStatus, "The drive " + disk.bsdName() + " is no longer connected."};
     }
 
     // The mounted volumes of a whole disk: the disk itself and its partitions.
-    std::vector<std::string> mountedOn(const std::string &wholeDisk) const {
+    static std::vector<std::string> mountedOn(const UDisksConnection &connection,
+                                              const std::string &wholeDisk) {
         std::vector<std::string> names;
-        for (const auto &record : connection_->blocks()) {
+        for (const auto &record : connection.blocks()) {
             if (record.wholeDisk == wholeDisk && !record.mountPoints.empty()) {
                 names.push_back(record.bsdName);
             }

@@ -104,6 +104,7 @@ MountEntry mountedAs(std::string type, bool readOnly = false, std::string device
 
 const DA::Dissenter busy{DA::statusForErrno(EBUSY), "Resource busy"};
 const DA::Dissenter refused{DA::statusForErrno(EIO), "Input/output error"};
+const DA::Dissenter gone{DA::notFoundStatus, "The drive disk4s1 is no longer connected."};
 
 } // namespace
 
@@ -179,33 +180,68 @@ private slots:
         QTest::addColumn<bool>("afterReadOnly");
         QTest::addColumn<bool>("unmountBusy");
         QTest::addColumn<int>("osMajor");
+        QTest::addColumn<QString>("mountRefusal"); // "", "busy", "io" or "gone"
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("recovery"); // a piece of it; "" for none
-        QTest::newRow("reformatted since the scan")
-            << "exfat"
-            << "exfat" << false << false << 15 << "DATA isn't formatted as NTFS."
-            << "";
+        QTest::addColumn<QString>("detail");   // "" for none
+        QTest::newRow("reformatted since the scan") << "exfat"
+                                                    << "exfat" << false << false << 15 << ""
+                                                    << "DATA isn't formatted as NTFS."
+                                                    << ""
+                                                    << "";
         QTest::newRow("busy") << "ntfs"
-                              << "ntfs" << true << true << 15 << "“DATA” is in use."
-                              << "Force switches it anyway";
+                              << "ntfs" << true << true << 15 << ""
+                              << "“DATA” is in use."
+                              << "Force switches it anyway"
+                              << "";
         QTest::newRow("the system driver again, before 26")
             << "ntfs"
-            << "ntfs" << true << false << 15
+            << "ntfs" << true << false << 15 << ""
             << "Tarsel needs its background helper to enable write access on this computer."
+            << ""
             << "";
         QTest::newRow("ntfs-3g (fuseblk) again")
             << "fuseblk"
-            << "fuseblk" << true << false << 15
+            << "fuseblk" << true << false << 15 << ""
             << "Tarsel needs its background helper to enable write access on this computer."
+            << ""
             << "";
         QTest::newRow("the system driver again, from 26 on")
             << "ntfs"
-            << "ntfs" << true << false << 26 << "The system couldn't start the Tarsel File System."
+            << "ntfs" << true << false << 26 << ""
+            << "The system couldn't start the Tarsel File System."
+            << ""
             << "";
-        QTest::newRow("only read-only through Tarsel")
+        QTest::newRow("only read-only through Tarsel") << "ntfs"
+                                                       << "tarsel" << true << false << 15 << ""
+                                                       << "DATA could only be mounted read-only."
+                                                       << "Fast Startup"
+                                                       << "";
+        // A refused mount is its own reason, not the missing helper or file system.
+        QTest::newRow("not mounted, the mount refused")
+            << ""
+            << "" << false << false << 26 << "io"
+            << "DATA couldn't be mounted."
+            << "Fast Startup"
+            << "Couldn't mount the drive (Input/output error).";
+        QTest::newRow("not mounted, gone before the mount")
+            << ""
+            << "" << false << false << 15 << "gone"
+            << "DATA couldn't be mounted."
+            << ""
+            << "Couldn't mount the drive (The drive disk4s1 is no longer connected.).";
+        QTest::newRow("the mount after the unmount refused")
             << "ntfs"
-            << "tarsel" << true << false << 15 << "DATA could only be mounted read-only."
-            << "Fast Startup";
+            << "" << false << false << 26 << "io"
+            << "DATA couldn't be mounted."
+            << ""
+            << "Couldn't mount the drive (Input/output error).";
+        QTest::newRow("not mounted, the mount refused as busy")
+            << ""
+            << "" << false << false << 26 << "busy"
+            << "“DATA” is in use."
+            << "Force switches it anyway"
+            << "";
     }
     void switchingOnFails() {
         QFETCH(QString, before);
@@ -213,20 +249,39 @@ private slots:
         QFETCH(bool, afterReadOnly);
         QFETCH(bool, unmountBusy);
         QFETCH(int, osMajor);
+        QFETCH(QString, mountRefusal);
         QFETCH(QString, message);
         QFETCH(QString, recovery);
+        QFETCH(QString, detail);
         Platform::setOSVersionForTesting(Platform::OSVersion{osMajor, 4, 0});
-        session->table = {mountedAs(before.toStdString(), true)};
-        session->tableAfterMount = {mountedAs(after.toStdString(), afterReadOnly)};
+        const bool wasMounted = !before.isEmpty();
+        session->table = {};
+        if (wasMounted) {
+            session->table = {mountedAs(before.toStdString(), true)};
+        }
+        session->tableAfterMount = {};
+        if (!after.isEmpty()) {
+            session->tableAfterMount = {mountedAs(after.toStdString(), afterReadOnly)};
+        }
         if (unmountBusy) {
             session->refusals["unmount"] = busy;
         }
-        auto outcome = awaitTask(controller->enableReadWrite(drive(Access::readOnlySystem), false));
+        const std::map<QString, DA::Dissenter> refusals{
+            {"busy", busy}, {"io", refused}, {"gone", gone}};
+        if (!mountRefusal.isEmpty()) {
+            session->refusals["mount"] = refusals.at(mountRefusal);
+        }
+        auto outcome = awaitTask(controller->enableReadWrite(
+            drive(wasMounted ? Access::readOnlySystem : Access::notMounted), false));
         QVERIFY(outcome);
         QCOMPARE(QString::fromStdString(MountController::message(*outcome)), message);
         const auto advice = MountController::recovery(*outcome);
         QVERIFY(recovery.isEmpty() ||
                 (advice && QString::fromStdString(*advice).contains(recovery)));
+        const auto *helperError = std::get_if<HelperError>(&*outcome);
+        QCOMPARE(helperError && helperError->detail ? QString::fromStdString(*helperError->detail)
+                                                    : QString(),
+                 detail);
         if (unmountBusy) {
             QCOMPARE(requests(), std::vector<std::string>{"unmount disk4s1"});
             QVERIFY(std::get<DriveInUseByAppsError>(*outcome).apps.empty());
@@ -245,9 +300,17 @@ private slots:
         const auto &sent = std::get<HelperSendError>(*outcome);
         QCOMPARE(std::get<HelperClientError>(sent).code, HelperClientError::Code::connectionFailed);
 
+        // A refused mount leaves the switch to the helper.
+        session->requests.clear();
+        session->table = {};
+        session->tableAfterMount = {};
+        session->refusals["mount"] = refused;
+        outcome = awaitTask(controller->enableReadWrite(drive(Access::notMounted), false));
+        QVERIFY(outcome && std::holds_alternative<HelperSendError>(*outcome));
+        QCOMPARE(requests(), std::vector<std::string>{"mount disk4s1"});
+
         session->requests.clear();
         session->table = {mountedAs("tarsel")};
-        session->refusals["mount"] = refused;
         outcome = awaitTask(controller->makeReadOnly(drive(Access::readWrite), true));
         QVERIFY(outcome && std::holds_alternative<HelperSendError>(*outcome));
         QCOMPARE(requests(),
@@ -259,10 +322,18 @@ private slots:
         QCOMPARE(awaitTask(controller->makeReadOnly(drive(Access::readWrite), false)), Outcome());
         QCOMPARE(requests(), (std::vector<std::string>{"unmount disk4s1", "mount disk4s1 rdonly"}));
 
+        // Unmounted, but the read-only mount refused: the drive is left unmounted, and says why.
         session->refusals["mount"] = refused;
         auto mountRefused = awaitTask(controller->makeReadOnly(drive(Access::readWrite), false));
-        QCOMPARE(MountController::message(*mountRefused),
-                 std::string("Couldn't mount the drive (Input/output error)."));
+        const auto &notMounted = std::get<HelperError>(*mountRefused);
+        QCOMPARE(notMounted.code, HelperError::Code::mountFailed);
+        QCOMPARE(notMounted.message, std::string("DATA couldn't be mounted."));
+        QCOMPARE(notMounted.detail,
+                 std::optional<std::string>("Couldn't mount the drive (Input/output error)."));
+        session->refusals["mount"] = busy;
+        auto mountBusy = awaitTask(controller->makeReadOnly(drive(Access::readWrite), false));
+        QCOMPARE(std::get<DriveInUseByAppsError>(*mountBusy).action,
+                 DriveInUseByAppsError::Action::switchAccess);
 
         session->refusals["unmount"] = refused;
         auto unmountRefused = awaitTask(controller->makeReadOnly(drive(Access::readWrite), false));

@@ -86,8 +86,10 @@ protected:
         if (!tarsel::test::isRoot()) {
             GTEST_SKIP() << "needs root";
         }
+        // Requests wait for udisks2 on its reports alone here, not for a busy machine's clock.
         session = makeUDisksSession(
-            {.isModuleEnabled = [this](std::string_view) { return tarselEnabled; }});
+            {.isModuleEnabled = [this](std::string_view) { return tarselEnabled; },
+             .readyWait = std::chrono::duration_cast<std::chrono::milliseconds>(patience)});
         ASSERT_TRUE(session) << "udisks2 does not answer: run scripts/services start";
         session->onDiskAppeared([this](const Disk &d) {
             events.add("appeared " + d.bsdName(), backingOf(d.bsdName()));
@@ -293,8 +295,9 @@ TEST_F(UDisksSessionTest, EjectDetachesATestDriveAndRefusesTheSystemDisk) {
     EXPECT_EQ(notADrive->status, statusForErrno(EPERM));
     EXPECT_EQ(backingOf(plainName), plainImage);
 
+    // (A disk the kernel has but udisks2 does not describe is left out: requests wait for it.)
     for (const auto &system : Platform::ExternalDisks().systemDisks()) {
-        if (!session->diskFromBSDName(system)) {
+        if (!session->copyDescription(Disk(system))) {
             continue;
         }
         auto refused = eject(system);
@@ -302,6 +305,23 @@ TEST_F(UDisksSessionTest, EjectDetachesATestDriveAndRefusesTheSystemDisk) {
         EXPECT_EQ(refused->status, statusForErrno(EPERM));
         EXPECT_TRUE(fs::exists("/sys/class/block/" + system));
     }
+}
+
+// The kernel has a partition's node as soon as partx made it; udisks2 publishes and probes it a
+// moment later. A mount asked for at once waits for udisks2 and mounts it.
+TEST_F(UDisksSessionTest, APartitionMountsRightAfterItsDriveIsAttached) {
+    ASSERT_TRUE(tarsel::test::makeMBRImage(dir / "mbr.img"));
+    TestDrive drive(dir / "mbr.img");
+    ASSERT_FALSE(drive.disk().empty());
+    const std::string name = drive.partition(1);
+    EXPECT_TRUE(session->diskFromBSDName(name));
+    EXPECT_EQ(mount(name), std::nullopt);
+    auto mounted = session->copyDescription(Disk(name));
+    ASSERT_TRUE(mounted && mounted->volumePath);
+    auto line = tarsel::test::findMountLine(*mounted->volumePath);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->fsType, "fuseblk"); // NTFS, through the system driver while Tarsel is off
+    EXPECT_EQ(unmount(name), std::nullopt);
 }
 
 TEST_F(UDisksSessionTest, AnUnknownDiskIsNoLongerConnected) {
