@@ -315,7 +315,8 @@ TEST_F(UDisksSessionTest, APartitionMountsRightAfterItsDriveIsAttached) {
     ASSERT_FALSE(drive.disk().empty());
     const std::string name = drive.partition(1);
     EXPECT_TRUE(session->diskFromBSDName(name));
-    EXPECT_EQ(mount(name), std::nullopt);
+    const auto refused = mount(name);
+    EXPECT_EQ(refused, std::nullopt) << (refused && refused->statusString ? *refused->statusString : "");
     auto mounted = session->copyDescription(Disk(name));
     ASSERT_TRUE(mounted && mounted->volumePath);
     auto line = tarsel::test::findMountLine(*mounted->volumePath);
