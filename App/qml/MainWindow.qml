@@ -27,20 +27,9 @@ ApplicationWindow {
 
     onClosing: close => { close.accepted = false; window.hide(); window.delegate.lastWindowClosed() }
 
-    RootView {
-        id: rootView
-        anchors.fill: parent
-        onboarding: window.environment.onboarding
-        navigation: window.environment.navigation
-        drives: window.environment.drives
-        transfers: window.environment.transfers
-        fileSystem: window.environment.fileSystem
-        phones: window.environment.phones
-        workspace: window.environment.workspace
-        helper: window.environment.helper
-    }
-
-    // The header band: dragging it moves the window.
+    // The header band: dragging it moves the window. It lies under the content, so the controls
+    // in the band (the Files / Overview switch, the pages' buttons) take their own clicks and only
+    // a press on an empty part of the band reaches it.
     Item {
         objectName: "headerBand"
         width: parent.width
@@ -52,6 +41,19 @@ ApplicationWindow {
             enabled: window.visibility !== Window.FullScreen
             onActiveChanged: if (active) window.startSystemMove()
         }
+    }
+
+    RootView {
+        id: rootView
+        anchors.fill: parent
+        onboarding: window.environment.onboarding
+        navigation: window.environment.navigation
+        drives: window.environment.drives
+        transfers: window.environment.transfers
+        fileSystem: window.environment.fileSystem
+        phones: window.environment.phones
+        workspace: window.environment.workspace
+        helper: window.environment.helper
     }
 
     // The edges and corners resize the window.

@@ -1,0 +1,69 @@
+import QtQuick
+import QtTest
+import Tarsel.App
+import Tarsel.App.Testing
+import Tarsel.Drives.Testing
+
+// The main window itself, over the real drive list (on a double of its services) and the real
+// navigation: the band at its top moves the window, yet the controls that lie in it take their
+// own clicks.
+Item {
+    id: scene
+    width: 10
+    height: 10
+
+    // The window with its environment and delegate as its own, so they go together.
+    Component {
+        id: windowComponent
+        MainWindow {
+            delegate: QtObject { function lastWindowClosed() {} }
+            environment: QtObject {
+                readonly property QtObject onboarding: QtObject {
+                    property string phase: "finished"
+                    property bool hasChecked: true
+                    property bool allSatisfied: true
+                    property bool isFinishingUpdate: false
+                    property bool needsRestart: false
+                }
+                readonly property QtObject navigation: TestShell.navigation
+                readonly property QtObject drives: TestDrives.model
+                readonly property QtObject transfers: QtObject { property var prompt: ({}) }
+                readonly property QtObject fileSystem: QtObject {}
+                readonly property QtObject phones: TestDrives.phones
+                readonly property QtObject workspace: TestShell.workspace
+                readonly property QtObject helper: null
+                readonly property QtObject updates: QtObject {
+                    property bool isAvailable: false
+                    property bool canCheckForUpdates: false
+                }
+                function startInBackground() {}
+            }
+        }
+    }
+
+    TestCase {
+        name: "MainWindow"
+        when: windowShown
+
+        function init() { TestShell.reset() }
+        function cleanup() { compare(TestShell.takeWarnings(), []) }
+
+        function test_theDriveTabsInTheHeaderBandTakeClicks() {
+            TestDrives.show([{ bsdName: "sdb1", name: "ONE", access: "readWrite", free: 10e9 }])
+            const window = createTemporaryObject(windowComponent, scene)
+            window.show()
+            tryCompare(window, "visible", true)
+            const band = findChild(window.contentItem, "headerBand")
+            const overview = findChild(window.contentItem, "tab_overview")
+            tryVerify(() => overview !== null && overview.visible)
+            waitForRendering(window.contentItem)
+            // The switch lies in the band.
+            const at = overview.mapToItem(band, overview.width / 2, overview.height / 2)
+            verify(at.y > 0 && at.y < band.height, "the switch is in the band at " + at.y)
+            mouseClick(overview)
+            tryCompare(TestShell.navigation, "driveTab", "overview")
+            mouseClick(findChild(window.contentItem, "tab_files"))
+            tryCompare(TestShell.navigation, "driveTab", "files")
+        }
+    }
+}
