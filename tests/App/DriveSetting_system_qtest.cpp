@@ -4,18 +4,13 @@
 // services (scripts/services start) with Tarsel installed (scripts/install).
 #include "App/AppDriveListServices.h"
 #include "App/UserDefaults.h"
-#include "Drives/DiskArbitrationClient.h"
-#include "Drives/DiskMonitor.h"
 #include "Drives/DriveListViewModel.h"
-#include "Drives/FileSystemExtensionStatus.h"
-#include "Drives/MountController.h"
 #include "Drives/MountTable.h"
 #include "Drives/UpdateTracking.h"
-#include "Platform/DiskArbitration/UDisksConnection.h"
-#include "Platform/DiskArbitration/UDisksSession.h"
 
 #include "TestSettings.h"
 #include "tests/Drives/OwnDrivesOnly.h"
+#include "tests/Drives/SystemDriveServices.h"
 #include "tests/Support/TestDrive.h"
 #include "tests/Support/TestSupport.h"
 
@@ -47,9 +42,7 @@ class DriveSettingSystemTest : public QObject {
 
     TestSettings settings;
     PlainLaunch launch;
-    std::unique_ptr<DiskMonitor> monitor;
-    std::unique_ptr<MountController> mounts;
-    std::unique_ptr<FileSystemExtensionStatus> fileSystem;
+    tarsel::test::SystemDriveServices system;
 
     // One launch of the app's drive list: its services over a defaults store read afresh,
     // showing the model only the test's own drive (the real tarsel of another test, or another
@@ -62,7 +55,7 @@ class DriveSettingSystemTest : public QObject {
     std::unique_ptr<Launch> launchApp() {
         auto app = std::make_unique<Launch>();
         app->services = std::make_unique<tarsel::test::OwnDrivesOnly<AppDriveListServices>>(
-            *monitor, *mounts, *fileSystem, app->defaults, launch);
+            *system.monitor, *system.mounts, *system.fileSystem, app->defaults, launch);
         app->model = std::make_unique<DriveListViewModel>(*app->services);
         return app;
     }
@@ -83,27 +76,8 @@ class DriveSettingSystemTest : public QObject {
 
 private slots:
     void initTestCase() {
-        if (geteuid() != 0)
-            QSKIP("needs root");
-        const Platform::DiskArbitration::SessionFactory session = [] {
-            return Platform::DiskArbitration::makeUDisksSession();
-        };
-        if (!session())
-            QSKIP("udisks2 does not answer: run scripts/services start");
-        DiskArbitrationClient::setSessionFactory(session);
-        setSourceFileSystemProbe(Platform::DiskArbitration::probedFileSystemType);
-        DiskMonitor::Events events;
-        events.session = session;
-        monitor = std::make_unique<DiskMonitor>(
-            DriveListing(DriveListing::systemSources(
-                session, Diskutil(TARSEL_BIN_DIR "/diskutil", std::nullopt))),
-            events, nullptr);
-        mounts = std::make_unique<MountController>(nullptr);
-        fileSystem = std::make_unique<FileSystemExtensionStatus>();
-        QCoro::waitFor(fileSystem->refresh());
-        if (fileSystem->kind() != FileSystemExtensionStatus::Kind::enabled)
-            QSKIP("Tarsel's file system is not installed: run scripts/install");
-        monitor->start();
+        if (const auto why = system.start())
+            QSKIP(*why);
     }
 
     void theSettingTurnedOffStaysOffAfterARelaunch() {
@@ -133,7 +107,7 @@ private slots:
         QVERIFY(model.pendingWrite().empty());
         QVERIFY(!model.autoAttempted().contains(driveKey(*find(model, ntfs))));
         // A later scan changes nothing.
-        QCoro::waitFor(monitor->refresh());
+        QCoro::waitFor(system.monitor->refresh());
         QVERIFY(shows(model, ntfs, Access::readOnlySystem));
         QVERIFY(model.autoAttempted().empty());
 

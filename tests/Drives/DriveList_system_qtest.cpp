@@ -1,17 +1,12 @@
 // The drive list over the real services: test drives (loop devices listed as USB sticks) with
 // NTFS partitions, udisks2, Tarsel's file system and the system's own read-only driver. Needs root
 // and the system services (scripts/services start) with Tarsel installed (scripts/install).
-#include "Drives/DiskArbitrationClient.h"
-#include "Drives/DiskMonitor.h"
 #include "Drives/DriveListSystemServices.h"
 #include "Drives/DriveListViewModel.h"
-#include "Drives/FileSystemExtensionStatus.h"
-#include "Drives/MountController.h"
 #include "Drives/MountTable.h"
-#include "Platform/DiskArbitration/UDisksConnection.h"
-#include "Platform/DiskArbitration/UDisksSession.h"
 
 #include "tests/Drives/OwnDrivesOnly.h"
+#include "tests/Drives/SystemDriveServices.h"
 #include "tests/Support/AwaitTask.h"
 #include "tests/Support/HolderProcess.h"
 #include "tests/Support/TestApps.h"
@@ -79,10 +74,7 @@ class DriveListSystemTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<tarsel::test::TestApps> apps;
-    Platform::DiskArbitration::SessionFactory session;
-    std::unique_ptr<DiskMonitor> monitor;
-    std::unique_ptr<MountController> mounts;
-    std::unique_ptr<FileSystemExtensionStatus> fileSystem;
+    tarsel::test::SystemDriveServices system;
     std::unique_ptr<SystemServices> services;
     std::unique_ptr<DriveListViewModel> model;
 
@@ -131,25 +123,10 @@ private slots:
         if (geteuid() != 0)
             QSKIP("needs root");
         apps = std::make_unique<tarsel::test::TestApps>(TARSEL_TEST_HOLDER);
-        session = [] { return Platform::DiskArbitration::makeUDisksSession(); };
-        if (!session())
-            QSKIP("udisks2 does not answer: run scripts/services start");
-        DiskArbitrationClient::setSessionFactory(session);
-        // As the app's composition root: ntfs-3g's mounts read as the system's NTFS driver.
-        setSourceFileSystemProbe(Platform::DiskArbitration::probedFileSystemType);
-        DiskMonitor::Events events;
-        events.session = session;
-        monitor = std::make_unique<DiskMonitor>(
-            DriveListing(DriveListing::systemSources(
-                session, Diskutil(TARSEL_BIN_DIR "/diskutil", std::nullopt))),
-            events, nullptr);
-        mounts = std::make_unique<MountController>(nullptr);
-        fileSystem = std::make_unique<FileSystemExtensionStatus>();
-        QCoro::waitFor(fileSystem->refresh());
-        if (fileSystem->kind() != FileSystemExtensionStatus::Kind::enabled)
-            QSKIP("Tarsel's file system is not installed: run scripts/install");
-        services = std::make_unique<SystemServices>(*monitor, *mounts, *fileSystem);
-        monitor->start();
+        if (const auto why = system.start())
+            QSKIP(*why);
+        services =
+            std::make_unique<SystemServices>(*system.monitor, *system.mounts, *system.fileSystem);
     }
     void cleanup() {
         model.reset();
@@ -336,7 +313,7 @@ private slots:
         QVERIFY(model->ejectingDrives().empty() && model->busyDrives().empty());
 
         // A rescan shows it as it was: listed, read and write, the same mount.
-        QCoro::waitFor(monitor->refresh());
+        QCoro::waitFor(system.monitor->refresh());
         QVERIFY(accessIs(ntfs, Access::readWrite));
         const auto after = mountEntryForDevice("/dev/" + ntfs);
         QVERIFY(after);

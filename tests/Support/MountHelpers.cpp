@@ -94,7 +94,7 @@ ScopedMount::ScopedMount(std::vector<std::string> mountArguments, std::string ta
 
 ScopedMount::~ScopedMount() {
     if (mounted_) {
-        CommandResult result = runCommand({"umount", target_});
+        CommandResult result = unmountWhenFree(target_);
         EXPECT_EQ(result.exitCode, 0) << result.output;
     }
 }

@@ -72,6 +72,15 @@ CommandResult runCommand(const std::vector<std::string> &argv) {
     return result;
 }
 
+CommandResult unmountWhenFree(const std::string &target) {
+    CommandResult result;
+    (void)waitUntil([&] {
+        result = runCommand({"umount", target});
+        return result.exitCode == 0 || result.output.find("target is busy") == std::string::npos;
+    });
+    return result;
+}
+
 bool isRoot() {
     return geteuid() == 0;
 }
@@ -100,8 +109,7 @@ bool makeNtfsImage(const std::filesystem::path &image, uint64_t bytes, const std
     return true;
 }
 
-LoopDevice::LoopDevice(const std::filesystem::path &backing, bool readOnly)
-    : readOnly_(readOnly) {
+LoopDevice::LoopDevice(const std::filesystem::path &backing, bool readOnly) : readOnly_(readOnly) {
     std::vector<std::string> argv = {"losetup", "-f", "--show"};
     if (readOnly)
         argv.push_back("-r");

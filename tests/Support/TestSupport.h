@@ -32,6 +32,11 @@ struct CommandResult {
 // Runs argv[0] (looked up in PATH) with the given arguments, no shell; stdin is /dev/null.
 CommandResult runCommand(const std::vector<std::string> &argv);
 
+// Unmounts `target` with umount(8), never lazily. A mount that is busy only for a moment (another
+// process's scan of the mounted volumes reads it) is unmounted as soon as it is free: the
+// unmount is tried again while it is refused as busy, for 10 seconds at most.
+CommandResult unmountWhenFree(const std::string &target);
+
 // True when the tests run as root (system tests skip themselves otherwise).
 bool isRoot();
 

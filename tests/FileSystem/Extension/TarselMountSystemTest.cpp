@@ -65,7 +65,7 @@ protected:
 
     void TearDown() override {
         if (mounted())
-            runCommand({"umount", point.string()});
+            unmountWhenFree(point.string());
         waitUntil([&] { return servers().empty(); });
         loop.reset();
     }
@@ -94,12 +94,12 @@ protected:
     void unmountIfLeft() {
         if (!mounted())
             return;
-        const CommandResult result = runCommand({"umount", point.string()});
+        const CommandResult result = unmountWhenFree(point.string());
         EXPECT_EQ(result.exitCode, 0) << result.output;
     }
 
     void unmount() {
-        const CommandResult result = runCommand({"umount", point.string()});
+        const CommandResult result = unmountWhenFree(point.string());
         ASSERT_EQ(result.exitCode, 0) << result.output;
         ASSERT_TRUE(waitUntil([&] { return servers().empty(); }));
     }
@@ -311,7 +311,7 @@ TEST_F(MountTest, AHibernatedVolumeMountsReadOnly) {
         header.replace(0, 4, "hibr");
         ASSERT_TRUE(spit(point / "hiberfil.sys", header));
     }
-    const CommandResult unmounted = runCommand({"umount", point.string()});
+    const CommandResult unmounted = unmountWhenFree(point.string());
     ASSERT_EQ(unmounted.exitCode, 0) << unmounted.output;
     const std::string before = slurp(image);
 
@@ -373,7 +373,7 @@ TEST_F(MountTest, ARemountRightAfterUmountFindsTheDeviceFree) {
             // Enough data that writing it out takes the server a while.
             ASSERT_TRUE(spit(point / (std::string(c.kind) + std::to_string(i)),
                              std::to_string(i) + std::string(256 << 10, 'r')));
-            const CommandResult unmounted = runCommand({"umount", point.string()});
+            const CommandResult unmounted = unmountWhenFree(point.string());
             ASSERT_EQ(unmounted.exitCode, 0) << "round " << i << ": " << unmounted.output;
         }
         ASSERT_TRUE(waitUntil([&] { return servers().empty(); }));
@@ -548,7 +548,7 @@ std::string mountTypeTarselInPrivateNamespace(const std::string &device, const f
     errno = 0;
     const bool wrote = spit(point / "new.txt", "x");
     report += std::string("write: ") + (wrote ? "done" : std::strerror(errno)) + "\n";
-    const CommandResult unmounted = runCommand({"umount", point.string()});
+    const CommandResult unmounted = unmountWhenFree(point.string());
     report += "umount: " + std::to_string(unmounted.exitCode) + " " + unmounted.output + "\n";
     return report;
 }

@@ -129,7 +129,7 @@ public:
 
     void unmount() {
         if (mounted_) {
-            CommandResult r = runCommand({"umount", mountPoint_.string()});
+            CommandResult r = unmountWhenFree(mountPoint_.string());
             EXPECT_EQ(r.exitCode, 0) << r.output;
             mounted_ = false;
         }
