@@ -52,6 +52,7 @@ InstallCountFacts InstallCountFacts::current(const AppConfig &config) {
 }
 
 QByteArray installCountBody(const InstallCountFacts &facts, bool existing) {
+    // The member names are the counting service's; "macOS" carries this system's version.
     const QJsonObject body{
         {QStringLiteral("appVersion"), facts.appVersion}, {QStringLiteral("build"), facts.build},
         {QStringLiteral("macOS"), facts.systemVersion},   {QStringLiteral("existing"), existing},

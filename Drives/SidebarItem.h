@@ -1,5 +1,5 @@
-// The places of the sidebar's "On this Mac" section, and what the sidebar has chosen: a drive, a
-// place or a phone. Shared by the navigation state and the drive views' rules.
+// The places of the sidebar's "On this computer" section, and what the sidebar has chosen: a drive,
+// a place or a phone. Shared by the navigation state and the drive views' rules.
 #pragma once
 
 #include <QString>

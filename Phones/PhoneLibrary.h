@@ -28,20 +28,17 @@ public:
     PhoneDevice *add(const QString &id, const QString &name, PhoneDevice::Kind kind);
     void remove(const QString &id);
 
-    // Starts looking for phones and cameras, once. The device browser is not built yet, so the
-    // library stays empty; the count is for tests.
-    void startBrowsing() {
-        if (browsingStarts_ == 0)
-            ++browsingStarts_;
-    }
-    int browsingStarts() const { return browsingStarts_; }
+    // Starts looking for phones and cameras. The device browser is not built yet, so the library
+    // stays empty; the flag is for tests.
+    void startBrowsing() { browsingStarted_ = true; }
+    bool browsingStarted() const { return browsingStarted_; }
 
 signals:
     void devicesChanged();
 
 private:
     std::vector<std::unique_ptr<PhoneDevice>> devices_;
-    int browsingStarts_ = 0;
+    bool browsingStarted_ = false;
 };
 
 } // namespace Tarsel
