@@ -17,7 +17,7 @@
 #include "Drives/FileSystemExtensionStatus.h"
 #include "Drives/HelperManager.h"
 #include "Drives/MountController.h"
-#include "Drives/MountTable.h"
+#include "Drives/Core/MountTable.h"
 #include "Drives/UpdateTracking.h"
 #include "Phones/PhoneLibrary.h"
 #include "Platform/DiskArbitration/DiskArbitration.h"

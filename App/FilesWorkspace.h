@@ -5,7 +5,7 @@
 
 #include "App/Drives/PaneWorkspace.h"
 #include "App/MainNavigation.h"
-#include "Drives/Drive.h"
+#include "Drives/Core/Drive.h"
 #include "Files/FileBrowserModel.h"
 
 #include <QObject>

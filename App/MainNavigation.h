@@ -5,7 +5,7 @@
 #pragma once
 
 #include "App/UserDefaults.h"
-#include "Drives/Drive.h"
+#include "Drives/Core/Drive.h"
 #include "Drives/SidebarItem.h"
 
 #include <QObject>

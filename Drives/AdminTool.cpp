@@ -1,7 +1,7 @@
 #include "Drives/AdminTool.h"
 
 #include "Drives/ExecTaskAsync.h"
-#include "Drives/Text.h"
+#include "Drives/Core/Text.h"
 #include "Platform/Commands/askpass/Askpass.h"
 #include "Platform/System/Paths.h"
 

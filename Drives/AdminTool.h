@@ -7,7 +7,7 @@
 // standard output and then prints an empty line and the exit marker "TARSEL-EXIT:<status>".
 #pragma once
 
-#include "Drives/ExecTask.h"
+#include "Drives/Core/ExecTask.h"
 
 #include <qcoro/qcorotask.h>
 

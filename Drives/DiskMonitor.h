@@ -11,7 +11,7 @@
 // Lives on the main thread; it is never stopped.
 #pragma once
 
-#include "Drives/Drive.h"
+#include "Drives/Core/Drive.h"
 #include "Drives/DriveListing.h"
 #include "Drives/UpdateTracking.h"
 #include "Platform/Concurrency/ContinuationGate.h"

@@ -3,7 +3,7 @@
 // it.
 #pragma once
 
-#include "Drives/Drive.h"
+#include "Drives/Core/Drive.h"
 
 #include <string>
 

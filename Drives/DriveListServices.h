@@ -5,7 +5,7 @@
 // services; tests give it doubles. Main thread only.
 #pragma once
 
-#include "Drives/Drive.h"
+#include "Drives/Core/Drive.h"
 #include "Drives/DriveOperationError.h"
 
 #include <QDateTime>

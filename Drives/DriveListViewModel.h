@@ -8,7 +8,7 @@
 // the model still exists.
 #pragma once
 
-#include "Drives/Drive.h"
+#include "Drives/Core/Drive.h"
 #include "Drives/DriveKey.h"
 #include "Drives/DriveListServices.h"
 #include "Drives/DriveLockReason.h"

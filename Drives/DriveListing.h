@@ -9,9 +9,9 @@
 // A pass blocks (each diskutil run up to 30 seconds); it never runs on the main thread.
 #pragma once
 
-#include "Drives/Diskutil.h"
-#include "Drives/Drive.h"
-#include "Drives/MountTable.h"
+#include "Drives/Core/Diskutil.h"
+#include "Drives/Core/Drive.h"
+#include "Drives/Core/MountTable.h"
 #include "Platform/DiskArbitration/DiskArbitration.h"
 #include "Platform/System/DeviceNames.h"
 #include "Platform/Volumes/Volumes.h"

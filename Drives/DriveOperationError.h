@@ -2,9 +2,9 @@
 // them: what went wrong, what to do, the technical detail and whether a forced retry is offered.
 #pragma once
 
-#include "Drives/Drive.h"
+#include "Drives/Core/Drive.h"
 #include "Drives/DriveInUseByAppsError.h"
-#include "Drives/HelperProtocol.h"
+#include "Drives/Core/HelperProtocol.h"
 
 #include <QString>
 #include <QUuid>

@@ -3,7 +3,7 @@
 // and the update progress bar. The views draw these and decide nothing themselves.
 #pragma once
 
-#include "Drives/Drive.h"
+#include "Drives/Core/Drive.h"
 #include "Drives/DriveLockReason.h"
 
 #include <QDateTime>

@@ -2,7 +2,7 @@
 // awaiting coroutine instead of blocking its thread.
 #pragma once
 
-#include "Drives/ExecTask.h"
+#include "Drives/Core/ExecTask.h"
 
 #include <qcoro/qcorotask.h>
 

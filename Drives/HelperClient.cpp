@@ -1,6 +1,6 @@
 #include "Drives/HelperClient.h"
 
-#include "Drives/CodeIdentity.h"
+#include "Drives/Core/CodeIdentity.h"
 #include "Drives/UserText.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 // the time-out, so exactly one of them answers the caller; a late reply is dropped.
 #pragma once
 
-#include "Drives/HelperProtocol.h"
+#include "Drives/Core/HelperProtocol.h"
 #include "Platform/Concurrency/Concurrency.h"
 #include "Platform/XPC/Connection.h"
 

@@ -7,11 +7,11 @@
 #pragma once
 
 #include "Drives/DiskArbitrationClient.h"
-#include "Drives/Drive.h"
+#include "Drives/Core/Drive.h"
 #include "Drives/DriveInUseByAppsError.h"
 #include "Drives/HelperClient.h"
-#include "Drives/HelperProtocol.h"
-#include "Drives/MountTable.h"
+#include "Drives/Core/HelperProtocol.h"
+#include "Drives/Core/MountTable.h"
 #include "Platform/System/DeviceNames.h"
 
 #include <qcoro/qcorotask.h>

@@ -27,7 +27,7 @@
 #include <thread>
 #include <vector>
 
-#include "Drives/MountTable.h"
+#include "Drives/Core/MountTable.h"
 
 namespace Tarsel {
 

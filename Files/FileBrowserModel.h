@@ -3,7 +3,7 @@
 // file operations, which it hands to the transfer centre. Main thread only.
 #pragma once
 
-#include "Drives/Expected.h"
+#include "Drives/Core/Expected.h"
 #include "Files/FileError.h"
 #include "Files/FileItem.h"
 #include "Files/FileWorkspace.h"

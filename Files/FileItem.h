@@ -2,7 +2,7 @@
 // sort order of listings, the shared date formatter and the count texts.
 #pragma once
 
-#include "Drives/Expected.h"
+#include "Drives/Core/Expected.h"
 #include "Files/FileError.h"
 
 #include <QByteArray>

@@ -2,7 +2,7 @@
 // failures it tells the user. The browser never touches files itself.
 #pragma once
 
-#include "Drives/Expected.h"
+#include "Drives/Core/Expected.h"
 #include "Files/FileError.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "Files/VolumeFacts.h"
 
-#include "Drives/MountTable.h"
+#include "Drives/Core/MountTable.h"
 
 #include <QFile>
 

@@ -3,7 +3,7 @@
 // serial queue shared by all connections), answered with exactly one JSON reply envelope.
 #pragma once
 
-#include "Drives/HelperProtocol.h"
+#include "Drives/Core/HelperProtocol.h"
 #include "Helper/HelperSystem.h"
 #include "Helper/IdleExitController.h"
 

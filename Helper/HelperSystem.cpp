@@ -1,6 +1,6 @@
 #include "Helper/HelperSystem.h"
 
-#include "Drives/CodeIdentity.h"
+#include "Drives/Core/CodeIdentity.h"
 #include "Helper/LaunchIdentity.h"
 #include "Platform/System/Paths.h"
 

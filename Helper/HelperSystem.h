@@ -3,9 +3,9 @@
 // their own pieces in place.
 #pragma once
 
-#include "Drives/Diskutil.h"
-#include "Drives/ExecTask.h"
-#include "Drives/MountTable.h"
+#include "Drives/Core/Diskutil.h"
+#include "Drives/Core/ExecTask.h"
+#include "Drives/Core/MountTable.h"
 #include "Platform/System/DeviceNames.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "Helper/LaunchIdentity.h"
 
-#include "Drives/Text.h"
+#include "Drives/Core/Text.h"
 
 #include <filesystem>
 #include <sys/stat.h>

@@ -3,8 +3,8 @@
 // and run from it, so the file checked is the file run.
 #pragma once
 
-#include "Drives/Expected.h"
-#include "Drives/HelperProtocol.h"
+#include "Drives/Core/Expected.h"
+#include "Drives/Core/HelperProtocol.h"
 #include "Helper/HelperSystem.h"
 
 #include <string>

@@ -3,9 +3,9 @@
 // mounted; and the test for an NTFS boot sector.
 #pragma once
 
-#include "Drives/DiskInfo.h"
-#include "Drives/Expected.h"
-#include "Drives/HelperProtocol.h"
+#include "Drives/Core/DiskInfo.h"
+#include "Drives/Core/Expected.h"
+#include "Drives/Core/HelperProtocol.h"
 #include "Helper/HelperSystem.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "Helper/Remount.h"
 
-#include "Drives/Text.h"
+#include "Drives/Core/Text.h"
 #include "Helper/HelperLog.h"
 #include "Helper/HelperText.h"
 #include "Helper/PartitionChecks.h"

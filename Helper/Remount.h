@@ -4,8 +4,8 @@
 // mounted. A failed remount cleans up and asks diskutil to mount the partition again.
 #pragma once
 
-#include "Drives/Expected.h"
-#include "Drives/HelperProtocol.h"
+#include "Drives/Core/Expected.h"
+#include "Drives/Core/HelperProtocol.h"
 #include "Helper/HelperSystem.h"
 
 #include <optional>

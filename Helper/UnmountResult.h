@@ -1,7 +1,7 @@
 // The reply to an unmount request, which only the helper has: {"unmounted": true}.
 #pragma once
 
-#include "Drives/HelperProtocol.h"
+#include "Drives/Core/HelperProtocol.h"
 
 namespace Tarsel::Helper {
 

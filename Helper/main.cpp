@@ -2,8 +2,8 @@
 // com.tarsel.app.helper. Started by its supervisor (tarsel-launchd or systemd) it serves the
 // listening socket handed over as fd 3; started by hand it binds $TARSEL_HELPER_SOCKET, or the
 // service's socket under /run/tarsel, and also writes its log to standard error.
-#include "Drives/CodeIdentity.h"
-#include "Drives/MountTable.h"
+#include "Drives/Core/CodeIdentity.h"
+#include "Drives/Core/MountTable.h"
 #include "Helper/HelperListenerDelegate.h"
 #include "Helper/HelperLog.h"
 #include "Helper/HelperSystem.h"

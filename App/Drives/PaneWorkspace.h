@@ -3,7 +3,7 @@
 // pane finds it on the QObject it is given.
 #pragma once
 
-#include "Drives/Drive.h"
+#include "Drives/Core/Drive.h"
 #include "Drives/SidebarItem.h"
 #include "Files/FileBrowserModel.h"
 

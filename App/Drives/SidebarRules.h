@@ -4,7 +4,7 @@
 // (Sidebar) call them.
 #pragma once
 
-#include "Drives/Drive.h"
+#include "Drives/Core/Drive.h"
 #include "Drives/DriveLockReason.h"
 #include "Drives/SidebarItem.h"
 #include "Files/FileBrowserModel.h"

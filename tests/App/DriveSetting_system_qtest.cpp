@@ -5,7 +5,7 @@
 #include "App/AppDriveListServices.h"
 #include "App/UserDefaults.h"
 #include "Drives/DriveListViewModel.h"
-#include "Drives/MountTable.h"
+#include "Drives/Core/MountTable.h"
 #include "Drives/UpdateTracking.h"
 
 #include "TestSettings.h"

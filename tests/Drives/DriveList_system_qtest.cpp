@@ -3,7 +3,7 @@
 // and the system services (scripts/services start) with Tarsel installed (scripts/install).
 #include "Drives/DriveListSystemServices.h"
 #include "Drives/DriveListViewModel.h"
-#include "Drives/MountTable.h"
+#include "Drives/Core/MountTable.h"
 
 #include "tests/Drives/OwnDrivesOnly.h"
 #include "tests/Drives/SystemDriveServices.h"

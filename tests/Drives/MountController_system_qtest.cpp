@@ -3,7 +3,7 @@
 // services (scripts/services start) and scripts/install.
 #include "Drives/DriveListing.h"
 #include "Drives/MountController.h"
-#include "Drives/MountTable.h"
+#include "Drives/Core/MountTable.h"
 #include "Platform/DiskArbitration/UDisksSession.h"
 
 #include "tests/Support/AwaitTask.h"

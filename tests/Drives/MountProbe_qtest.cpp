@@ -1,6 +1,6 @@
 #include "Drives/MountProbe.h"
 
-#include "Drives/ExecTask.h"
+#include "Drives/Core/ExecTask.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

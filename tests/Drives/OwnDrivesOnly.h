@@ -4,7 +4,7 @@
 // test drive, which the real tarsel of another test or another process's model may switch.
 #pragma once
 
-#include "Drives/Drive.h"
+#include "Drives/Core/Drive.h"
 
 #include <algorithm>
 #include <iterator>

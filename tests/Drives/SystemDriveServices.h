@@ -7,7 +7,7 @@
 #include "Drives/DiskMonitor.h"
 #include "Drives/FileSystemExtensionStatus.h"
 #include "Drives/MountController.h"
-#include "Drives/MountTable.h"
+#include "Drives/Core/MountTable.h"
 #include "Platform/DiskArbitration/UDisksConnection.h"
 #include "Platform/DiskArbitration/UDisksSession.h"
 

@@ -145,7 +145,7 @@ public:
             .mountHelper = bin / "mount.tarsel",
             .volumesRoot = dir / "media",
             .diskutilReader =
-                Diskutil(std::string(TARSEL_SOURCE_DIR) + "/tests/Drives/fake-diskutil",
+                Diskutil(std::string(TARSEL_SOURCE_DIR) + "/tests/Drives/Core/fake-diskutil",
                          Environment{{"FIXTURES", dir / "fixtures"}, {"PATH", "/usr/bin:/bin"}},
                          Platform::macDeviceNames()),
             .names = &Platform::macDeviceNames(),

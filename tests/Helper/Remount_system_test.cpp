@@ -4,7 +4,7 @@
 // real tool, with ntfs-3g's own tools reading what it wrote.
 #include "HelperProcess.h"
 
-#include "Drives/MountTable.h"
+#include "Drives/Core/MountTable.h"
 
 #include "MountHelpers.h"
 

@@ -1,5 +1,5 @@
 // The stand-in on real test drives, read back through the drive services' own diskutil reader.
-#include "Drives/Diskutil.h"
+#include "Drives/Core/Diskutil.h"
 
 #include "Platform/DiskArbitration/UDisksConnection.h"
 #include "Platform/System/ExternalDisks.h"

@@ -1,4 +1,4 @@
-#include "Drives/HelperProtocol.h"
+#include "Drives/Core/HelperProtocol.h"
 
 #include <array>
 #include <type_traits>

@@ -1,5 +1,5 @@
 // The mount table read against real mounts made by mount(8).
-#include "Drives/MountTable.h"
+#include "Drives/Core/MountTable.h"
 
 #include "MountHelpers.h"
 #include "TestSupport.h"

@@ -1,4 +1,4 @@
-#include "Drives/MountTable.h"
+#include "Drives/Core/MountTable.h"
 
 #include "TestSupport.h"
 

@@ -6,7 +6,7 @@
 // derived from the error code on the receiving side and never sent.
 #pragma once
 
-#include "Drives/Expected.h"
+#include "Drives/Core/Expected.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "Drives/Diskutil.h"
+#include "Drives/Core/Diskutil.h"
 
 #include "TestSupport.h"
 

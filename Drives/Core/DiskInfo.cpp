@@ -1,4 +1,4 @@
-#include "Drives/DiskInfo.h"
+#include "Drives/Core/DiskInfo.h"
 
 #include <algorithm>
 #include <cctype>

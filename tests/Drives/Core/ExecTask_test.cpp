@@ -1,4 +1,4 @@
-#include "Drives/ExecTask.h"
+#include "Drives/Core/ExecTask.h"
 
 #include "TestSupport.h"
 

@@ -5,9 +5,9 @@
 // Every call runs a fresh command (up to 30 seconds) and blocks its thread meanwhile.
 #pragma once
 
-#include "Drives/DiskInfo.h"
-#include "Drives/ExecTask.h"
-#include "Drives/Expected.h"
+#include "Drives/Core/DiskInfo.h"
+#include "Drives/Core/ExecTask.h"
+#include "Drives/Core/Expected.h"
 #include "Platform/System/DeviceNames.h"
 
 #include <optional>

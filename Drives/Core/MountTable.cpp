@@ -1,6 +1,6 @@
-#include "Drives/MountTable.h"
+#include "Drives/Core/MountTable.h"
 
-#include "Drives/Text.h"
+#include "Drives/Core/Text.h"
 
 #include "Platform/System/FileSystemNames.h"
 #include "Platform/System/MountTable.h"

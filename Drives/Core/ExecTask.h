@@ -6,7 +6,7 @@
 // decides what it means.
 #pragma once
 
-#include "Drives/Expected.h"
+#include "Drives/Core/Expected.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "Drives/ExecTask.h"
+#include "Drives/Core/ExecTask.h"
 
-#include "Drives/Text.h"
+#include "Drives/Core/Text.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "Drives/Drive.h"
+#include "Drives/Core/Drive.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "Drives/HelperProtocol.h"
+#include "Drives/Core/HelperProtocol.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

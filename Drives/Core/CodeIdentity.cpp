@@ -1,4 +1,4 @@
-#include "Drives/CodeIdentity.h"
+#include "Drives/Core/CodeIdentity.h"
 
 #include "Platform/Security/CodeSigning.h"
 

@@ -1,4 +1,4 @@
-#include "Drives/Text.h"
+#include "Drives/Core/Text.h"
 
 #include <cstdint>
 
