@@ -1,7 +1,7 @@
 #include "App/AppEnvironment.h"
 
 #include "App/AppDriveListServices.h"
-#include "App/AppText.h"
+#include "Platform/Bundle/Localized.h"
 #include "App/ByteCount.h"
 #include "App/InstallCounter.h"
 #include "App/UpdateTracking.h"
@@ -96,8 +96,8 @@ AppEnvironment::Parts AppEnvironment::Parts::live() {
         QMessageBox alert;
         alert.setText(message);
         alert.setInformativeText(informative);
-        QPushButton *tryAgain = alert.addButton(App::text("Try Again"), QMessageBox::AcceptRole);
-        alert.addButton(App::text("Install Anyway"), QMessageBox::RejectRole);
+        QPushButton *tryAgain = alert.addButton(localized("Try Again"), QMessageBox::AcceptRole);
+        alert.addButton(localized("Install Anyway"), QMessageBox::RejectRole);
         alert.setDefaultButton(tryAgain);
         alert.activateWindow();
         alert.exec();
@@ -184,7 +184,7 @@ QCoro::Task<> AppEnvironment::tell(QPointer<AppEnvironment> environment, QString
     if (!environment)
         co_return;
     auto asking = environment->transfers_->ask(std::move(title), std::move(message),
-                                               {{{}, App::text("OK"), {}, 0}});
+                                               {{{}, localized("OK"), {}, 0}});
     co_await asking;
 }
 
@@ -196,15 +196,15 @@ QCoro::Task<> AppEnvironment::offerWriteAccess(QPointer<AppEnvironment> environm
     const auto reason = DriveListViewModel::lockReason(
         onboarding.allSatisfied(), onboarding.isFinishingUpdate(), onboarding.needsRestart());
     if (reason == DriveLockReason::finishingUpdate) {
-        auto telling = tell(environment, App::text("%1 is read-only for a moment").arg(name),
-                            App::text("Tarsel is finishing its update. Drives switch back to read "
+        auto telling = tell(environment, localized("%1 is read-only for a moment").arg(name),
+                            localized("Tarsel is finishing its update. Drives switch back to read "
                                       "and write within 2 minutes; then copy again."));
         co_await telling;
         co_return;
     }
     if (reason == DriveLockReason::restartNeeded) {
-        auto telling = tell(environment, App::text("%1 is read-only until you restart").arg(name),
-                            App::text("Tarsel was updated, and the system uses the new version "
+        auto telling = tell(environment, localized("%1 is read-only until you restart").arg(name),
+                            localized("Tarsel was updated, and the system uses the new version "
                                       "after a restart. Restart your computer, then copy again."));
         co_await telling;
         co_return;
@@ -212,14 +212,14 @@ QCoro::Task<> AppEnvironment::offerWriteAccess(QPointer<AppEnvironment> environm
     using Choice = TransferPrompt::Choice;
     const bool setupIncomplete = reason == DriveLockReason::setupIncomplete;
     const QString message = setupIncomplete
-                                ? App::text("Finish setting up Tarsel, then copy again.")
-                                : App::text("Turn on Read & Write, then copy again.");
+                                ? localized("Finish setting up Tarsel, then copy again.")
+                                : localized("Turn on Read & Write, then copy again.");
     const QString confirm =
-        setupIncomplete ? App::text("Finish Setup") : App::text("Turn on Read & Write");
+        setupIncomplete ? localized("Finish Setup") : localized("Turn on Read & Write");
     auto asking =
-        environment->transfers_->ask(App::text("%1 is read-only").arg(name), message,
+        environment->transfers_->ask(localized("%1 is read-only").arg(name), message,
                                      {Choice{{}, confirm, Choice::Role::none, 1},
-                                      Choice{{}, App::text("Cancel"), Choice::Role::cancel, 0}});
+                                      Choice{{}, localized("Cancel"), Choice::Role::cancel, 0}});
     const int answer = co_await asking;
     if (answer != 1 || !environment)
         co_return;
@@ -238,15 +238,15 @@ void AppEnvironment::handleReadOnlyDestination(const QString &path) {
         if (!drive.mountPoint || QString::fromStdString(*drive.mountPoint) != path)
             continue;
         if (drive.access == Drive::Access::native) {
-            tell(self, App::text("%1 is read-only").arg(QString::fromStdString(drive.name)),
-                 App::text("Linux opened this drive read-only. If it's an SD card, check the "
+            tell(self, localized("%1 is read-only").arg(QString::fromStdString(drive.name)),
+                 localized("Linux opened this drive read-only. If it's an SD card, check the "
                            "small lock switch on its side."));
             return;
         }
         offerWriteAccess(self, drive);
         return;
     }
-    tell(self, App::text("This drive is read-only"), App::text("Files can't be copied to it."));
+    tell(self, localized("This drive is read-only"), localized("Files can't be copied to it."));
 }
 
 QCoro::Task<> AppEnvironment::prepareDrivesForInstall() {
@@ -259,7 +259,7 @@ QCoro::Task<> AppEnvironment::prepareDrivesForInstall() {
             co_return; // done, or a failure that never blocks an update
         QString message = QString::fromStdString(inUse->errorDescription());
         if (message.isEmpty())
-            message = App::text("A drive is in use.");
+            message = localized("A drive is in use.");
         auto asking =
             self->parts_.askTryAgain(message, QString::fromStdString(inUse->recoverySuggestion()));
         const bool tryAgain = co_await asking;

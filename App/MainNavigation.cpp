@@ -1,6 +1,6 @@
 #include "App/MainNavigation.h"
 
-#include "App/AppText.h"
+#include "Platform/Bundle/Localized.h"
 
 namespace Tarsel {
 
@@ -30,11 +30,11 @@ std::optional<SettingsTab> settingsTabFromRawValue(const QString &raw) {
 QString title(SettingsTab tab) {
     switch (tab) {
     case SettingsTab::general:
-        return App::text("General", "Settings page title");
+        return localized("General", "Settings page title");
     case SettingsTab::system:
-        return App::text("System", "Settings page title");
+        return localized("System", "Settings page title");
     case SettingsTab::about:
-        return App::text("About", "Settings page title");
+        return localized("About", "Settings page title");
     }
     return {};
 }

@@ -2,7 +2,7 @@
 // AppEnvironment, shows the main window and the tray, and routes every quit through the delegate.
 #include "App/AppDelegate.h"
 #include "App/AppEnvironment.h"
-#include "App/AppText.h"
+#include "Platform/Bundle/Localized.h"
 #include "App/Design/Design.h"
 #include "App/InstallCounter.h"
 #include "App/SingleInstance.h"
@@ -162,14 +162,14 @@ int main(int argc, char **argv) {
             panel.hide();
     });
     QMenu menu;
-    menu.addAction(App::text("Open Tarsel"), showWindow);
-    menu.addAction(App::text("Settings…"), [&] {
+    menu.addAction(localized("Open Tarsel"), showWindow);
+    menu.addAction(localized("Settings…"), [&] {
         environment.navigation().openSettings();
         showWindow();
     });
     QAction *ejectAll =
-        menu.addAction(App::text("Eject All"), [&] { environment.drives().ejectAll(); });
-    menu.addAction(App::text("Quit Tarsel"), [&] { delegate.terminate(); });
+        menu.addAction(localized("Eject All"), [&] { environment.drives().ejectAll(); });
+    menu.addAction(localized("Quit Tarsel"), [&] { delegate.terminate(); });
     QObject::connect(&menu, &QMenu::aboutToShow, &menu,
                      [&] { ejectAll->setEnabled(!environment.drives().drives().empty()); });
     tray.setContextMenu(&menu);

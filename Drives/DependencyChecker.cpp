@@ -2,7 +2,7 @@
 
 #include "Drives/FileSystemExtensionStatus.h"
 #include "Drives/HelperManager.h"
-#include "Drives/Localized.h"
+#include "Platform/Bundle/Localized.h"
 #include "Drives/UpdateTracking.h"
 #include "Platform/Bundle/Bundle.h"
 

@@ -1,6 +1,6 @@
 #include "Drives/DiskArbitrationClient.h"
 
-#include "Drives/Localized.h"
+#include "Platform/Bundle/Localized.h"
 #include "Platform/Concurrency/ContinuationGate.h"
 
 #include <cerrno>

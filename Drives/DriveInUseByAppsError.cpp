@@ -1,6 +1,6 @@
 #include "Drives/DriveInUseByAppsError.h"
 
-#include "Drives/Localized.h"
+#include "Platform/Bundle/Localized.h"
 
 namespace Tarsel {
 namespace {

@@ -1,6 +1,6 @@
 #include "Drives/DriveListViewModel.h"
 
-#include "Drives/Localized.h"
+#include "Platform/Bundle/Localized.h"
 #include "Platform/Concurrency/Concurrency.h"
 
 #include <QLocale>

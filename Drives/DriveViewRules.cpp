@@ -1,6 +1,6 @@
 #include "Drives/DriveViewRules.h"
 
-#include "Drives/Localized.h"
+#include "Platform/Bundle/Localized.h"
 
 #include <QLocale>
 #include <QStringList>

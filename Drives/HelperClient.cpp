@@ -1,7 +1,7 @@
 #include "Drives/HelperClient.h"
 
 #include "Drives/Core/CodeIdentity.h"
-#include "Drives/UserText.h"
+#include "Platform/Bundle/Localized.h"
 
 #include <algorithm>
 
@@ -20,13 +20,13 @@ HelperSendError connectionFailed(std::string reason) {
 QString HelperClientError::description() const {
     switch (code) {
     case Code::connectionFailed:
-        return userText("Couldn't reach the Tarsel helper (%1). Make sure it's turned on in "
+        return localized("Couldn't reach the Tarsel helper (%1). Make sure it's turned on in "
                         "Setup.")
             .arg(QString::fromStdString(reason));
     case Code::timedOut:
-        return userText("The Tarsel helper didn't respond in time.");
+        return localized("The Tarsel helper didn't respond in time.");
     case Code::emptyResponse:
-        return userText("The Tarsel helper sent an empty response.");
+        return localized("The Tarsel helper sent an empty response.");
     }
     return {};
 }
@@ -39,7 +39,7 @@ QString describe(const HelperSendError &error) {
             return QString::fromStdString(e.description);
         }
         QString operator()(const Platform::Concurrency::Cancelled &) const {
-            return userText("Cancelled");
+            return localized("Cancelled");
         }
     };
     return std::visit(Describe{}, error);

@@ -1,6 +1,6 @@
 #include "Drives/HelperManager.h"
 
-#include "Drives/UserText.h"
+#include "Platform/Bundle/Localized.h"
 #include "Platform/ServiceManagement/DaemonService.h"
 
 namespace Tarsel {
@@ -158,7 +158,7 @@ QCoro::Task<bool> HelperManager::performHandshake() {
             setNeedsMacRestart(false);
             co_return true;
         }
-        setLastError(userText("The helper is out of date (protocol %1). It will update after it "
+        setLastError(localized("The helper is out of date (protocol %1). It will update after it "
                               "restarts.")
                          .arg(answer->protocolVersion));
         lastFailureSuggestsOldHelper_ = true;

@@ -1,7 +1,7 @@
 #include "Drives/MountController.h"
 
 #include "Drives/HelperManager.h"
-#include "Drives/Localized.h"
+#include "Platform/Bundle/Localized.h"
 #include "Platform/Concurrency/Concurrency.h"
 #include "Platform/Processes/Processes.h"
 #include "Platform/System/OSVersion.h"

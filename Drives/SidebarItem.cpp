@@ -1,19 +1,12 @@
 #include "Drives/SidebarItem.h"
 
-#include <QCoreApplication>
+#include "Platform/Bundle/Localized.h"
+
 #include <QDir>
 #include <QHashFunctions>
 #include <QStandardPaths>
 
 namespace Tarsel {
-
-namespace {
-
-QString placeText(const char *english, const char *comment) {
-    return QCoreApplication::translate("Tarsel", english, comment);
-}
-
-} // namespace
 
 QString rawValue(Place place) {
     switch (place) {
@@ -37,11 +30,11 @@ std::optional<Place> placeFromRawValue(const QString &raw) {
 QString title(Place place) {
     switch (place) {
     case Place::desktop:
-        return placeText("Desktop", "The Desktop folder");
+        return localized("Desktop", "The Desktop folder");
     case Place::documents:
-        return placeText("Documents", "The Documents folder");
+        return localized("Documents", "The Documents folder");
     case Place::downloads:
-        return placeText("Downloads", "The Downloads folder");
+        return localized("Downloads", "The Downloads folder");
     }
     return {};
 }

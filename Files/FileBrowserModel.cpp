@@ -7,7 +7,7 @@
 #include "Files/FolderWatcher.h"
 #include "Files/MediaViewer.h"
 #include "Files/PasteboardWatch.h"
-#include "Files/Texts.h"
+#include "Platform/Bundle/Localized.h"
 #include "Files/TransferCenter.h"
 #include "Platform/Concurrency/Concurrency.h"
 
@@ -36,11 +36,11 @@ QString loadErrorText(const FileError &error) {
     switch (error.code) {
     case EACCES:
     case EPERM:
-        return tarselText("Tarsel isn't allowed to open this folder. Check the folder's "
+        return localized("Tarsel isn't allowed to open this folder. Check the folder's "
                           "permissions, or allow Tarsel to read it.");
     case ENOENT:
     case ENOTDIR:
-        return tarselText("This folder isn't there any more.");
+        return localized("This folder isn't there any more.");
     default:
         return fileErrorText(error);
     }
@@ -673,7 +673,7 @@ void FileBrowserModel::newFolder() {
         return;
     auto made = TransferCenter::shared().newFolder(folder_);
     if (!made) {
-        startTask(TransferCenter::shared().tell(tarselText("Couldn't make a new folder"),
+        startTask(TransferCenter::shared().tell(localized("Couldn't make a new folder"),
                                                 made.error().message));
         return;
     }
@@ -708,7 +708,7 @@ std::optional<QString> FileBrowserModel::rename(const QUrl &url, const QString &
     if (!renamed) {
         const QString message = renamed.error().message;
         startTask(TransferCenter::shared().tell(
-            tarselText("Couldn't rename \u201C%1\u201D").arg(url.fileName()), message));
+            localized("Couldn't rename \u201C%1\u201D").arg(url.fileName()), message));
         return message;
     }
     const QUrl newURL = *renamed;

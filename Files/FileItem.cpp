@@ -2,7 +2,7 @@
 
 #include "Drives/LocalizedCompare.h"
 #include "Files/ContentTypes.h"
-#include "Files/Texts.h"
+#include "Platform/Bundle/Localized.h"
 #include "Setup/AppLanguage.h"
 
 #include <QFile>
@@ -58,7 +58,7 @@ QDateTime dateOf(const struct statx_timestamp &stamp) {
 }
 
 const QString &folderKind() {
-    static const QString kind = tarselText("Folder");
+    static const QString kind = localized("Folder");
     return kind;
 }
 const QByteArray &folderKindKey() {
@@ -66,7 +66,7 @@ const QByteArray &folderKindKey() {
     return key;
 }
 const QString &documentKind() {
-    static const QString kind = tarselText("Document");
+    static const QString kind = localized("Document");
     return kind;
 }
 const QByteArray &documentKindKey() {
@@ -406,11 +406,11 @@ const FileDateFormatter &fileDateFormatter() {
 QString countText(qint64 count, const QString &noun) {
     const QString number = QLocale().toString(count);
     if (noun == u"item")
-        return count == 1 ? tarselText("1 item") : tarselText("%1 items").arg(number);
+        return count == 1 ? localized("1 item") : localized("%1 items").arg(number);
     if (noun == u"file")
-        return count == 1 ? tarselText("1 file") : tarselText("%1 files").arg(number);
+        return count == 1 ? localized("1 file") : localized("%1 files").arg(number);
     if (noun == u"result")
-        return count == 1 ? tarselText("1 result") : tarselText("%1 results").arg(number);
+        return count == 1 ? localized("1 result") : localized("%1 results").arg(number);
     return count == 1 ? QStringLiteral("1 ") + noun : number + u' ' + noun + u's';
 }
 

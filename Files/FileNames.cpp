@@ -1,6 +1,7 @@
 #include "Files/FileNames.h"
 
-#include <QCoreApplication>
+#include "Platform/Bundle/Localized.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -73,7 +74,7 @@ QUrl uniqueURL(const QString &name, const QUrl &folder, bool asCopy) {
             url = candidate(parts.base + u' ' + QString::number(number));
         return url;
     }
-    const QString copy = parts.base + u' ' + QCoreApplication::translate("Tarsel", "copy");
+    const QString copy = parts.base + u' ' + localized("copy");
     QUrl url = candidate(copy);
     for (int number = 2; exists(url); ++number)
         url = candidate(copy + u' ' + QString::number(number));

@@ -1,17 +1,10 @@
 #include "Phones/PhoneDevice.h"
 
-#include <QCoreApplication>
+#include "Platform/Bundle/Localized.h"
+
 #include <QLocale>
 
 namespace Tarsel {
-
-namespace {
-
-QString text(const char *english) {
-    return QCoreApplication::translate("Tarsel", english);
-}
-
-} // namespace
 
 PhoneDevice::PhoneDevice(QString id, QString name, Kind kind, QObject *parent)
     : QObject(parent), id_(std::move(id)), name_(std::move(name)), kind_(kind) {}
@@ -90,15 +83,15 @@ QString phoneSidebarStatus(PhoneDevice::State state, int mediaCount, bool import
     switch (state) {
     case PhoneDevice::State::connecting:
     case PhoneDevice::State::loading:
-        return text("Reading photos…");
+        return localized("Reading photos…");
     case PhoneDevice::State::waitingForTrust:
-        return text("Unlock it and tap Trust");
+        return localized("Unlock it and tap Trust");
     case PhoneDevice::State::ready:
         if (importing)
-            return text("Importing…");
-        return text("%1 photos and videos").arg(QLocale().toString(mediaCount));
+            return localized("Importing…");
+        return localized("%1 photos and videos").arg(QLocale().toString(mediaCount));
     case PhoneDevice::State::failed:
-        return text("Couldn't connect");
+        return localized("Couldn't connect");
     }
     return {};
 }

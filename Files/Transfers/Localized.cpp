@@ -12,7 +12,7 @@ void setTranslator(Translator translator) {
     currentTranslator.store(translator);
 }
 
-std::string localized(const char *english) {
+std::string transferText(const char *english) {
     const Translator translator = currentTranslator.load();
     return translator ? translator(english) : std::string(english);
 }

@@ -16,7 +16,7 @@ using Translator = std::string (*)(const char *english);
 void setTranslator(Translator translator);
 
 // The current language's form of `english`.
-std::string localized(const char *english);
+std::string transferText(const char *english);
 
 // `format` with %1, %2, ... replaced by the arguments, in one pass (an argument's own text is
 // never searched for markers).

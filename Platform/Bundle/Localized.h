@@ -1,5 +1,6 @@
-// The drive services' user texts, looked up in the app's one translation context, keyed by their
-// English text.
+// Every text the app shows goes through the one translation context "Tarsel", keyed by its English
+// text; %1, %2 markers are filled in after the lookup. Qt-free code marks its texts for the app to
+// look up where it shows them.
 #pragma once
 
 #include <QCoreApplication>
