@@ -7,6 +7,7 @@
 #include "App/InstallCounter.h"
 #include "App/SingleInstance.h"
 #include "Drives/AppConfig.h"
+#include "Files/Transfers/Localized.h"
 #include "Platform/Bundle/Bundle.h"
 #include "Platform/Workspace/Open.h"
 
@@ -107,6 +108,8 @@ int main(int argc, char **argv) {
     classifyInstall(UserDefaults::standard(), QString::fromStdString(identifier));
 
     Design::install(app);
+    // The copy engine's texts, looked up in the app's "Tarsel" context.
+    setTranslator([](const char *english) { return localizedString(english); });
     AppEnvironment environment;
     AppDelegate delegate;
     AppCommands commands(environment, delegate);
