@@ -11,7 +11,7 @@
 #include "App/StandIns/OnboardingViewModel.h"
 #include "App/StandIns/TransferCenter.h"
 #include "App/UpdateController.h"
-#include "App/UserDefaults.h"
+#include "Platform/UserDefaults/UserDefaults.h"
 #include "Drives/DiskMonitor.h"
 #include "Drives/DriveListViewModel.h"
 #include "Drives/FileSystemExtensionStatus.h"
