@@ -10,7 +10,7 @@
 #include "App/StandIns/Neighbours.h"
 #include "App/StandIns/OnboardingViewModel.h"
 #include "App/UpdateController.h"
-#include "App/UserDefaults.h"
+#include "Platform/UserDefaults/UserDefaults.h"
 #include "Drives/DiskMonitor.h"
 #include "Drives/DriveListViewModel.h"
 #include "Drives/FileSystemExtensionStatus.h"
