@@ -146,7 +146,9 @@ Rectangle {
             tryCompare(made.browser, "folder", ViewsTesting.url(made.path + "/a"))
             verify(made.table.rows.handleKey(Qt.Key_Up, Qt.ControlModifier))
             tryCompare(made.browser, "folder", ViewsTesting.url(made.path))
-            compare(made.browser.selectedURLs(), [ViewsTesting.url(made.path + "/a")])
+            // The folder that was shown is selected once the listing is in.
+            tryVerify(() => made.browser.selectedURLs().length === 1
+                      && made.browser.selectedURLs()[0] === ViewsTesting.url(made.path + "/a"))
             verify(!made.table.rows.handleKey(Qt.Key_Return, Qt.AltModifier))
         }
 
