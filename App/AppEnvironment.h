@@ -71,6 +71,9 @@ public:
             makeOnboarding;
         std::function<std::unique_ptr<UpdateController>()> makeUpdates;
         TransferCenter *transfers = nullptr; // the shared centre when none
+        // The browser that finds phones and cameras; none: no phones are listed.
+        std::function<std::shared_ptr<Platform::ImageCaptureCore::ICDeviceBrowser>()>
+            makePhoneBrowser;
         // The install count, started without waiting by start().
         std::function<QCoro::Task<>()> countInstall;
         // The modal alert for a drive in use while an update prepares: true for "Try Again",
