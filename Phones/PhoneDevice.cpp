@@ -11,6 +11,7 @@
 #include <QMetaObject>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 #include <QUuid>
 
 #include <algorithm>
@@ -277,15 +278,12 @@ void PhoneDevice::scheduleCatalogReload() {
     if (catalogQueued_)
         return;
     catalogQueued_ = true;
-    [](std::weak_ptr<PhoneDevice> weak) -> QCoro::Task<> {
-        auto sleeping = Platform::Concurrency::sleepFor(250ms);
-        co_await sleeping;
-        if (auto device = weak.lock()) {
-            device->catalogQueued_ = false;
-            if (!device->isGone_)
-                device->reloadCatalog();
-        }
-    }(weak_from_this());
+    // The wait ends with the device: a device that is gone or deleted reloads nothing.
+    QTimer::singleShot(250ms, this, [this] {
+        catalogQueued_ = false;
+        if (!isGone_)
+            reloadCatalog();
+    });
 }
 
 void PhoneDevice::failWaiters() {
