@@ -10,6 +10,7 @@
 #include "Platform/DiskArbitration/UDisksConnection.h"
 #include "Platform/DiskArbitration/UDisksSession.h"
 #include "Platform/ImageCaptureCore/GPhoto2Browser.h"
+#include "Platform/ProcessInfo/DesktopActivities.h"
 #include "Platform/Workspace/UDisksNotifications.h"
 
 #include <QApplication>
@@ -79,6 +80,10 @@ AppEnvironment::Parts AppEnvironment::Parts::live() {
     };
     parts.makeFileSystem = [] { return std::make_unique<FileSystemExtensionStatus>(); };
     parts.makeDiskMonitor = makeSystemDiskMonitor;
+    parts.setUpTransfers = [](TransferCenter &transfers) {
+        transfers.observeUnmounts(Platform::Workspace::udisksNotificationCenter());
+        transfers.setActivities(Platform::ProcessInfo::makeDesktopActivities());
+    };
     parts.makeMounts = [](HelperManager &helper) {
         return std::make_unique<MountController>(&helper);
     };
@@ -138,6 +143,9 @@ AppEnvironment::AppEnvironment(Parts parts, QObject *parent)
     loginItem_ = std::make_unique<LoginItemController>();
     navigation_ = std::make_unique<MainNavigation>(*parts_.defaults);
     transfers_ = parts_.transfers ? parts_.transfers : &TransferCenter::shared();
+    TransferCenter::setByteCountText([](int64_t bytes) { return byteCountText(bytes); });
+    if (parts_.setUpTransfers)
+        parts_.setUpTransfers(*transfers_);
     PhoneDevice::byteCountText = [](int64_t bytes) { return byteCountText(bytes); };
     phones_ = std::make_unique<PhoneLibrary>(parts_.makePhoneBrowser ? parts_.makePhoneBrowser()
                                                                      : nullptr);

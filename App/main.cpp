@@ -7,8 +7,10 @@
 #include "App/InstallCounter.h"
 #include "App/SingleInstance.h"
 #include "Drives/AppConfig.h"
+#include "Files/Transfers/Localized.h"
 #include "Platform/Bundle/Bundle.h"
 #include "Platform/Workspace/Open.h"
+#include "Setup/AppLanguage.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -31,6 +33,7 @@
 Q_IMPORT_QML_PLUGIN(Tarsel_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_DrivesPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Tarsel_SetupPlugin)
 
 using namespace Tarsel;
 
@@ -106,9 +109,14 @@ int main(int argc, char **argv) {
         Platform::Bundle::main().infoString("CFBundleIdentifier").value_or("com.tarsel.app");
     classifyInstall(UserDefaults::standard(), QString::fromStdString(identifier));
 
+    // The interface language is fixed here for the whole run, before any text is looked up.
+    AppLanguage::installStartUpLanguage();
     Design::install(app);
+    // The copy engine's texts, looked up in the app's "Tarsel" context.
+    setTranslator([](const char *english) { return localizedString(english); });
     AppEnvironment environment;
     AppDelegate delegate;
+    AppLanguage::setQuitHandler([&delegate] { delegate.terminate(); });
     AppCommands commands(environment, delegate);
 
     if (signalsCaught) {
