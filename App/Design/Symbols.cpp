@@ -29,8 +29,10 @@ constexpr Entry table[] = {
     {"checkmark.circle.fill", 0xe86c},            // check_circle
     {"checkmark.shield", 0xe8e8},                 // verified_user
     {"checkmark.square.fill", 0xe834},            // check_box
+    {"chevron.down", 0xe5cf},                     // expand_more
     {"chevron.left", 0xe5cb},                     // chevron_left
     {"chevron.right", 0xe5cc},                    // chevron_right
+    {"chevron.up", 0xe5ce},                       // expand_less
     {"chevron.up.chevron.down", 0xe5d7},          // unfold_more
     {"cursorarrow", 0xe323},                      // mouse
     {"doc", 0xe873},                              // description
