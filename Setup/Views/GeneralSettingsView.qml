@@ -154,7 +154,7 @@ ColumnLayout {
                             Spinner {
                                 visible: root.updates !== null && root.updates.isAvailable && !root.updates.canCheckForUpdates
                                 size: 12
-                                turning: visible
+                                
                             }
                             Text {
                                 text: qsTranslate("Tarsel", "Check for Updates…")

@@ -112,7 +112,7 @@ Item {
                         onClicked: root.press(modelData.id)
                         RowLayout {
                             spacing: 8
-                            Spinner { visible: root.checking; size: 12; turning: true }
+                            Spinner { visible: root.checking; size: 12 }
                             Text {
                                 text: modelData.title
                                 color: Theme.text

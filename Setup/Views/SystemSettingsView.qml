@@ -112,7 +112,7 @@ ColumnLayout {
                                     color: requirementRow.indicator.colour === "green" ? Theme.green
                                            : requirementRow.indicator.colour === "red" ? Theme.red : Theme.amber
                                 }
-                                Spinner { visible: requirementRow.indicator.mark === "spinner"; size: 13; turning: visible }
+                                Spinner { visible: requirementRow.indicator.mark === "spinner"; size: 13 }
                                 Text {
                                     objectName: "statusText"
                                     visible: text !== ""
@@ -154,7 +154,7 @@ ColumnLayout {
                 onClicked: root.checkAgain()
                 RowLayout {
                     spacing: 8
-                    Spinner { visible: root.checking; size: 12; turning: visible }
+                    Spinner { visible: root.checking; size: 12 }
                     Text {
                         text: root.checking ? qsTranslate("Tarsel", "Checking…") : qsTranslate("Tarsel", "Check again")
                         color: Theme.text

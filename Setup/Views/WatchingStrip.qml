@@ -25,7 +25,7 @@ Rectangle {
         anchors.leftMargin: 18
         anchors.rightMargin: 18
         spacing: 10
-        Spinner { visible: root.strip.mark === "spinner"; size: 12; turning: true }
+        Spinner { visible: root.strip.mark === "spinner"; size: 12 }
         StatusDot { visible: root.strip.mark === "dot"; color: Theme.amber; size: 8 }
         Text {
             objectName: "stripText"
