@@ -2,7 +2,7 @@
 // XDG folder (and what a launched entry receives), the menu commands, and both renderings of the
 // entries in Qt Quick, drawn offscreen.
 #include "App/MainNavigation.h"
-#include "App/UserDefaults.h"
+#include "Platform/UserDefaults/UserDefaults.h"
 #include "Files/FileBrowserModel.h"
 #include "Files/FileCommands.h"
 #include "Files/FileMenu.h"
