@@ -113,14 +113,21 @@ Item {
             verify(!phone.isSelected)
         }
 
-        function test_anEjectedChoiceFallsBackToTheNextDriveThenToTheEmptyState() {
+        // After an eject nothing else is selected, so no other drive's Eject lands under the
+        // pointer: neither for a chosen drive nor for the first drive shown without a choice.
+        function test_anEjectedDriveLeavesNoDriveSelected_data() {
+            return [ { tag: "chosen", chosen: "drive:sdb1" }, { tag: "shown first", chosen: "" } ]
+        }
+        function test_anEjectedDriveLeavesNoDriveSelected(data) {
             twoDrives()
-            testNavigation.sidebarItem = "drive:sdb1"
+            testNavigation.sidebarItem = data.chosen
             const list = createTemporaryObject(sidebar, scene)
             const view = createTemporaryObject(pane, scene)
+            compare(view.pane.selectedDrive, "sdb1")
             TestDrives.show([{ bsdName: "sdc1", name: "TWO", access: "readOnlySystem", free: 10e9 }])
-            tryCompare(findChild(list, "driveRow_sdc1"), "isSelected", true)
-            compare(view.pane.selectedDrive, "sdc1")
+            tryCompare(view.pane, "content", "empty")
+            verify(!findChild(list, "driveRow_sdc1").isSelected)
+            compare(view.pane.selectedDrive, "")
             compare(testNavigation.sidebarItem, "drive:sdb1")
             TestDrives.show([])
             compare(view.pane.content, "empty")
