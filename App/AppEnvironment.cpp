@@ -9,6 +9,7 @@
 #include "Drives/DiskArbitrationClient.h"
 #include "Platform/DiskArbitration/UDisksConnection.h"
 #include "Platform/DiskArbitration/UDisksSession.h"
+#include "Platform/ImageCaptureCore/GPhoto2Browser.h"
 #include "Platform/ProcessInfo/DesktopActivities.h"
 #include "Platform/Workspace/UDisksNotifications.h"
 
@@ -90,6 +91,11 @@ AppEnvironment::Parts AppEnvironment::Parts::live() {
         return std::make_unique<OnboardingViewModel>(helper, fileSystem);
     };
     parts.makeUpdates = [] { return std::make_unique<UpdateController>(); };
+    parts.makePhoneBrowser = [] {
+        Platform::ImageCaptureCore::GPhoto2Browser::Options options;
+        options.trust = Platform::ImageCaptureCore::makeLockdownTrustCheck();
+        return std::make_shared<Platform::ImageCaptureCore::GPhoto2Browser>(std::move(options));
+    };
     parts.countInstall = []() -> QCoro::Task<> {
         const AppConfig &config = AppConfig::main();
         auto counting =
@@ -140,7 +146,9 @@ AppEnvironment::AppEnvironment(Parts parts, QObject *parent)
     TransferCenter::setByteCountText([](int64_t bytes) { return byteCountText(bytes); });
     if (parts_.setUpTransfers)
         parts_.setUpTransfers(*transfers_);
-    phones_ = std::make_unique<PhoneLibrary>();
+    PhoneDevice::byteCountText = [](int64_t bytes) { return byteCountText(bytes); };
+    phones_ = std::make_unique<PhoneLibrary>(parts_.makePhoneBrowser ? parts_.makePhoneBrowser()
+                                                                     : nullptr);
     workspace_ = std::make_unique<FilesWorkspace>(*drives_);
     wireTransfers();
     wireUpdatesAndRestarts();
@@ -294,7 +302,7 @@ QCoro::Task<> AppEnvironment::start() {
         co_return;
     onboarding_->reopenRequirementsIfNeeded();
     diskMonitor_->start();
-    phones_->startBrowsing();
+    phones_->start();
 }
 
 } // namespace Tarsel

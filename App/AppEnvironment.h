@@ -74,6 +74,9 @@ public:
         // Gives the centre its system services (unmount notices, activities); none leaves it as
         // it is.
         std::function<void(TransferCenter &)> setUpTransfers;
+        // The browser that finds phones and cameras; none: no phones are listed.
+        std::function<std::shared_ptr<Platform::ImageCaptureCore::ICDeviceBrowser>()>
+            makePhoneBrowser;
         // The install count, started without waiting by start().
         std::function<QCoro::Task<>()> countInstall;
         // The modal alert for a drive in use while an update prepares: true for "Try Again",

@@ -186,7 +186,7 @@ private slots:
         QTRY_VERIFY(graph.note->scanned);
         QVERIFY(graph.note->recordedBeforeScan);
         QCOMPARE(graph.counts, 1);
-        QVERIFY(graph.environment->phones().browsingStarted());
+        QVERIFY(graph.environment->phones().started());
         QVERIFY(graph.environment->onboarding().hasChecked());
     }
 
