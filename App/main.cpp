@@ -7,8 +7,10 @@
 #include "App/InstallCounter.h"
 #include "App/SingleInstance.h"
 #include "Drives/AppConfig.h"
+#include "Drives/LocalizedCompare.h"
 #include "Platform/Bundle/Bundle.h"
 #include "Platform/Workspace/Open.h"
+#include "Setup/AppLanguage.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -80,6 +82,11 @@ int main(int argc, char **argv) {
     app.setApplicationName(QStringLiteral("tarsel"));
     app.setDesktopFileName(QStringLiteral("com.tarsel.app"));
     app.setQuitOnLastWindowClosed(false);
+    // The app's language and its order of names, made here on the main thread from the system's
+    // languages: drive scans and folder listings on worker threads use them, also while the app
+    // exits, when Qt's system locale is gone.
+    AppLanguage::current();
+    LocalizedCompare::shared();
 
     // SIGTERM and SIGINT quit through the delegate, on the main thread; a signal that comes
     // before the delegate exists waits in the pipe.

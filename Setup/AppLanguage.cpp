@@ -28,7 +28,8 @@ AppLanguage::AppLanguage(QStringView localeIdentifier)
     : AppLanguage(named(localeIdentifier).value_or(all().front())) {}
 
 const QList<AppLanguage> &AppLanguage::all() {
-    static const QList<AppLanguage> languages = {
+    // Never destroyed: worker threads look languages up while the process exits.
+    static const auto *languages = new QList<AppLanguage>{
         {QStringLiteral("en"), QStringLiteral("English"), QStringLiteral("\U0001F1FA\U0001F1F8")},
         {QStringLiteral("es"), QStringLiteral("Español"), QStringLiteral("\U0001F1EA\U0001F1F8")},
         {QStringLiteral("de"), QStringLiteral("Deutsch"), QStringLiteral("\U0001F1E9\U0001F1EA")},
@@ -36,7 +37,7 @@ const QList<AppLanguage> &AppLanguage::all() {
         {QStringLiteral("pt"), QStringLiteral("Português"), QStringLiteral("\U0001F1E7\U0001F1F7")},
         {QStringLiteral("tr"), QStringLiteral("Türkçe"), QStringLiteral("\U0001F1F9\U0001F1F7")},
     };
-    return languages;
+    return *languages;
 }
 
 std::optional<AppLanguage> AppLanguage::named(QStringView localeIdentifier) {
@@ -60,7 +61,10 @@ AppLanguage AppLanguage::current() {
         if (currentForTesting)
             return *currentForTesting;
     }
-    return firstSupported(QLocale::system().uiLanguages());
+    // The system's languages are read once, on first use (the app's start, on the main thread),
+    // and kept: Qt's system locale is gone once the process exits, when a worker may still ask.
+    static const auto *system = new AppLanguage(firstSupported(QLocale::system().uiLanguages()));
+    return *system;
 }
 
 void AppLanguage::setCurrentForTesting(std::optional<AppLanguage> language) {
