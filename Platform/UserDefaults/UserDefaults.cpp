@@ -1,4 +1,4 @@
-#include "App/UserDefaults.h"
+#include "Platform/UserDefaults/UserDefaults.h"
 
 #include <QDir>
 #include <QStandardPaths>
