@@ -83,15 +83,15 @@ bool grantUserAccess(int fd, uid_t uid, gid_t gid) {
         uint32_t id;
     };
     constexpr uint32_t none = 0xFFFFFFFF;
-    const Entry entries[] = {{0x01, 7, none}, {0x02, 5, uid}, {0x04, 5, none},
-                             {0x10, 5, none}, {0x20, 0, none}};
+    const Entry entries[] = {
+        {0x01, 7, none}, {0x02, 5, uid}, {0x04, 5, none}, {0x10, 5, none}, {0x20, 0, none}};
     std::string value(4, '\0');
     value[0] = 2; // the xattr's version, little-endian
     for (const Entry &entry : entries) {
         const unsigned char bytes[8] = {
-            static_cast<unsigned char>(entry.tag), static_cast<unsigned char>(entry.tag >> 8),
-            static_cast<unsigned char>(entry.perm), static_cast<unsigned char>(entry.perm >> 8),
-            static_cast<unsigned char>(entry.id), static_cast<unsigned char>(entry.id >> 8),
+            static_cast<unsigned char>(entry.tag),      static_cast<unsigned char>(entry.tag >> 8),
+            static_cast<unsigned char>(entry.perm),     static_cast<unsigned char>(entry.perm >> 8),
+            static_cast<unsigned char>(entry.id),       static_cast<unsigned char>(entry.id >> 8),
             static_cast<unsigned char>(entry.id >> 16), static_cast<unsigned char>(entry.id >> 24)};
         value.append(reinterpret_cast<const char *>(bytes), sizeof bytes);
     }
