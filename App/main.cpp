@@ -2,11 +2,13 @@
 // AppEnvironment, shows the main window and the tray, and routes every quit through the delegate.
 #include "App/AppDelegate.h"
 #include "App/AppEnvironment.h"
+#include "App/ByteCount.h"
 #include "Platform/Bundle/Localized.h"
 #include "App/Design/Design.h"
 #include "App/InstallCounter.h"
 #include "App/SingleInstance.h"
 #include "Drives/AppConfig.h"
+#include "Files/Views/FileViews.h"
 #include "Files/Transfers/Localized.h"
 #include "Platform/Bundle/Bundle.h"
 #include "Platform/Workspace/Open.h"
@@ -31,6 +33,8 @@
 #include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(Tarsel_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Tarsel_FilesPlugin)
+Q_IMPORT_QML_PLUGIN(Tarsel_Files_ViewsPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_DrivesPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_SetupPlugin)
@@ -130,6 +134,8 @@ int main(int argc, char **argv) {
 
     QQmlApplicationEngine engine;
     Design::addImportPath(engine);
+    FileViews::byteCountText = [](qint64 bytes) { return byteCountText(bytes); };
+    installFileViews(engine);
     engine.setInitialProperties({{QStringLiteral("environment"), QVariant::fromValue(&environment)},
                                  {QStringLiteral("delegate"), QVariant::fromValue(&commands)}});
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tarsel/App/MainWindow.qml")));

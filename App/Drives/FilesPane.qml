@@ -1,11 +1,32 @@
 import QtQuick
 import Tarsel.Design
+import Tarsel.Files
+import Tarsel.Files.Views
 
-// The place of the file browser in the drives pane. The browser's list and grid views come
-// later; until then this is an empty area over the primary browser.
+// The file browser in the drives pane: the list table or the icon grid of its browser, as the
+// browser preference's view mode says.
 Item {
+    id: root
     property QtObject model     // the FileBrowserModel
     property var drive: null    // the drive map, or null for a place
     property string lockReason: ""
     property bool isShown: true
+    readonly property bool showsGrid: FilePreferences.viewMode === FilePreferences.icons
+    readonly property Item view: content.item
+
+    Loader {
+        id: content
+        objectName: "browserView"
+        anchors.fill: parent
+        anchors.topMargin: 46
+        sourceComponent: root.showsGrid ? grid : table
+    }
+    Component {
+        id: table
+        FileTableView { model: root.model }
+    }
+    Component {
+        id: grid
+        FileGridView { model: root.model }
+    }
 }

@@ -397,6 +397,7 @@ int ntfsb_complete_io(ntfsb_volume *volume, uint64_t mft, int64_t offset, int64_
         return 0;
     if (offset > INT64_MAX - length)
         return -EFBIG;
+    ntfsb_change_begins(volume);
     if (ntfsb_volume_readonly(volume))
         return -EROFS;
     ntfsb_inode_ref ref;

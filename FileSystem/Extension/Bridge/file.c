@@ -78,6 +78,7 @@ ssize_t ntfsb_file_write(ntfsb_file *file, int64_t offset, const void *buffer, s
         return -EROFS;
     if (file->mft >= 0 && file->mft < NTFSB_FIRST_USER_MFT)
         return -EPERM;
+    ntfsb_change_begins(file->volume);
     if (!file->na)
         return -ESTALE;
     if (count == 0)
@@ -157,6 +158,7 @@ ssize_t ntfsb_write(ntfsb_volume *volume, uint64_t mft, int64_t offset, const vo
     /* The system files' data is the volume's own structure ($Boot is the boot sector). */
     if (mft < NTFSB_FIRST_USER_MFT)
         return -EPERM;
+    ntfsb_change_begins(volume);
     int checked = check_range(offset, buffer, count);
     if (checked)
         return checked;
@@ -211,6 +213,7 @@ int ntfsb_truncate(ntfsb_volume *volume, uint64_t mft, int64_t size) {
         return -EROFS;
     if (mft < NTFSB_FIRST_USER_MFT)
         return -EPERM;
+    ntfsb_change_begins(volume);
     ntfsb_inode_ref ref;
     int result = ntfsb_inode_get(volume, mft, &ref);
     if (result)

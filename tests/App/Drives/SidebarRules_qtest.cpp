@@ -82,7 +82,7 @@ private slots:
         QTest::newRow("a listed drive") << Item(SidebarItem::drive("sdc1")) << twoDrives
                                         << QStringList() << Item(SidebarItem::drive("sdc1"));
         QTest::newRow("an ejected drive")
-            << Item(SidebarItem::drive("sdd1")) << twoDrives << QStringList() << first;
+            << Item(SidebarItem::drive("sdd1")) << twoDrives << QStringList() << Item();
         QTest::newRow("a place without drives")
             << Item(SidebarItem::atPlace(Place::downloads)) << std::vector<Drive>() << QStringList()
             << Item(SidebarItem::atPlace(Place::downloads));
