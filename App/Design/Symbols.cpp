@@ -76,6 +76,7 @@ constexpr Entry table[] = {
     {"restart", 0xf053},                          // restart_alt
     {"sdcard", 0xe623},                           // sd_card
     {"slider.horizontal.3", 0xe429},              // tune
+    {"sparkles", 0xe65f},                         // auto_awesome
     {"square.grid.2x2", 0xe9b0},                  // grid_view
     {"square.stack.3d.up", 0xe53b},               // layers
     {"stethoscope", 0xf109},                      // medical_services

@@ -11,6 +11,7 @@
 #include <QtQuickTest>
 
 Q_IMPORT_QML_PLUGIN(Tarsel_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Tarsel_DrivesPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_SetupPlugin)
 
 // What the tests read of the relaunches asked for.
