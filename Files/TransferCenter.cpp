@@ -334,10 +334,6 @@ void TransferCenter::volumeDidUnmount(const QString &volumePath) {
 
 // ---- file operations not yet carried out here ----
 
-QCoro::Task<> TransferCenter::transfer(QList<QUrl>, QUrl, bool) {
-    co_return;
-}
-
 QCoro::Task<> TransferCenter::moveToTrash(QList<QUrl>) {
     co_return;
 }

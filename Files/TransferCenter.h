@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Drives/Core/Expected.h"
+#include "Files/CopyAndMove.h"
 #include "Files/FileError.h"
 #include "Files/TransferJob.h"
 
@@ -135,6 +136,14 @@ public:
     // ---- file operations ----
     // Copies or moves the items into `folder` as one job; asks and reports everything itself.
     virtual QCoro::Task<> transfer(QList<QUrl> urls, QUrl folder, bool move);
+    // transfer() without waiting for it.
+    void startTransfer(const QList<QUrl> &urls, const QUrl &folder, bool move);
+    // Asks about a copy that failed its check; true for Try Again.
+    QCoro::Task<bool> reportCheckFailure(CopyEngine::CheckFailure failure,
+                                         CopyEngine::Outcome outcome, int itemsBefore, bool move,
+                                         QString destinationName);
+    // What copy and move planning looks up: the disk's unless a test sets its own.
+    CopyAndMove::Facts transferFacts = CopyAndMove::Facts::disk();
     virtual QCoro::Task<> moveToTrash(QList<QUrl> urls);
     // Asks for confirmation, then removes the items.
     virtual QCoro::Task<> deleteNow(QList<QUrl> urls);
@@ -154,6 +163,8 @@ signals:
 
 private:
     struct Asked;
+    QCoro::Task<> moveWithinVolume(CopyAndMove::Plan plan);
+    QCoro::Task<> copyWithEngine(CopyAndMove::Plan plan, bool move, bool sameVolume);
     QList<QObject *> jobObjects() const;
     void show(std::shared_ptr<Asked> asked);
     void answer(const std::shared_ptr<Asked> &asked, int value);

@@ -5,7 +5,6 @@
 #include "Helper/LaunchIdentity.h"
 #include "Helper/NTFSTool.h"
 #include "Helper/Remount.h"
-#include "Helper/UnmountResult.h"
 #include "Platform/Dispatch/Dispatch.h"
 
 namespace Tarsel::Helper {

@@ -31,7 +31,7 @@ void FileGridState::setAnchor(const QUrl &url) {
         emit anchorChanged();
 }
 
-int FileGridState::columnsFor(double width) {
+int FileGridState::columnCount(double width) {
     const int columns = int(std::floor((width - 2 * padding + spacing) / (tileWidth + spacing)));
     return columns < 2 ? 1 : columns;
 }

@@ -32,7 +32,8 @@ public:
     QUrl anchor() const { return anchor_; }
 
     // ⌊(width − 32 + spacing) ÷ (tile + spacing)⌋, at least 1.
-    Q_INVOKABLE static int columnsFor(double width);
+    static int columnCount(double width);
+    Q_INVOKABLE int columnsFor(double width) const { return columnCount(width); }
     // A click on a tile: a double click opens it; else Ctrl toggles it, Shift selects the range
     // from the anchor, a plain click selects it alone.
     Q_INVOKABLE void click(const QUrl &url, int modifiers, int clickCount);

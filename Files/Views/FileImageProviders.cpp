@@ -11,6 +11,14 @@ namespace Tarsel {
 
 namespace {
 
+// What a thumbnail that can't be made gives: one clear pixel (an error would be logged by every
+// Image); the views show the type icon for it.
+QImage noThumbnail() {
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
 // One thumbnail request, handed to the main thread, where the queue and the cache live.
 class ThumbnailResponse final : public QQuickImageResponse {
 public:
@@ -31,7 +39,7 @@ public:
         if (ticket_)
             ThumbnailQueue::shared().cancel(ticket_);
         ticket_ = 0;
-        finish(QImage(), QStringLiteral("cancelled"));
+        finish(noThumbnail(), {});
     }
 
 private:
@@ -51,9 +59,7 @@ private:
                                                        if (image)
                                                            self->finish(*image, {});
                                                        else
-                                                           self->finish(
-                                                               QImage(),
-                                                               QStringLiteral("no thumbnail"));
+                                                           self->finish(noThumbnail(), {});
                                                    });
     }
     void finish(const QImage &image, const QString &error) {

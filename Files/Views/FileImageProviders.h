@@ -1,7 +1,7 @@
 // The views' images by URL: "image://tarsel-thumbnail/<size>/<path>" (a file's thumbnail, made
 // through the thumbnail queue into FileIcons' cache, which is the one store: Images use
 // `cache: false`) and "image://tarsel-icon/<content type>" (the type icon). A thumbnail that
-// can't be made is an error, so the view keeps the type icon under it.
+// can't be made is one clear pixel, so the view keeps the type icon under it.
 #pragma once
 
 #include <QQuickAsyncImageProvider>

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import Tarsel.Design
 import Tarsel.Files
 import Tarsel.Files.Views
@@ -20,7 +20,7 @@ FocusScope {
     FileGridState {
         id: gridState
         browser: root.model
-        columns: FileGridState.columnsFor(root.width)
+        columns: columnsFor(root.width)
     }
     FileItemsModel {
         id: rows
@@ -29,20 +29,6 @@ FocusScope {
 
     activeFocusOnTab: true
     Component.onCompleted: forceActiveFocus()
-
-    // Clicks on empty space.
-    MouseArea {
-        objectName: "gridBackground"
-        anchors.fill: parent
-        acceptedButtons: Qt.LeftButton | Qt.RightButton
-        onPressed: (mouse) => {
-            root.forceActiveFocus()
-            if (mouse.button === Qt.RightButton)
-                menu.show([])
-            else
-                gridState.clickEmpty()
-        }
-    }
 
     GridView {
         id: grid
@@ -59,6 +45,26 @@ FocusScope {
         boundsBehavior: Flickable.StopAtBounds
         model: rows
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+        // Clicks on empty space, behind the tiles.
+        MouseArea {
+            objectName: "gridBackground"
+            parent: grid.contentItem
+            x: -grid.leftMargin
+            y: -grid.topMargin
+            width: Math.max(grid.contentWidth, grid.width)
+            height: Math.max(grid.contentHeight + grid.topMargin + grid.bottomMargin, grid.height)
+            z: -1
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            onPressed: (mouse) => {
+                root.forceActiveFocus()
+                if (mouse.button === Qt.RightButton)
+                    menu.show([])
+                else
+                    gridState.clickEmpty()
+            }
+        }
+
         delegate: FileTile {
             id: tileDelegate
             objectName: "tile_" + index
@@ -131,8 +137,9 @@ FocusScope {
         id: renamePrompt
         objectName: "renamePrompt"
         readonly property url renaming: root.model ? root.model.renamingURL : ""
-        readonly property string oldName: {
-            const text = renaming.toString()
+        property string oldName
+        function nameOf(url) {
+            const text = url.toString()
             return text === "" ? "" : decodeURIComponent(text.substring(text.lastIndexOf("/") + 1))
         }
         property bool answered: false
@@ -141,6 +148,7 @@ FocusScope {
         modal: true
         title: qsTranslate("Tarsel", "Rename")
         onRenamingChanged: {
+            oldName = nameOf(renaming)
             draft.text = oldName
             answered = false
             if (renaming.toString() !== "")
@@ -149,7 +157,11 @@ FocusScope {
                 close()
         }
         onOpened: { draft.forceActiveFocus(); draft.selectAll() }
-        Component.onCompleted: if (renaming.toString() !== "") open()
+        Component.onCompleted: {
+            oldName = nameOf(renaming)
+            if (renaming.toString() !== "")
+                open()
+        }
         Column {
             spacing: 10
             Label {

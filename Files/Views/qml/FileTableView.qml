@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import Tarsel.Design
 import Tarsel.Files
 import Tarsel.Files.Views
@@ -219,7 +219,7 @@ FocusScope {
                     Image {
                         objectName: "typeIcon"
                         anchors.fill: parent
-                        visible: !cell.isFolder && thumbnail.status !== Image.Ready
+                        visible: !cell.isFolder && !thumbnail.shown
                         source: cell.column === 0 && !cell.isFolder ? cell.iconSource : ""
                         sourceSize: Qt.size(36, 36)
                         fillMode: Image.PreserveAspectFit
@@ -228,8 +228,9 @@ FocusScope {
                     Image {
                         id: thumbnail
                         objectName: "thumbnail"
+                        readonly property bool shown: status === Image.Ready && implicitWidth > 1
                         anchors.fill: parent
-                        visible: status === Image.Ready
+                        visible: shown
                         source: cell.column === 0 && cell.isMedia && !cell.pooled
                                 ? FileViews.thumbnailSource(cell.url, 18) : ""
                         cache: false

@@ -20,7 +20,7 @@ Item {
     property bool writable: false
     property bool pooled: false
     readonly property bool isDropTarget: folderDrop.isTargeted
-    readonly property bool hasThumbnail: thumbnail.status === Image.Ready
+    readonly property bool hasThumbnail: thumbnail.status === Image.Ready && thumbnail.implicitWidth > 1
 
     implicitWidth: 116
     implicitHeight: stack.implicitHeight + 18
@@ -74,7 +74,7 @@ Item {
                 id: thumbnail
                 objectName: "thumbnail"
                 anchors.fill: parent
-                visible: status === Image.Ready
+                visible: tile.hasThumbnail
                 source: tile.isMedia && !tile.pooled ? FileViews.thumbnailSource(tile.url, 120) : ""
                 cache: false
                 asynchronous: true

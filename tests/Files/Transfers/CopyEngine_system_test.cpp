@@ -3,7 +3,7 @@
 #include "TreeFixture.h"
 
 #include "MountHelpers.h"
-#include "TestDrive.h"
+#include "TransferDrive.h"
 #include "TestSupport.h"
 
 #include "Files/Transfers/CopyCheck.h"

@@ -1,7 +1,7 @@
 // The transfer support on real drives and mounts: replacing by exchange on ext4 and by moving on
 // Tarsel's NTFS (read back by ntfs-3g after unmounting), a replacement a mount point refuses, and a
 // removal that meets a volume mounted inside the folder.
-#include "TestDrive.h"
+#include "TransferDrive.h"
 #include "TreeFixture.h"
 
 #include "Files/Transfers/TransferSupport.h"

@@ -47,10 +47,10 @@ QString ViewsTesting::makeFolder(const QStringList &entries) {
             dir.mkpath(entry);
             continue;
         }
-        const QString name = entry.section(u'=', 0, 0);
+        const QString name = entry.section(u'|', 0, 0);
         QFile file(dir.filePath(name));
         if (file.open(QIODevice::WriteOnly))
-            file.write(entry.section(u'=', 1).toUtf8());
+            file.write(entry.section(u'|', 1).toUtf8());
     }
     const QString path = folder->path();
     folders_.push_back(std::move(folder));

@@ -32,7 +32,7 @@ public:
     void setModifiers(int modifiers);
 
     // A new temporary folder (removed at exit) with `entries`: names, a trailing "/" for a
-    // folder; an entry "name=TEXT" gets TEXT as its contents. Its path.
+    // folder; an entry "name|TEXT" gets TEXT as its contents. Its path.
     Q_INVOKABLE QString makeFolder(const QStringList &entries);
     // Writes a PNG of `width` × `height` in `color` at `path`.
     Q_INVOKABLE void writePNG(const QString &path, int width, int height, const QColor &color);

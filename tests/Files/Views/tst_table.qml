@@ -23,6 +23,7 @@ Rectangle {
         when: windowShown
 
         function makeTable(entries, properties, shown) {
+            tryVerify(() => scene.children.length <= 1, 5000, "the last test's views are gone")
             const path = ViewsTesting.makeFolder(entries)
             const browser = ViewsTesting.browser(path, true)
             verify(ViewsTesting.waitLoaded(browser, shown === undefined ? entries.length : shown))
@@ -55,7 +56,7 @@ Rectangle {
         }
 
         function test_rowsShowTheListing() {
-            const made = makeTable(["b.txt=hello", "a/", ".hidden"], {}, 2)
+            const made = makeTable(["b.txt|hello", "a/", ".hidden"], {}, 2)
             FilePreferences.showHidden = true
             made.browser.reload()
             tryCompare(made.table.rows, "count", 3)
