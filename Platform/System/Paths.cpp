@@ -3,7 +3,8 @@
 namespace Platform {
 
 const SystemPaths &systemPaths() {
-    static const SystemPaths paths = [] {
+    // Never destroyed: programs are run from worker threads, which may outlast main.
+    static const auto *paths = new SystemPaths([] {
         const std::string standIn = std::string(standInDirectory) + "/";
         return SystemPaths{
             .diskutil = standIn + "diskutil",
@@ -17,8 +18,8 @@ const SystemPaths &systemPaths() {
             .sh = "/bin/sh",
             .open = "/usr/bin/xdg-open",
         };
-    }();
-    return paths;
+    }());
+    return *paths;
 }
 
 std::string volumesRoot() {
