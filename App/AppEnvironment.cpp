@@ -146,7 +146,6 @@ AppEnvironment::AppEnvironment(Parts parts, QObject *parent)
     TransferCenter::setByteCountText([](int64_t bytes) { return byteCountText(bytes); });
     if (parts_.setUpTransfers)
         parts_.setUpTransfers(*transfers_);
-    PhoneDevice::byteCountText = [](int64_t bytes) { return byteCountText(bytes); };
     phones_ = std::make_unique<PhoneLibrary>(parts_.makePhoneBrowser ? parts_.makePhoneBrowser()
                                                                      : nullptr);
     workspace_ = std::make_unique<FilesWorkspace>(*drives_);

@@ -23,10 +23,6 @@ using namespace std::chrono_literals;
 using Platform::Concurrency::QoS;
 using Platform::ImageCaptureCore::ICError;
 
-std::function<QString(int64_t)> PhoneDevice::byteCountText = [](int64_t bytes) {
-    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
-};
-
 // The camera's delegate: every call is handed to the main thread, where it reaches the device
 // while the device still exists and is not gone.
 class PhoneDevice::Delegate final : public Platform::ImageCaptureCore::ICCameraDeviceDelegate {
@@ -346,7 +342,7 @@ QCoro::Task<> PhoneDevice::watch(std::shared_ptr<DownloadWaiter> waiter,
             co_return;
         auto sleeping = Platform::Concurrency::sleepFor(200ms, stop);
         const bool slept = co_await sleeping;
-        if (!slept)
+        if (!slept || stop.stop_requested())
             co_return;
         if (control && control->cancelled()) {
             if (waiter->progress)

@@ -58,9 +58,6 @@ public:
     static std::shared_ptr<PhoneDevice> make(std::shared_ptr<ICCameraDevice> camera);
     ~PhoneDevice() override;
 
-    // How sizes read in the import's texts; the app hands in its own.
-    static std::function<QString(int64_t)> byteCountText;
-
     const std::shared_ptr<ICCameraDevice> &camera() const { return camera_; }
     QString id() const { return id_; }
     QString name() const { return name_; }

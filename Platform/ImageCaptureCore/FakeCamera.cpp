@@ -146,6 +146,8 @@ void FakeCamera::runDownload(FakeCameraFile &file, ICCameraFile::DownloadOptions
         completion(std::nullopt, errnoError(error));
         return;
     }
+    if (afterDownload)
+        afterDownload(options.downloadsDirectory + u'/' + done->savedName);
     completion(done, std::nullopt);
 }
 

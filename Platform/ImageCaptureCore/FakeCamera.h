@@ -98,6 +98,8 @@ public:
     std::set<QString> failDeletesOf;
     std::optional<ICError> deleteError;
     bool deleteUnlinksFiles = true;
+    // Called on the download's thread with the saved file, before the completion.
+    std::function<void(const QString &path)> afterDownload;
     // Thumbnails: data by file name (none: empty data).
     std::map<QString, QByteArray> thumbnails;
 
