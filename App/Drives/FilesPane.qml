@@ -19,7 +19,7 @@ Item {
     property QtObject workspace: null   // the files workspace
     // The read-only banner's action for a lock reason ("" turns on read and write).
     property var bannerAction: null
-    readonly property bool showsGrid: FilePreferences.viewMode === FilePreferences.icons
+    readonly property bool showsGrid: FilePreferences.mode === "icons"
     readonly property Item view: content.item
     readonly property bool searching: !!model && (model.hasSearchResults || model.query !== "")
 
