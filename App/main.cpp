@@ -8,6 +8,7 @@
 #include "App/InstallCounter.h"
 #include "App/SingleInstance.h"
 #include "Drives/AppConfig.h"
+#include "Drives/LocalizedCompare.h"
 #include "Files/Views/FileViews.h"
 #include "Files/Transfers/Localized.h"
 #include "Platform/Bundle/Bundle.h"
@@ -115,6 +116,9 @@ int main(int argc, char **argv) {
 
     // The interface language is fixed here for the whole run, before any text is looked up.
     AppLanguage::installStartUpLanguage();
+    // The order of names too, made here on the main thread: drive scans and folder listings on
+    // worker threads use it, also while the app exits, when Qt's locale is gone.
+    LocalizedCompare::shared();
     Design::install(app);
     // The copy engine's texts, looked up in the app's "Tarsel" context.
     setTranslator([](const char *english) { return localizedString(english); });

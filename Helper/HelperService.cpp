@@ -12,15 +12,16 @@ namespace Tarsel::Helper {
 namespace {
 
 const Platform::Dispatch::QueuePtr &mutationsQueue() {
-    static const auto queue = Platform::Dispatch::makeSerialQueue(
-        "com.tarsel.app.helper.mutations", Platform::Dispatch::QoS::userInitiated);
-    return queue;
+    // Never destroyed (nor the one below): a request may still run on it while the process exits.
+    static const auto *queue = new Platform::Dispatch::QueuePtr(Platform::Dispatch::makeSerialQueue(
+        "com.tarsel.app.helper.mutations", Platform::Dispatch::QoS::userInitiated));
+    return *queue;
 }
 
 const Platform::Dispatch::QueuePtr &queriesQueue() {
-    static const auto queue = Platform::Dispatch::makeConcurrentQueue(
-        "com.tarsel.app.helper.queries", Platform::Dispatch::QoS::userInitiated);
-    return queue;
+    static const auto *queue = new Platform::Dispatch::QueuePtr(Platform::Dispatch::makeConcurrentQueue(
+        "com.tarsel.app.helper.queries", Platform::Dispatch::QoS::userInitiated));
+    return *queue;
 }
 
 std::string boolText(bool value) {
