@@ -1,6 +1,6 @@
 #include "App/AppDriveListServices.h"
 
-#include "App/UserDefaults.h"
+#include "Platform/UserDefaults/UserDefaults.h"
 #include "Drives/UpdateTracking.h"
 
 #include <QVariantMap>

@@ -9,6 +9,8 @@
 #include "Drives/DiskArbitrationClient.h"
 #include "Platform/DiskArbitration/UDisksConnection.h"
 #include "Platform/DiskArbitration/UDisksSession.h"
+#include "Platform/ImageCaptureCore/GPhoto2Browser.h"
+#include "Platform/ProcessInfo/DesktopActivities.h"
 #include "Platform/Workspace/UDisksNotifications.h"
 
 #include <QApplication>
@@ -78,6 +80,10 @@ AppEnvironment::Parts AppEnvironment::Parts::live() {
     };
     parts.makeFileSystem = [] { return std::make_unique<FileSystemExtensionStatus>(); };
     parts.makeDiskMonitor = makeSystemDiskMonitor;
+    parts.setUpTransfers = [](TransferCenter &transfers) {
+        transfers.observeUnmounts(Platform::Workspace::udisksNotificationCenter());
+        transfers.setActivities(Platform::ProcessInfo::makeDesktopActivities());
+    };
     parts.makeMounts = [](HelperManager &helper) {
         return std::make_unique<MountController>(&helper);
     };
@@ -85,6 +91,11 @@ AppEnvironment::Parts AppEnvironment::Parts::live() {
         return std::make_unique<OnboardingViewModel>(helper, fileSystem);
     };
     parts.makeUpdates = [] { return std::make_unique<UpdateController>(); };
+    parts.makePhoneBrowser = [] {
+        Platform::ImageCaptureCore::GPhoto2Browser::Options options;
+        options.trust = Platform::ImageCaptureCore::makeLockdownTrustCheck();
+        return std::make_shared<Platform::ImageCaptureCore::GPhoto2Browser>(std::move(options));
+    };
     parts.countInstall = []() -> QCoro::Task<> {
         const AppConfig &config = AppConfig::main();
         auto counting =
@@ -132,7 +143,11 @@ AppEnvironment::AppEnvironment(Parts parts, QObject *parent)
     loginItem_ = std::make_unique<LoginItemController>();
     navigation_ = std::make_unique<MainNavigation>(*parts_.defaults);
     transfers_ = parts_.transfers ? parts_.transfers : &TransferCenter::shared();
-    phones_ = std::make_unique<PhoneLibrary>();
+    TransferCenter::setByteCountText([](int64_t bytes) { return byteCountText(bytes); });
+    if (parts_.setUpTransfers)
+        parts_.setUpTransfers(*transfers_);
+    phones_ = std::make_unique<PhoneLibrary>(parts_.makePhoneBrowser ? parts_.makePhoneBrowser()
+                                                                     : nullptr);
     workspace_ = std::make_unique<FilesWorkspace>(*drives_);
     wireTransfers();
     wireUpdatesAndRestarts();
@@ -286,7 +301,7 @@ QCoro::Task<> AppEnvironment::start() {
         co_return;
     onboarding_->reopenRequirementsIfNeeded();
     diskMonitor_->start();
-    phones_->startBrowsing();
+    phones_->start();
 }
 
 } // namespace Tarsel

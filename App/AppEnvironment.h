@@ -9,9 +9,8 @@
 #include "App/MainNavigation.h"
 #include "App/StandIns/Neighbours.h"
 #include "App/StandIns/OnboardingViewModel.h"
-#include "App/StandIns/TransferCenter.h"
 #include "App/UpdateController.h"
-#include "App/UserDefaults.h"
+#include "Platform/UserDefaults/UserDefaults.h"
 #include "Drives/DiskMonitor.h"
 #include "Drives/DriveListViewModel.h"
 #include "Drives/FileSystemExtensionStatus.h"
@@ -19,6 +18,7 @@
 #include "Drives/MountController.h"
 #include "Drives/Core/MountTable.h"
 #include "Drives/UpdateTracking.h"
+#include "Files/TransferCenter.h"
 #include "Phones/PhoneLibrary.h"
 #include "Platform/DiskArbitration/DiskArbitration.h"
 
@@ -71,6 +71,12 @@ public:
             makeOnboarding;
         std::function<std::unique_ptr<UpdateController>()> makeUpdates;
         TransferCenter *transfers = nullptr; // the shared centre when none
+        // Gives the centre its system services (unmount notices, activities); none leaves it as
+        // it is.
+        std::function<void(TransferCenter &)> setUpTransfers;
+        // The browser that finds phones and cameras; none: no phones are listed.
+        std::function<std::shared_ptr<Platform::ImageCaptureCore::ICDeviceBrowser>()>
+            makePhoneBrowser;
         // The install count, started without waiting by start().
         std::function<QCoro::Task<>()> countInstall;
         // The modal alert for a drive in use while an update prepares: true for "Try Again",

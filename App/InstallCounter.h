@@ -8,7 +8,7 @@
 // the count unmarked), and the key is never logged.
 #pragma once
 
-#include "App/UserDefaults.h"
+#include "Platform/UserDefaults/UserDefaults.h"
 
 #include <QByteArray>
 #include <QString>

@@ -4,7 +4,7 @@
 // ("settings.selectedTab", "navigation.driveTab"); the rest starts afresh. Main thread only.
 #pragma once
 
-#include "App/UserDefaults.h"
+#include "Platform/UserDefaults/UserDefaults.h"
 #include "Drives/Core/Drive.h"
 #include "Drives/SidebarItem.h"
 

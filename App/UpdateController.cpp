@@ -1,6 +1,6 @@
 #include "App/UpdateController.h"
 
-#include "App/UserDefaults.h"
+#include "Platform/UserDefaults/UserDefaults.h"
 #include "Drives/AppConfig.h"
 #include "Platform/Bundle/Bundle.h"
 #include "Platform/SoftwareUpdate/FeedUpdater.h"

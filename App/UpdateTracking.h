@@ -5,7 +5,7 @@
 // computer.
 #pragma once
 
-#include "App/UserDefaults.h"
+#include "Platform/UserDefaults/UserDefaults.h"
 #include "Drives/UpdateTracking.h"
 
 #include <QDateTime>

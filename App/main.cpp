@@ -2,13 +2,18 @@
 // AppEnvironment, shows the main window and the tray, and routes every quit through the delegate.
 #include "App/AppDelegate.h"
 #include "App/AppEnvironment.h"
+#include "App/ByteCount.h"
 #include "Platform/Bundle/Localized.h"
 #include "App/Design/Design.h"
 #include "App/InstallCounter.h"
 #include "App/SingleInstance.h"
 #include "Drives/AppConfig.h"
+#include "Drives/LocalizedCompare.h"
+#include "Files/Views/FileViews.h"
+#include "Files/Transfers/Localized.h"
 #include "Platform/Bundle/Bundle.h"
 #include "Platform/Workspace/Open.h"
+#include "Setup/AppLanguage.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -30,8 +35,11 @@
 #include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(Tarsel_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Tarsel_FilesPlugin)
+Q_IMPORT_QML_PLUGIN(Tarsel_Files_ViewsPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_DrivesPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Tarsel_SetupPlugin)
 
 using namespace Tarsel;
 
@@ -113,9 +121,17 @@ int main(int argc, char **argv) {
         Platform::Bundle::main().infoString("CFBundleIdentifier").value_or("com.tarsel.app");
     classifyInstall(UserDefaults::standard(), QString::fromStdString(identifier));
 
+    // The interface language is fixed here for the whole run, before any text is looked up.
+    AppLanguage::installStartUpLanguage();
+    // The order of names too, made here on the main thread: drive scans and folder listings on
+    // worker threads use it, also while the app exits, when Qt's locale is gone.
+    LocalizedCompare::shared();
     Design::install(app);
+    // The copy engine's texts, looked up in the app's "Tarsel" context.
+    setTranslator([](const char *english) { return localizedString(english); });
     AppEnvironment environment;
     AppDelegate delegate;
+    AppLanguage::setQuitHandler([&delegate] { delegate.terminate(); });
     AppCommands commands(environment, delegate);
 
     if (signalsCaught) {
@@ -129,6 +145,8 @@ int main(int argc, char **argv) {
 
     QQmlApplicationEngine engine;
     Design::addImportPath(engine);
+    FileViews::byteCountText = [](qint64 bytes) { return byteCountText(bytes); };
+    installFileViews(engine);
     engine.setInitialProperties({{QStringLiteral("environment"), QVariant::fromValue(&environment)},
                                  {QStringLiteral("delegate"), QVariant::fromValue(&commands)}});
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tarsel/App/MainWindow.qml")));

@@ -128,6 +128,9 @@ public:
     // How the views write byte counts; the app sets its own.
     ByteCountText byteCount;
 
+    // Asks the monitor for a fresh drive list at once (a drive tool's run ended).
+    void scheduleRefresh() { services_.scheduleRefresh(std::chrono::milliseconds(0)); }
+
     // Takes a new drive list and runs automatic enabling.
     void apply(std::vector<Drive> drives);
 

@@ -76,8 +76,10 @@ FileBrowserModel::~FileBrowserModel() {
 // Setters that publish only real changes.
 
 void FileBrowserModel::setFolder(QUrl folder) {
-    if (std::exchange(folder_, folder) != folder)
+    if (std::exchange(folder_, folder) != folder) {
         emit folderChanged();
+        emit crumbsChanged();
+    }
 }
 void FileBrowserModel::setLoading(bool loading) {
     if (std::exchange(isLoading_, loading) != loading)
@@ -168,6 +170,7 @@ void FileBrowserModel::open(const std::optional<Root> &root, const std::optional
     }
     root_ = root;
     emit rootChanged();
+    emit crumbsChanged();
     back_.clear();
     forward_.clear();
     emit historyChanged();
@@ -254,6 +257,47 @@ QList<FileBrowserModel::Crumb> FileBrowserModel::crumbs() const {
         crumbs.append({folderParts[i], url});
     }
     return crumbs;
+}
+
+QVariantList FileBrowserModel::crumbList() const {
+    QVariantList list;
+    for (const Crumb &crumb : crumbs())
+        list.append(QVariantMap{{QStringLiteral("title"), crumb.title},
+                                {QStringLiteral("url"), crumb.url}});
+    return list;
+}
+
+QVariantMap FileBrowserModel::rootMap() const {
+    if (!root_)
+        return {};
+    return {{QStringLiteral("id"), root_->id},
+            {QStringLiteral("title"), root_->title},
+            {QStringLiteral("url"), root_->url},
+            {QStringLiteral("symbol"), root_->symbol},
+            {QStringLiteral("driveID"), root_->driveID.value_or(QString())}};
+}
+
+QVariantMap FileBrowserModel::infoItemMap() const {
+    if (!infoItem_)
+        return {};
+    const FileItem &item = *infoItem_;
+    QVariantMap map{{QStringLiteral("url"), item.url()},
+                    {QStringLiteral("name"), item.name},
+                    {QStringLiteral("isFolder"), item.isFolder},
+                    {QStringLiteral("kind"), item.kind},
+                    {QStringLiteral("contentType"), item.contentType}};
+    if (item.size)
+        map.insert(QStringLiteral("size"), *item.size);
+    if (item.modified)
+        map.insert(QStringLiteral("modified"), *item.modified);
+    if (item.created)
+        map.insert(QStringLiteral("created"), *item.created);
+    return map;
+}
+
+void FileBrowserModel::sortBy(const QString &key, bool ascending) {
+    if (auto sortKey = fileSortKey(key))
+        setSort({*sortKey, ascending});
 }
 
 QString FileBrowserModel::lastFolderKey(const QString &rootID) {

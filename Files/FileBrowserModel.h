@@ -14,6 +14,8 @@
 #include <QString>
 #include <QUrl>
 #include <QUuid>
+#include <QVariantList>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -38,6 +40,20 @@ class FileBrowserModel : public QObject {
     Q_PROPERTY(int folderCount READ folderCount NOTIFY folderCountChanged)
     Q_PROPERTY(bool canGoUp READ canGoUp NOTIFY folderChanged)
     Q_PROPERTY(bool canPaste READ canPaste NOTIFY canPasteChanged)
+    // What the views read besides: the root as a map (id, title, url, symbol, driveID; empty
+    // without one), the sort, the selection as a list, the history, the crumbs and Get Info's item.
+    Q_PROPERTY(QVariantMap root READ rootMap NOTIFY rootChanged)
+    Q_PROPERTY(QString sortKey READ sortKeyName NOTIFY sortChanged)
+    Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY sortChanged)
+    Q_PROPERTY(QList<QUrl> selection READ selectionList WRITE setSelectionList NOTIFY
+                   selectionChanged)
+    Q_PROPERTY(int selectionCount READ selectionCount NOTIFY selectionChanged)
+    Q_PROPERTY(int displayedCount READ displayedCount NOTIFY displayedChanged)
+    Q_PROPERTY(bool hasSearchResults READ hasSearchResults NOTIFY displayedChanged)
+    Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY historyChanged)
+    Q_PROPERTY(bool canGoForward READ canGoForward NOTIFY historyChanged)
+    Q_PROPERTY(QVariantList crumbs READ crumbList NOTIFY crumbsChanged)
+    Q_PROPERTY(QVariantMap infoItem READ infoItemMap NOTIFY infoItemChanged)
 public:
     struct Root {
         QString id;    // "drive:<key>" or "place:<name>"; suffix of the last-folder key
@@ -108,13 +124,13 @@ public:
     // Navigation.
     void open(const std::optional<Root> &root, const std::optional<QUrl> &folder = std::nullopt,
               const QList<QUrl> &selecting = {});
-    void go(QUrl folder, QList<QUrl> selecting = {});
-    void goBack();
-    void goForward();
+    Q_INVOKABLE void go(QUrl folder, QList<QUrl> selecting = {});
+    Q_INVOKABLE void goBack();
+    Q_INVOKABLE void goForward();
     bool canGoUp() const;
-    void goUp();
+    Q_INVOKABLE void goUp();
     QList<Crumb> crumbs() const;
-    void reload();
+    Q_INVOKABLE void reload();
     void rememberFolder();
     static QString lastFolderKey(const QString &rootID);
     // The Where text: the item's parent folder below the root, " › " between the names; the
@@ -131,32 +147,61 @@ public:
 
     // The selection.
     QList<FileItem> selectedItems() const;
-    QList<QUrl> selectedURLs() const;
-    void selectAll();
-    qint64 selectedSize() const;
+    Q_INVOKABLE QList<QUrl> selectedURLs() const;
+    Q_INVOKABLE void selectAll();
+    Q_INVOKABLE qint64 selectedSize() const;
 
     // Opening, Quick Look, the file manager, the clipboard.
-    void openSelection();
-    void toggleQuickLook();
+    Q_INVOKABLE void openSelection();
+    Q_INVOKABLE void toggleQuickLook();
     void showInMediaViewer(const FileItem &item);
-    void showInFinder();
-    void copyPaths();
-    void copySelection();
+    Q_INVOKABLE void showInFinder();
+    Q_INVOKABLE void copyPaths();
+    Q_INVOKABLE void copySelection();
 
     // File operations, carried out by the transfer centre.
     bool canPaste() const;
-    void paste(bool move);
+    Q_INVOKABLE void paste(bool move);
     void drop(const QList<QUrl> &urls, const std::optional<QUrl> &into, bool move);
-    void moveSelectionToTrash();
-    void deleteSelectionNow();
-    void duplicateSelection();
-    void compressSelection();
-    void newFolder();
-    void beginRename();
+    Q_INVOKABLE void moveSelectionToTrash();
+    Q_INVOKABLE void deleteSelectionNow();
+    Q_INVOKABLE void duplicateSelection();
+    Q_INVOKABLE void compressSelection();
+    Q_INVOKABLE void newFolder();
+    Q_INVOKABLE void beginRename();
     // The error text on failure (also told in a prompt); nothing on success.
     std::optional<QString> rename(const QUrl &url, const QString &name);
-    void showInfo();
+    Q_INVOKABLE void showInfo();
     static QList<QUrl> pasteboardFileURLs();
+
+    // For QML.
+    QVariantMap rootMap() const;
+    QString sortKeyName() const { return rawValue(sort_.key); }
+    bool sortAscending() const { return sort_.ascending; }
+    // Sorts by the key's raw value; an unknown key is ignored.
+    Q_INVOKABLE void sortBy(const QString &key, bool ascending);
+    QList<QUrl> selectionList() const { return QList<QUrl>(selection_.begin(), selection_.end()); }
+    void setSelectionList(const QList<QUrl> &urls) {
+        setSelection(QSet<QUrl>(urls.begin(), urls.end()));
+    }
+    int selectionCount() const { return int(selection_.size()); }
+    Q_INVOKABLE bool isSelected(const QUrl &url) const { return selection_.contains(url); }
+    int displayedCount() const { return int(displayed_.size()); }
+    bool hasSearchResults() const { return searchResults_.has_value(); }
+    bool canGoBack() const { return !back_.isEmpty(); }
+    bool canGoForward() const { return !forward_.isEmpty(); }
+    QVariantList crumbList() const;
+    QVariantMap infoItemMap() const;
+    Q_INVOKABLE void clearInfoItem() { setInfoItem(std::nullopt); }
+    Q_INVOKABLE QString locationTextOf(const QUrl &url) const { return locationText(url); }
+    // rename(): the error text, empty on success.
+    Q_INVOKABLE QString renameItem(const QUrl &url, const QString &name) {
+        return rename(url, name).value_or(QString());
+    }
+    // drop() into `into`, or the shown folder when it is empty.
+    Q_INVOKABLE void dropURLs(const QList<QUrl> &urls, const QUrl &into, bool move) {
+        drop(urls, into.isEmpty() ? std::nullopt : std::optional<QUrl>(into), move);
+    }
     static void openFile(const QUrl &file, const Application &application);
 
 signals:
@@ -176,6 +221,7 @@ signals:
     void folderCountChanged();
     void canPasteChanged();
     void historyChanged();
+    void crumbsChanged();
 
 private:
     void setFolder(QUrl folder);

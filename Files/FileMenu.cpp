@@ -277,15 +277,30 @@ std::optional<QKeySequence> FileMenu::keySequence(const QString &shortcut) {
     return sequence;
 }
 
+namespace {
+
+// Calls a method of the Menu by name; a call the menu doesn't take is a programming error, told.
+template <typename... Arguments>
+bool callMenu(QObject *menu, const char *method, Arguments... arguments) {
+    const bool called = QMetaObject::invokeMethod(menu, method, arguments...);
+    if (!called)
+        qWarning("FileMenu: %s has no usable %s", menu->metaObject()->className(), method);
+    return called;
+}
+
+} // namespace
+
 void FileMenu::fill(QObject *menu, const QList<Entry> &entries, bool showsShortcuts) {
     QQmlEngine *engine = qmlEngine(menu);
-    if (!engine)
+    if (!engine) {
+        qWarning("FileMenu: the menu to fill was not made by a QML engine");
         return;
-    int count = menu->property("count").toInt();
+    }
+    const int count = menu->property("count").toInt();
     for (int index = count - 1; index >= 0; --index) {
         QQuickItem *item = nullptr;
-        QMetaObject::invokeMethod(menu, "takeItem", Q_RETURN_ARG(QQuickItem *, item),
-                                  Q_ARG(int, index));
+        if (!callMenu(menu, "takeItem", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index)))
+            return;
         if (item)
             item->deleteLater();
     }
@@ -293,15 +308,17 @@ void FileMenu::fill(QObject *menu, const QList<Entry> &entries, bool showsShortc
     for (const Entry &entry : entries) {
         switch (entry.type) {
         case Entry::Type::separator: {
-            QObject *separator = create(components.separator, menu);
-            QMetaObject::invokeMethod(menu, "addItem",
-                                      Q_ARG(QQuickItem *, qobject_cast<QQuickItem *>(separator)));
+            auto *separator = qobject_cast<QQuickItem *>(create(components.separator, menu));
+            if (!separator || !callMenu(menu, "addItem", Q_ARG(QQuickItem *, separator)))
+                return;
             break;
         }
         case Entry::Type::action: {
-            QObject *item = create(components.item, menu);
-            if (!item)
-                break;
+            auto *item = qobject_cast<QQuickItem *>(create(components.item, menu));
+            if (!item) {
+                qWarning("FileMenu: can't make a menu item");
+                return;
+            }
             item->setProperty("text", entry.title);
             item->setProperty("enabled", entry.enabled);
             item->setProperty("destructive", entry.destructive);
@@ -310,21 +327,24 @@ void FileMenu::fill(QObject *menu, const QList<Entry> &entries, bool showsShortc
                     item->setProperty("shortcutText", sequence->toString(QKeySequence::NativeText));
             auto *target = new ClosureTarget(entry.run, item);
             item->setProperty("target", QVariant::fromValue<QObject *>(target));
-            QMetaObject::invokeMethod(menu, "addItem",
-                                      Q_ARG(QQuickItem *, qobject_cast<QQuickItem *>(item)));
+            if (!callMenu(menu, "addItem", Q_ARG(QQuickItem *, item)))
+                return;
             break;
         }
         case Entry::Type::submenu: {
             QObject *submenu = create(components.menu, menu);
-            if (!submenu)
-                break;
+            if (!submenu) {
+                qWarning("FileMenu: can't make a submenu");
+                return;
+            }
             submenu->setProperty("title", entry.title);
             fill(submenu, entry.entries, showsShortcuts);
-            QMetaObject::invokeMethod(menu, "addMenu", QGenericArgument("QQuickMenu*", &submenu));
+            if (!callMenu(menu, "addMenu", QGenericArgument("QQuickMenu*", &submenu)))
+                return;
             const int last = menu->property("count").toInt() - 1;
             QQuickItem *holder = nullptr;
-            QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, holder),
-                                      Q_ARG(int, last));
+            if (!callMenu(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, holder), Q_ARG(int, last)))
+                return;
             if (holder)
                 holder->setEnabled(!entry.entries.isEmpty());
             break;

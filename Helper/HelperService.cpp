@@ -5,7 +5,6 @@
 #include "Helper/LaunchIdentity.h"
 #include "Helper/NTFSTool.h"
 #include "Helper/Remount.h"
-#include "Helper/UnmountResult.h"
 #include "Platform/Dispatch/Dispatch.h"
 
 namespace Tarsel::Helper {
@@ -13,9 +12,10 @@ namespace Tarsel::Helper {
 namespace {
 
 const Platform::Dispatch::QueuePtr &mutationsQueue() {
-    static const auto queue = Platform::Dispatch::makeSerialQueue(
-        "com.tarsel.app.helper.mutations", Platform::Dispatch::QoS::userInitiated);
-    return queue;
+    // Never destroyed (nor the one below): a request may still run on it while the process exits.
+    static const auto *queue = new Platform::Dispatch::QueuePtr(Platform::Dispatch::makeSerialQueue(
+        "com.tarsel.app.helper.mutations", Platform::Dispatch::QoS::userInitiated));
+    return *queue;
 }
 
 // Where requests wait for the authority's answer, which may take as long as a user needs to
@@ -27,9 +27,9 @@ const Platform::Dispatch::QueuePtr &authorizationQueue() {
 }
 
 const Platform::Dispatch::QueuePtr &queriesQueue() {
-    static const auto queue = Platform::Dispatch::makeConcurrentQueue(
-        "com.tarsel.app.helper.queries", Platform::Dispatch::QoS::userInitiated);
-    return queue;
+    static const auto *queue = new Platform::Dispatch::QueuePtr(Platform::Dispatch::makeConcurrentQueue(
+        "com.tarsel.app.helper.queries", Platform::Dispatch::QoS::userInitiated));
+    return *queue;
 }
 
 std::string boolText(bool value) {

@@ -1,7 +1,9 @@
-// The phones and cameras plugged in, in the order they came. Owns its devices. Main thread only.
+// The phones and cameras plugged in, in the order they came, as the device browser reports them.
+// Owns its devices. Main thread only.
 #pragma once
 
 #include "Phones/PhoneDevice.h"
+#include "Platform/ImageCaptureCore/ImageCaptureCore.h"
 
 #include <QList>
 #include <QObject>
@@ -16,29 +18,36 @@ class PhoneLibrary : public QObject {
     Q_PROPERTY(QList<QObject *> devices READ deviceObjects NOTIFY devicesChanged)
 
 public:
-    using QObject::QObject;
+    // `browser` finds the devices; none: the library stays empty.
+    explicit PhoneLibrary(
+        std::shared_ptr<Platform::ImageCaptureCore::ICDeviceBrowser> browser = nullptr,
+        QObject *parent = nullptr);
     ~PhoneLibrary() override;
 
-    const std::vector<std::unique_ptr<PhoneDevice>> &devices() const { return devices_; }
+    const std::vector<std::shared_ptr<PhoneDevice>> &devices() const { return devices_; }
     QList<QObject *> deviceObjects() const;
     // The first device with that id; nullptr when none has it.
     Q_INVOKABLE Tarsel::PhoneDevice *device(const QString &withID) const;
+    std::shared_ptr<PhoneDevice> sharedDevice(const QString &withID) const;
 
-    // Adds a device at the end and returns it; an id already listed returns that device.
-    PhoneDevice *add(const QString &id, const QString &name, PhoneDevice::Kind kind);
-    void remove(const QString &id);
+    // Once: clears the preview cache, then starts the browser for local cameras.
+    void start();
+    bool started() const { return started_; }
 
-    // Starts looking for phones and cameras. The device browser is not built yet, so the library
-    // stays empty; the flag is for tests.
-    void startBrowsing() { browsingStarted_ = true; }
-    bool browsingStarted() const { return browsingStarted_; }
+    // A camera the browser reported; anything else, or a camera already listed, changes nothing.
+    void addDevice(const std::shared_ptr<Platform::ImageCaptureCore::ICDevice> &device);
+    // Drops every device of that camera.
+    void removeDevice(const std::shared_ptr<Platform::ImageCaptureCore::ICDevice> &device);
 
 signals:
     void devicesChanged();
 
 private:
-    std::vector<std::unique_ptr<PhoneDevice>> devices_;
-    bool browsingStarted_ = false;
+    class BrowserDelegate;
+    std::shared_ptr<Platform::ImageCaptureCore::ICDeviceBrowser> browser_;
+    std::shared_ptr<BrowserDelegate> delegate_;
+    std::vector<std::shared_ptr<PhoneDevice>> devices_;
+    bool started_ = false;
 };
 
 } // namespace Tarsel

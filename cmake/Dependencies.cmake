@@ -17,7 +17,7 @@ pkg_check_modules(GIO REQUIRED IMPORTED_TARGET GLOBAL gio-2.0 gio-unix-2.0)
 # shared core, the helper, the file-system programs and the tool) are checked at the end of the
 # configure step (cmake/QtFree.cmake).
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Concurrent Gui Widgets Network DBus Test
-  Qml Quick QuickControls2 QuickTest)
+  Qml Quick QuickControls2 QuickTest LinguistTools Xml)
 find_package(QCoro6 REQUIRED COMPONENTS Core Network)
 # The wordmark's font, fetched by scripts/bootstrap; the build goes on without it.
 set(TARSEL_FONT_CACHE /var/cache/tarsel/space-grotesk CACHE PATH "Where scripts/bootstrap puts Space Grotesk")

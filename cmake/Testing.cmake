@@ -45,22 +45,27 @@ function(tarsel_test name)
   endif()
 endfunction()
 
-# tarsel_tests_per_file(PREFIX LIBRARIES ...): one test program per *_test.cpp of the calling
-# folder, named PREFIX_<file>; *_system_test.cpp get the system label, the others unit.
+# tarsel_tests_per_file(PREFIX [SYSTEM_LOCK LOCK] LIBRARIES ...): one test program per *_test.cpp
+# of the calling folder, named PREFIX_<file>; *_system_test.cpp get the system label (and the
+# resource lock SYSTEM_LOCK, when given), the others unit.
 # PREFIX_SYSTEM_TESTS in the caller lists the system test targets (for add_dependencies).
 function(tarsel_tests_per_file prefix)
-  cmake_parse_arguments(T "" "" "LIBRARIES" ${ARGN})
+  cmake_parse_arguments(T "" "SYSTEM_LOCK" "LIBRARIES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   set(system_targets)
   foreach(src IN LISTS sources)
     get_filename_component(name ${src} NAME_WE)
+    set(lock)
     if(name MATCHES "_system_test$")
       set(label system)
       list(APPEND system_targets ${prefix}_${name})
+      if(T_SYSTEM_LOCK)
+        set(lock RESOURCE_LOCK ${T_SYSTEM_LOCK})
+      endif()
     else()
       set(label unit)
     endif()
-    tarsel_test(${prefix}_${name} LABEL ${label} SOURCES ${src} LIBRARIES ${T_LIBRARIES})
+    tarsel_test(${prefix}_${name} LABEL ${label} SOURCES ${src} LIBRARIES ${T_LIBRARIES} ${lock})
   endforeach()
   set(${prefix}_SYSTEM_TESTS ${system_targets} PARENT_SCOPE)
 endfunction()

@@ -3,7 +3,8 @@ import QtQuick.Shapes
 import Tarsel.Design
 
 // Work of unknown length: a fading orange segment sweeps along a track every 1.2 seconds, in step
-// with every other bar (the phase follows the clock). With reduce motion on it stands still.
+// with every other bar (the phase follows the clock). With reduce motion on, and while its window is
+// hidden or minimised, it stands still.
 Item {
     id: root
 
@@ -14,6 +15,8 @@ Item {
     readonly property real segmentWidth: 0.4 * width
     readonly property real segmentX: phase * (width + segmentWidth) - segmentWidth
     readonly property bool ticking: frames.running
+    readonly property bool onScreen: visible && Window.visibility !== Window.Hidden
+                                     && Window.visibility !== Window.Minimized
 
     implicitWidth: 200
     implicitHeight: 4
@@ -30,7 +33,7 @@ Item {
 
     FrameAnimation {
         id: frames
-        running: root.visible && !Motion.reduceMotion
+        running: root.onScreen && !Motion.reduceMotion
         onTriggered: root.updatePhase()
     }
 

@@ -9,6 +9,7 @@ Item {
     property font font: Theme.heroFont
     property real tracking: -0.6
     property color color: Theme.text
+    property int horizontalAlignment: Text.AlignLeft
 
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight
@@ -23,6 +24,7 @@ Item {
         font: Theme.tracked(root.font, root.tracking)
         color: root.color
         wrapMode: Text.WordWrap
+        horizontalAlignment: root.horizontalAlignment
         Accessible.ignored: true
     }
 }

@@ -1,28 +1,35 @@
 import QtQuick
 import Tarsel.Design
 
-// A glowing dot that breathes: it fades to 20 % and back every 1.6 seconds. With reduce motion on
-// when it is first shown, it stays still at full opacity.
+// A glowing dot that breathes: it fades to 20 % and back every 1.6 seconds, three times each
+// time it is shown or changes colour, then rests at full opacity so an idle window draws no
+// frames. It rests too while its window is hidden or minimised, and while reduce motion is on.
 StatusDot {
     id: root
 
-    property bool dimmed: false
+    readonly property bool onScreen: visible && Window.visibility !== Window.Hidden
+                                     && Window.visibility !== Window.Minimized
+    readonly property bool mayBreathe: onScreen && !Motion.reduceMotion
+    readonly property bool breathing: breath.running
 
     glow: true
 
-    function startBreathing() {
-        if (dimmed || !visible || Motion.reduceMotion)
+    function breathe() {
+        if (!mayBreathe) {
+            breath.stop()
+            opacity = 1
             return
-        dimmed = true
-        breath.start()
+        }
+        breath.restart()
     }
 
-    Component.onCompleted: startBreathing()
-    onVisibleChanged: startBreathing()
+    Component.onCompleted: breathe()
+    onMayBreatheChanged: breathe()
+    onColorChanged: if (mayBreathe) breathe()
 
     SequentialAnimation {
         id: breath
-        loops: Animation.Infinite
+        loops: 3
         ThemeAnimation { target: root; property: "opacity"; to: 0.2; token: Theme.easeInOut(0.8) }
         ThemeAnimation { target: root; property: "opacity"; to: 1; token: Theme.easeInOut(0.8) }
     }

@@ -2,29 +2,22 @@ import QtQuick
 import QtQuick.Shapes
 import Tarsel.Design
 
-// An activity ring: an orange arc turning once every 0.9 seconds over a faint circle. With reduce
-// motion on when it is first shown, the arc stands still.
+// An activity ring: an orange arc turning once every 0.9 seconds over a faint circle. It turns only
+// while it is shown in a window on screen (not hidden, not minimised); with reduce motion on, the
+// arc stands still.
 Item {
     id: root
 
     property real size: 20
-    property bool turning: false
+    readonly property bool turning: spin.running
+    readonly property bool onScreen: visible && Window.visibility !== Window.Hidden
+                                     && Window.visibility !== Window.Minimized
 
     implicitWidth: size
     implicitHeight: size
 
     Accessible.role: Accessible.ProgressBar
     Accessible.name: qsTranslate("Tarsel", "Working")
-
-    function startTurning() {
-        if (turning || !visible || Motion.reduceMotion)
-            return
-        turning = true
-        spin.start()
-    }
-
-    Component.onCompleted: startTurning()
-    onVisibleChanged: startTurning()
 
     Shape {
         anchors.fill: parent
@@ -73,5 +66,6 @@ Item {
         to: 360
         duration: 900
         loops: Animation.Infinite
+        running: root.onScreen && !Motion.reduceMotion
     }
 }

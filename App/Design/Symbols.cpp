@@ -29,8 +29,10 @@ constexpr Entry table[] = {
     {"checkmark.circle.fill", 0xe86c},            // check_circle
     {"checkmark.shield", 0xe8e8},                 // verified_user
     {"checkmark.square.fill", 0xe834},            // check_box
+    {"chevron.down", 0xe5cf},                     // expand_more
     {"chevron.left", 0xe5cb},                     // chevron_left
     {"chevron.right", 0xe5cc},                    // chevron_right
+    {"chevron.up", 0xe5ce},                       // expand_less
     {"chevron.up.chevron.down", 0xe5d7},          // unfold_more
     {"cursorarrow", 0xe323},                      // mouse
     {"doc", 0xe873},                              // description
@@ -74,6 +76,7 @@ constexpr Entry table[] = {
     {"restart", 0xf053},                          // restart_alt
     {"sdcard", 0xe623},                           // sd_card
     {"slider.horizontal.3", 0xe429},              // tune
+    {"sparkles", 0xe65f},                         // auto_awesome
     {"square.grid.2x2", 0xe9b0},                  // grid_view
     {"square.stack.3d.up", 0xe53b},               // layers
     {"stethoscope", 0xf109},                      // medical_services

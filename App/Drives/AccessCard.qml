@@ -9,7 +9,16 @@ Card {
     property var drives            // the DriveListViewModel
     property string bsdName
     property string lockReason: "" // a lock reason's case name, or empty
-    readonly property var drive: { drives.revision; return drives.driveMap(bsdName) }
+    // The drive as last listed: a view that outlives its drive for a moment (an eject) keeps
+    // showing it rather than reading fields of nothing.
+    readonly property var drive: {
+        drives.revision
+        const listed = drives.driveMap(bsdName)
+        if (listed.bsdName !== undefined)
+            lastListed.drive = listed
+        return lastListed.drive || listed
+    }
+    readonly property var lastListed: ({})
     readonly property bool readWrite: drive.displayedAccess === "readWrite"
     readonly property string line: { drives.revision; return drives.accessLine(bsdName, lockReason) }
 

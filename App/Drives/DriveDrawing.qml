@@ -6,7 +6,9 @@ import Tarsel.Design
 // lines and a pulsing orange light, a plug at its left, and a dashed cable whose dashes run
 // towards the plug. Drawn in a 340 × 150 design space scaled to `drawingWidth`. Every drawing
 // moves with the wall clock, so all of them on screen are in step; with reduce motion it stands
-// still at t = 0. Decorative: no input, not in the accessibility tree.
+// still at t = 0. It moves for `playsFor` seconds each time it comes on screen, then rests where it
+// is, so an idle window draws no frames; it rests too while its window is hidden or minimised.
+// Decorative: no input, not in the accessibility tree.
 Item {
     id: root
 
@@ -32,16 +34,33 @@ Item {
     enabled: false
     Accessible.ignored: true
 
-    function tick() { t = Motion.reduceMotion ? 0 : now() }
+    // Seven breaths of the light and eight runs of the dashes.
+    property real playsFor: 11.2
+    readonly property bool onScreen: visible && Window.visibility !== Window.Hidden
+                                     && Window.visibility !== Window.Minimized
+    readonly property bool moving: clock.running
+    property real playingSince: 0
+    property bool played: false
+
+    function tick() {
+        t = Motion.reduceMotion ? 0 : now()
+        if (clock.running && t - playingSince >= playsFor)
+            played = true
+    }
     Component.onCompleted: tick()
+    onOnScreenChanged: if (onScreen) played = false
 
     Timer {
         id: clock
         interval: 33
         repeat: true
-        running: root.visible && !Motion.reduceMotion
+        running: root.onScreen && !Motion.reduceMotion && !root.played
         onTriggered: root.tick()
-        onRunningChanged: root.tick()
+        onRunningChanged: {
+            if (running)
+                root.playingSince = root.now()
+            root.tick()
+        }
     }
 
     Item {

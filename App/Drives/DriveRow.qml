@@ -16,7 +16,16 @@ Item {
     property bool isSelected: false
     property var select: null
     property SelectionNamespace namespace: null
-    readonly property var drive: { drives.revision; return drives.driveMap(bsdName) }
+    // The drive as last listed: a view that outlives its drive for a moment (an eject) keeps
+    // showing it rather than reading fields of nothing.
+    readonly property var drive: {
+        drives.revision
+        const listed = drives.driveMap(bsdName)
+        if (listed.bsdName !== undefined)
+            lastListed.drive = listed
+        return lastListed.drive || listed
+    }
+    readonly property var lastListed: ({})
     readonly property bool isHovering: hover.hovered
     readonly property string accessory: { drives.revision; return drives.rowAccessory(bsdName, isHovering) }
 

@@ -126,6 +126,15 @@ void DrivesPaneModel::update() {
         navigation_ ? SidebarItem::fromKey(navigation_->property("sidebarItem").toString())
                     : std::nullopt;
 
+    // The drive shown without a choice (the first one) that leaves the list becomes the choice,
+    // so the pane goes to no drive rather than to the next one.
+    if (!chosen && navigation_ && effective_ && effective_->kind == SidebarItem::Kind::drive &&
+        !Tarsel::selectedDrive(effective_, drives)) {
+        const QString gone = effective_->key();
+        effective_.reset();
+        navigation_->setProperty("sidebarItem", gone); // updates again
+        return;
+    }
     effective_ = effectiveSidebarItem(chosen, drives, deviceIDs);
     selected_ = Tarsel::selectedDrive(effective_, drives);
     lockReason_ =

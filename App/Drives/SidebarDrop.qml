@@ -1,18 +1,16 @@
 import QtQuick
 import Tarsel.Design
+import Tarsel.Files.Views
 
-// The drop target over a sidebar row: while files are dragged over it, an accent fill with an
-// accent border. It only shows the target; dropping copies nothing yet.
-DropArea {
+// The drop target over a sidebar row: files dropped on it are copied or moved into its folder
+// (a FolderDrop); while a drag it can take hovers, an accent fill with an accent border.
+FolderDrop {
     id: root
 
     property url destination
-    property bool writable: false
-    readonly property bool isTargeted: containsDrag
 
-    anchors.fill: parent
+    folder: destination
     enabled: destination.toString() !== ""
-    keys: ["text/uri-list"]
 
     ContinuousRectangle {
         objectName: "dropHighlight"

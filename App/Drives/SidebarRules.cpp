@@ -25,9 +25,11 @@ std::optional<SidebarItem> effectiveSidebarItem(const std::optional<SidebarItem>
         case SidebarItem::Kind::place:
             return chosen;
         case SidebarItem::Kind::drive:
+            // A drive that left the list (ejected, unplugged) leaves nothing chosen in its place,
+            // so no other drive's Eject button lands under the pointer.
             if (listed(drives, chosen->name))
                 return chosen;
-            break;
+            return std::nullopt;
         case SidebarItem::Kind::device:
             if (deviceIDs.contains(chosen->name))
                 return chosen;

@@ -20,8 +20,9 @@
 
 namespace Tarsel {
 
-// A place is kept; a drive or a phone still listed is kept; anything else falls back to the first
-// drive, or to none without drives. The choice itself is never changed.
+// A place is kept; a drive or a phone still listed is kept; a chosen drive no longer listed gives
+// none; anything else falls back to the first drive, or to none without drives. The choice itself
+// is never changed.
 std::optional<SidebarItem> effectiveSidebarItem(const std::optional<SidebarItem> &chosen,
                                                 const std::vector<Drive> &drives,
                                                 const QStringList &deviceIDs);

@@ -3,7 +3,7 @@
 // reason is made of. The requirements here are the extension status and the helper's restart.
 #pragma once
 
-#include "App/UserDefaults.h"
+#include "Platform/UserDefaults/UserDefaults.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

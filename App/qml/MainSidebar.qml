@@ -16,18 +16,12 @@ Rectangle {
 
     color: Theme.panel
 
-    Item {
+    SidebarHeader {
         id: header
         objectName: "sidebarHeader"
         width: parent.width
-        height: 2 * root.titlebarCenter
-        Row {
-            x: root.trafficLightsTrailing + 18
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
-            AppIconImage { size: 24 }
-            Wordmark { size: 16; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
-        }
+        titlebarCenter: root.titlebarCenter
+        trafficLightsTrailing: root.trafficLightsTrailing
     }
     Item {
         y: header.height

@@ -325,6 +325,17 @@ HelperWireCoding<MountResult>::decode(const json &value, const std::string &path
     return decoded(o, std::move(result));
 }
 
+json HelperWireCoding<UnmountResult>::encode(const UnmountResult &r) {
+    return {{"unmounted", r.unmounted}};
+}
+
+Expected<UnmountResult, HelperDecodingError>
+HelperWireCoding<UnmountResult>::decode(const json &value, const std::string &path) {
+    HelperWireObject o(value, path);
+    UnmountResult result{o.boolean("unmounted")};
+    return decoded(o, std::move(result));
+}
+
 json HelperWireCoding<ToolResult>::encode(const ToolResult &r) {
     return {{"exitCode", r.exitCode}, {"output", r.output}};
 }

@@ -1,5 +1,5 @@
 // One action of a file menu: its title, its shortcut shown (not registered) and, when chosen,
-// its closure (a ClosureTarget the filler sets).
+// its closure (a ClosureTarget the filler sets). Titles hold file, folder and app names: plain text.
 import QtQuick
 import QtQuick.Controls
 
@@ -19,6 +19,7 @@ MenuItem {
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             text: item.text
+            textFormat: Text.PlainText
             font: item.font
             color: item.destructive ? "#FF453A" : item.palette.windowText
             opacity: item.enabled ? 1 : 0.45
@@ -28,6 +29,7 @@ MenuItem {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             text: item.shortcutText
+            textFormat: Text.PlainText
             font: item.font
             color: item.palette.windowText
             opacity: 0.55

@@ -58,13 +58,16 @@ struct Nothing {};
 template <class R> using Stored = std::conditional_t<std::is_void_v<R>, Nothing, R>;
 } // namespace detail
 
-// Runs `work()` on Dispatch's global queue of `qos` and resumes the awaiting coroutine on its own
-// thread with the result. `work` must not throw; it keeps running to its end even when nobody
-// awaits it any more. The result type must be copyable.
-template <class F> auto runDetached(QoS qos, F work) -> QCoro::Task<std::invoke_result_t<F &>> {
+// Runs `work()` on `queue` and resumes the awaiting coroutine on its own thread with the result.
+// `work` must not throw; it keeps running to its end even when nobody awaits it any more. The
+// result type must be copyable. Long work that waits for other work on the global queues (a copy
+// whose checks read on them) runs on a queue of its own, so it never holds a global worker.
+template <class F>
+auto runDetached(Platform::Dispatch::QueuePtr queue, F work)
+    -> QCoro::Task<std::invoke_result_t<F &>> {
     using R = std::invoke_result_t<F &>;
     auto gate = ContinuationGate<detail::Stored<R>>::make();
-    Platform::Dispatch::globalQueue(qos)->async([gate, work = std::move(work)]() mutable {
+    queue->async([gate, work = std::move(work)]() mutable {
         if constexpr (std::is_void_v<R>) {
             work();
             gate->complete(detail::Nothing{});
@@ -79,6 +82,11 @@ template <class F> auto runDetached(QoS qos, F work) -> QCoro::Task<std::invoke_
         R value = co_await outcome;
         co_return value;
     }
+}
+
+// The same on Dispatch's global queue of `qos`.
+template <class F> auto runDetached(QoS qos, F work) -> QCoro::Task<std::invoke_result_t<F &>> {
+    return runDetached(Platform::Dispatch::globalQueue(qos), std::move(work));
 }
 
 } // namespace Platform::Concurrency

@@ -67,6 +67,26 @@ bool isWholeName(const std::string &device) {
 
 } // namespace
 
+void deletePartitionNodes(const std::string &wholeDisk, const std::vector<uint32_t> &numbers) {
+    if (numbers.empty()) {
+        return;
+    }
+    const int fd = ::open(("/dev/" + wholeDisk).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    for (uint32_t number : numbers) {
+        blkpg_partition partition{};
+        partition.pno = static_cast<int>(number);
+        blkpg_ioctl_arg argument{};
+        argument.op = BLKPG_DEL_PARTITION;
+        argument.datalen = sizeof partition;
+        argument.data = &partition;
+        ::ioctl(fd, BLKPG, &argument);
+    }
+    ::close(fd);
+}
+
 Dissenter dissenterFor(const std::string &errorName, const std::string &message) {
     const std::string prefix = "org.freedesktop.UDisks2.Error.";
     const std::string name =
@@ -494,10 +514,8 @@ void finishCall(GObject *source, GAsyncResult *result, gpointer data) {
                               std::move(call->done));
 }
 
-// Calls `method` of `proxy` with one a{sv} argument (plus the no-interaction option).
-void callWithOptions(const std::shared_ptr<UDisksConnection::State> &state, gpointer proxy,
-                     const char *method, std::vector<std::pair<std::string, GVariant *>> options,
-                     int timeoutMs, UDisksConnection::Done done, Settling settling = nullptr) {
+// An a{sv} of `options` plus the no-interaction option, floating.
+GVariant *optionsOf(std::vector<std::pair<std::string, GVariant *>> options) {
     GVariantBuilder builder;
     g_variant_builder_init(&builder, G_VARIANT_TYPE_VARDICT);
     for (auto &[key, value] : options) {
@@ -506,7 +524,15 @@ void callWithOptions(const std::shared_ptr<UDisksConnection::State> &state, gpoi
     // No agent answers on these machines: a request that needs one fails instead of waiting.
     g_variant_builder_add(&builder, "{sv}", "auth.no_user_interaction",
                           g_variant_new_boolean(TRUE));
-    g_dbus_proxy_call(G_DBUS_PROXY(proxy), method, g_variant_new("(a{sv})", &builder),
+    return g_variant_builder_end(&builder);
+}
+
+// Calls `method` of `proxy` with one a{sv} argument (plus the no-interaction option).
+void callWithOptions(const std::shared_ptr<UDisksConnection::State> &state, gpointer proxy,
+                     const char *method, std::vector<std::pair<std::string, GVariant *>> options,
+                     int timeoutMs, UDisksConnection::Done done, Settling settling = nullptr) {
+    g_dbus_proxy_call(G_DBUS_PROXY(proxy), method,
+                      g_variant_new("(@a{sv})", optionsOf(std::move(options))),
                       G_DBUS_CALL_FLAGS_NONE, timeoutMs, nullptr, finishCall,
                       new CallData{state, std::move(done), std::move(settling),
                                    g_get_monotonic_time() + gint64(timeoutMs) * 1000});
@@ -645,19 +671,7 @@ void UDisksConnection::deleteLoop(const std::string &bsdName, int timeoutMs, Don
             return;
         }
         // Partition nodes made by hand (partx) outlive the loop device's detaching otherwise.
-        const int fd = ::open(("/dev/" + bsdName).c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd >= 0) {
-            for (uint32_t number : partitions) {
-                blkpg_partition partition{};
-                partition.pno = static_cast<int>(number);
-                blkpg_ioctl_arg argument{};
-                argument.op = BLKPG_DEL_PARTITION;
-                argument.datalen = sizeof partition;
-                argument.data = &partition;
-                ::ioctl(fd, BLKPG, &argument);
-            }
-            ::close(fd);
-        }
+        deletePartitionNodes(bsdName, partitions);
         callWithOptions(
             state, loop, "Delete", {}, timeoutMs, std::move(done),
             [bsdName, backing](GVariant *) { return goneOrReplaced(bsdName, backing); });
@@ -680,6 +694,229 @@ void UDisksConnection::ejectDrive(const std::string &drivePath, int timeoutMs, D
         }
         callWithOptions(state, drive, powerOff ? "PowerOff" : "Eject", {}, timeoutMs,
                         std::move(done));
+    });
+}
+
+} // namespace Platform::DiskArbitration
+
+namespace Platform::DiskArbitration {
+namespace {
+
+using ReplyHandler = std::function<void(GVariant *reply, const GError *error)>;
+
+struct RawCall {
+    std::shared_ptr<UDisksConnection::State> state;
+    ReplyHandler handler;
+};
+
+// Calls `method` of `proxy` with `parameters` (a floating variant); `handler` sees the reply or
+// the error after the snapshot was renewed.
+void callRaw(const std::shared_ptr<UDisksConnection::State> &state, gpointer proxy,
+             const char *method, GVariant *parameters, int timeoutMs, ReplyHandler handler) {
+    g_dbus_proxy_call(
+        G_DBUS_PROXY(proxy), method, parameters, G_DBUS_CALL_FLAGS_NONE, timeoutMs, nullptr,
+        [](GObject *source, GAsyncResult *result, gpointer data) {
+            std::unique_ptr<RawCall> call(static_cast<RawCall *>(data));
+            ErrorRef error;
+            GVariant *reply = g_dbus_proxy_call_finish(G_DBUS_PROXY(source), result, &error.error);
+            call->state->refresh();
+            call->handler(reply, error.error);
+            if (reply) {
+                g_variant_unref(reply);
+            }
+        },
+        new RawCall{state, std::move(handler)});
+}
+
+std::vector<std::pair<std::string, GVariant *>> formatOptions(const FormatRequest &request) {
+    std::vector<std::pair<std::string, GVariant *>> options;
+    if (!request.label.empty()) {
+        options.emplace_back("label", g_variant_new_string(request.label.c_str()));
+    }
+    if (request.updatePartitionType) {
+        options.emplace_back("update-partition-type", g_variant_new_boolean(TRUE));
+    }
+    return options;
+}
+
+bool isTableType(const std::string &type) {
+    return type == "dos" || type == "gpt";
+}
+
+int leftOf(gint64 deadline) {
+    return static_cast<int>(std::max<gint64>((deadline - g_get_monotonic_time()) / 1000, 0));
+}
+
+std::optional<BlockRecord> snapshotRecord(UDisksConnection::State &state,
+                                          const std::string &bsdName) {
+    std::lock_guard lock(state.mutex);
+    auto found = state.snapshot.find(bsdName);
+    return found == state.snapshot.end() ? std::nullopt : std::optional<BlockRecord>(found->second);
+}
+} // namespace
+
+void UDisksConnection::canDo(FileSystemJob job, const std::string &fsType, int timeoutMs,
+                             CapabilityDone done) {
+    auto state = state_;
+    state->invoke([state, job, fsType, timeoutMs, done = std::move(done)]() mutable {
+        UDisksManager *manager = udisks_client_get_manager(state->client);
+        if (!manager) {
+            done({});
+            return;
+        }
+        const char *method = job == FileSystemJob::format  ? "CanFormat"
+                             : job == FileSystemJob::check ? "CanCheck"
+                                                           : "CanRepair";
+        callRaw(state, manager, method, g_variant_new("(s)", fsType.c_str()), timeoutMs,
+                [done = std::move(done)](GVariant *reply, const GError *) {
+                    Capability capability;
+                    if (reply && g_variant_is_of_type(reply, G_VARIANT_TYPE("((bs))"))) {
+                        gboolean available = FALSE;
+                        const gchar *missing = nullptr;
+                        g_variant_get(reply, "((b&s))", &available, &missing);
+                        capability = {available != FALSE, text(missing)};
+                    }
+                    done(capability);
+                });
+    });
+}
+
+void UDisksConnection::format(const std::string &bsdName, FormatRequest request, int timeoutMs,
+                              Done done) {
+    auto state = state_;
+    state->invoke([state, bsdName, request = std::move(request), timeoutMs,
+                   done = std::move(done)]() mutable {
+        auto before = snapshotRecord(*state, bsdName);
+        auto object =
+            before ? state->object(before->objectPath) : GObjectRef<UDisksObject>(nullptr);
+        UDisksBlock *block = object ? udisks_object_peek_block(object.object) : nullptr;
+        if (!block) {
+            done(noSuchDisk(bsdName));
+            return;
+        }
+        const gint64 deadline = g_get_monotonic_time() + gint64(timeoutMs) * 1000;
+        GVariant *parameters =
+            g_variant_new("(s@a{sv})", request.type.c_str(), optionsOf(formatOptions(request)));
+        callRaw(state, block, "Format", parameters, timeoutMs,
+                [state, bsdName, type = request.type, before = *before, deadline,
+                 done = std::move(done)](GVariant *reply, const GError *error) mutable {
+                    if (!reply) {
+                        done(dissenterForError(error));
+                        return;
+                    }
+                    // Settled once the block shows the new table, or a file system of the type
+                    // that is not the one it had.
+                    auto settled = [bsdName, type, before](const Snapshot &snapshot) {
+                        if (goneOrReplaced(bsdName, before.loopBackingFile)(snapshot)) {
+                            return true;
+                        }
+                        const BlockRecord &now = snapshot.at(bsdName);
+                        if (isTableType(type)) {
+                            return now.hasPartitionTable && now.tableType == type;
+                        }
+                        return now.idType == type && now.idUUID != before.idUUID;
+                    };
+                    state->awaitSettled(settled, leftOf(deadline), std::move(done));
+                });
+    });
+}
+
+void UDisksConnection::createPartitionAndFormat(const std::string &wholeDisk, uint64_t offset,
+                                                uint64_t size, const std::string &partitionType,
+                                                FormatRequest request, int timeoutMs,
+                                                CreatedDone done) {
+    auto state = state_;
+    state->invoke([state, wholeDisk, offset, size, partitionType, request = std::move(request),
+                   timeoutMs, done = std::move(done)]() mutable {
+        auto disk = snapshotRecord(*state, wholeDisk);
+        auto object = disk ? state->object(disk->objectPath) : GObjectRef<UDisksObject>(nullptr);
+        UDisksPartitionTable *table =
+            object ? udisks_object_peek_partition_table(object.object) : nullptr;
+        if (!table) {
+            done(disk ? Dissenter{statusForErrno(ENODEV), "The disk has no partition table."}
+                      : noSuchDisk(wholeDisk),
+                 {});
+            return;
+        }
+        const gint64 deadline = g_get_monotonic_time() + gint64(timeoutMs) * 1000;
+        GVariant *parameters =
+            g_variant_new("(ttss@a{sv}s@a{sv})", static_cast<guint64>(offset),
+                          static_cast<guint64>(size), partitionType.c_str(), "", optionsOf({}),
+                          request.type.c_str(), optionsOf(formatOptions(request)));
+        callRaw(state, table, "CreatePartitionAndFormat", parameters, timeoutMs,
+                [state, type = request.type, deadline,
+                 done = std::move(done)](GVariant *reply, const GError *error) mutable {
+                    if (!reply) {
+                        done(dissenterForError(error), {});
+                        return;
+                    }
+                    const gchar *created = nullptr;
+                    if (!g_variant_is_of_type(reply, G_VARIANT_TYPE("(o)"))) {
+                        done(Dissenter{statusForErrno(EIO), "udisks2 gave no partition."}, {});
+                        return;
+                    }
+                    g_variant_get(reply, "(&o)", &created);
+                    auto nameOf = [path = text(created)](const Snapshot &snapshot,
+                                                         bool formatted) -> std::string {
+                        for (const auto &[name, record] : snapshot) {
+                            if (record.objectPath == path && (!formatted || record.idType != "")) {
+                                return name;
+                            }
+                        }
+                        return {};
+                    };
+                    auto settled = [nameOf, type](const Snapshot &snapshot) {
+                        const std::string name = nameOf(snapshot, true);
+                        return !name.empty() && snapshot.at(name).idType == type;
+                    };
+                    state->awaitSettled(
+                        settled, leftOf(deadline),
+                        [state, nameOf, done = std::move(done)](std::optional<Dissenter>) {
+                            std::string name;
+                            {
+                                std::lock_guard lock(state->mutex);
+                                name = nameOf(state->snapshot, false);
+                            }
+                            if (name.empty()) {
+                                done(Dissenter{statusForErrno(ENODEV),
+                                               "The new partition did not appear."},
+                                     {});
+                                return;
+                            }
+                            done(std::nullopt, name);
+                        });
+                });
+    });
+}
+
+void UDisksConnection::checkFilesystem(const std::string &bsdName, bool repair, int timeoutMs,
+                                       CheckDone done) {
+    auto state = state_;
+    state->invoke([state, bsdName, repair, timeoutMs, done = std::move(done)]() mutable {
+        auto record = snapshotRecord(*state, bsdName);
+        auto object =
+            record ? state->object(record->objectPath) : GObjectRef<UDisksObject>(nullptr);
+        UDisksFilesystem *filesystem =
+            object ? udisks_object_peek_filesystem(object.object) : nullptr;
+        if (!filesystem) {
+            done(record ? Dissenter{statusForErrno(EINVAL), "The disk holds no file system."}
+                        : noSuchDisk(bsdName),
+                 false);
+            return;
+        }
+        callRaw(state, filesystem, repair ? "Repair" : "Check",
+                g_variant_new("(@a{sv})", optionsOf({})), timeoutMs,
+                [done = std::move(done)](GVariant *reply, const GError *error) {
+                    if (!reply) {
+                        done(dissenterForError(error), false);
+                        return;
+                    }
+                    gboolean result = FALSE;
+                    if (g_variant_is_of_type(reply, G_VARIANT_TYPE("(b)"))) {
+                        g_variant_get(reply, "(b)", &result);
+                    }
+                    done(std::nullopt, result != FALSE);
+                });
     });
 }
 

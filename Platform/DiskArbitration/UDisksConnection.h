@@ -73,6 +73,21 @@ struct MountRequest {
     std::string options = {}; // comma-separated
 };
 
+// What a format request asks udisks2 for: a file system ("exfat", "vfat", ...) or a partition
+// table ("dos", "gpt") written over a block device.
+struct FormatRequest {
+    std::string type = {};
+    std::string label = {};
+    bool updatePartitionType = false; // set the partition's type to suit the new file system
+};
+
+// What udisks2 can do with a file-system type here (it asks libblockdev for the programs).
+enum class FileSystemJob { format, check, repair };
+struct Capability {
+    bool available = false;
+    std::string missing = {}; // the program udisks2 lacks for it, when it names one
+};
+
 class UDisksConnection : public std::enable_shared_from_this<UDisksConnection> {
 public:
     // The process's connection, made on first use and kept until the process ends (work on other
@@ -108,6 +123,24 @@ public:
     // Ejects the media of a drive, or powers the drive off when it can be.
     void ejectDrive(const std::string &drivePath, int timeoutMs, Done done);
 
+    // Whether udisks2 can do `job` for `fsType`; a type it doesn't know at all is unavailable.
+    using CapabilityDone = std::function<void(Capability)>;
+    void canDo(FileSystemJob job, const std::string &fsType, int timeoutMs, CapabilityDone done);
+    // Block.Format: `done` runs once the snapshot shows the new file system or table (or the time
+    // is up).
+    void format(const std::string &bsdName, FormatRequest request, int timeoutMs, Done done);
+    // PartitionTable.CreatePartitionAndFormat on a whole disk: a partition of `size` bytes (0: to
+    // the end) at `offset` with `partitionType` ("0x07", a GPT type GUID), formatted as asked.
+    // `done` is told the new partition's name once the snapshot shows its file system.
+    using CreatedDone = std::function<void(std::optional<Dissenter>, std::string bsdName)>;
+    void createPartitionAndFormat(const std::string &wholeDisk, uint64_t offset, uint64_t size,
+                                  const std::string &partitionType, FormatRequest request,
+                                  int timeoutMs, CreatedDone done);
+    // Filesystem.Check or Filesystem.Repair of an unmounted volume; `done` is told whether it is
+    // consistent (check) or was repaired (repair).
+    using CheckDone = std::function<void(std::optional<Dissenter>, bool result)>;
+    void checkFilesystem(const std::string &bsdName, bool repair, int timeoutMs, CheckDone done);
+
     struct State;
 
 private:
@@ -119,6 +152,11 @@ private:
 // ("ntfs"); nothing when udisks2 can't be reached, has no such block or found nothing there. Reads
 // the process's connection's snapshot (the drive services' mount-table source probe).
 std::optional<std::string> probedFileSystemType(const std::string &device);
+
+// Asks the kernel to drop the partition nodes `numbers` of `wholeDisk` (nodes made on request, as
+// partx does, which outlive a new table or a detached loop device); nothing where this process
+// may not open the disk.
+void deletePartitionNodes(const std::string &wholeDisk, const std::vector<uint32_t> &numbers);
 
 // The dissenter for an error name and message of udisks2 (or GIO's for a time-out).
 Dissenter dissenterFor(const std::string &errorName, const std::string &message);

@@ -186,7 +186,7 @@ private slots:
         QTRY_VERIFY(graph.note->scanned);
         QVERIFY(graph.note->recordedBeforeScan);
         QCOMPARE(graph.counts, 1);
-        QVERIFY(graph.environment->phones().browsingStarted());
+        QVERIFY(graph.environment->phones().started());
         QVERIFY(graph.environment->onboarding().hasChecked());
     }
 
@@ -291,7 +291,7 @@ private slots:
         QCOMPARE(graph.transfers.promptMap().value("title").toString(), title);
         QCOMPARE(choiceTitles(graph.transfers.promptMap()), choices);
         const int confirm = choices.size() == 2 ? 1 : 0;
-        graph.transfers.resolve(confirm);
+        graph.transfers.resolve(graph.transfers.promptMap().value("id").toString(), confirm);
         QTRY_VERIFY(graph.transfers.promptMap().isEmpty());
         QCoreApplication::processEvents(); // the answer's task goes on
         const bool switches = choices.first() == "Turn on Read & Write";
@@ -304,6 +304,25 @@ private slots:
                  lock == "setup" ? 1 : 0);
     }
 
+    // A job on the drive's mount point keeps it in use: the switch is refused as still copying.
+    void aJobOnTheDriveKeepsItInUse() {
+        Graph graph;
+        const Drive backup = makeDrive("sdb1", "Backup", Drive::Access::readWrite, "/media/Backup");
+        QVERIFY(graph.show({backup}));
+        auto job = TransferJob::make(TransferJob::Kind::copy, 1, "Backup",
+                                     QUrl::fromLocalFile("/media/Backup"));
+        job->volumes = {QUrl::fromLocalFile("/media/Backup")};
+        graph.transfers.addJob(job);
+        graph.environment->drives().setWriteAccess(false, backup, false);
+        QVERIFY(graph.environment->drives().presentedError());
+        QCOMPARE(graph.environment->drives().presentedError()->message,
+                 std::string("Tarsel is still copying files to Backup."));
+        graph.transfers.finish(*job, TransferJob::StateKind::finished);
+        graph.environment->drives().setWriteAccess(false, backup, false);
+        QTRY_COMPARE(graph.services->count("makeReadOnly sdb1"), 1);
+        QVERIFY(graph.settle());
+    }
+
     void aDriveUnpluggedBeforeTheAnswerIsNotSwitched() {
         Graph graph;
         QVERIFY(graph.show(
@@ -312,7 +331,7 @@ private slots:
         graph.transfers.readOnlyHandler("/media/Backup");
         QTRY_VERIFY(!graph.transfers.promptMap().isEmpty());
         QVERIFY(graph.show({}));
-        graph.transfers.resolve(1);
+        graph.transfers.resolve(graph.transfers.promptMap().value("id").toString(), 1);
         QTRY_VERIFY(graph.transfers.promptMap().isEmpty());
         QCoreApplication::processEvents(); // the answer's task goes on
         QVERIFY(graph.settle());

@@ -3,7 +3,7 @@
 // stick) with an NTFS partition, udisks2 and Tarsel's file system. Needs root and the system
 // services (scripts/services start) with Tarsel installed (scripts/install).
 #include "App/AppDriveListServices.h"
-#include "App/UserDefaults.h"
+#include "Platform/UserDefaults/UserDefaults.h"
 #include "Drives/DriveListViewModel.h"
 #include "Drives/Core/MountTable.h"
 #include "Drives/UpdateTracking.h"

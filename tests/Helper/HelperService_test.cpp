@@ -346,7 +346,7 @@ TEST(HelperService, AMountThatFailsRemovesItsFolderAndGivesThePartitionBack) {
                            "mount: wrong fs type, bad option"}));
 
     const fs::path mountPoint = fake.dir / "media" / "501" / "Backup";
-    const std::string options = " -o uid=501,gid=20,allow_other";
+    const std::string options = " -o uid=501,gid=20,umask=077,allow_other";
     EXPECT_EQ(fake.commands(), "diskutil unmount " + backup.deviceNode + "\n" +
                                    "launchctl asuser 501 " +
                                    (fake.dir / "bin" / "mount.tarsel").string() + " " +

@@ -63,6 +63,14 @@ bool makeFileSystem(const fs::path &file, const TestPartition &partition) {
         argv.push_back(file.string());
         return run(argv);
     }
+    if (partition.format == "vfat" || partition.format == "exfat") {
+        std::vector<std::string> argv{"mkfs." + partition.format};
+        if (!partition.label.empty()) {
+            argv.insert(argv.end(), {partition.format == "vfat" ? "-n" : "-L", partition.label});
+        }
+        argv.push_back(file.string());
+        return run(argv);
+    }
     ADD_FAILURE() << "no such format: " << partition.format;
     return false;
 }

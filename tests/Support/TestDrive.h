@@ -13,7 +13,7 @@ namespace tarsel::test {
 struct TestPartition {
     std::string type;       // sfdisk's type: "7", "83", or a GPT type GUID
     uint64_t mebibytes = 0; // size
-    std::string format;     // "ntfs", "ext4", or "" to leave it blank
+    std::string format;     // "ntfs", "ext4", "vfat", "exfat", or "" to leave it blank
     std::string label = {};
 };
 

@@ -5,15 +5,22 @@
  * linked use list, most recently used at the head). Writes stay in the cache until a flush, a range
  * flush or an eviction writes them back.
  *
- * Dirty blocks go back in the order they were first dirtied (a second list, oldest first): a
- * device that fails part-way through a flush is left with the blocks of ntfs-3g's earliest writes,
- * much as it would have been without the cache. A block written again while it is still dirty
- * keeps its place, with its latest contents; once written back, its next change takes a place at
- * the end. Each write back takes the dirty blocks that follow the oldest one on the device along
- * with it, in one write (they stay cached, clean): file data written in small pieces reaches the
- * device in runs rather than one block at a time. Evicting a dirty block first writes back every
+ * Dirty blocks go back in the order ntfs-3g wrote them (a second list, oldest first), so that a
+ * device that fails part-way through a flush holds what it would have held had ntfs-3g written
+ * straight to it and failed at some point: every record whole, either as it was or as it became,
+ * and nothing written that ntfs-3g wrote after something not yet written. To keep that order, a
+ * block written again while it is the last one dirtied takes the change in place; a dirty block
+ * written again after others were dirtied first goes back (with everything dirtied before it) as it
+ * was, and then takes its new place at the end with the change. ntfs-3g writes the MFT before its
+ * mirror, index blocks before the records that point at them: so does the device.
+ *
+ * Each write back takes along the dirty blocks that follow in that order while they extend it on
+ * the device, in one write: file data written in small pieces reaches the device in runs. A cached
+ * write that spans several blocks (an MFT record or an index block across a cache block boundary)
+ * takes every block it touches or none (it then goes to the device whole), and its blocks stay
+ * joined until they go back together in one write. Evicting a dirty block first writes back every
  * block dirtied before it. Requests that bypass the cache (file data in large pieces) reach the
- * device at once, ahead of the records dirtied before them that will point to that data.
+ * device at once, after the dirty blocks of their range.
  */
 #include "ntfs_bridge.h"
 
@@ -36,6 +43,8 @@ typedef struct bcache_slot {
     int32_t dirty_prev; /* towards the block dirtied first */
     int32_t dirty_next;
     uint8_t dirty;
+    uint8_t joined; /* dirty, and one write holds this block and the next one together */
+    uint32_t change; /* the change that last wrote it while dirty */
 } bcache_slot;
 
 struct ntfsb_bcache {
@@ -53,6 +62,7 @@ struct ntfsb_bcache {
     int32_t least_recent;
     int32_t dirty_first; /* -1: nothing dirty */
     int32_t dirty_last;
+    uint32_t change; /* counts the changes begun */
     bool readonly;
     bool has_dirty;
     uint8_t *run; /* BCACHE_RUN_BLOCKS blocks gathered for one write; NULL: blocks go one by one */
@@ -187,12 +197,30 @@ static void touch(ntfsb_bcache *cache, int32_t slot) {
 
 /* ---- The dirty list ------------------------------------------------------------------------ */
 
+static void unlink_dirty(ntfsb_bcache *cache, int32_t slot) {
+    bcache_slot *s = &cache->slots[slot];
+    if (s->dirty_prev >= 0)
+        cache->slots[s->dirty_prev].dirty_next = s->dirty_next;
+    else
+        cache->dirty_first = s->dirty_next;
+    if (s->dirty_next >= 0)
+        cache->slots[s->dirty_next].dirty_prev = s->dirty_prev;
+    else
+        cache->dirty_last = s->dirty_prev;
+    s->dirty_prev = s->dirty_next = -1;
+}
+
 static void mark_dirty(ntfsb_bcache *cache, int32_t slot) {
     bcache_slot *s = &cache->slots[slot];
     cache->has_dirty = true;
-    if (s->dirty)
-        return;
+    if (s->dirty) {
+        s->change = cache->change;
+        if (cache->dirty_last == slot)
+            return;
+        unlink_dirty(cache, slot);
+    }
     s->dirty = 1;
+    s->change = cache->change;
     s->dirty_next = -1;
     s->dirty_prev = cache->dirty_last;
     if (cache->dirty_last >= 0)
@@ -206,50 +234,98 @@ static void mark_clean(ntfsb_bcache *cache, int32_t slot) {
     bcache_slot *s = &cache->slots[slot];
     if (!s->dirty)
         return;
-    if (s->dirty_prev >= 0)
-        cache->slots[s->dirty_prev].dirty_next = s->dirty_next;
-    else
-        cache->dirty_first = s->dirty_next;
-    if (s->dirty_next >= 0)
-        cache->slots[s->dirty_next].dirty_prev = s->dirty_prev;
-    else
-        cache->dirty_last = s->dirty_prev;
+    unlink_dirty(cache, slot);
     s->dirty = 0;
-    s->dirty_prev = s->dirty_next = -1;
+    s->joined = 0;
 }
 
 /* ---- Slots --------------------------------------------------------------------------------- */
 
-static int write_back(ntfsb_bcache *cache, int32_t slot) {
-    bcache_slot *s = &cache->slots[slot];
-    int64_t n = direct_write(cache, slot_data(cache, slot), cache->block_size,
-                             s->block << cache->block_shift);
-    if (n != (int64_t)cache->block_size)
+/* The cached slot of `block` when it is dirty; -1 otherwise. */
+static int32_t dirty_slot(const ntfsb_bcache *cache, int64_t block) {
+    if (block < 0)
         return -1;
-    mark_clean(cache, slot);
-    return 0;
+    int32_t slot = lookup(cache, block);
+    return slot >= 0 && cache->slots[slot].dirty ? slot : -1;
 }
 
-/* Writes back the dirty block in `slot` with the dirty cached blocks that follow it on the device,
- * in one write; on failure every one of them stays dirty. */
-static int write_back_run(ntfsb_bcache *cache, int32_t slot) {
-    int32_t members[BCACHE_RUN_BLOCKS];
-    int64_t first = cache->slots[slot].block;
+/*
+ * The run that starts at the oldest dirty block: the blocks that follow it in the dirty list while
+ * each one extends the range on the device (at most `walk` of them), then the blocks joined to the
+ * range at either end. Returns the number of members (in `members`, range [*low, *high]); *torn
+ * says that a block joined to the range was left out for want of room.
+ */
+static int collect_run(const ntfsb_bcache *cache, int walk, int32_t *members, int64_t *low,
+                       int64_t *high, bool *torn) {
+    int32_t slot = cache->dirty_first;
+    *low = *high = cache->slots[slot].block;
     int count = 0;
     members[count++] = slot;
-    while (cache->run && count < BCACHE_RUN_BLOCKS) {
-        int32_t next = lookup(cache, first + count);
-        if (next < 0 || !cache->slots[next].dirty)
+    for (int32_t next = cache->slots[slot].dirty_next; next >= 0 && count < walk;
+         next = cache->slots[next].dirty_next) {
+        int64_t block = cache->slots[next].block;
+        if (block == *high + 1)
+            *high = block;
+        else if (block == *low - 1)
+            *low = block;
+        else
             break;
         members[count++] = next;
     }
-    if (count == 1)
-        return write_back(cache, slot);
+    for (;;) {
+        int32_t below = dirty_slot(cache, *low - 1);
+        int32_t above = cache->slots[lookup(cache, *high)].joined ? dirty_slot(cache, *high + 1) : -1;
+        if (below >= 0 && !cache->slots[below].joined)
+            below = -1;
+        *torn = below >= 0 || above >= 0;
+        if (!*torn || count == BCACHE_RUN_BLOCKS)
+            return count;
+        if (below >= 0) {
+            members[count++] = below;
+            (*low)--;
+        } else {
+            members[count++] = above;
+            (*high)++;
+        }
+    }
+}
+
+/*
+ * Writes back the oldest dirty block with the run collect_run finds, in one write; on failure
+ * every one of them stays dirty. A record is never torn: blocks joined to the run go with it,
+ * wherever they stand in the order; only a record longer than a run (data written in unaligned
+ * pieces) goes back in pieces.
+ */
+static int write_back_oldest(ntfsb_bcache *cache) {
+    int32_t members[BCACHE_RUN_BLOCKS];
+    int64_t low, high;
+    bool torn;
+    int count = collect_run(cache, cache->run ? BCACHE_RUN_BLOCKS : 1, members, &low, &high, &torn);
+    if (torn && count > 1)
+        count = collect_run(cache, 1, members, &low, &high, &torn);
+    int32_t slot = members[0];
+    if (!cache->run) {
+        for (int i = 0; i < count; i++) {
+            if (direct_write(cache, slot_data(cache, members[i]), cache->block_size,
+                             cache->slots[members[i]].block << cache->block_shift) !=
+                (int64_t)cache->block_size)
+                return -1;
+            mark_clean(cache, members[i]);
+        }
+        return 0;
+    }
+    if (count == 1) {
+        if (direct_write(cache, slot_data(cache, slot), cache->block_size,
+                         low << cache->block_shift) != (int64_t)cache->block_size)
+            return -1;
+        mark_clean(cache, slot);
+        return 0;
+    }
     for (int i = 0; i < count; i++)
-        memcpy(cache->run + (size_t)i * cache->block_size, slot_data(cache, members[i]),
-               cache->block_size);
+        memcpy(cache->run + (size_t)(cache->slots[members[i]].block - low) * cache->block_size,
+               slot_data(cache, members[i]), cache->block_size);
     int64_t length = (int64_t)count * cache->block_size;
-    if (direct_write(cache, cache->run, length, first << cache->block_shift) != length)
+    if (direct_write(cache, cache->run, length, low << cache->block_shift) != length)
         return -1;
     for (int i = 0; i < count; i++)
         mark_clean(cache, members[i]);
@@ -259,7 +335,7 @@ static int write_back_run(ntfsb_bcache *cache, int32_t slot) {
 /* Writes back, oldest first, the dirty blocks up to and including the one in `slot`. */
 static int write_back_through(ntfsb_bcache *cache, int32_t slot) {
     while (cache->slots[slot].dirty) {
-        if (write_back_run(cache, cache->dirty_first) != 0)
+        if (write_back_oldest(cache) != 0)
             return -1;
     }
     return 0;
@@ -300,9 +376,10 @@ static int32_t get_slot(ntfsb_bcache *cache, int64_t block, bool need_contents) 
     return slot;
 }
 
-/* Writes back and drops one cached block; -1 when its write-back failed (it stays cached). */
+/* Writes back (with every block dirtied before it) and drops one cached block; -1 when a write-back
+ * failed (it stays cached). */
 static int evict_slot(ntfsb_bcache *cache, int32_t slot) {
-    if (cache->slots[slot].dirty && write_back(cache, slot) != 0)
+    if (write_back_through(cache, slot) != 0)
         return -1;
     release(cache, slot);
     use_unlink(cache, slot);
@@ -349,6 +426,7 @@ static void init_slots(ntfsb_bcache *cache) {
             .dirty_prev = -1,
             .dirty_next = -1,
             .dirty = 0,
+            .joined = 0,
         };
     }
     cache->most_recent = 0;
@@ -402,6 +480,11 @@ void ntfsb_bcache_free(ntfsb_bcache *cache) {
     free(cache->hash_heads);
     free(cache->run);
     free(cache);
+}
+
+void ntfsb_bcache_begin_change(ntfsb_bcache *cache) {
+    if (cache)
+        cache->change++;
 }
 
 void ntfsb_bcache_set_readonly(ntfsb_bcache *cache, bool readonly) {
@@ -481,23 +564,42 @@ int64_t ntfsb_bcache_pwrite(ntfsb_bcache *cache, const void *buffer, int64_t cou
     if (bypasses(cache, count, offset))
         return evict_then_write(cache, buffer, count, offset);
 
+    /* Every block first, then the data: a record is cached whole or goes to the device whole. */
+    int64_t first = offset >> cache->block_shift;
+    int64_t last = (offset + count - 1) >> cache->block_shift;
+    int32_t slots[BCACHE_BYPASS_BYTES / BCACHE_BLOCK_SIZE + 1];
+    for (int64_t block = first; block <= last; block++) {
+        int64_t start = block << cache->block_shift;
+        bool partial = start < offset || start + cache->block_size > offset + count;
+        int32_t slot = get_slot(cache, block, partial);
+        if (slot < 0) {
+            /* Stale cached copies of the range must not outlive the new data. */
+            return evict_then_write(cache, buffer, count, offset);
+        }
+        slots[block - first] = slot;
+    }
+    /* A block an earlier change left dirty goes back as that change left it before this one
+     * changes it, unless nothing was dirtied after it. */
+    for (int64_t i = 0; i <= last - first; i++) {
+        int32_t slot = slots[i];
+        const bcache_slot *s = &cache->slots[slot];
+        if (s->dirty && s->change != cache->change && slot != cache->dirty_last &&
+            write_back_through(cache, slot) != 0)
+            return -1;
+    }
     const uint8_t *in = buffer;
     int64_t done = 0;
-    while (done < count) {
+    for (int64_t block = first; block <= last; block++) {
         int64_t position = offset + done;
-        int64_t block = position >> cache->block_shift;
         uint32_t within = (uint32_t)(position & (cache->block_size - 1));
         int64_t piece = cache->block_size - within;
         if (piece > count - done)
             piece = count - done;
-        bool partial = within != 0 || piece < (int64_t)cache->block_size;
-        int32_t slot = get_slot(cache, block, partial);
-        if (slot < 0) {
-            /* As for reads: stale cached copies of the range must not outlive the new data. */
-            return done > 0 ? done : evict_then_write(cache, buffer, count, offset);
-        }
+        int32_t slot = slots[block - first];
         memcpy(slot_data(cache, slot) + within, in + done, (size_t)piece);
         mark_dirty(cache, slot);
+        if (block < last)
+            cache->slots[slot].joined = 1;
         done += piece;
     }
     return done;
@@ -511,7 +613,7 @@ int ntfsb_bcache_flush(ntfsb_bcache *cache) {
         return -1;
     }
     while (cache->dirty_first >= 0) {
-        if (write_back_run(cache, cache->dirty_first) != 0)
+        if (write_back_oldest(cache) != 0)
             return -1;
     }
     cache->has_dirty = false;

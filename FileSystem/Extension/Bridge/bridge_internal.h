@@ -102,5 +102,7 @@ bool ntfsb_files_any_dirty(const struct ntfsb_volume *volume);
 void ntfsb_snapshots_free(struct ntfsb_volume *volume);
 /* Tells the listings that a name was added, removed or changed somewhere (readdir.c). */
 void ntfsb_names_changed(struct ntfsb_volume *volume);
+/* A change of the volume begins: see ntfsb_bcache_begin_change. */
+void ntfsb_change_begins(struct ntfsb_volume *volume);
 
 #endif

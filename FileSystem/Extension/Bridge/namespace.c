@@ -546,6 +546,7 @@ int ntfsb_set_times(ntfsb_volume *volume, uint64_t mft, const struct timespec *a
         return -EROFS;
     if (!atime && !mtime && !ctime && !birthtime)
         return 0;
+    ntfsb_change_begins(volume);
     ntfsb_inode_ref ref;
     int result = ntfsb_inode_get(volume, mft, &ref);
     if (result)
@@ -581,6 +582,7 @@ int ntfsb_set_flags(ntfsb_volume *volume, uint64_t mft, int readonly, int hidden
         return -EROFS;
     if (readonly < 0 && hidden < 0)
         return 0;
+    ntfsb_change_begins(volume);
     ntfsb_inode_ref ref;
     int result = ntfsb_inode_get(volume, mft, &ref);
     if (result)

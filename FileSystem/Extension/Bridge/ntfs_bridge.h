@@ -53,12 +53,17 @@ void ntfsb_bcache_set_readonly(ntfsb_bcache *cache, bool readonly);
 /* Positional read and write: the bytes moved (possibly fewer than asked), or -1 with errno set. */
 int64_t ntfsb_bcache_pread(ntfsb_bcache *cache, void *buffer, int64_t count, int64_t offset);
 int64_t ntfsb_bcache_pwrite(ntfsb_bcache *cache, const void *buffer, int64_t count, int64_t offset);
-/* Writes every dirty block back, in the order the blocks were first dirtied (adjacent ones in one
- * write): 0, or -1 with errno (the failed blocks and later ones stay dirty). */
+/* Writes every dirty block back, in the order ntfs-3g wrote them (adjacent ones in one write): 0,
+ * or -1 with errno (the failed blocks and later ones stay dirty). */
 int ntfsb_bcache_flush(ntfsb_bcache *cache);
 /* Writes back the dirty blocks overlapping [offset, offset + length) and drops every cached block
  * of that range; 0, or -1 with errno (EINVAL for NULL or a negative offset or length). */
 int ntfsb_bcache_flush_range(ntfsb_bcache *cache, int64_t offset, int64_t length);
+/* Begins a change of the volume (one operation of the file system): a block that an earlier change
+ * left dirty goes back as it was before this change writes it again (unless it was the last one
+ * dirtied), so that a device that fails holds no change half-written over another. NULL is
+ * ignored. */
+void ntfsb_bcache_begin_change(ntfsb_bcache *cache);
 /* Whether a cached write happened since the last successful ntfsb_bcache_flush; false for NULL. */
 bool ntfsb_bcache_has_dirty(const ntfsb_bcache *cache);
 

@@ -245,6 +245,7 @@ void ntfsb_snapshots_free(struct ntfsb_volume *volume) {
 
 void ntfsb_names_changed(struct ntfsb_volume *volume) {
     volume->names_version++;
+    ntfsb_change_begins(volume);
 }
 
 /* ---- Slots ----------------------------------------------------------------------------------- */

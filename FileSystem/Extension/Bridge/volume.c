@@ -254,6 +254,7 @@ int ntfsb_set_label(ntfsb_volume *volume, const char *label) {
         return -EINVAL;
     if (ntfsb_is_readonly(volume))
         return -EROFS;
+    ntfsb_change_begins(volume);
     char *composed = ntfsb_name_to_library(label);
     if (!composed)
         return -current_error();
@@ -312,6 +313,11 @@ int ntfsb_statfs(ntfsb_volume *volume, ntfsb_statfs_info *info) {
 }
 
 /* ---- Writing out --------------------------------------------------------------------------- */
+
+void ntfsb_change_begins(ntfsb_volume *volume) {
+    if (volume && volume->vol)
+        ntfsb_bcache_begin_change(ntfsb_device_cache(volume->vol->dev));
+}
 
 int ntfsb_flush_all(ntfsb_volume *volume) {
     if (!volume || !volume->vol)

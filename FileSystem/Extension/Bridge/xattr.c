@@ -259,6 +259,7 @@ int ntfsb_xattr_set(ntfsb_volume *volume, uint64_t mft, const char *name, const 
         return -EINVAL;
     if (ntfsb_volume_readonly(volume))
         return -EROFS;
+    ntfsb_change_begins(volume);
     if (size > (size_t)INT64_MAX)
         return -E2BIG;
     stream_name stream;
@@ -293,6 +294,7 @@ int ntfsb_xattr_remove(ntfsb_volume *volume, uint64_t mft, const char *name) {
         return result;
     if (ntfsb_volume_readonly(volume))
         return -EROFS;
+    ntfsb_change_begins(volume);
     stream_name stream;
     if ((result = stream_name_make(name, &stream)))
         return result;

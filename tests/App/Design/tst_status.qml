@@ -20,6 +20,16 @@ Item {
 
     Component { id: spinner; Spinner { size: 20 } }
     Component { id: pulsingDot; PulsingDot { size: 8; color: Theme.green } }
+    Component {
+        id: movingWindow
+        Window {
+            width: 100
+            height: 60
+            Spinner { size: 20 }
+            PulsingDot { x: 40; size: 8 }
+            IndeterminateBar { y: 40; width: 100; height: 4 }
+        }
+    }
     Component { id: statusDot; StatusDot { x: 20; y: 20; size: 10; color: Theme.green } }
 
     TestCase {
@@ -92,13 +102,47 @@ Item {
             const ring = createTemporaryObject(spinner, scene)
             const dot = createTemporaryObject(pulsingDot, scene)
             compare(ring.turning, !data.reduce)
-            compare(dot.dimmed, !data.reduce)
+            compare(dot.breathing, !data.reduce)
             compare(ring.Accessible.name, "Working")
             verify(dot.glow)
             if (data.reduce)
                 compare(dot.opacity, 1)
             else
                 tryVerify(() => dot.opacity < 0.9)
+            // Turning reduce motion on stops what moves, at once.
+            Motion.setReduceMotionForTesting(true)
+            verify(!ring.turning && !dot.breathing)
+            compare(dot.opacity, 1)
+        }
+
+        // An idle window draws no frames: the dot breathes three times and rests at full opacity,
+        // and breathes again for a new state; in a hidden or minimised window nothing moves.
+        function test_ambientMotionComesToRest() {
+            const dot = createTemporaryObject(pulsingDot, scene)
+            verify(dot.breathing)
+            tryCompare(dot, "breathing", false, 15000)
+            compare(dot.opacity, 1)
+            dot.color = Theme.amber
+            verify(dot.breathing)
+        }
+
+        function test_nothingMovesInAHiddenOrMinimisedWindow_data() {
+            return [ { tag: "hidden", hide: w => w.hide() },
+                     { tag: "minimised", hide: w => w.showMinimized() } ]
+        }
+        function test_nothingMovesInAHiddenOrMinimisedWindow(data) {
+            const window = createTemporaryObject(movingWindow, scene)
+            window.show()
+            tryCompare(window, "visible", true)
+            const ring = window.contentItem.children[0]
+            const dot = window.contentItem.children[1]
+            const bar = window.contentItem.children[2]
+            tryVerify(() => ring.turning && dot.breathing && bar.ticking)
+            data.hide(window)
+            tryVerify(() => !ring.turning && !dot.breathing && !bar.ticking)
+            compare(dot.opacity, 1)
+            window.showNormal()
+            tryVerify(() => ring.turning && dot.breathing && bar.ticking)
         }
 
         function test_statusDotGlow() {

@@ -2,25 +2,41 @@
 // list whose services are doubles (TestDrives), and reads their properties and pixels of their
 // grabbed image.
 #include "App/Design/Design.h"
+#include "Files/Views/FileViews.h"
 #include "TestDrives.h"
+#include "ViewsTesting.h"
 
 #include <QGuiApplication>
+#include <QDir>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 #include <QtPlugin>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
 Q_IMPORT_QML_PLUGIN(Tarsel_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Tarsel_FilesPlugin)
+Q_IMPORT_QML_PLUGIN(Tarsel_Files_ViewsPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_DrivesPlugin)
 
 class Setup : public QObject {
     Q_OBJECT
 
 public slots:
-    void applicationAvailable() { Tarsel::Design::install(*qGuiApp); }
+    void applicationAvailable() {
+        Tarsel::Design::install(*qGuiApp);
+        // The places lie in a home of the test's own, whose Desktop exists (a drop target).
+        static QTemporaryDir home;
+        qputenv("HOME", home.path().toUtf8());
+        qunsetenv("XDG_DESKTOP_DIR");
+        QDir(home.path()).mkpath(QStringLiteral("Desktop"));
+    }
     void qmlEngineAvailable(QQmlEngine *engine) {
         Tarsel::Design::addImportPath(*engine);
+        Tarsel::installFileViews(*engine);
         static Tarsel::test::TestDrives drives;
+        static Tarsel::test::ViewsTesting views;
+        qmlRegisterSingletonInstance("Tarsel.Files.Views.Testing", 1, 0, "ViewsTesting", &views);
         qmlRegisterSingletonInstance("Tarsel.Drives.Testing", 1, 0, "TestDrives", &drives);
     }
 };

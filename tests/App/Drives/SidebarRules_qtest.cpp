@@ -4,6 +4,7 @@
 #include "App/Drives/SidebarRules.h"
 #include "FakeDriveListServices.h"
 #include "Phones/PhoneLibrary.h"
+#include "Platform/ImageCaptureCore/FakeCamera.h"
 #include "TestWorkspace.h"
 
 #include <QLocale>
@@ -81,7 +82,7 @@ private slots:
         QTest::newRow("a listed drive") << Item(SidebarItem::drive("sdc1")) << twoDrives
                                         << QStringList() << Item(SidebarItem::drive("sdc1"));
         QTest::newRow("an ejected drive")
-            << Item(SidebarItem::drive("sdd1")) << twoDrives << QStringList() << first;
+            << Item(SidebarItem::drive("sdd1")) << twoDrives << QStringList() << Item();
         QTest::newRow("a place without drives")
             << Item(SidebarItem::atPlace(Place::downloads)) << std::vector<Drive>() << QStringList()
             << Item(SidebarItem::atPlace(Place::downloads));
@@ -207,14 +208,22 @@ private slots:
         QFETCH(QString, status);
         QFETCH(bool, working);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        PhoneDevice device("P1", "Kim's phone", PhoneDevice::Kind::iPad);
-        device.setState(state, "lost");
-        device.setMediaCount(1234);
-        device.setImporting(importing);
-        QCOMPARE(device.sidebarStatus(), status);
-        QCOMPARE(device.isWorking(), working);
-        QCOMPARE(device.failureMessage(), state == PhoneDevice::State::failed ? "lost" : "");
-        QCOMPARE(device.deviceSymbol(), "ipad");
+        using namespace Platform::ImageCaptureCore;
+        auto camera = FakeCamera::make("P1", "Kim's phone", "iPad");
+        ICCameraFiles files;
+        for (int i = 0; i < 1234; ++i)
+            files.push_back(std::make_shared<FakeCameraFile>(
+                FakeCameraFile::Facts{QString::number(i), {}, "image/jpeg", {}, {}, {}, 0, 1},
+                camera));
+        camera->listFiles(files);
+        auto device = PhoneDevice::make(camera);
+        device->reloadCatalog();
+        device->setState(state, "lost");
+        device->setImporting(importing);
+        QCOMPARE(device->sidebarStatus(), status);
+        QCOMPARE(device->isWorking(), working);
+        QCOMPARE(device->failureMessage(), state == PhoneDevice::State::failed ? "lost" : "");
+        QCOMPARE(device->deviceSymbol(), "ipad");
     }
 
     // The pane over a real drive list and browsers: a switch keeps the root and reloads once
@@ -269,12 +278,14 @@ private slots:
         QVERIFY(browser.isWritable());
         QTRY_VERIFY(!browser.isLoading());
         // A phone: no root.
-        phones.add("P1", "Phone", PhoneDevice::Kind::iPhone);
+        auto camera = Platform::ImageCaptureCore::FakeCamera::make("P1", "Phone", "iPhone");
+        camera->answerOpen = false;
+        phones.addDevice(camera);
         navigation.setProperty("sidebarItem", "device:P1");
         QCOMPARE(pane.content(), "device");
         QVERIFY(!browser.root());
         QVERIFY(!browser.isWritable());
-        phones.remove("P1");
+        phones.removeDevice(camera);
         QCOMPARE(pane.selectedDriveName(), "sdb1");
         QCOMPARE(browser.root()->driveID, "sdb1");
         QTRY_VERIFY(!browser.isLoading());

@@ -73,6 +73,15 @@ Item {
             fuzzyCompare(cable.dashOffset, view.dashPhase(view.t) / 2, 1e-9)
             compare(cable.dashPattern, [1.5, 2.5])
             fuzzyCompare(findChild(view, "light").opacity, view.lightOpacity(view.t), 1e-6)
+            // It moves for a while, then rests where it is; shown again, it moves again.
+            view.playsFor = 0.3
+            tryCompare(view, "moving", false)
+            const rested = view.t
+            wait(100)
+            compare(view.t, rested)
+            view.visible = false
+            view.visible = true
+            verify(view.moving)
         }
 
         function test_reduceMotionStandsStillAtZero() {

@@ -3,6 +3,7 @@ import QtTest
 import Tarsel.Design
 import Tarsel.Drives
 import Tarsel.Drives.Testing
+import Tarsel.Files.Views.Testing
 
 Item {
     id: scene
@@ -112,14 +113,21 @@ Item {
             verify(!phone.isSelected)
         }
 
-        function test_anEjectedChoiceFallsBackToTheNextDriveThenToTheEmptyState() {
+        // After an eject nothing else is selected, so no other drive's Eject lands under the
+        // pointer: neither for a chosen drive nor for the first drive shown without a choice.
+        function test_anEjectedDriveLeavesNoDriveSelected_data() {
+            return [ { tag: "chosen", chosen: "drive:sdb1" }, { tag: "shown first", chosen: "" } ]
+        }
+        function test_anEjectedDriveLeavesNoDriveSelected(data) {
             twoDrives()
-            testNavigation.sidebarItem = "drive:sdb1"
+            testNavigation.sidebarItem = data.chosen
             const list = createTemporaryObject(sidebar, scene)
             const view = createTemporaryObject(pane, scene)
+            compare(view.pane.selectedDrive, "sdb1")
             TestDrives.show([{ bsdName: "sdc1", name: "TWO", access: "readOnlySystem", free: 10e9 }])
-            tryCompare(findChild(list, "driveRow_sdc1"), "isSelected", true)
-            compare(view.pane.selectedDrive, "sdc1")
+            tryCompare(view.pane, "content", "empty")
+            verify(!findChild(list, "driveRow_sdc1").isSelected)
+            compare(view.pane.selectedDrive, "")
             compare(testNavigation.sidebarItem, "drive:sdb1")
             TestDrives.show([])
             compare(view.pane.content, "empty")
@@ -269,14 +277,6 @@ Item {
             }, 5000, "the highlight reaches the row's bottom edge")
         }
 
-        Item {
-            id: dragged
-            width: 10
-            height: 10
-            Drag.keys: ["text/uri-list"]
-            Drag.hotSpot: Qt.point(5, 5)
-        }
-
         function test_draggedFilesMarkARowAsTheirTarget() {
             twoDrives()
             const list = createTemporaryObject(sidebar, scene)
@@ -286,16 +286,17 @@ Item {
             compare(findChild(findChild(list, "driveRow_sdc1"), "drop").writable, false)
             compare(findChild(findChild(list, "driveRow_sdb1"), "drop").writable, true)
             verify(!drop.isTargeted)
-            const center = place.mapToItem(scene, place.width / 2, place.height / 2)
-            dragged.x = center.x - 5
-            dragged.y = center.y - 5
-            dragged.Drag.active = true
+            // A file from another folder, dragged in as the window system delivers it.
+            const file = ViewsTesting.url(ViewsTesting.makeFolder(["dragged.txt"]) + "/dragged.txt")
+            const center = place.mapToItem(null, place.width / 2, place.height / 2)
+            ViewsTesting.dragTo(list.Window.window, center.x, center.y, [file],
+                                Qt.CopyAction | Qt.MoveAction)
             tryCompare(drop, "isTargeted", true)
             waitForRendering(list)
             const edge = place.mapToItem(list, 1, place.height / 2)
             const pixel = grabImage(list).pixel(edge.x, edge.y)
             verify(near(pixel, Theme.accent, 0.1), "accent border " + pixel)
-            dragged.Drag.active = false
+            ViewsTesting.leave(list.Window.window)
             tryCompare(drop, "isTargeted", false)
         }
     }

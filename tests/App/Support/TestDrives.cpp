@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include "Platform/ImageCaptureCore/FakeCamera.h"
+
 namespace Tarsel::test {
 
 TestDrives::TestDrives() {
@@ -12,7 +14,7 @@ TestDrives::TestDrives() {
 
 void TestDrives::reset() {
     while (!phones_.devices().empty())
-        phones_.remove(phones_.devices().front()->id());
+        phones_.removeDevice(phones_.devices().front()->camera());
     workspace_.reset(nullptr);
     release();
     // The model goes before its services.
@@ -35,10 +37,26 @@ void TestDrives::reset() {
 void TestDrives::addPhone(const QString &id, const QString &name, const QString &state, int media) {
     static const QStringList states = {"connecting", "waitingForTrust", "loading", "ready",
                                        "failed"};
-    PhoneDevice *device = phones_.add(id, name, PhoneDevice::Kind::iPhone);
-    device->setState(
-        static_cast<PhoneDevice::State>(std::max<qsizetype>(0, states.indexOf(state))));
-    device->setMediaCount(media);
+    using namespace Platform::ImageCaptureCore;
+    auto camera = FakeCamera::make(id, name, QStringLiteral("iPhone"));
+    camera->answerOpen = false;
+    ICCameraFiles files;
+    for (int i = 0; i < media; ++i)
+        files.push_back(std::make_shared<FakeCameraFile>(
+            FakeCameraFile::Facts{
+                QStringLiteral("IMG_%1.JPG").arg(i), {}, "image/jpeg", {}, {}, {}, 0, 1000},
+            camera));
+    camera->listFiles(files);
+    phones_.addDevice(camera);
+    PhoneDevice *device = phones_.device(id);
+    device->reloadCatalog();
+    const qsizetype index = std::max<qsizetype>(0, states.indexOf(state));
+    device->setState(static_cast<PhoneDevice::State>(index + 1 == states.size() ? 0 : index + 1));
+}
+
+void TestDrives::removePhone(const QString &id) {
+    if (PhoneDevice *device = phones_.device(id))
+        phones_.removeDevice(device->camera());
 }
 
 void TestDrives::setMaintenance(const QString &bsdName) {

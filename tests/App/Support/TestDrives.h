@@ -55,7 +55,7 @@ public:
     // A phone in the library: state by its case name, with its number of photos and videos.
     Q_INVOKABLE void addPhone(const QString &id, const QString &name, const QString &state,
                               int media);
-    Q_INVOKABLE void removePhone(const QString &id) { phones_.remove(id); }
+    Q_INVOKABLE void removePhone(const QString &id);
     // Marks the drive's disk as under maintenance (a drive tool runs on it).
     Q_INVOKABLE void setMaintenance(const QString &bsdName);
     // How many folders the workspace's browsers listed.

@@ -3,6 +3,7 @@
 // workspace) or test doubles, and reads their texts, sizes, states and a few pixels of their
 // grabbed image.
 #include "App/Design/Design.h"
+#include "Files/Views/FileViews.h"
 #include "TestDrives.h"
 #include "TestShell.h"
 
@@ -14,6 +15,8 @@
 #include <QtQuickTest>
 
 Q_IMPORT_QML_PLUGIN(Tarsel_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Tarsel_FilesPlugin)
+Q_IMPORT_QML_PLUGIN(Tarsel_Files_ViewsPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_DrivesPlugin)
 
@@ -24,6 +27,7 @@ public slots:
     void applicationAvailable() { Tarsel::Design::install(*qGuiApp); }
     void qmlEngineAvailable(QQmlEngine *engine) {
         Tarsel::Design::addImportPath(*engine);
+        Tarsel::installFileViews(*engine);
         static QTemporaryDir folder;
         static Tarsel::test::TestDrives drives;
         static Tarsel::test::TestShell shell(drives, folder.path());

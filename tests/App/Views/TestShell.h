@@ -5,7 +5,7 @@
 
 #include "App/FilesWorkspace.h"
 #include "App/MainNavigation.h"
-#include "App/UserDefaults.h"
+#include "Platform/UserDefaults/UserDefaults.h"
 #include "TestDrives.h"
 
 #include <QObject>

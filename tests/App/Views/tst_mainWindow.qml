@@ -32,7 +32,7 @@ Item {
         QtObject {
             property var prompt: ({})
             property var resolved: []
-            function resolve(value) { resolved = resolved.concat([value]); prompt = ({}) }
+            function resolve(id, value) { resolved = resolved.concat([id + ":" + value]); prompt = ({}) }
         }
     }
     // The view and its models made and destroyed together.
@@ -182,7 +182,7 @@ Item {
 
         function test_transferPrompt() {
             const made = make()
-            made.transfers.prompt = { title: "Replace “a.txt”?", message: "It exists.",
+            made.transfers.prompt = { id: "p1", title: "Replace “a.txt”?", message: "It exists.",
                                       choices: [{ title: "Skip", role: "cancel", value: 0 },
                                                 { title: "Replace", role: "destructive", value: 1 },
                                                 { title: "Keep Both", role: "none", value: 2 }] }
@@ -196,7 +196,7 @@ Item {
             compare(prompt.visible, true)
             compare(made.transfers.resolved, [])
             mouseClick(findChild(prompt.contentItem, "alertButton2"))
-            compare(made.transfers.resolved, [2])
+            compare(made.transfers.resolved, ["p1:2"])
             tryCompare(prompt, "visible", false)
         }
 

@@ -65,5 +65,26 @@ Item {
             mouseClick(findChild(window.contentItem, "tab_files"))
             tryCompare(TestShell.navigation, "driveTab", "files")
         }
+
+        // Ejecting the drive on show, from its page: the page lets it go without reading a drive
+        // that left the list, and the pane goes to no drive, so the next drive's Eject button
+        // never lands under the pointer.
+        function test_ejectingTheShownDriveSelectsNoOtherDrive() {
+            TestDrives.show([{ bsdName: "sdb1", name: "ONE", access: "readWrite", free: 10e9 },
+                             { bsdName: "sdc1", name: "TWO", access: "readWrite", free: 5e9 }])
+            TestShell.navigation.driveTab = "overview"
+            const window = createTemporaryObject(windowComponent, scene)
+            window.show()
+            tryCompare(window, "visible", true)
+            let eject = null
+            tryVerify(() => (eject = findChild(window.contentItem, "eject")) !== null && eject.visible)
+            waitForRendering(window.contentItem)
+            mouseClick(eject)
+            tryVerify(() => TestDrives.model.driveMap("sdb1").bsdName === undefined)
+            verify(TestDrives.calls.indexOf("eject sdb1") >= 0, TestDrives.calls)
+            tryCompare(findChild(window.contentItem, "emptyState"), "opacity", 1)
+            compare(findChild(window.contentItem, "driveDetail"), null)
+            compare(TestShell.navigation.sidebarItem, "drive:sdb1")
+        }
     }
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -174,6 +175,13 @@ inline size_t fillAndPunch(ntfsb_volume *volume) {
         EXPECT_EQ(ntfsb_unlink(volume, NTFSB_ROOT_MFT, name.c_str(), fillers[i]), 0);
     }
     return fillers.size();
+}
+
+// Puts `bytes` back as the whole image (a copy taken before a run).
+inline void writeImage(const std::filesystem::path &image, const std::string &bytes) {
+    std::ofstream out(image, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good());
 }
 
 inline std::string readAll(ntfsb_volume *volume, uint64_t mft) {

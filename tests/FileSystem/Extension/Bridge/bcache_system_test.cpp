@@ -1,8 +1,6 @@
 // A device that fails every write from some point on, at every point of a workload: after
 // ntfsfix, ntfs-3g's driver mounts what is left and every file synced before the failure reads
 // back whole.
-#include <fstream>
-
 #include "BridgeVolume.h" // after the standard headers: ntfs-3g's define min and max
 
 using namespace tarsel::test;
@@ -66,12 +64,6 @@ int workload(ntfsb_volume *volume, int syncEvery) {
             durable = file + 1;
     }
     return durable;
-}
-
-void writeImage(const std::filesystem::path &image, const std::string &bytes) {
-    std::ofstream out(image, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(out.good());
 }
 
 // Mounts the image, runs the workload with writes failing from the `failFrom`th on (0: never)

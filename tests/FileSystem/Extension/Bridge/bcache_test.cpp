@@ -201,16 +201,15 @@ TEST_F(BlockCache, FlushRangeDropsTheRangeButLeavesTheDirtyFlag) {
     EXPECT_FALSE(ntfsb_bcache_has_dirty(cache.get()));
 }
 
-// A range of fewer blocks than there are slots is written back in block order; from 1,024 blocks
-// on, the slots are walked in index order. In a new cache block 3, written first, takes the last
-// slot.
-TEST_F(BlockCache, RangeFlushOrderChangesAtTheNumberOfSlots) {
+// A range flush writes the range's dirty blocks back in the order they were written (with every
+// block written before them), whatever the range's size.
+TEST_F(BlockCache, RangeFlushWritesInTheOrderWritten) {
     for (auto [blocks, expected] :
-         {std::pair<int64_t, std::vector<uint64_t>>{1023, {3, 5}}, {1024, {5, 3}}}) {
+         {std::pair<int64_t, std::vector<uint64_t>>{1023, {5, 3}}, {1024, {5, 3}}}) {
         SCOPED_TRACE(testing::Message() << blocks << " blocks");
         cache.reset(ntfsb_bcache_create(&callbacks, static_cast<int64_t>(device.bytes.size())));
-        write(3 * kBlock, filled(kBlock, 0x61));
         write(5 * kBlock, filled(kBlock, 0x62));
+        write(3 * kBlock, filled(kBlock, 0x61));
         std::vector<uint64_t> order;
         device.faults.failIf = [&](bool isWrite, uint64_t offset, size_t) {
             if (isWrite)
@@ -273,9 +272,15 @@ TEST_F(BlockCache, EvictionWritesTheFollowingDirtyBlocksInOneWrite) {
         EXPECT_EQ(onDevice(b * kBlock, kBlock), filled(kBlock, 0x44));
 }
 
-// Dirty blocks reach the device in the order they were first dirtied, each with the dirty blocks
-// that follow it on the device; a failure part-way leaves the earliest ones written.
-TEST_F(BlockCache, DirtyBlocksGoBackInTheOrderTheyWereFirstDirtied) {
+// Dirty blocks reach the device in the order ntfs-3g wrote them, each with the blocks that follow it
+// in that order while they extend it on the device; a block that an earlier change left dirty goes
+// back first as it was when a later change writes it again after others. Within one change a block
+// written again moves to the end. A failure part-way leaves the earliest writes on the device.
+TEST_F(BlockCache, DirtyBlocksGoBackInTheOrderTheyWereWritten) {
+    auto change = [&](int64_t b, uint8_t value) {
+        ntfsb_bcache_begin_change(cache.get());
+        write(b * kBlock, filled(kBlock, value));
+    };
     std::vector<std::vector<int64_t>> writes;
     device.faults.failIf = [&](bool isWrite, uint64_t offset, size_t count) {
         if (isWrite) {
@@ -286,17 +291,26 @@ TEST_F(BlockCache, DirtyBlocksGoBackInTheOrderTheyWereFirstDirtied) {
         }
         return false;
     };
-    for (int64_t b : {50, 20, 90, 21, 70, 50, 22})
-        write(b * kBlock, filled(kBlock, static_cast<uint8_t>(b)));
+    for (int64_t b : {50, 20, 21, 90, 22, 23, 70, 70, 50, 51})
+        change(b, static_cast<uint8_t>(b));
+    // 50 went back as it was when it was written again; 70 took its second write in place.
+    EXPECT_EQ(writes, (std::vector<std::vector<int64_t>>{{50}}));
     ASSERT_EQ(ntfsb_bcache_flush(cache.get()), 0);
-    // 50 keeps its first place though written again; 21 and 22 go along with 20.
-    EXPECT_EQ(writes, (std::vector<std::vector<int64_t>>{{50}, {20, 21, 22}, {90}, {70}}));
+    EXPECT_EQ(writes, (std::vector<std::vector<int64_t>>{
+                          {50}, {20, 21}, {90}, {22, 23}, {70}, {50, 51}}));
 
-    // A block written back takes a new place when it is dirtied again.
+    // One change: nothing goes back early, and the block written again moves to the end.
+    writes.clear();
+    ntfsb_bcache_begin_change(cache.get());
+    for (int64_t b : {90, 50, 70, 90})
+        write(b * kBlock, filled(kBlock, 1));
+    ASSERT_EQ(ntfsb_bcache_flush(cache.get()), 0);
+    EXPECT_EQ(writes, (std::vector<std::vector<int64_t>>{{50}, {70}, {90}}));
+
     writes.clear();
     for (int64_t b : {90, 50, 70})
-        write(b * kBlock, filled(kBlock, 1));
-    write(90 * kBlock, filled(kBlock, 2));
+        change(b, 1);
+    change(70, 2);
     int failAfter = 2;
     auto record = device.faults.failIf;
     device.faults.failIf = [&](bool isWrite, uint64_t offset, size_t count) {
@@ -304,19 +318,94 @@ TEST_F(BlockCache, DirtyBlocksGoBackInTheOrderTheyWereFirstDirtied) {
     };
     EXPECT_EQ(ntfsb_bcache_flush(cache.get()), -1);
     EXPECT_EQ(writes, (std::vector<std::vector<int64_t>>{{90}, {50}, {70}}));
-    EXPECT_EQ(onDevice(90 * kBlock, kBlock), filled(kBlock, 2));
+    EXPECT_EQ(onDevice(90 * kBlock, kBlock), filled(kBlock, 1));
     EXPECT_EQ(onDevice(50 * kBlock, kBlock), filled(kBlock, 1));
-    EXPECT_EQ(onDevice(70 * kBlock, kBlock), filled(kBlock, 70)) << "the failed write";
+    EXPECT_EQ(onDevice(70 * kBlock, kBlock), filled(kBlock, 1)) << "the failed write";
 
     // Evicting a dirty block writes back every block dirtied before it first.
     device.faults.failIf = record;
     writes.clear();
-    write(300 * kBlock, filled(kBlock, 3)); // dirtied after 70, used before it
+    change(300, 3); // dirtied after 70, used before it
     (void)read(70 * kBlock, 1);
     for (int64_t b = 3000; b < 3000 + 1023; b++) // every other slot: 300 is the least recent
         (void)read(b * kBlock, 1);
     (void)read(5000 * kBlock, 1);
     EXPECT_EQ(writes, (std::vector<std::vector<int64_t>>{{70}, {300}}));
+}
+
+// The device writes asked of `device`, each as the cache blocks it covers.
+void recordWrites(MemoryDevice &device,
+                  std::vector<std::vector<int64_t>> &writes, int failFrom = 0) {
+    device.faults.failIf = [&writes, failFrom](bool isWrite, uint64_t offset, size_t count) {
+        if (!isWrite)
+            return false;
+        std::vector<int64_t> blocks;
+        for (uint64_t b = offset / kBlock; b < (offset + count) / kBlock; b++)
+            blocks.push_back(static_cast<int64_t>(b));
+        writes.push_back(blocks);
+        return failFrom > 0 && static_cast<int>(writes.size()) >= failFrom;
+    };
+}
+
+// A record that straddles two cache blocks reaches the device in one write, whichever of its
+// blocks is reached first; a device that fails there keeps the old record whole.
+TEST_F(BlockCache, ARecordAcrossTwoBlocksGoesBackWholeOrNotAtAll) {
+    std::vector<std::vector<int64_t>> writes;
+    for (int failFrom : {0, 1}) {
+        SCOPED_TRACE(failFrom ? "the first write fails" : "no failure");
+        cache.reset(ntfsb_bcache_create(&callbacks, static_cast<int64_t>(device.bytes.size())));
+        device.bytes = original;
+        writes.clear();
+        device.faults.failIf = nullptr;
+        write(21 * kBlock, filled(kBlock, 0x21));               // dirtied first
+        write(20 * kBlock + 2048, filled(kBlock, 0x77));        // the record: 20 and 21
+        write(30 * kBlock, filled(kBlock, 0x30));
+        recordWrites(device, writes, failFrom);
+        EXPECT_EQ(ntfsb_bcache_flush(cache.get()), failFrom ? -1 : 0);
+        EXPECT_EQ(writes.front(), (std::vector<int64_t>{20, 21}));
+        std::vector<uint8_t> record = onDevice(20 * kBlock + 2048, kBlock);
+        EXPECT_EQ(record, failFrom ? std::vector<uint8_t>(original.begin() + 20 * kBlock + 2048,
+                                                          original.begin() + 21 * kBlock + 2048)
+                                   : filled(kBlock, 0x77));
+    }
+
+    // A write whose last block cannot be read first is cached nowhere: it goes to the device whole.
+    cache.reset(ntfsb_bcache_create(&callbacks, static_cast<int64_t>(device.bytes.size())));
+    device.faults.failIf = nullptr;
+    device.faults.failReads = 1;
+    device.counters = {};
+    write(0, filled(kBlock + 100, 0x42));
+    EXPECT_EQ(device.counters.writes, 1u);
+    EXPECT_EQ(onDevice(0, kBlock + 100), filled(kBlock + 100, 0x42));
+    EXPECT_FALSE(ntfsb_bcache_has_dirty(cache.get()));
+}
+
+// ntfs-3g writes a record to the MFT, then to its mirror, again and again: the mirror never
+// reaches the device ahead of the MFT, and a failure anywhere leaves the mirror at most one step
+// behind (the repair copies the MFT over it), never ahead.
+TEST_F(BlockCache, TheMirrorNeverGoesBackAheadOfTheMFT) {
+    const int64_t mft = 100, mirror = 500, index = 200;
+    for (int failFrom = 1; failFrom <= 6; failFrom++) {
+        SCOPED_TRACE("writes failing from the " + std::to_string(failFrom) + "th");
+        cache.reset(ntfsb_bcache_create(&callbacks, static_cast<int64_t>(device.bytes.size())));
+        device.bytes = original;
+        std::vector<std::vector<int64_t>> writes;
+        recordWrites(device, writes, failFrom);
+        for (uint8_t version = 1; version <= 3; version++) {
+            (void)ntfsb_bcache_pwrite(cache.get(), filled(1024, version).data(), 1024,
+                                      mft * kBlock);
+            (void)ntfsb_bcache_pwrite(cache.get(), filled(1024, version).data(), 1024,
+                                      mirror * kBlock);
+            (void)ntfsb_bcache_pwrite(cache.get(), filled(kBlock, version).data(), kBlock,
+                                      index * kBlock);
+        }
+        (void)ntfsb_bcache_flush(cache.get());
+        uint8_t onMft = device.bytes[mft * kBlock], onMirror = device.bytes[mirror * kBlock];
+        if (onMirror >= 1 && onMirror <= 3) {
+            EXPECT_TRUE(onMft >= 1 && onMft <= 3 && onMft >= onMirror)
+                << "MFT " << int(onMft) << ", mirror " << int(onMirror);
+        }
+    }
 }
 
 class SmallDeviceCache : public BlockCache {
@@ -435,9 +524,11 @@ TEST_F(BlockCache, WriteFallingBackToTheDeviceLeavesNoStaleCopy) {
     write(kBlock, filled(kBlock, 0x52));          // block 1 dirty with older data
     for (int64_t b = 2000; b < 2000 + 1022; b++)
         (void)read(b * kBlock, 1);
-    // Replacing the victim fails, so block 0 gets no slot and the write goes to the device.
+    // Replacing the victim fails once, so block 0 gets no slot and the write goes to the device
+    // after the blocks written before it.
+    int victimFailures = 1;
     device.faults.failIf = [&](bool isWrite, uint64_t offset, size_t) {
-        return isWrite && offset == static_cast<uint64_t>(victim * kBlock);
+        return isWrite && offset == static_cast<uint64_t>(victim * kBlock) && victimFailures-- > 0;
     };
     write(0, filled(2 * kBlock, 0x53));
     device.faults.failIf = nullptr;

@@ -1,0 +1,49 @@
+// Runs the browser views' Qt Quick tests: each tst_*.qml shows a list table or an icon grid over
+// a browser of a real temporary folder, offscreen, and reads properties and pixels of the
+// grabbed image; drags come as the window system sends them (ViewsTesting). A QML warning fails.
+#include "App/Design/Design.h"
+#include "Files/Views/FileViews.h"
+#include "ViewsTesting.h"
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QtPlugin>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+
+Q_IMPORT_QML_PLUGIN(Tarsel_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Tarsel_FilesPlugin)
+Q_IMPORT_QML_PLUGIN(Tarsel_Files_ViewsPlugin)
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+// QML warnings fail the test: they are faults of the views.
+void failOnQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+    previousHandler(type, context, text);
+    if (type == QtWarningMsg && (text.contains(u"qrc:/") || text.contains(u".qml:")))
+        qFatal("QML warning: %s", qPrintable(text));
+}
+
+} // namespace
+
+class Setup : public QObject {
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable() {
+        Tarsel::Design::install(*qGuiApp);
+        previousHandler = qInstallMessageHandler(failOnQmlWarnings);
+    }
+    void qmlEngineAvailable(QQmlEngine *engine) {
+        Tarsel::Design::addImportPath(*engine);
+        Tarsel::installFileViews(*engine);
+        static Tarsel::test::ViewsTesting testing;
+        qmlRegisterSingletonInstance("Tarsel.Files.Views.Testing", 1, 0, "ViewsTesting", &testing);
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(views, Setup)
+
+#include "QuickTestMain.moc"
