@@ -114,8 +114,10 @@ std::string fuseMountOptions(const MountRequest &request, const std::string &fsn
         parts.push_back("ro");
     if (wantsAllowOther(request))
         parts.push_back("allow_other");
-    static const std::array<const char *, 6> passed = {"noexec",   "noatime", "nodiratime",
-                                                       "relatime", "sync",    "dirsync"};
+    // libfuse refuses "relatime" and "nodiratime" ("unknown option"): they are accepted and left
+    // out. Access times are the kernel's to keep here, relatime is its default, and listing a
+    // folder never writes its access time.
+    static const std::array<const char *, 4> passed = {"noexec", "noatime", "sync", "dirsync"};
     for (const char *flag : passed)
         if (hasPart(request, flag))
             parts.push_back(flag);

@@ -259,7 +259,9 @@ static int map_for_read(mapping *m, ntfs_attr *na, s64 offset, s64 end) {
 }
 
 /* Puts the sizes back after a failed write: what lies at or beyond the sizes from before the
- * mapping is reset or zeroed; data below them is never touched. */
+ * mapping is reset or zeroed; data below them is never touched. The initialized size goes back to
+ * what it was before the mapping rather than staying at the larger one the mapping set: the bytes
+ * the failed write never wrote would otherwise read back as whatever the disk held there. */
 static int undo_write(ntfs_attr *na, s64 offset, s64 end, const pending_write *before, bool last) {
     s64 keep = offset > before->initialized_before ? offset : before->initialized_before;
     s64 initialized = na->initialized_size;

@@ -55,6 +55,15 @@ static int check_range(int64_t offset, const void *buffer, size_t count) {
     return 0;
 }
 
+/* The largest size a stream may grow to: ntfs-3g rounds sizes up to whole clusters (of at most
+ * 2 MiB) in signed 64-bit arithmetic, so a write past it would overflow into EIO. */
+#define MAX_STREAM_SIZE ((INT64_MAX >> 21) << 21)
+
+/* A write or truncation that would end past the largest stream is EFBIG, as Linux answers. */
+static int check_end(int64_t offset, size_t count) {
+    return (uint64_t)offset + count > (uint64_t)MAX_STREAM_SIZE ? -EFBIG : 0;
+}
+
 ssize_t ntfsb_file_read(ntfsb_file *file, int64_t offset, void *buffer, size_t count) {
     if (!file)
         return -EINVAL;
@@ -78,6 +87,8 @@ ssize_t ntfsb_file_write(ntfsb_file *file, int64_t offset, const void *buffer, s
         return -EROFS;
     if (file->mft >= 0 && file->mft < NTFSB_FIRST_USER_MFT)
         return -EPERM;
+    if ((checked = check_end(offset, count)))
+        return checked;
     ntfsb_change_begins(file->volume);
     if (!file->na)
         return -ESTALE;
@@ -158,10 +169,10 @@ ssize_t ntfsb_write(ntfsb_volume *volume, uint64_t mft, int64_t offset, const vo
     /* The system files' data is the volume's own structure ($Boot is the boot sector). */
     if (mft < NTFSB_FIRST_USER_MFT)
         return -EPERM;
-    ntfsb_change_begins(volume);
     int checked = check_range(offset, buffer, count);
-    if (checked)
+    if (checked || (checked = check_end(offset, count)))
         return checked;
+    ntfsb_change_begins(volume);
     return with_stream(volume, mft, write_op, offset, (void *)buffer, count);
 }
 
@@ -213,6 +224,8 @@ int ntfsb_truncate(ntfsb_volume *volume, uint64_t mft, int64_t size) {
         return -EROFS;
     if (mft < NTFSB_FIRST_USER_MFT)
         return -EPERM;
+    if (check_end(size, 0))
+        return -EFBIG;
     ntfsb_change_begins(volume);
     ntfsb_inode_ref ref;
     int result = ntfsb_inode_get(volume, mft, &ref);

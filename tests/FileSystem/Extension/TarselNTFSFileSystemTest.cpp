@@ -219,9 +219,11 @@ TEST_F(FileSystemTest, AVolumeReplacedByALoadIsReleasedOutsideTheRegistryLock) {
     held.get_future().wait();
     first.reset(); // the registry holds the last reference
     std::thread reload([&] { loadResource(disk); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    while (busy.waiters() == 0) // the replaced volume waits for its lock to unmount
+        std::this_thread::yield();
     auto count = std::async(std::launch::async, [&] { return fileSystem->volumeCount(); });
-    const bool answered = count.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    // Only a registry that stays locked until the holder lets go reaches the deadline.
+    const bool answered = count.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
     release.set_value();
     holder.join();
     reload.join();

@@ -135,7 +135,8 @@ TEST_F(ItemsTest, AnItemThatWentStaleWhileWaitingDoesNotReachANewFileInItsRecord
                 result = {a, e};
             });
         });
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        while (volume->lock().waiters() == 0) // the attribute change has found its item
+            std::this_thread::yield();
         ASSERT_EQ(remove(old, "old.txt"), 0);
         auto [created, e2] = create("new.txt");
         ASSERT_EQ(e2, 0);

@@ -61,7 +61,7 @@ TEST(MountArguments, FuseOptionsNameTheSourceAndStayOwnedAndSafe) {
     EXPECT_EQ(fuseMountOptions(request, "/dev/sd,b1", "tarsel"),
               "fsname=/dev/sd\\,b1,subtype=tarsel,default_permissions,nosuid,nodev,ro,"
               "allow_other,noexec");
-    request = *parseMountArguments({"s", "d", "-o", "rw"}).request;
+    request = *parseMountArguments({"s", "d", "-o", "rw,relatime,nodiratime"}).request;
     EXPECT_EQ(fuseMountOptions(request, "/dev/loop0", "tarsel"),
               "fsname=/dev/loop0,subtype=tarsel,default_permissions,nosuid,nodev");
     EXPECT_EQ(fuseMountOptions(request, "/dev/sdb1", "tarsel", true),

@@ -234,6 +234,21 @@ TEST_F(BridgeFiles, AWriteWithoutSpaceFails) {
     EXPECT_EQ(ntfsb_write(volume, mft, 0, data.data(), data.size()), -ENOSPC);
 }
 
+// A write or a size past the largest stream is EFBIG, as on Linux's own file systems, not EIO; the
+// file stays as it was.
+TEST_F(BridgeFiles, AWritePastTheLargestFileIsTooBig) {
+    BridgeVolume volume(image);
+    uint64_t mft = makeFile(volume, NTFSB_ROOT_MFT, "f", "kept");
+    ntfsb_file *file = ntfsb_file_open(volume, mft, nullptr);
+    ASSERT_NE(file, nullptr);
+    const int64_t end = INT64_MAX - 1; // 2^63 - 2
+    EXPECT_EQ(ntfsb_file_write(file, end, "x", 1), -EFBIG);
+    EXPECT_EQ(ntfsb_write(volume, mft, end, "x", 1), -EFBIG);
+    EXPECT_EQ(ntfsb_truncate(volume, mft, end), -EFBIG);
+    EXPECT_EQ(ntfsb_file_close(file), 0);
+    EXPECT_EQ(readAll(volume, mft), "kept");
+}
+
 TEST_F(BridgeFiles, RenameMovesReplacesAndChangesNothingOnItself) {
     {
         BridgeVolume volume(image);
