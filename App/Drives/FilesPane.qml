@@ -23,6 +23,16 @@ Item {
     readonly property Item view: content.item
     readonly property bool searching: !!model && (model.hasSearchResults || model.query !== "")
 
+    // The menu commands act on the workspace's active browser while this pane shows.
+    Binding {
+        target: root.workspace
+        property: "focusedBrowser"
+        when: !!root.workspace && root.workspace.focusedBrowser !== undefined
+        value: !root.isShown || !root.workspace ? null
+               : (root.workspace.secondaryIsActive ? root.workspace.secondary : root.workspace.primary) || root.model
+        restoreMode: Binding.RestoreNone
+    }
+
     function turnOnWriteAccess() {
         if (root.drives && root.drive)
             root.drives.setWriteAccess(true, root.drive.bsdName, false)

@@ -83,9 +83,13 @@ Item {
             FilePreferences.mode = "icons"
             tryVerify(() => findChild(window.contentItem, "fileGrid") !== null)
             FilePreferences.mode = "list"
+            // The menu commands act on the shown browser, and on none once Overview shows.
+            const commands = findChild(window, "fileCommands")
+            tryCompare(commands, "hasBrowser", true)
             window.requestActivate()
             keyClick(Qt.Key_2, Qt.ControlModifier | Qt.AltModifier)
             tryCompare(TestShell.navigation, "driveTab", "overview")
+            tryCompare(commands, "hasBrowser", false)
             const pill = findChild(window.contentItem, "tabPill")
             const overview = findChild(window.contentItem, "tab_overview")
             tryVerify(() => Math.abs(pill.highlight.x - overview.x - 3) < 1, 5000, "the pill reaches Overview")
