@@ -8,6 +8,7 @@
 #include "App/InstallCounter.h"
 #include "App/SingleInstance.h"
 #include "Drives/AppConfig.h"
+#include "Drives/LocalizedCompare.h"
 #include "Files/Views/FileViews.h"
 #include "Files/Transfers/Localized.h"
 #include "Platform/Bundle/Bundle.h"
@@ -29,6 +30,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -83,6 +85,12 @@ private:
 };
 
 int main(int argc, char **argv) {
+    // Nobody else running as this user may attach to the app (ptrace, /proc/PID/mem): the helper
+    // serves only a process that its user can't have changed since it started.
+    prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+    // The helper also refuses a process that runs code from memory without a file behind it,
+    // which is where QML's JIT compiler puts its code: QML runs interpreted.
+    setenv("QV4_FORCE_INTERPRETER", "1", 1);
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("tarsel"));
     app.setDesktopFileName(QStringLiteral("com.tarsel.app"));
@@ -115,6 +123,9 @@ int main(int argc, char **argv) {
 
     // The interface language is fixed here for the whole run, before any text is looked up.
     AppLanguage::installStartUpLanguage();
+    // The order of names too, made here on the main thread: drive scans and folder listings on
+    // worker threads use it, also while the app exits, when Qt's locale is gone.
+    LocalizedCompare::shared();
     Design::install(app);
     // The copy engine's texts, looked up in the app's "Tarsel" context.
     setTranslator([](const char *english) { return localizedString(english); });

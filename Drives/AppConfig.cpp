@@ -34,8 +34,9 @@ AppConfig::AppConfig(Platform::Bundle bundle, QString siteRoot)
     : bundle_(std::move(bundle)), siteRoot_(std::move(siteRoot)) {}
 
 const AppConfig &AppConfig::main() {
-    static const AppConfig config(Platform::Bundle::main());
-    return config;
+    // Never destroyed: work on other threads may read it while the process exits.
+    static const auto *config = new AppConfig(Platform::Bundle::main());
+    return *config;
 }
 
 std::optional<QString> AppConfig::entry(const char *key) const {

@@ -22,8 +22,9 @@ struct Settings {
 };
 
 Settings &settings() {
-    static Settings shared;
-    return shared;
+    // Never destroyed: requests on the request queue read it while the process exits.
+    static auto *shared = new Settings;
+    return *shared;
 }
 
 Failure failureFor(const std::string &action, const QString &statusText) {
@@ -165,8 +166,10 @@ void DiskArbitrationClient::setLimitsForTesting(std::optional<Limits> limits) {
 }
 
 Platform::Dispatch::QueuePtr DiskArbitrationClient::requestQueue() {
-    static const auto queue = Platform::Dispatch::makeSerialQueue("com.tarsel.app.diskarbitration");
-    return queue;
+    // Never destroyed: a request may still run on it while the process exits.
+    static const auto *queue =
+        new Platform::Dispatch::QueuePtr(Platform::Dispatch::makeSerialQueue("com.tarsel.app.diskarbitration"));
+    return *queue;
 }
 
 } // namespace Tarsel

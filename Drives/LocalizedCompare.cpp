@@ -31,8 +31,9 @@ LocalizedCompare::LocalizedCompare(const QString &languageCode) : collator_(new 
 LocalizedCompare::~LocalizedCompare() = default;
 
 const LocalizedCompare &LocalizedCompare::shared() {
-    static const LocalizedCompare instance(AppLanguage::current().code());
-    return instance;
+    // Never destroyed: folder listings on worker threads sort with it while the process exits.
+    static const auto *instance = new LocalizedCompare(AppLanguage::current().code());
+    return *instance;
 }
 
 int LocalizedCompare::compare(QStringView a, QStringView b) const {

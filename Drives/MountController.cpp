@@ -77,6 +77,25 @@ QCoro::Task<MountController::Outcome> MountController::remount(const Drive &driv
     co_return std::nullopt;
 }
 
+QCoro::Task<MountController::Outcome>
+MountController::helperUnmount(const Drive &drive, std::string volume, Action action, bool force) {
+    UnmountRequest unmount{std::move(volume), std::nullopt, force};
+    if (unmount.bsdName == drive.bsdName) {
+        unmount.mountPoint = drive.mountPoint;
+    }
+    auto sending =
+        helper_->client().send<UnmountResult>(HelperRequest{unmount}, settings_.helperTimeout);
+    auto reply = co_await sending;
+    if (reply) {
+        co_return std::nullopt;
+    }
+    const auto *error = std::get_if<HelperError>(&reply.error());
+    if (error && error->code == HelperError::Code::deviceBusy) {
+        co_return Error(inUse(drive, action));
+    }
+    co_return Error(reply.error());
+}
+
 std::vector<pid_t> MountController::serversOf(const std::string &device) {
     const std::string program =
         std::filesystem::path(Platform::systemPaths().mountHelper).filename();
@@ -184,6 +203,13 @@ QCoro::Task<MountController::Outcome> MountController::makeReadOnly(Drive drive,
         if (Client::isBusy(*unmounted)) {
             co_return Error(inUse(drive, Action::switchAccess));
         }
+        // The disk arbitration refuses this user a mount root made: what the helper mounted,
+        // the helper mounts again read-only.
+        if (helperEnabled()) {
+            auto remounting = remount(drive, true, force);
+            auto outcome = co_await remounting;
+            co_return outcome;
+        }
         co_return Error(helperError(HelperError::Code::unmountFailed, "%1 couldn't be unmounted.",
                                     drive, unmounted->message));
     }
@@ -238,18 +264,35 @@ QCoro::Task<MountController::Outcome> MountController::eject(Drive drive, bool f
         return helperError(HelperError::Code::unmountFailed, "%1 couldn't be ejected.", drive,
                            failure.message);
     };
+    // The disk arbitration refuses this user a mount root made: what the helper mounted, the
+    // helper unmounts, and the disk is ejected once nothing of it is mounted.
+    const auto byHelper = [&](const Client::Failure &failure) {
+        return helperEnabled() && !Client::isBusy(failure);
+    };
     if (force) {
         for (const auto &volume : volumesOfDisk(drive.wholeDisk)) {
             auto unmounting = Client::forceUnmount(volume, "unmount");
             auto failure = co_await unmounting;
-            if (failure) {
+            if (failure && byHelper(*failure)) {
+                auto helperUnmounting = helperUnmount(drive, volume, Action::eject, true);
+                if (auto outcome = co_await helperUnmounting) {
+                    co_return *outcome;
+                }
+            } else if (failure) {
                 co_return failed(*failure);
             }
         }
     }
     auto unmounting = Client::unmountWholeDisk(drive.wholeDisk, "unmount");
     auto unmountFailure = co_await unmounting;
-    if (unmountFailure) {
+    if (unmountFailure && byHelper(*unmountFailure)) {
+        for (const auto &volume : volumesOfDisk(drive.wholeDisk)) {
+            auto helperUnmounting = helperUnmount(drive, volume, Action::eject, false);
+            if (auto outcome = co_await helperUnmounting) {
+                co_return *outcome;
+            }
+        }
+    } else if (unmountFailure) {
         co_return failed(*unmountFailure);
     }
     auto ejecting = Client::eject(drive.wholeDisk, "eject");

@@ -73,6 +73,9 @@ private:
     DriveInUseByAppsError inUse(const Drive &drive, DriveInUseByAppsError::Action action) const;
     bool helperEnabled() const;
     QCoro::Task<Outcome> remount(const Drive &drive, bool readOnly, bool force);
+    // Asks the helper to unmount `volume`, a partition of the drive's disk (or the drive).
+    QCoro::Task<Outcome> helperUnmount(const Drive &drive, std::string volume,
+                                       DriveInUseByAppsError::Action action, bool force);
     // Mounts the drive again after its unmount (read-only or as the system chooses). A forced
     // unmount of a volume an app still uses only detaches it: its server goes on serving the app
     // and the kernel keeps the device claimed until the app lets go, refusing every mount of it

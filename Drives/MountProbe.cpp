@@ -23,9 +23,11 @@ struct State {
     std::optional<MountProbe::Clock::duration> callLimit;
 };
 
+// Never destroyed: a call thread that was given up on ends when its call returns, which may be
+// while the process exits.
 State &state() {
-    static State shared;
-    return shared;
+    static auto *shared = new State;
+    return *shared;
 }
 
 bool isSuspectCode(const std::error_code &code) {

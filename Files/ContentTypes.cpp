@@ -48,8 +48,9 @@ struct Cache {
 };
 
 Cache &cache() {
-    static Cache instance;
-    return instance;
+    // Never destroyed: folder listings on worker threads use it while the process exits.
+    static auto *instance = new Cache;
+    return *instance;
 }
 
 std::shared_ptr<const Type> make(const QMimeType &mime) {

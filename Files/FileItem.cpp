@@ -58,19 +58,19 @@ QDateTime dateOf(const struct statx_timestamp &stamp) {
 }
 
 const QString &folderKind() {
-    static const QString kind = localized("Folder");
+    static const QString &kind = *new QString(localized("Folder")); // never destroyed, as above
     return kind;
 }
 const QByteArray &folderKindKey() {
-    static const QByteArray key = LocalizedCompare::shared().sortKey(folderKind());
+    static const QByteArray &key = *new QByteArray(LocalizedCompare::shared().sortKey(folderKind()));
     return key;
 }
 const QString &documentKind() {
-    static const QString kind = localized("Document");
+    static const QString &kind = *new QString(localized("Document"));
     return kind;
 }
 const QByteArray &documentKindKey() {
-    static const QByteArray key = LocalizedCompare::shared().sortKey(documentKind());
+    static const QByteArray &key = *new QByteArray(LocalizedCompare::shared().sortKey(documentKind()));
     return key;
 }
 
@@ -376,7 +376,8 @@ QString FileDateFormatter::string(const QDateTime &date) const {
         std::mutex lock;
         std::unique_ptr<icu::DateFormat> format;
     };
-    static Shared shared;
+    // Never destroyed: folder listings on worker threads format dates while the process exits.
+    static Shared &shared = *new Shared;
     static std::once_flag made;
     std::call_once(made, [] {
         const QByteArray language = AppLanguage::current().code().toLatin1();
@@ -399,8 +400,8 @@ QString FileDateFormatter::string(const QDateTime &date) const {
 }
 
 const FileDateFormatter &fileDateFormatter() {
-    static const FileDateFormatter formatter;
-    return formatter;
+    static const auto *formatter = new FileDateFormatter; // never destroyed, as above
+    return *formatter;
 }
 
 QString countText(qint64 count, const QString &noun) {

@@ -7,8 +7,9 @@ namespace Tarsel::Helper {
 namespace {
 
 const Platform::Log::Logger &logger() {
-    static const Platform::Log::Logger shared("com.tarsel.app.helper", "helper");
-    return shared;
+    // Never destroyed: requests on the helper's queues may log while the process exits.
+    static const auto *shared = new Platform::Log::Logger("com.tarsel.app.helper", "helper");
+    return *shared;
 }
 
 } // namespace

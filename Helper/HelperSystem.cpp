@@ -9,12 +9,13 @@
 namespace Tarsel::Helper {
 
 const Environment &childEnvironment() {
-    static const Environment environment{
+    // Never destroyed: tools run from the helper's queues, which may outlast main.
+    static const auto *environment = new Environment{
         {"PATH", "/usr/bin:/bin:/usr/sbin:/sbin"},
         {"LANG", "en_US.UTF-8"},
         {"LC_ALL", "en_US.UTF-8"},
     };
-    return environment;
+    return *environment;
 }
 
 HelperSystem HelperSystem::live() {

@@ -11,6 +11,7 @@
 #include <pwd.h>
 #include <random>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace Tarsel::Helper {
@@ -58,16 +59,55 @@ bool onlyOwnerMayChange(const HelperSystem &system, const struct stat &status) {
            ((status.st_mode & S_IWGRP) == 0 || status.st_gid == system.trustedGroup);
 }
 
-// Opens the folder `name` in `parent` without following a link, making it (mode 0755) when it
+// Opens the folder `name` in `parent` without following a link, making it (mode 0700) when it
 // isn't there; it must be a folder that only the trusted owner may change.
 OpenFolder openTrustedFolder(const HelperSystem &system, int parent, const std::string &name) {
-    if (::mkdirat(parent, name.c_str(), 0755) != 0 && errno != EEXIST) {
+    if (::mkdirat(parent, name.c_str(), 0700) != 0 && errno != EEXIST) {
         return {};
     }
     OpenFolder folder(
         ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat status {};
     if (!folder || ::fstat(folder.get(), &status) != 0 || !onlyOwnerMayChange(system, status)) {
+        return {};
+    }
+    return folder;
+}
+
+// Gives the user `uid` read and search access to the folder open as `fd` through a POSIX access
+// ACL (owner rwx, user:uid r-x, group r-x, mask r-x, others nothing), as udisks2 does for
+// /media/USER. Where ACLs are not supported, the user's group `gid` owns the folder instead.
+bool grantUserAccess(int fd, uid_t uid, gid_t gid) {
+    struct Entry {
+        uint16_t tag, perm;
+        uint32_t id;
+    };
+    constexpr uint32_t none = 0xFFFFFFFF;
+    const Entry entries[] = {
+        {0x01, 7, none}, {0x02, 5, uid}, {0x04, 5, none}, {0x10, 5, none}, {0x20, 0, none}};
+    std::string value(4, '\0');
+    value[0] = 2; // the xattr's version, little-endian
+    for (const Entry &entry : entries) {
+        const unsigned char bytes[8] = {
+            static_cast<unsigned char>(entry.tag),      static_cast<unsigned char>(entry.tag >> 8),
+            static_cast<unsigned char>(entry.perm),     static_cast<unsigned char>(entry.perm >> 8),
+            static_cast<unsigned char>(entry.id),       static_cast<unsigned char>(entry.id >> 8),
+            static_cast<unsigned char>(entry.id >> 16), static_cast<unsigned char>(entry.id >> 24)};
+        value.append(reinterpret_cast<const char *>(bytes), sizeof bytes);
+    }
+    if (::fsetxattr(fd, "system.posix_acl_access", value.data(), value.size(), 0) == 0) {
+        return true;
+    }
+    return ::fchown(fd, static_cast<uid_t>(-1), gid) == 0 && ::fchmod(fd, 0750) == 0;
+}
+
+// The client's volumes folder, /media/USER: made when missing, and in any case root's, mode
+// 0750, open to the client alone through an ACL, so other users can't reach its volumes.
+OpenFolder openUserFolder(const HelperSystem &system, int root, const std::string &user, uid_t uid,
+                          gid_t gid) {
+    OpenFolder folder = openTrustedFolder(system, root, user);
+    if (!folder || ::fchmod(folder.get(), 0750) != 0 ||
+        (uid != system.trustedOwner && !grantUserAccess(folder.get(), uid, gid))) {
         return {};
     }
     return folder;
@@ -134,7 +174,7 @@ std::string userName(uid_t uid) {
 // leads it elsewhere.
 Expected<MountPoint, HelperError> makeMountPoint(const HelperSystem &system,
                                                  const std::string &name,
-                                                 const std::string &bsdName, uid_t uid) {
+                                                 const std::string &bsdName, uid_t uid, gid_t gid) {
     const HelperError failure{HelperError::Code::mountFailed,
                               HELPER_TEXT("Couldn't create a mount point in ") +
                                   system.volumesRoot + "."};
@@ -145,7 +185,7 @@ Expected<MountPoint, HelperError> makeMountPoint(const HelperSystem &system,
         return unexpected(failure);
     }
     const std::string user = userName(uid);
-    OpenFolder folder = openTrustedFolder(system, root.get(), user);
+    OpenFolder folder = openUserFolder(system, root.get(), user, uid, gid);
     if (!folder) {
         return unexpected(failure);
     }
@@ -221,9 +261,11 @@ std::optional<DriveFailure> unmountDevice(const HelperSystem &system, const Disk
     return std::nullopt;
 }
 
+// The client's own volume: its files are the client's, and no one else's (umask 077); with
+// allow_other the kernel checks those permissions for every user, root's mount included.
 std::string mountOptions(bool readOnly, uid_t uid, gid_t gid) {
     return std::string(readOnly ? "rdonly," : "") + "uid=" + std::to_string(uid) +
-           ",gid=" + std::to_string(gid) + ",allow_other";
+           ",gid=" + std::to_string(gid) + ",umask=077,allow_other";
 }
 
 // The first attempt: as the client's user, who is handed the mount point first; root mounts
@@ -413,7 +455,7 @@ Expected<MountResult, DriveFailure> remountVolume(const HelperSystem &system,
             return unexpected(*failure);
         }
     }
-    auto mountPoint = makeMountPoint(system, name, info->bsdName, uid);
+    auto mountPoint = makeMountPoint(system, name, info->bsdName, uid, gid);
     if (!mountPoint) {
         // The partition was unmounted by this request: give it back.
         if (mustUnmount) {

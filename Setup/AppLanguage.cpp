@@ -28,10 +28,18 @@ QStringView firstPiece(QStringView text, QChar separator) {
     return text;
 }
 
-std::mutex stateLock;
-std::optional<AppLanguage> currentForTesting;
-std::optional<AppLanguage> installed;
-std::function<void()> quitHandler;
+// Never destroyed: drive scans and folder listings on worker threads ask for the language while
+// the process exits.
+struct State {
+    std::mutex lock;
+    std::optional<AppLanguage> currentForTesting;
+    std::optional<AppLanguage> installed;
+    std::function<void()> quitHandler;
+};
+State &state() {
+    static auto *shared = new State;
+    return *shared;
+}
 
 // Qt's own string tables for a code: Brazil's Portuguese for "pt", as our table is.
 QString qtTableSuffix(const QString &code) {
@@ -58,7 +66,8 @@ AppLanguage::AppLanguage(QStringView localeIdentifier)
     : AppLanguage(named(localeIdentifier).value_or(all().front())) {}
 
 const QList<AppLanguage> &AppLanguage::all() {
-    static const QList<AppLanguage> languages = {
+    // Never destroyed, as the state above.
+    static const auto *languages = new QList<AppLanguage>{
         {QStringLiteral("en"), QStringLiteral("English"), QStringLiteral("\U0001F1FA\U0001F1F8")},
         {QStringLiteral("es"), QStringLiteral("Español"), QStringLiteral("\U0001F1EA\U0001F1F8")},
         {QStringLiteral("de"), QStringLiteral("Deutsch"), QStringLiteral("\U0001F1E9\U0001F1EA")},
@@ -66,7 +75,7 @@ const QList<AppLanguage> &AppLanguage::all() {
         {QStringLiteral("pt"), QStringLiteral("Português"), QStringLiteral("\U0001F1E7\U0001F1F7")},
         {QStringLiteral("tr"), QStringLiteral("Türkçe"), QStringLiteral("\U0001F1F9\U0001F1F7")},
     };
-    return languages;
+    return *languages;
 }
 
 std::optional<AppLanguage> AppLanguage::named(QStringView localeIdentifier) {
@@ -137,17 +146,17 @@ void AppLanguage::setChosen(const std::optional<AppLanguage> &language) {
 }
 
 AppLanguage AppLanguage::current() {
-    std::lock_guard guard(stateLock);
-    if (currentForTesting)
-        return *currentForTesting;
-    if (installed)
-        return *installed;
+    std::lock_guard guard(state().lock);
+    if (state().currentForTesting)
+        return *state().currentForTesting;
+    if (state().installed)
+        return *state().installed;
     return chosen().value_or(mac());
 }
 
 void AppLanguage::setCurrentForTesting(std::optional<AppLanguage> language) {
-    std::lock_guard guard(stateLock);
-    currentForTesting = std::move(language);
+    std::lock_guard guard(state().lock);
+    state().currentForTesting = std::move(language);
 }
 
 void AppLanguage::installStartUpLanguage() {
@@ -170,8 +179,8 @@ void AppLanguage::installStartUpLanguage() {
         }
     }
     QLocale::setDefault(QLocale(language.code()));
-    std::lock_guard guard(stateLock);
-    installed = language;
+    std::lock_guard guard(state().lock);
+    state().installed = language;
 }
 
 QString AppLanguage::localizedString(const char *key, const QString &languageCode) {
@@ -201,8 +210,8 @@ QString AppLanguage::nameInCurrentLanguage() const {
 }
 
 void AppLanguage::setQuitHandler(std::function<void()> quit) {
-    std::lock_guard guard(stateLock);
-    quitHandler = std::move(quit);
+    std::lock_guard guard(state().lock);
+    state().quitHandler = std::move(quit);
 }
 
 bool AppLanguage::relaunch(const QString &executable, const QString &shell) {
@@ -218,8 +227,8 @@ bool AppLanguage::relaunch(const QString &executable, const QString &shell) {
         return false;
     std::function<void()> quit;
     {
-        std::lock_guard guard(stateLock);
-        quit = quitHandler;
+        std::lock_guard guard(state().lock);
+        quit = state().quitHandler;
     }
     if (quit)
         quit();

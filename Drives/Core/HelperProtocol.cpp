@@ -15,7 +15,7 @@ struct CodeText {
     std::optional<std::string_view> recovery;
 };
 
-constexpr std::array<CodeText, 12> codeTexts{{
+constexpr std::array<CodeText, 13> codeTexts{{
     {HelperError::Code::invalidRequest, "invalidRequest", std::nullopt},
     {HelperError::Code::unsupportedProtocol, "unsupportedProtocol", std::nullopt},
     {HelperError::Code::notNTFS, "notNTFS", std::nullopt},
@@ -36,6 +36,9 @@ constexpr std::array<CodeText, 12> codeTexts{{
      "Restart your computer, then try again. Your drive is fine; the system just couldn't open "
      "Tarsel this time."},
     {HelperError::Code::timeout, "timeout", std::nullopt},
+    {HelperError::Code::notAuthorized, "notAuthorized",
+     "Use Tarsel from your own desktop session, or ask an administrator of this computer to allow "
+     "it."},
     {HelperError::Code::internalError, "internalError", std::nullopt},
 }};
 
@@ -319,6 +322,17 @@ Expected<MountResult, HelperDecodingError>
 HelperWireCoding<MountResult>::decode(const json &value, const std::string &path) {
     HelperWireObject o(value, path);
     MountResult result{o.string("mountPoint"), o.string("volumeName")};
+    return decoded(o, std::move(result));
+}
+
+json HelperWireCoding<UnmountResult>::encode(const UnmountResult &r) {
+    return {{"unmounted", r.unmounted}};
+}
+
+Expected<UnmountResult, HelperDecodingError>
+HelperWireCoding<UnmountResult>::decode(const json &value, const std::string &path) {
+    HelperWireObject o(value, path);
+    UnmountResult result{o.boolean("unmounted")};
     return decoded(o, std::move(result));
 }
 

@@ -77,6 +77,7 @@ struct HelperError {
         extensionNotStarting,
         timeout,
         internalError,
+        notAuthorized, // the system's policy doesn't let this user do it
     };
 
     Code code = Code::internalError;
@@ -106,6 +107,12 @@ struct MountResult {
     std::string mountPoint = {};
     std::string volumeName = {};
     bool operator==(const MountResult &) const = default;
+};
+
+// The reply to an unmount request: {"unmounted": true}.
+struct UnmountResult {
+    bool unmounted = false;
+    bool operator==(const UnmountResult &) const = default;
 };
 
 struct ToolResult {
@@ -180,7 +187,7 @@ private:
     std::optional<HelperDecodingError> error_;
 };
 
-// How each result type travels; the helper adds its own for the results only it has.
+// How each result type travels.
 template <class T> struct HelperWireCoding;
 
 template <> struct HelperWireCoding<HandshakeResult> {
@@ -192,6 +199,11 @@ template <> struct HelperWireCoding<MountResult> {
     static nlohmann::json encode(const MountResult &result);
     static Expected<MountResult, HelperDecodingError> decode(const nlohmann::json &value,
                                                              const std::string &path);
+};
+template <> struct HelperWireCoding<UnmountResult> {
+    static nlohmann::json encode(const UnmountResult &result);
+    static Expected<UnmountResult, HelperDecodingError> decode(const nlohmann::json &value,
+                                                               const std::string &path);
 };
 template <> struct HelperWireCoding<ToolResult> {
     static nlohmann::json encode(const ToolResult &result);

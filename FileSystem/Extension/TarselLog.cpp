@@ -8,19 +8,20 @@ constexpr const char *subsystem = "com.tarsel.app.filesystem";
 
 namespace TarselLog {
 
+// The loggers are never destroyed: FUSE's worker threads may log while the process exits.
 const Platform::Log::Logger &filesystem() {
-    static const Platform::Log::Logger logger(subsystem, "filesystem");
-    return logger;
+    static const auto *logger = new Platform::Log::Logger(subsystem, "filesystem");
+    return *logger;
 }
 
 const Platform::Log::Logger &device() {
-    static const Platform::Log::Logger logger(subsystem, "device");
-    return logger;
+    static const auto *logger = new Platform::Log::Logger(subsystem, "device");
+    return *logger;
 }
 
 const Platform::Log::Logger &volume() {
-    static const Platform::Log::Logger logger(subsystem, "volume");
-    return logger;
+    static const auto *logger = new Platform::Log::Logger(subsystem, "volume");
+    return *logger;
 }
 
 } // namespace TarselLog

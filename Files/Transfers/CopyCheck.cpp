@@ -110,9 +110,7 @@ struct Stops {
 
     // Waits out a pause; true when the hash must end.
     bool requested() const {
-        while (control.paused() && !control.cancelled() && !isAbandoned())
-            std::this_thread::sleep_for(100ms);
-        return control.cancelled() || isAbandoned();
+        return control.waitOutPause([this] { return isAbandoned(); }) || isAbandoned();
     }
     bool isAbandoned() const { return abandoned && abandoned->load(std::memory_order_relaxed); }
 };

@@ -90,12 +90,7 @@ struct CopyContext {
     }
 
     Answer status(const TreeCopyEvent &event) {
-        while (control.paused()) {
-            if (control.cancelled())
-                break;
-            std::this_thread::sleep_for(100ms);
-        }
-        if (control.cancelled())
+        if (control.waitOutPause())
             return Answer::quit;
         itemStarted = true;
 

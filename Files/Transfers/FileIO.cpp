@@ -28,8 +28,9 @@ int FileIO::close(int fd) {
 }
 
 namespace {
-FileIO systemIO;
-std::atomic<FileIO *> current{&systemIO};
+// Never destroyed: copies and checks on worker threads may run while the process exits.
+FileIO *const systemIO = new FileIO;
+std::atomic<FileIO *> current{systemIO};
 } // namespace
 
 FileIO &fileIO() {

@@ -49,8 +49,9 @@ Bundle::Bundle(std::string executablePath, std::shared_ptr<const Dictionary> inf
     : executablePath_(std::move(executablePath)), info_(std::move(info)) {}
 
 const Bundle &Bundle::main() {
-    static const Bundle bundle = forExecutable(ownExecutable());
-    return bundle;
+    // Never destroyed: work on other threads may read it while the process exits.
+    static const auto *bundle = new Bundle(forExecutable(ownExecutable()));
+    return *bundle;
 }
 
 Bundle Bundle::forExecutable(std::string executablePath) {

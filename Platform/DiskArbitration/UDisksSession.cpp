@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 
@@ -281,12 +282,17 @@ private:
     static void whenDescribed(const std::shared_ptr<UDisksConnection> &connection,
                               std::chrono::milliseconds wait, const std::string &bsdName,
                               UDisksConnection::Ready described, std::function<void()> then) {
-        if (described(connection->block(bsdName)) || !kernelHas(bsdName)) {
+        // A record that shows another loop attachment than the kernel's is what udisks2 knew
+        // of the name before (a loop device freed and taken again): it is waited past too.
+        auto current = [bsdName, described](const std::optional<BlockRecord> &record) {
+            return described(record) && showsKernelLoop(bsdName, *record);
+        };
+        if (current(connection->block(bsdName)) || !kernelHas(bsdName)) {
             then();
             return;
         }
-        auto waited = [bsdName, described](const std::optional<BlockRecord> &record) {
-            return described(record) || !kernelHas(bsdName);
+        auto waited = [bsdName, current](const std::optional<BlockRecord> &record) {
+            return current(record) || !kernelHas(bsdName);
         };
         const auto limit = wait.count();
         connection->awaitBlock(bsdName, std::move(waited),
@@ -305,6 +311,31 @@ private:
         std::ifstream size("/sys/class/block/" + bsdName + "/size");
         uint64_t sectors = 0;
         return size >> sectors && sectors > 0;
+    }
+
+    // Whether `record` of `bsdName` names the file the kernel's loop device (the block itself, or
+    // the disk it is a partition of) is attached to now; true for a block that is no loop.
+    static bool showsKernelLoop(const std::string &bsdName, const BlockRecord &record) {
+        std::error_code error;
+        const std::filesystem::path block = std::filesystem::path("/sys/class/block") / bsdName;
+        std::filesystem::path disk = block;
+        if (std::filesystem::exists(block / "partition", error)) {
+            disk = std::filesystem::canonical(block, error).parent_path();
+            if (error) {
+                return true;
+            }
+        }
+        std::ifstream file(disk / "loop" / "backing_file");
+        std::string backing;
+        if (!std::getline(file, backing)) {
+            return true;
+        }
+        // The kernel marks a file removed since; udisks2 may still name it as it was.
+        constexpr std::string_view removed = " (deleted)";
+        if (backing.ends_with(removed) && !record.loopBackingFile.ends_with(removed)) {
+            backing.resize(backing.size() - removed.size());
+        }
+        return record.loopBackingFile == backing;
     }
 
     static void ejectWhole(const std::shared_ptr<UDisksConnection> &connection,

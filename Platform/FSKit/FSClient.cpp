@@ -52,8 +52,9 @@ std::optional<FSModuleIdentity> readRecord(const std::filesystem::path &file) {
 } // namespace
 
 const FSClient &FSClient::sharedInstance() {
-    static const FSClient client;
-    return client;
+    // Never destroyed: its checks run on worker threads, which may outlast main.
+    static const auto *client = new FSClient;
+    return *client;
 }
 
 InstalledModules FSClient::installedExtensions() const {

@@ -29,8 +29,9 @@ using namespace FSKit;
 namespace {
 
 const Log::Logger &logger() {
-    static const Log::Logger log("com.tarsel.app.fskit", "fuse");
-    return log;
+    // Never destroyed: FUSE's worker threads may log while the process exits.
+    static const auto *log = new Log::Logger("com.tarsel.app.fskit", "fuse");
+    return *log;
 }
 
 // The host is the only writer of its volume, and every change reaches it through the kernel,

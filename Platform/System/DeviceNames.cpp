@@ -170,13 +170,14 @@ std::string DeviceNames::nodePath(std::string_view bsdName) const {
 }
 
 const DeviceNames &macDeviceNames() {
-    static const MacDeviceNames names;
-    return names;
+    // Never destroyed (nor the one below): drive scans on worker threads may outlast main.
+    static const auto *names = new MacDeviceNames;
+    return *names;
 }
 
 const DeviceNames &systemDeviceNames() {
-    static const LinuxDeviceNames names("/sys/class/block");
-    return names;
+    static const auto *names = new LinuxDeviceNames("/sys/class/block");
+    return *names;
 }
 
 std::unique_ptr<DeviceNames> linuxDeviceNames(std::filesystem::path sysRoot) {

@@ -3,7 +3,8 @@
 namespace Platform {
 
 const SystemPaths &systemPaths() {
-    static const SystemPaths paths = [] {
+    // Never destroyed: programs are run from worker threads, which may outlast main.
+    static const auto *paths = new SystemPaths([] {
         const std::string standIn = std::string(standInDirectory) + "/";
         return SystemPaths{
             .diskutil = standIn + "diskutil",
@@ -13,13 +14,12 @@ const SystemPaths &systemPaths() {
             .launchctl = standIn + "launchctl",
             .sudo = "/usr/bin/sudo",
             .askpass = standIn + "tarsel-askpass",
-            .ditto = standIn + "ditto",
             .zip = "/usr/bin/zip",
             .sh = "/bin/sh",
             .open = "/usr/bin/xdg-open",
         };
-    }();
-    return paths;
+    }());
+    return *paths;
 }
 
 std::string volumesRoot() {

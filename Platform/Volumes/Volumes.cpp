@@ -8,10 +8,12 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <set>
+#include <string_view>
 #include <thread>
 
 namespace Platform::Volumes {
@@ -19,7 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::set<std::string> pseudoTypes = {
+// Constant data, nothing to destroy: scans on worker threads read it while the process exits.
+constexpr std::string_view pseudoTypes[] = {
     "proc",       "sysfs",     "tmpfs",   "devtmpfs",    "devpts",   "cgroup", "cgroup2",
     "securityfs", "debugfs",   "tracefs", "configfs",    "fusectl",  "mqueue", "hugetlbfs",
     "bpf",        "pstore",    "autofs",  "binfmt_misc", "efivarfs", "ramfs",  "rpc_pipefs",
@@ -31,7 +34,9 @@ bool isUnder(const std::string &path, const std::string &folder) {
 }
 
 bool isHidden(const MountRecord &mount) {
-    if (pseudoTypes.contains(mount.fsType) || mount.root != "/") {
+    if (std::find(std::begin(pseudoTypes), std::end(pseudoTypes), mount.fsType) !=
+            std::end(pseudoTypes) ||
+        mount.root != "/") {
         return true;
     }
     for (const char *folder : {"/proc", "/sys", "/dev", "/run"}) {

@@ -133,9 +133,10 @@ private:
 } // namespace
 
 std::shared_ptr<NotificationCenter> udisksNotificationCenter() {
-    static std::mutex mutex;
-    static std::shared_ptr<NotificationCenter> center;
-    std::lock_guard lock(mutex);
+    // Made once and never destroyed, as the connection it listens on.
+    static auto *mutex = new std::mutex;
+    static auto &center = *new std::shared_ptr<NotificationCenter>;
+    std::lock_guard lock(*mutex);
     if (!center) {
         if (auto connection = UDisksConnection::shared()) {
             center = std::make_shared<UDisksNotificationCenter>(std::move(connection));

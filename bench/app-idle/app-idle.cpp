@@ -1,6 +1,7 @@
 // The app at rest: tarsel on a private X server with a tray host and a private system bus (no
 // drives come and go), its CPU time over a stretch of idle with the main window shown, against the
-// same app with the window closed to the tray, and its resident memory. GNOME Disks' resident memory stands beside it when it is installed.
+// same app with the window closed to the tray, and its resident memory. GNOME Disks' resident
+// memory stands beside it when it is installed.
 //
 //   app-idle TARSEL [SECONDS]      (default 30 seconds per figure)
 #include "PrivateDesktop.h"
@@ -85,13 +86,13 @@ int main(int argc, char **argv) {
     QString display, busAddress;
     auto xServer = startAndReadLine(
         "Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"}, display);
-    auto bus = startAndReadLine("dbus-daemon", {"--session", "--nofork", "--print-address=1"},
-                                busAddress);
+    auto bus =
+        startAndReadLine("dbus-daemon", {"--session", "--nofork", "--print-address=1"}, busAddress);
     // A system bus of its own, without udisks2: other programs' drives coming and going on this
     // machine are work, not idle.
     QString systemBusAddress;
-    auto systemBus = startAndReadLine(
-        "dbus-daemon", {"--session", "--nofork", "--print-address=1"}, systemBusAddress);
+    auto systemBus = startAndReadLine("dbus-daemon", {"--session", "--nofork", "--print-address=1"},
+                                      systemBusAddress);
     if (!xServer || !bus || !systemBus) {
         fprintf(stderr, "app-idle: needs Xvfb and dbus-daemon\n");
         return 1;

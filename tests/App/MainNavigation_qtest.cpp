@@ -1,4 +1,7 @@
 #include "App/MainNavigation.h"
+#include "App/ShellNavigation.h"
+#include "Files/FileBrowserModel.h"
+#include "Files/FileCommands.h"
 
 #include "TestSettings.h"
 
@@ -7,6 +10,17 @@
 #include <QTest>
 
 using namespace Tarsel;
+
+namespace {
+
+const FileMenu::Entry &named(const QList<FileMenu::Entry> &entries, const QString &title) {
+    for (const FileMenu::Entry &entry : entries)
+        if (entry.title == title)
+            return entry;
+    qFatal("no entry %s", qPrintable(title));
+}
+
+} // namespace
 
 class MainNavigationTest : public QObject {
     Q_OBJECT
@@ -24,6 +38,25 @@ class MainNavigationTest : public QObject {
     }
 
 private slots:
+    // The file commands over the shell's navigation: each Go place, by the shell's own title,
+    // selects that place in the sidebar; View's side by side is the main window's.
+    void fileCommandsReachTheShell() {
+        MainNavigation shell(UserDefaults::standard());
+        ShellNavigation navigation(shell);
+        FileCommands commands(navigation);
+        for (Place place : allPlaces) {
+            named(commands.goGroup(), title(place)).run();
+            QVERIFY(shell.sidebarItem());
+            QCOMPARE(shell.sidebarItemKey(), SidebarItem::atPlace(place).key());
+        }
+        QVERIFY(!shell.showsSideBySide());
+        named(commands.viewGroup(), u"Side by Side"_qs).run();
+        QVERIFY(shell.showsSideBySide());
+        QCOMPARE(commands.viewGroup()[2].title, u"Hide Side by Side"_qs);
+        named(commands.viewGroup(), u"as List"_qs).run();
+        QVERIFY(!shell.showsSideBySide());
+    }
+
     void storedChoicesSurviveARelaunch_data() {
         QTest::addColumn<QVariant>("storedTab");
         QTest::addColumn<QVariant>("storedDriveTab");

@@ -3,9 +3,11 @@
 #include "Drives/HelperManager.h"
 #include "Platform/System/OSVersion.h"
 
+#include "TestHelper.h"
 #include "tests/Support/AwaitTask.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
@@ -105,6 +107,63 @@ MountEntry mountedAs(std::string type, bool readOnly = false, std::string device
 const DA::Dissenter busy{DA::statusForErrno(EBUSY), "Resource busy"};
 const DA::Dissenter refused{DA::statusForErrno(EIO), "Input/output error"};
 const DA::Dissenter gone{DA::notFoundStatus, "The drive disk4s1 is no longer connected."};
+
+std::vector<std::string> scriptedRequests(ScriptedSession &scripted) {
+    std::lock_guard lock(scripted.mutex);
+    return scripted.requests;
+}
+
+// The checks of MountControllerTest::whatTheHelperMountedTheHelperUnmounts.
+void helperUnmounts(ScriptedSession &scripted) {
+    QTemporaryDir dir;
+    std::string helperBusy;
+    tarsel::test::TestHelper fake(dir.path(), [&](int, const std::string &request) {
+        if (!helperBusy.empty() && request.find(helperBusy) != std::string::npos)
+            return std::optional<std::string>(
+                R"({"error":{"code":"deviceBusy","message":"The drive is in use."}})");
+        if (request.find("\"remount\"") != std::string::npos)
+            return std::optional<std::string>(
+                R"({"value":{"mountPoint":"/media/u/DATA","volumeName":"DATA"}})");
+        return std::optional<std::string>(R"({"value":{"unmounted":true}})");
+    });
+    HelperManager enabled(
+        std::make_shared<HelperClient>(tarsel::test::testClientSettings(dir.path())),
+        std::make_shared<NoDaemon>());
+    enabled.setState(HelperManager::State::enabled);
+    MountController byHelper(
+        &enabled, MountController::Settings{[&scripted] { return scripted.mountTable(); },
+                                            &Platform::macDeviceNames(), 150});
+    const DA::Dissenter notAuthorized{DA::statusForErrno(EPERM),
+                                      "Not authorized to perform operation"};
+    scripted.refusals["unmount"] = notAuthorized;
+    scripted.table = {mountedAs("tarsel", false, "/dev/disk4s1"),
+                      mountedAs("tarsel", false, "/dev/disk4s2")};
+
+    QCOMPARE(awaitTask(byHelper.makeReadOnly(drive(Access::readWrite), false)), Outcome());
+    QCOMPARE(awaitTask(byHelper.eject(drive(Access::readWrite), false)), Outcome());
+    QCOMPARE(scriptedRequests(scripted),
+             (std::vector<std::string>{"unmount disk4s1", "unmount disk4 whole", "eject disk4"}));
+    const auto sent = fake.requests();
+    QCOMPARE(sent.size(), size_t(3));
+    QVERIFY2(sent[0].find(R"("remount")") != std::string::npos &&
+                 sent[0].find(R"("readOnly":true)") != std::string::npos,
+             sent[0].c_str());
+    QVERIFY2(sent[1].find(R"("unmount")") != std::string::npos &&
+                 sent[1].find(R"("bsdName":"disk4s1")") != std::string::npos &&
+                 sent[1].find(R"("mountPoint":"/media/root/DATA")") != std::string::npos,
+             sent[1].c_str());
+    QVERIFY2(sent[2].find(R"("bsdName":"disk4s2")") != std::string::npos, sent[2].c_str());
+
+    // Forced, each volume goes to the helper forced; a volume still busy is in use.
+    scripted.requests.clear();
+    QCOMPARE(awaitTask(byHelper.eject(drive(Access::readWrite), true)), Outcome());
+    QVERIFY(fake.requests()[3].find(R"("force":true)") != std::string::npos);
+    helperBusy = "disk4s2";
+    auto inUse = awaitTask(byHelper.eject(drive(Access::readWrite), false));
+    QVERIFY(inUse);
+    QCOMPARE(std::get<DriveInUseByAppsError>(*inUse).action, DriveInUseByAppsError::Action::eject);
+    QCOMPARE(scriptedRequests(scripted).back(), std::string("unmount disk4 whole"));
+}
 
 } // namespace
 
@@ -437,6 +496,10 @@ private slots:
         QCOMPARE(std::get<DriveInUseByAppsError>(*inUse).action,
                  DriveInUseByAppsError::Action::eject);
     }
+
+    // udisks2 refuses this user a mount root made: what the helper mounted, the helper unmounts
+    // (and remounts read-only), and the disk is ejected through udisks2 once unmounted.
+    void whatTheHelperMountedTheHelperUnmounts() { helperUnmounts(*session); }
 };
 
 QTEST_GUILESS_MAIN(MountControllerTest)

@@ -2,6 +2,7 @@
 
 #include "Drives/Core/ExecTask.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -148,6 +149,17 @@ private slots:
         release.set_value();
         QTRY_COMPARE(MountProbe::callOnMount<int>("/media/root/HUNG", [] { return 3; }),
                      std::optional(3));
+    }
+
+    // A call that ends while the process exits finds the probe's record still there (under the
+    // sanitizers a destroyed one fails the child).
+    void aCallThatEndsWhileTheProcessExitsFindsTheRecord() {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(TARSEL_TEST_EXIT_DURING_PROBE, QStringList());
+        QVERIFY(child.waitForFinished(-1));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
     }
 };
 

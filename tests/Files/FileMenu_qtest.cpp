@@ -1,13 +1,10 @@
 // The context menus' entry tables, the shortcut parser, Open With from desktop entries in a test
 // XDG folder (and what a launched entry receives), the menu commands, and both renderings of the
 // entries in Qt Quick, drawn offscreen.
-#include "App/MainNavigation.h"
-#include "Platform/UserDefaults/UserDefaults.h"
 #include "Files/FileBrowserModel.h"
 #include "Files/FileCommands.h"
 #include "Files/FileMenu.h"
 #include "Files/FilePreferences.h"
-#include "Files/ShellNavigation.h"
 #include "Platform/Workspace/AppInfo.h"
 #include "RecordingTransferCenter.h"
 
@@ -237,26 +234,6 @@ private slots:
         QFETCH(QString, sequence);
         auto parsed = FileMenu::keySequence(shortcut);
         QCOMPARE(parsed ? parsed->toString(QKeySequence::PortableText) : QString(), sequence);
-    }
-
-    // Over the shell's navigation: each Go place, by the shell's own title, selects that place in
-    // the sidebar; View's side by side is the main window's.
-    void commandsReachTheShell() {
-        UserDefaults defaults(u"com.tarsel.test.navigation"_qs);
-        MainNavigation shell(defaults);
-        ShellNavigation navigation(shell);
-        FileCommands commands(navigation);
-        for (Place place : allPlaces) {
-            named(commands.goGroup(), title(place)).run();
-            QVERIFY(shell.sidebarItem());
-            QCOMPARE(shell.sidebarItemKey(), SidebarItem::atPlace(place).key());
-        }
-        QVERIFY(!shell.showsSideBySide());
-        named(commands.viewGroup(), u"Side by Side"_qs).run();
-        QVERIFY(shell.showsSideBySide());
-        QCOMPARE(commands.viewGroup()[2].title, u"Hide Side by Side"_qs);
-        named(commands.viewGroup(), u"as List"_qs).run();
-        QVERIFY(!shell.showsSideBySide());
     }
 
     void commands() {

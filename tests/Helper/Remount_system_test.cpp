@@ -12,6 +12,8 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 
 #include <fstream>
 
@@ -218,12 +220,17 @@ TEST(Remount, AFailureAfterTheHelperUnmountedThePartitionLeavesNoFolderAndMounts
     ASSERT_EQ(::chown(folder.c_str(), client, client), 0);
     ASSERT_TRUE(fs::is_empty(folder));
     HelperProcess helper;
-    const auto answer = tarsel::test::runCommand(
-        {std::string(TARSEL_BIN_DIR) + "/launchctl", "asuser", std::to_string(client),
-         std::string(TARSEL_TEST_BIN_DIR) + "/tarsel-test-helper-client",
-         helper.dir.path().string(), remountRequest(drive, !before->isReadOnly)});
-    EXPECT_THAT(answer.output, HasSubstr(R"("code":"mountFailed")"));
-    EXPECT_THAT(answer.output, HasSubstr("Couldn't create a mount point in /media."));
+    // The user's client, allowed by the policy as an active session would be.
+    const InstalledProgram installed(std::string(TARSEL_TEST_BIN_DIR) +
+                                     "/tarsel-test-helper-client");
+    ClientProcess user(installed.path(), helper.dir.path(), client,
+                       {R"({"handshake":{}})", remountRequest(drive, !before->isReadOnly)});
+    EXPECT_THAT(user.line(), HasSubstr("protocolVersion"));
+    PolkitGrant grant(user.pid());
+    user.go();
+    const std::string answer = user.line();
+    EXPECT_THAT(answer, HasSubstr(R"("code":"mountFailed")"));
+    EXPECT_THAT(answer, HasSubstr("Couldn't create a mount point in /media."));
 
     EXPECT_TRUE(fs::is_empty(folder));
     auto after = drive.mount();
@@ -235,6 +242,92 @@ TEST(Remount, AFailureAfterTheHelperUnmountedThePartitionLeavesNoFolderAndMounts
     }
     EXPECT_EQ(after->mountPoint, before->mountPoint);
     EXPECT_EQ(after->fsType, before->fsType);
+}
+
+// /media/nobody belongs to the user for the failure test above and to root here: one at a time,
+// on this machine.
+class MediaNobody {
+public:
+    MediaNobody()
+        : lock_(::open("/run/lock/tarsel-test-media-nobody.lock", O_CREAT | O_RDWR | O_CLOEXEC,
+                       0600)) {
+        EXPECT_GE(lock_, 0);
+        EXPECT_EQ(::flock(lock_, LOCK_EX), 0);
+        made_ = !fs::exists(folder);
+    }
+    ~MediaNobody() {
+        if (made_) {
+            std::error_code ignored;
+            fs::remove(folder, ignored);
+        }
+        ::close(lock_);
+    }
+    const fs::path folder = "/media/nobody";
+
+private:
+    int lock_;
+    bool made_;
+};
+
+// What `uid` sees: the exit code of `command` run as that user.
+int runAs(uid_t uid, const std::vector<std::string> &command) {
+    std::vector<std::string> argv{std::string(TARSEL_BIN_DIR) + "/launchctl", "asuser",
+                                  std::to_string(uid)};
+    argv.insert(argv.end(), command.begin(), command.end());
+    return tarsel::test::runCommand(argv).exitCode;
+}
+
+TEST(Remount, AVolumeMountedForAUserIsThatUsersAlone) {
+    NTFSDrive drive;
+    if (!canRun(drive)) {
+        GTEST_SKIP() << cantRun;
+    }
+    MediaNobody media;
+    const uid_t client = 65534; // nobody
+    const uid_t other = 1;      // daemon
+    HelperProcess helper;
+    const auto answer = tarsel::test::runCommand(
+        {std::string(TARSEL_BIN_DIR) + "/launchctl", "asuser", std::to_string(client),
+         std::string(TARSEL_TEST_BIN_DIR) + "/tarsel-test-helper-client",
+         helper.dir.path().string(), remountRequest(drive, false)});
+    const std::string mountPoint = (media.folder / drive.label()).string();
+    ASSERT_THAT(answer.output, HasSubstr(mountPoint));
+    struct Unmount {
+        std::string path;
+        ~Unmount() {
+            tarsel::test::runCommand({"umount", path});
+            ::rmdir(path.c_str());
+        }
+    } unmount{mountPoint};
+
+    // /media/nobody: root's, 0750, with an ACL entry that lets the user in.
+    struct stat folder {};
+    ASSERT_EQ(::stat(media.folder.c_str(), &folder), 0);
+    EXPECT_EQ(folder.st_uid, 0u);
+    EXPECT_EQ(folder.st_mode & 07777, 0750u);
+    std::string acl(256, '\0');
+    const ssize_t size =
+        ::getxattr(media.folder.c_str(), "system.posix_acl_access", acl.data(), acl.size());
+    ASSERT_GT(size, 0);
+    acl.resize(size);
+    // A user entry (tag 2, r-x) for uid 65534, little-endian.
+    EXPECT_THAT(acl, HasSubstr(std::string("\x02\x00\x05\x00\xfe\xff\x00\x00", 8)));
+
+    // The volume: the user's files, closed to everyone else.
+    struct stat root {};
+    ASSERT_EQ(::stat(mountPoint.c_str(), &root), 0);
+    EXPECT_EQ(root.st_uid, client);
+    EXPECT_EQ(root.st_mode & 0777, 0700u);
+    const auto line = tarsel::test::findMountLine(mountPoint);
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(tarsel::test::hasOption(line->superOptions, "allow_other"));
+    EXPECT_EQ(runAs(client, {"/usr/bin/touch", mountPoint + "/mine.txt"}), 0);
+    EXPECT_EQ(runAs(client, {"/usr/bin/ls", mountPoint}), 0);
+    EXPECT_NE(runAs(other, {"/usr/bin/ls", mountPoint}), 0);
+    EXPECT_NE(runAs(other, {"/usr/bin/ls", media.folder.string()}), 0);
+    struct stat file {};
+    ASSERT_EQ(::stat((mountPoint + "/mine.txt").c_str(), &file), 0);
+    EXPECT_EQ(file.st_mode & 077, 0u);
 }
 
 } // namespace

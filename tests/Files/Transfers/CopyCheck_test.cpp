@@ -10,6 +10,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -236,16 +237,24 @@ TEST(CopyCheckTest, PauseHoldsBothSidesAndStopCancels) {
     const std::string data = randomBytes(32 << 20, 3);
     writeFile(dir / "original", data);
     writeFile(dir / "copy", data);
+    FaultIO io;
     TransferControl control;
+    // Once paused, each reader (of either side) makes at most the read it had already decided on.
+    std::mutex lock;
+    std::map<std::thread::id, int> readsWhilePaused;
+    io.onRead = [&](const std::string &) {
+        if (control.paused() && !control.cancelled()) {
+            std::lock_guard guard(lock);
+            ++readsWhilePaused[std::this_thread::get_id()];
+        }
+    };
+    ScopedFileIO scoped(io);
     std::atomic<int64_t> checked{0};
     std::atomic<bool> started{false};
     std::thread pauser([&] {
         started.wait(false);
         control.setPaused(true);
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        const int64_t held = checked;
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        EXPECT_EQ(checked, held);
+        EXPECT_TRUE(control.waitUntilHeld(std::chrono::minutes(1))) << "the check ran on";
         control.cancel();
     });
     const Result result = CopyCheck::checkFile((dir / "original").string(), (dir / "copy").string(),
@@ -257,6 +266,8 @@ TEST(CopyCheckTest, PauseHoldsBothSidesAndStopCancels) {
     pauser.join();
     EXPECT_EQ(result, Result::cancelled());
     EXPECT_LT(checked, 32 << 20);
+    for (const auto &[thread, count] : readsWhilePaused)
+        EXPECT_LE(count, 1) << "a reader ran on while paused";
 }
 
 TEST(CopyCheckTest, RelativeSkips) {

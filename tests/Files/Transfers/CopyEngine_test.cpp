@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -189,33 +190,40 @@ TEST(CopyEngineTest, PauseHoldsTheCopyAndAStopEndsIt) {
     writeFile(dir / "big", randomBytes(64 << 20, 3));
     FaultIO io;
     io.noRangeCopy = true;
-    std::atomic<int> writes{0};
+    Copying run;
+    // Once paused, a worker finishes at most the chunk it had begun, and reports at most once.
+    std::mutex lock;
+    std::map<std::thread::id, int> writesWhilePaused, reportsWhilePaused;
     std::atomic<bool> written{false};
     io.onWrite = [&](const std::string &, off_t) {
-        ++writes;
+        if (run.control.paused() && !run.control.cancelled()) {
+            std::lock_guard guard(lock);
+            ++writesWhilePaused[std::this_thread::get_id()];
+        }
         written = true;
         written.notify_all();
     };
+    run.onReport = [&](const Progress &, TransferControl &control) {
+        if (control.paused() && !control.cancelled()) {
+            std::lock_guard guard(lock);
+            ++reportsWhilePaused[std::this_thread::get_id()];
+        }
+    };
     ScopedFileIO scoped(io);
-    Copying run;
-    std::atomic<int> reports{0};
-    run.onReport = [&](const Progress &, TransferControl &) { ++reports; };
     std::thread pauser([&] {
         written.wait(false);
         run.control.setPaused(true);
-        // The chunk in flight may still land and report once; after that nothing moves.
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        const int writesHeld = writes, reportsHeld = reports;
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        EXPECT_EQ(writes, writesHeld);
-        EXPECT_EQ(reports, reportsHeld);
+        EXPECT_TRUE(run.control.waitUntilHeld(std::chrono::minutes(1)))
+            << "the copy ran on while paused";
         run.control.cancel();
     });
     const Outcome outcome = run({entry(dir / "big", dir / "copy")});
     pauser.join();
     EXPECT_TRUE(outcome.cancelled);
     EXPECT_FALSE(fs::exists(dir / "copy"));
-    EXPECT_LT(writes, 8) << "the copy ran on while paused";
+    for (const auto &counts : {writesWhilePaused, reportsWhilePaused})
+        for (const auto &[thread, count] : counts)
+            EXPECT_LE(count, 1) << "the copy ran on while paused";
 }
 
 TEST(CopyEngineTest, SkipSetAndDotUnderscoreFilesAreLeftOutAndListed) {

@@ -270,7 +270,9 @@ TEST_F(UDisksSessionTest, ABusyVolumeRefusesToUnmountUntilForced) {
     EXPECT_EQ(unmount(drive.partition(2)), (Dissenter{0xC010, "Resource busy"}));
     EXPECT_EQ(eject(drive.disk()), (Dissenter{0xC010, "Resource busy"}));
     EXPECT_EQ(unmount(drive.partition(2), {.force = true}), std::nullopt);
-    EXPECT_FALSE(tarsel::test::findMountLine(*path));
+    // Another test's drive of the same label may be mounted at the same path by now.
+    const auto line = tarsel::test::findMountLine(*path);
+    EXPECT_TRUE(!line || line->source != "/dev/" + drive.partition(2)) << line->source;
     ::close(fd);
 }
 

@@ -1,6 +1,6 @@
-// The file commands' navigation over the shell's MainNavigation: Go's places select the place in
-// the sidebar, View's side by side is the main window's. Kept to this header so the browser's
-// library does not link the shell; whoever makes both (the app) includes it.
+// The navigation the file commands need (FileCommands::Navigation), over the shell's
+// MainNavigation: Go's places select the place in the sidebar, View's side by side is the main
+// window's.
 #pragma once
 
 #include "App/MainNavigation.h"
