@@ -63,6 +63,7 @@ Item {
                 Symbol { name: "gearshape"; size: 16; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
                 Text {
                     text: qsTranslate("Tarsel", "Settings")
+                    textFormat: Text.PlainText
                     font: Theme.systemFont(14)
                     color: Theme.text
                     anchors.verticalCenter: parent.verticalCenter
@@ -94,6 +95,7 @@ Item {
                 Text {
                     objectName: "statusTitle"
                     text: root.status.title
+                    textFormat: Text.PlainText
                     color: root.status.color
                     font: Theme.systemFont(13, Font.DemiBold)
                     anchors.verticalCenter: parent.verticalCenter
