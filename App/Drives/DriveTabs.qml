@@ -62,6 +62,7 @@ Item {
                 }
                 contentItem: Text {
                     text: tabButton.modelData.title
+                    textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     font: Theme.systemFont(13, Font.DemiBold)
