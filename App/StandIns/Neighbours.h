@@ -1,5 +1,5 @@
-// Stand-ins for the neighbours the app environment makes but the shell only holds: the login item
-// and the media viewer. Their own issues replace them.
+// Stand-ins for the neighbours the app environment makes but the shell only holds: the media
+// viewer. Its own issue replaces it.
 #pragma once
 
 #include <QObject>
@@ -7,13 +7,6 @@
 
 namespace Tarsel {
 namespace StandIns {
-
-class LoginItemController : public QObject {
-    Q_OBJECT
-
-public:
-    using QObject::QObject;
-};
 
 class MediaViewer : public QObject {
     Q_OBJECT
