@@ -7,7 +7,6 @@
 
 #include "App/FilesWorkspace.h"
 #include "App/MainNavigation.h"
-#include "App/StandIns/Neighbours.h"
 #include "Setup/LoginItemController.h"
 #include "Setup/OnboardingViewModel.h"
 #include "App/UpdateController.h"
