@@ -17,12 +17,16 @@ Rectangle {
     readonly property string lockReason: requirementsKnown
         ? drives.lockReasonName(onboarding.allSatisfied, onboarding.isFinishingUpdate, onboarding.needsRestart)
         : ""
-    readonly property color statusColor: requirementsKnown && lockReason !== "" ? Theme.amber : Theme.green
+    // A failure on show is never "Ready".
+    readonly property bool failing: drives.presentedError.message !== undefined
+    readonly property color statusColor: (requirementsKnown && lockReason !== "") || failing
+        ? Theme.amber : Theme.green
     readonly property string statusText: ({
         setupIncomplete: qsTranslate("Tarsel", "Setup needed"),
         finishingUpdate: qsTranslate("Tarsel", "Finishing update…"),
         restartNeeded: qsTranslate("Tarsel", "Restart to finish update"),
-    })[lockReason] || qsTranslate("Tarsel", "Ready")
+    })[lockReason] || (failing ? qsTranslate("Tarsel", "Needs attention")
+                               : qsTranslate("Tarsel", "Ready"))
 
     width: 340
     implicitHeight: column.implicitHeight

@@ -26,6 +26,10 @@ Item {
             return { title: qsTranslate("Tarsel", "Restart needed"), color: Theme.amber,
                      detail: qsTranslate("Tarsel", "Restart your computer to finish Tarsel's update") }
         default:
+            // A failure on show is never "Ready".
+            if (drives.presentedError.message !== undefined)
+                return { title: qsTranslate("Tarsel", "Needs attention"), color: Theme.amber,
+                         detail: drives.presentedError.message }
             return { title: qsTranslate("Tarsel", "Ready", "Short status: Tarsel works"),
                      color: Theme.green, detail: qsTranslate("Tarsel", "Tarsel is ready") }
         }
