@@ -1,5 +1,6 @@
 import QtQuick
 import Tarsel.Design
+import Tarsel.Phones
 
 // The main window once setup is finished (or while the settings are open): a 280-wide sidebar, a
 // hairline and the main pane; failed drive operations in an alert that can force them; the
@@ -43,6 +44,8 @@ Item {
             titlebarCenter: root.titlebarCenter
         }
     }
+
+    MediaViewerOverlay { anchors.fill: parent }
 
     DriveOperationAlert { objectName: "driveAlert"; drives: root.drives }
     TransferPromptPresenter { objectName: "prompt"; transfers: root.transfers }
