@@ -332,28 +332,6 @@ void TransferCenter::volumeDidUnmount(const QString &volumePath) {
     }
 }
 
-// ---- file operations not yet carried out here ----
-
-QCoro::Task<> TransferCenter::moveToTrash(QList<QUrl>) {
-    co_return;
-}
-
-QCoro::Task<> TransferCenter::deleteNow(QList<QUrl>) {
-    co_return;
-}
-
-void TransferCenter::duplicate(const QList<QUrl> &) {}
-
-void TransferCenter::compress(const QList<QUrl> &) {}
-
-Expected<QUrl, RenameError> TransferCenter::newFolder(const QUrl &) {
-    return unexpected(RenameError{fileErrorText(FileError::fromErrno(ENOTSUP))});
-}
-
-Expected<QUrl, RenameError> TransferCenter::rename(const QUrl &, const QString &) {
-    return unexpected(RenameError{fileErrorText(FileError::fromErrno(ENOTSUP))});
-}
-
 QString fileErrorText(const FileError &error) {
     if (error.code != 0)
         return QString::fromStdString(CopyEngine::message(error.code));

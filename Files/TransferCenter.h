@@ -144,13 +144,22 @@ public:
                                          QString destinationName);
     // What copy and move planning looks up: the disk's unless a test sets its own.
     CopyAndMove::Facts transferFacts = CopyAndMove::Facts::disk();
+    // Moves each item to the Trash; offers to delete those that can't go there.
     virtual QCoro::Task<> moveToTrash(QList<QUrl> urls);
     // Asks for confirmation, then removes the items.
     virtual QCoro::Task<> deleteNow(QList<QUrl> urls);
+    // Removes the items for good and tells the failures.
+    QCoro::Task<> deleteItems(QList<QUrl> urls);
     // Copies each item into its own folder under a free name.
     virtual void duplicate(const QList<QUrl> &urls);
     // One zip archive of items of one folder.
     virtual void compress(const QList<QUrl> &urls);
+    // The compress job's work: the archive made in a private folder of `folder`, then moved to
+    // the first free name of `archive`'s.
+    QCoro::Task<> runCompression(QUrl folder, QList<QUrl> items, QUrl archive,
+                                 std::shared_ptr<TransferJob> job);
+    // The zip program; the system's when empty.
+    std::string archiverPath;
     // Makes "untitled folder" (or a free numbered variant) in `folder`; its URL.
     virtual Expected<QUrl, RenameError> newFolder(const QUrl &folder);
     // Renames the item; its new URL.

@@ -63,6 +63,7 @@ Flickable {
                     Text {
                         objectName: "kicker"
                         text: { root.drives.revision; return root.drives.kicker(root.bsdName, DriveRules.languageCode()) }
+                        textFormat: Text.PlainText
                         color: Theme.textSecondary
                         font: Theme.tracked(Theme.systemFont(11.5, Font.DemiBold), 0.7)
                     }
@@ -70,6 +71,7 @@ Flickable {
                         objectName: "name"
                         Layout.fillWidth: true
                         text: root.drive.name
+                        textFormat: Text.PlainText
                         color: Theme.text
                         font: Theme.tracked(Theme.systemFont(28, Font.Bold), -0.5)
                         fontSizeMode: Text.HorizontalFit
@@ -89,6 +91,7 @@ Flickable {
                         Text {
                             objectName: "status"
                             text: root.drive.pageStatus
+                            textFormat: Text.PlainText
                             color: Theme.textSecondary
                             font: Theme.systemFont(13.5)
                         }
@@ -135,6 +138,7 @@ Flickable {
                         Text {
                             objectName: "capacityNumber"
                             text: root.hasFree ? root.drive.capacity.number : root.drive.capacity.total
+                            textFormat: Text.PlainText
                             color: Theme.text
                             font: Theme.tracked(Theme.systemFont(44, Font.Bold), -1.2)
                         }
@@ -142,12 +146,14 @@ Flickable {
                             objectName: "capacityUnit"
                             text: root.hasFree ? qsTranslate("Tarsel", "%1 free").arg(root.drive.capacity.unit)
                                                : qsTranslate("Tarsel", "total")
+                            textFormat: Text.PlainText
                             color: Theme.text
                             font: Theme.systemFont(16, Font.DemiBold)
                         }
                         Text {
                             visible: root.hasFree
                             text: qsTranslate("Tarsel", "of %1").arg(root.drive.capacity.total)
+                            textFormat: Text.PlainText
                             color: Theme.textSecondary
                             font: Theme.systemFont(15)
                         }
@@ -156,6 +162,7 @@ Flickable {
                             objectName: "percent"
                             visible: root.hasFree && root.drive.totalSize >= 1
                             text: qsTranslate("Tarsel", "%1% used").arg(root.drive.usedPercent)
+                            textFormat: Text.PlainText
                             color: Theme.textSecondary
                             font: Theme.systemFont(13)
                         }
@@ -165,6 +172,7 @@ Flickable {
                         visible: !root.hasFree
                         Layout.topMargin: 8
                         text: qsTranslate("Tarsel", "Free space shows once the drive is mounted.")
+                        textFormat: Text.PlainText
                         color: Theme.textSecondary
                         font: Theme.systemFont(12.5)
                     }
@@ -184,11 +192,13 @@ Flickable {
                         spacing: 20
                         Text {
                             text: qsTranslate("Tarsel", "Used %1").arg(root.drive.capacity.used || "")
+                            textFormat: Text.PlainText
                             color: Theme.textSecondary
                             font: Theme.systemFont(12.5)
                         }
                         Text {
                             text: qsTranslate("Tarsel", "Free %1").arg(root.drive.capacity.free || "")
+                            textFormat: Text.PlainText
                             color: Theme.textSecondary
                             font: Theme.systemFont(12.5)
                         }

@@ -35,6 +35,7 @@ Row {
             contentItem: Text {
                 id: label
                 text: modelData.title
+                textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 font: Theme.systemFont(12.5, Font.DemiBold)

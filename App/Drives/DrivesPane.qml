@@ -1,10 +1,10 @@
 import QtQuick
 import Tarsel.Design
 import Tarsel.Drives
+import Tarsel.Phones
 
 // What belongs to the sidebar's item in effect: a drive's files or its Overview page, a place's
-// files, or the empty state; the lock banner above it where its rules allow. Phones show nothing
-// here until their media view lands.
+// files, a phone's page, or the empty state; the lock banner above it where its rules allow.
 Item {
     id: root
 
@@ -78,6 +78,11 @@ Item {
             drive: root.shownDrive !== "" ? root.drives.driveMap(root.shownDrive) : null
             lockReason: root.shownDrive !== "" ? paneModel.lockReason : ""
             isShown: paneModel.content === "place" || !root.overview
+            drives: root.drives
+            navigation: root.navigation
+            onboarding: root.onboarding
+            workspace: root.workspace
+            bannerAction: (reason) => paneModel.performBannerAction(reason)
             // On the Overview page the browser stays, invisible, keeping its state.
             opacity: root.shownDrive !== "" && root.overview ? 0 : 1
             enabled: opacity > 0
@@ -106,6 +111,17 @@ Item {
                         lockReason: root.pane.pageLockReason
                     }
                 }
+            }
+        }
+
+        // The chosen phone's page, made anew for each phone (its view state is its own).
+        Repeater {
+            model: paneModel.content === "device" ? [paneModel.selectedDrive] : []
+            PhoneView {
+                required property string modelData
+                objectName: "phonePage"
+                anchors.fill: parent
+                device: root.phones ? root.phones.device(modelData) : null
             }
         }
 

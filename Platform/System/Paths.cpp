@@ -14,7 +14,6 @@ const SystemPaths &systemPaths() {
             .launchctl = standIn + "launchctl",
             .sudo = "/usr/bin/sudo",
             .askpass = standIn + "tarsel-askpass",
-            .ditto = standIn + "ditto",
             .zip = "/usr/bin/zip",
             .sh = "/bin/sh",
             .open = "/usr/bin/xdg-open",

@@ -17,7 +17,6 @@ struct SystemPaths {
     std::string launchctl; // running a command in a user's login context (stand-in)
     std::string sudo;      // running a command as another user
     std::string askpass;   // asks the user for the administrator password for sudo -A (stand-in)
-    std::string ditto;     // copying and archiving with metadata (stand-in)
     std::string zip;       // Info-ZIP
     std::string sh;        // the POSIX shell
     std::string open;      // opening a file or address with the user's preferred program

@@ -10,9 +10,10 @@ namespace Platform::Workspace {
 
 namespace {
 
+// The errno of a GIO error, or 0 for one without a matching errno: its message then stands.
 int errnoOf(const GError *error) {
     if (error->domain != G_IO_ERROR)
-        return EIO;
+        return 0;
     switch (error->code) {
     case G_IO_ERROR_NOT_FOUND:
         return ENOENT;
@@ -25,7 +26,7 @@ int errnoOf(const GError *error) {
     case G_IO_ERROR_BUSY:
         return EBUSY;
     default:
-        return EIO;
+        return 0;
     }
 }
 

@@ -9,7 +9,7 @@ namespace Platform::Workspace {
 struct TrashResult {
     enum class Outcome { trashed, notSupported, failed };
     Outcome outcome = Outcome::trashed;
-    int code = 0;        // an errno, for failed
+    int code = 0;        // an errno, for failed; 0 when none matches (the message says why)
     std::string message; // the system's text, for notSupported and failed
 };
 

@@ -115,6 +115,7 @@ Item {
                             Spinner { visible: root.checking; size: 12 }
                             Text {
                                 text: modelData.title
+                                textFormat: Text.PlainText
                                 color: Theme.text
                                 font: Theme.subheadlineFont
                             }

@@ -99,6 +99,7 @@ Item {
                 { tag: "setup", checked: true, all: false, finishing: false, restart: false, title: "Setup needed", color: "#FFB020" },
                 { tag: "finishing", checked: true, all: false, finishing: true, restart: false, title: "Finishing update…", color: "#A1A1A6" },
                 { tag: "restart", checked: true, all: true, finishing: false, restart: true, title: "Restart needed", color: "#FFB020" },
+                { tag: "a failure on show", checked: true, all: true, finishing: false, restart: false, failure: true, title: "Needs attention", color: "#FFB020" },
             ]
         }
         function test_footerStatus(data) {
@@ -107,6 +108,9 @@ Item {
             made.onboarding.allSatisfied = data.all
             made.onboarding.isFinishingUpdate = data.finishing
             made.onboarding.needsRestart = data.restart
+            if (data.failure)
+                TestDrives.presentError({ bsdName: "sdb1", operation: "eject", enabling: false,
+                                          message: "ONE couldn't be ejected." })
             const title = findChild(made.view, "statusTitle")
             tryCompare(title, "text", data.title)
             verify(Qt.colorEqual(title.color, data.color), String(title.color))

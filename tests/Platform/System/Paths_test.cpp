@@ -14,7 +14,7 @@ TEST(SystemPaths, RealProgramsAreWhereDebianInstallsThemAndStandInsAreOurs) {
     }
     const std::string standIns = std::string(standInDirectory) + "/";
     for (const std::string *standIn :
-         {&paths.diskutil, &paths.launchctl, &paths.askpass, &paths.ditto}) {
+         {&paths.diskutil, &paths.launchctl, &paths.askpass}) {
         EXPECT_EQ(standIn->rfind(standIns, 0), 0u) << *standIn;
     }
     for (const std::string *path : {&paths.sudo, &paths.zip, &paths.open}) {
