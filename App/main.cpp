@@ -30,6 +30,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -84,6 +85,12 @@ private:
 };
 
 int main(int argc, char **argv) {
+    // Nobody else running as this user may attach to the app (ptrace, /proc/PID/mem): the helper
+    // serves only a process that its user can't have changed since it started.
+    prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+    // The helper also refuses a process that runs code from memory without a file behind it,
+    // which is where QML's JIT compiler puts its code: QML runs interpreted.
+    setenv("QV4_FORCE_INTERPRETER", "1", 1);
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("tarsel"));
     app.setDesktopFileName(QStringLiteral("com.tarsel.app"));

@@ -60,6 +60,13 @@ Facts Facts::disk() {
         struct stat info {};
         return ::lstat(encoded(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
     };
+    facts.followedIdentifier =
+        [](const QString &path) -> std::optional<TransferSupport::FileIdentifier> {
+        struct stat info {};
+        if (::stat(encoded(path).constData(), &info) != 0)
+            return std::nullopt;
+        return TransferSupport::FileIdentifier{info.st_dev, info.st_ino};
+    };
     facts.contains = [](const QString &container, const QString &candidate) {
         return TransferSupport::containsItem(encoded(container).toStdString(),
                                              encoded(candidate).toStdString());
@@ -126,9 +133,24 @@ Plan plan(const QList<QUrl> &urls, const QUrl &destination, bool move, const Fac
         return result;
     }
     result.facts = *destinationFacts;
+    // The destination and every folder above it, links followed: a chosen folder with one of
+    // their identities is reached through a link or a second mount of it.
+    std::vector<TransferSupport::FileIdentifier> above;
+    for (QString path = destinationPath; !path.isEmpty() && path != u"/";
+         path = path.left(std::max<qsizetype>(path.lastIndexOf(u'/'), 0)))
+        if (const auto identity = facts.followedIdentifier(path))
+            above.push_back(*identity);
+    auto isAbove = [&](const QUrl &item) {
+        const QString path = standardizedPath(item);
+        if (isInside(result.destination, item))
+            return true;
+        if (!facts.isFolder(path))
+            return false;
+        const auto identity = facts.identifier(path);
+        return identity && std::find(above.begin(), above.end(), *identity) != above.end();
+    };
     for (const QUrl &item : items) {
-        // By path, and by identity: a link or a second mount of a chosen folder leads into it.
-        if (facts.contains(standardizedPath(item), destinationPath)) {
+        if (isAbove(item)) {
             result.ending = Plan::Ending::tell;
             result.title = localized("Can't copy a folder into itself");
             result.message =

@@ -576,9 +576,7 @@ void FileBrowserModel::openSelection() {
 void FileBrowserModel::toggleQuickLook() {
     MediaViewer &viewer = MediaViewer::shared();
     if (viewer.isOpen()) {
-        viewer.setOpen(false);
-        viewer.setItems({});
-        viewer.onStep = nullptr;
+        viewer.closeViewer();
         return;
     }
     const QList<FileItem> selected = selectedItems();
@@ -616,6 +614,7 @@ void FileBrowserModel::showInMediaViewer(const FileItem &item) {
     viewer.setItems(std::move(viewerItems));
     viewer.setIndex(int(std::min(index, list.size() - 1)));
     viewer.source = MediaViewer::Source::files;
+    viewer.device.reset();
     QPointer<FileBrowserModel> self(this);
     viewer.onStep = [self, followsSelection](const MediaViewer::Item &shown) {
         if (self && followsSelection)

@@ -33,9 +33,19 @@ bool HelperListenerDelegate::shouldAcceptNewConnection(Platform::XPC::PeerConnec
         return false;
     }
     connection.setCodeSigningRequirement(*clientRequirement_);
+    connection.requireTrustedProcess();
+    // A client that fails is refused without a word, and it was no activity.
+    if (!connection.verify()) {
+        return false;
+    }
+    std::optional<ClientProcess> client;
+    if (const auto started = connection.processStartTime()) {
+        client = ClientProcess{connection.processIdentifier(), *started,
+                               connection.effectiveUserIdentifier()};
+    }
     auto service = std::make_shared<const HelperService>(connection.effectiveUserIdentifier(),
                                                          connection.effectiveGroupIdentifier(),
-                                                         system_, idle_);
+                                                         system_, idle_, client);
     connection.setMessageHandler(
         [service](std::string message, Platform::XPC::PeerConnection::Reply reply) {
             service->perform(message, std::move(reply));
@@ -50,11 +60,7 @@ bool HelperListenerDelegate::shouldAcceptNewConnection(Platform::XPC::PeerConnec
     connection.setInvalidationHandler(endOnce);
     connection.setInterruptionHandler(endOnce);
     idle_->beginActivity();
-    if (!connection.resume()) {
-        // Refused for its signature: no handler will run, and it was no activity.
-        idle_->abandonActivity();
-        return false;
-    }
+    connection.resume();
     logInfo("Accepted connection from pid " + std::to_string(connection.processIdentifier()) +
             ", uid " + std::to_string(connection.effectiveUserIdentifier()));
     return true;

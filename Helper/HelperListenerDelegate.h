@@ -1,5 +1,6 @@
-// Decides which clients may connect: only a client signed as Tarsel's app by the helper's own
-// team, and only while this helper is up to date (a helper whose executable was replaced refuses
+// Decides which clients may connect: only a process that nobody but root can have changed (its
+// program and every library it maps are root's, in folders only root can change; nobody traces
+// it) running Tarsel's app signed by the trusted team, and only while this helper is up to date (a helper whose executable was replaced refuses
 // every new client and retires). Each accepted connection is served by a HelperService and counts
 // as activity until it ends.
 #pragma once
@@ -19,7 +20,8 @@ namespace Tarsel::Helper {
 
 inline constexpr const char *clientIdentifier = "com.tarsel.app";
 
-// What every client must be: "com.tarsel.app" of `team`. Nothing without a team (an unsigned
+// What every client must be: "com.tarsel.app" of `team` (the helper's own, or the test team a
+// helper started by the tests was given). Nothing without a team (an unsigned
 // build), which is logged once: every client is then refused.
 std::optional<Platform::Security::CodeRequirement>
 makeClientRequirement(const std::optional<std::string> &team);

@@ -18,6 +18,14 @@ const Platform::Dispatch::QueuePtr &mutationsQueue() {
     return *queue;
 }
 
+// Where requests wait for the authority's answer, which may take as long as a user needs to
+// authenticate.
+const Platform::Dispatch::QueuePtr &authorizationQueue() {
+    static const auto queue = Platform::Dispatch::makeConcurrentQueue(
+        "com.tarsel.app.helper.authorization", Platform::Dispatch::QoS::userInitiated);
+    return queue;
+}
+
 const Platform::Dispatch::QueuePtr &queriesQueue() {
     static const auto *queue = new Platform::Dispatch::QueuePtr(Platform::Dispatch::makeConcurrentQueue(
         "com.tarsel.app.helper.queries", Platform::Dispatch::QoS::userInitiated));
@@ -59,9 +67,10 @@ template <class T> std::string reply(Expected<T, DriveFailure> outcome) {
 
 HelperService::HelperService(uint32_t clientUID, uint32_t clientGID,
                              std::shared_ptr<const HelperSystem> system,
-                             std::shared_ptr<IdleExitController> idle)
+                             std::shared_ptr<IdleExitController> idle,
+                             std::optional<ClientProcess> client)
     : clientUID_(clientUID), clientGID_(clientGID), system_(std::move(system)),
-      idle_(std::move(idle)) {}
+      idle_(std::move(idle)), client_(client) {}
 
 void HelperService::perform(std::string_view data, Reply reply) const {
     auto request = decodeHelperRequest(data);
@@ -74,12 +83,31 @@ void HelperService::perform(std::string_view data, Reply reply) const {
         return;
     }
     const bool isHandshake = std::holds_alternative<HelperRequest::Handshake>(request->payload);
-    const auto &queue = isHandshake ? queriesQueue() : mutationsQueue();
     idle_->beginActivity();
     // The service lives as long as its connection; the work holds what it needs by value.
-    queue->async([service = *this, request = std::move(request).value(), reply = std::move(reply)] {
-        reply(service.handleRequest(request));
-        service.idle_->endActivity();
+    if (isHandshake) {
+        queriesQueue()->async(
+            [service = *this, request = std::move(request).value(), reply = std::move(reply)] {
+                reply(service.handleRequest(request));
+                service.idle_->endActivity();
+            });
+        return;
+    }
+    authorizationQueue()->async([service = *this, request = std::move(request).value(),
+                                 reply = std::move(reply)]() mutable {
+        if (auto refusal = authorizationRefusal(service.system_->authority.get(), service.client_,
+                                                request)) {
+            logInfo("Refused " + std::string(request.caseName()) + " for uid " +
+                    std::to_string(service.clientUID_));
+            reply(::Tarsel::Helper::reply(Expected<ToolResult, HelperError>(unexpected(*refusal))));
+            service.idle_->endActivity();
+            return;
+        }
+        mutationsQueue()->async(
+            [service, request = std::move(request), reply = std::move(reply)] {
+                reply(service.handleRequest(request));
+                service.idle_->endActivity();
+            });
     });
 }
 

@@ -1,9 +1,12 @@
 // The object each accepted connection is served by: one JSON request per message, run on one of
 // two process-wide queues (handshakes on a concurrent one, every drive-changing request on one
-// serial queue shared by all connections), answered with exactly one JSON reply envelope.
+// serial queue shared by all connections), answered with exactly one JSON reply envelope. A
+// request that changes a drive is first authorised for the client process (off both queues, as
+// the user may be asked to authenticate); a refusal is the reply, and nothing is done.
 #pragma once
 
 #include "Drives/Core/HelperProtocol.h"
+#include "Helper/HelperAuthorization.h"
 #include "Helper/HelperSystem.h"
 #include "Helper/IdleExitController.h"
 
@@ -18,9 +21,12 @@ class HelperService {
 public:
     using Reply = std::function<void(std::string reply)>;
 
+    // `client` names the connected process to the authority; without it only root is served
+    // more than handshakes.
     HelperService(uint32_t clientUID, uint32_t clientGID,
                   std::shared_ptr<const HelperSystem> system,
-                  std::shared_ptr<IdleExitController> idle);
+                  std::shared_ptr<IdleExitController> idle,
+                  std::optional<ClientProcess> client = std::nullopt);
 
     uint32_t clientUID() const { return clientUID_; }
     uint32_t clientGID() const { return clientGID_; }
@@ -36,6 +42,7 @@ private:
     uint32_t clientGID_;
     std::shared_ptr<const HelperSystem> system_;
     std::shared_ptr<IdleExitController> idle_;
+    std::optional<ClientProcess> client_;
 };
 
 } // namespace Tarsel::Helper

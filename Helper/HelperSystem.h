@@ -6,9 +6,11 @@
 #include "Drives/Core/Diskutil.h"
 #include "Drives/Core/ExecTask.h"
 #include "Drives/Core/MountTable.h"
+#include "Platform/Security/Authorization.h"
 #include "Platform/System/DeviceNames.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -33,6 +35,9 @@ struct HelperSystem {
     std::function<std::optional<std::string>()> ntfsToolPath;
     // The helper's own team, from its verified signature.
     std::function<std::optional<std::string>()> teamIdentifier;
+    // Who decides which client may ask for what (polkit); none refuses every request that needs
+    // a permission, except root's.
+    std::shared_ptr<const Platform::Security::Authority> authority = nullptr;
     // Who must own the tool and the volume folders (root).
     uid_t trustedOwner = 0;
     gid_t trustedGroup = 0; // and the group of the mount points it makes
@@ -40,7 +45,7 @@ struct HelperSystem {
     double mountTimeout = 90;
     double diskutilTimeout = 60;
 
-    // The running system's.
+    // The running system's, but for the authority, which the helper's entry sets.
     static HelperSystem live();
 };
 

@@ -1,7 +1,9 @@
 // tarsel-helper: Tarsel's privileged helper, a root daemon on the Unix socket of the service
 // com.tarsel.app.helper. Started by its supervisor (tarsel-launchd or systemd) it serves the
 // listening socket handed over as fd 3; started by hand it binds $TARSEL_HELPER_SOCKET, or the
-// service's socket under /run/tarsel, and also writes its log to standard error.
+// service's socket under /run/tarsel, and also writes its log to standard error. A helper started
+// by hand serves clients of the team in $TARSEL_HELPER_CLIENT_TEAM when it is set (the tests' own
+// team); a supervised one trusts its own team alone.
 #include "Drives/Core/CodeIdentity.h"
 #include "Drives/Core/MountTable.h"
 #include "Helper/HelperListenerDelegate.h"
@@ -11,6 +13,7 @@
 #include "Helper/LaunchIdentity.h"
 #include "Platform/DiskArbitration/UDisksConnection.h"
 #include "Platform/Log/Log.h"
+#include "Platform/Security/Authorization.h"
 #include "Platform/XPC/Connection.h"
 #include "Platform/XPC/Listener.h"
 
@@ -20,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <syslog.h>
@@ -59,6 +63,23 @@ std::chrono::nanoseconds idleTimeout(bool activated) {
     }
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
         std::chrono::duration<double>(seconds));
+}
+
+// The team whose app this helper serves.
+std::optional<std::string> clientTeam(bool activated) {
+    const char *team = activated ? nullptr : std::getenv("TARSEL_HELPER_CLIENT_TEAM");
+    if (team && *team) {
+        return std::string(team);
+    }
+    return Tarsel::codeSigningTeamIdentifier();
+}
+
+// What the helper takes from its clients: its requests are a few hundred bytes.
+Platform::XPC::ListenerLimits listenerLimits() {
+    Platform::XPC::ListenerLimits limits;
+    limits.maximumMessageSize = size_t{64} << 10;
+    limits.bufferedBytes = size_t{16} << 20;
+    return limits;
 }
 
 std::unique_ptr<Platform::XPC::Listener> makeListener(bool activated, std::string &error) {
@@ -107,10 +128,13 @@ int main() {
         std::fflush(nullptr);
         ::_exit(0);
     });
-    static HelperListenerDelegate delegate(
-        makeClientRequirement(Tarsel::codeSigningTeamIdentifier()), launchIdentity, idle,
-        std::make_shared<const HelperSystem>(HelperSystem::live()));
+    HelperSystem system = HelperSystem::live();
+    system.authority = Platform::Security::polkitAuthority();
+    static HelperListenerDelegate delegate(makeClientRequirement(clientTeam(activated)),
+                                           launchIdentity, idle,
+                                           std::make_shared<const HelperSystem>(std::move(system)));
     listener->setDelegate(&delegate);
+    listener->setLimits(listenerLimits());
     listener->resume();
     idle->scheduleIdleExit();
     for (;;) {

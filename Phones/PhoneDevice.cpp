@@ -244,7 +244,7 @@ void PhoneDevice::reloadCatalog() {
         if (!file)
             continue;
         auto known = byFile_.value(file->identity());
-        list.push_back(known ? known : std::make_shared<PhoneMedia>(file, this));
+        list.push_back(known ? known : std::make_shared<PhoneMedia>(file, weak_from_this()));
     }
     std::stable_sort(list.begin(), list.end(),
                      [](const auto &a, const auto &b) { return a->date() > b->date(); });

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QPointer>
 #include <QTimeZone>
 
 #include <atomic>
@@ -31,8 +32,8 @@ QDateTime PhoneMedia::distantPast() {
 }
 
 PhoneMedia::PhoneMedia(std::shared_ptr<Platform::ImageCaptureCore::ICCameraFile> file,
-                       PhoneDevice *device)
-    : file_(std::move(file)), serial_(nextSerial.fetch_add(1)), device_(device) {
+                       std::weak_ptr<PhoneDevice> device)
+    : file_(std::move(file)), serial_(nextSerial.fetch_add(1)), device_(std::move(device)) {
     name_ = file_->name();
     if (name_.isEmpty())
         name_ = QStringLiteral("Untitled");
@@ -100,7 +101,7 @@ void PhoneMedia::loadThumbnail() {
                 if (image.isNull())
                     return;
                 self->setThumbnail(std::move(image));
-                if (PhoneDevice *device = self->device_)
+                if (auto device = self->device_.lock())
                     device->rememberThumbnail(*self);
             },
             Qt::QueuedConnection);

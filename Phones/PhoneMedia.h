@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QImage>
 #include <QObject>
-#include <QPointer>
 
 #include <memory>
 
@@ -30,7 +29,8 @@ class PhoneMedia : public QObject, public std::enable_shared_from_this<PhoneMedi
     Q_PROPERTY(bool isWanted READ isWanted WRITE setWanted NOTIFY isWantedChanged)
 
 public:
-    PhoneMedia(std::shared_ptr<Platform::ImageCaptureCore::ICCameraFile> file, PhoneDevice *device);
+    PhoneMedia(std::shared_ptr<Platform::ImageCaptureCore::ICCameraFile> file,
+               std::weak_ptr<PhoneDevice> device);
 
     const std::shared_ptr<Platform::ImageCaptureCore::ICCameraFile> &file() const { return file_; }
     MediaID id() const { return file_->identity(); }
@@ -52,7 +52,7 @@ public:
     void setRequested(bool requested) { requested_ = requested; }
     bool isWanted() const { return isWanted_; }
     void setWanted(bool wanted);
-    PhoneDevice *device() const { return device_; }
+    std::shared_ptr<PhoneDevice> device() const { return device_.lock(); }
 
     // Asks the camera once for a thumbnail of at most 280 pixels.
     Q_INVOKABLE void loadThumbnail();
@@ -76,7 +76,7 @@ private:
     QImage thumbnail_;
     bool requested_ = false;
     bool isWanted_ = false;
-    QPointer<PhoneDevice> device_;
+    std::weak_ptr<PhoneDevice> device_;
 };
 
 // "m:ss" or "h:mm:ss" of `seconds`, rounded half away from zero; "0:00" for what isn't a finite

@@ -4,10 +4,17 @@
 #
 #   TARSEL_SIGNING_KEY      an Ed25519 private key (PEM) outside the source tree; empty: a key pair
 #                           generated once in the build folder, readable by its owner only
-#   TARSEL_TEAM_IDENTIFIER  the team written into every signature (empty: signed without a team)
+#   TARSEL_TEAM_IDENTIFIER  the team written into every shipped program's signature (empty: signed
+#                           without a team)
+#   TARSEL_TEST_TEAM_IDENTIFIER  the team of every program built under tests/: an installed helper
+#                           trusts its own team alone, so no test program is ever served by it
 #   TARSEL_BUILD_NUMBER     CFBundleVersion of every program
 set(TARSEL_SIGNING_KEY "" CACHE FILEPATH "Ed25519 private key (PEM) that signs the programs")
 set(TARSEL_TEAM_IDENTIFIER "TARSELDEV0" CACHE STRING "Team identifier in the programs' signatures")
+set(TARSEL_TEST_TEAM_IDENTIFIER "TARSELTEST0" CACHE STRING "Team identifier of the test programs")
+if(TARSEL_TEST_TEAM_IDENTIFIER STREQUAL TARSEL_TEAM_IDENTIFIER)
+  message(FATAL_ERROR "TARSEL_TEST_TEAM_IDENTIFIER must differ from TARSEL_TEAM_IDENTIFIER")
+endif()
 set(TARSEL_BUILD_NUMBER "1" CACHE STRING "Build number (CFBundleVersion) of the programs")
 set(TARSEL_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 
@@ -85,9 +92,15 @@ function(tarsel_program_identity target)
 ${dict}</dict>
 </plist>
 ")
+  set(team "${TARSEL_TEAM_IDENTIFIER}")
+  cmake_path(IS_PREFIX CMAKE_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE in_tree)
+  file(RELATIVE_PATH from_root ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(in_tree AND (from_root STREQUAL "tests" OR from_root MATCHES "^tests/"))
+    set(team "${TARSEL_TEST_TEAM_IDENTIFIER}")
+  endif()
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND tarsel-codesign --key ${TARSEL_SIGNING_KEY_FILE} --identifier ${P_IDENTIFIER}
-            --team "${TARSEL_TEAM_IDENTIFIER}" $<TARGET_FILE:${target}>
+            --team "${team}" $<TARGET_FILE:${target}>
     VERBATIM)
   add_dependencies(${target} tarsel-codesign)
 endfunction()

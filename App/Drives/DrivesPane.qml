@@ -78,6 +78,11 @@ Item {
             drive: root.shownDrive !== "" ? root.drives.driveMap(root.shownDrive) : null
             lockReason: root.shownDrive !== "" ? paneModel.lockReason : ""
             isShown: paneModel.content === "place" || !root.overview
+            drives: root.drives
+            navigation: root.navigation
+            onboarding: root.onboarding
+            workspace: root.workspace
+            bannerAction: (reason) => paneModel.performBannerAction(reason)
             // On the Overview page the browser stays, invisible, keeping its state.
             opacity: root.shownDrive !== "" && root.overview ? 0 : 1
             enabled: opacity > 0

@@ -1,39 +1,102 @@
 import QtQuick
+import QtQuick.Controls
 import Tarsel.Design
 import Tarsel.Files
 import Tarsel.Files.Views
 
-// The file browser in the drives pane: the list table or the icon grid of its browser, as the
-// browser preference's view mode says, with the transfer panel at its bottom.
+// The file browser of a drive or a place: the path bar, the read-only banner, the search scope
+// bar while a search runs, the list table or icon grid (by the view mode) under the folder-state
+// overlay, the transfer panel and the status bar; Get Info while the browser holds an item for it.
 Item {
     id: root
-    property QtObject model     // the FileBrowserModel
-    property var drive: null    // the drive map, or null for a place
+    property QtObject model         // the FileBrowserModel
+    property var drive: null        // the drive map, or null for a place
     property string lockReason: ""
     property bool isShown: true
+    property QtObject drives: null      // the DriveListViewModel
+    property QtObject navigation: null  // the MainNavigation
+    property QtObject onboarding: null  // the OnboardingViewModel
+    property QtObject workspace: null   // the files workspace
+    // The read-only banner's action for a lock reason ("" turns on read and write).
+    property var bannerAction: null
     readonly property bool showsGrid: FilePreferences.viewMode === FilePreferences.icons
     readonly property Item view: content.item
-    // Shows a transfer's results: called with the URLs and the folder they went to.
+    // Shows a transfer's results: called with the URLs and the folder they went to; without it a
+    // row's Show only dismisses the row.
     property var reveal: null
+    readonly property bool searching: !!model && (model.hasSearchResults || model.query !== "")
 
-    Loader {
-        id: content
-        objectName: "browserView"
+    function turnOnWriteAccess() {
+        if (root.drives && root.drive)
+            root.drives.setWriteAccess(true, root.drive.bsdName, false)
+    }
+
+    Column {
+        id: stack
         anchors.fill: parent
-        anchors.topMargin: 46
-        anchors.bottomMargin: transferPanel.height
-        sourceComponent: root.showsGrid ? grid : table
+
+        PathBar {
+            id: pathBar
+            width: parent.width
+            model: root.model
+            showsTabs: !!root.drive
+        }
+        HairLine { width: parent.width }
+        ReadOnlyBanner {
+            id: banner
+            width: parent.width
+            visible: shows && !!root.drive && root.drive.access !== "native"
+            height: visible ? implicitHeight : 0
+            drive: root.drive
+            lockReason: root.lockReason
+            act: (reason) => {
+                if (reason === "")
+                    root.turnOnWriteAccess()
+                else if (root.bannerAction)
+                    root.bannerAction(reason)
+            }
+        }
+        SearchScopeBar {
+            id: scope
+            width: parent.width
+            visible: root.searching
+            height: visible ? implicitHeight : 0
+            model: root.model
+            scopeName: root.model && root.model.root.title !== undefined ? root.model.root.title : ""
+        }
+        Item {
+            width: parent.width
+            height: stack.height - pathBar.height - 1 - banner.height - scope.height
+                    - transferPanel.height - status.height
+            Loader {
+                id: content
+                objectName: "browserView"
+                anchors.fill: parent
+                sourceComponent: root.showsGrid ? grid : table
+            }
+            FolderStateOverlay {
+                anchors.fill: parent
+                model: root.model
+                drive: root.drive
+                turnOnWriteAccess: root.turnOnWriteAccess
+            }
+        }
+        TransferPanel {
+            id: transferPanel
+            objectName: "transferPanel"
+            width: parent.width
+            height: implicitHeight
+            center: Transfers
+            reveal: root.reveal
+        }
+        StatusBar {
+            id: status
+            width: parent.width
+            model: root.model
+            drive: root.drive
+        }
     }
-    TransferPanel {
-        id: transferPanel
-        objectName: "transferPanel"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        height: implicitHeight
-        center: Transfers
-        reveal: root.reveal
-    }
+
     Component {
         id: table
         FileTableView { model: root.model }
@@ -41,5 +104,19 @@ Item {
     Component {
         id: grid
         FileGridView { model: root.model }
+    }
+
+    Loader {
+        id: info
+        objectName: "infoLoader"
+        anchors.fill: parent
+        active: !!root.model && root.model.infoItem.url !== undefined
+        sourceComponent: InfoSheet {
+            parent: Overlay.overlay
+            item: root.model.infoItem
+            location: root.model.locationTextOf(root.model.infoItem.url)
+            Component.onCompleted: open()
+            onDone: root.model.clearInfoItem()
+        }
     }
 }

@@ -1,5 +1,5 @@
-// Stand-ins for the neighbours the app environment makes but the shell only holds: the login item
-// and the media viewer. Their own issues replace them.
+// Stand-ins for the neighbours the app environment makes but the shell only holds: the login
+// item. Its own issue replaces it.
 #pragma once
 
 #include <QObject>
@@ -13,24 +13,6 @@ class LoginItemController : public QObject {
 
 public:
     using QObject::QObject;
-};
-
-class MediaViewer : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("the one shared viewer")
-    Q_PROPERTY(bool isOpen READ isOpen NOTIFY isOpenChanged)
-
-public:
-    using QObject::QObject;
-    static MediaViewer &shared() {
-        static MediaViewer *viewer = new MediaViewer;
-        return *viewer;
-    }
-    bool isOpen() const { return false; }
-
-signals:
-    void isOpenChanged();
 };
 
 } // namespace StandIns

@@ -319,8 +319,8 @@
         <translation>Restart needed</translation>
     </message>
     <message>
-        <source>Restart your computer to finish Tarsel's update</source>
-        <translation>Restart your computer to finish Tarsel's update</translation>
+        <source>Restart your computer to finish Tarsel&apos;s update</source>
+        <translation>Restart your computer to finish Tarsel&apos;s update</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -348,16 +348,16 @@
         <translation>%1 bytes</translation>
     </message>
     <message>
-        <source>Couldn't mount the drive (%1).</source>
-        <translation>Couldn't mount the drive (%1).</translation>
+        <source>Couldn&apos;t mount the drive (%1).</source>
+        <translation>Couldn&apos;t mount the drive (%1).</translation>
     </message>
     <message>
-        <source>Couldn't eject the drive (%1).</source>
-        <translation>Couldn't eject the drive (%1).</translation>
+        <source>Couldn&apos;t eject the drive (%1).</source>
+        <translation>Couldn&apos;t eject the drive (%1).</translation>
     </message>
     <message>
-        <source>Couldn't unmount the drive (%1).</source>
-        <translation>Couldn't unmount the drive (%1).</translation>
+        <source>Couldn&apos;t unmount the drive (%1).</source>
+        <translation>Couldn&apos;t unmount the drive (%1).</translation>
     </message>
     <message>
         <source>timed out</source>
@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>Format</source>
-        <comment>Label: the drive's file system, e.g. NTFS</comment>
+        <comment>Label: the drive&apos;s file system, e.g. NTFS</comment>
         <translation>Format</translation>
     </message>
     <message>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>Device</source>
-        <comment>Label: the drive's device name, e.g. disk4s1</comment>
+        <comment>Label: the drive&apos;s device name, e.g. disk4s1</comment>
         <translation>Device</translation>
     </message>
     <message>
@@ -472,12 +472,12 @@
         <translation>Nothing on this drive can be changed. Flip to Read &amp; Write to edit it.</translation>
     </message>
     <message>
-        <source>%1 drives work on every Linux computer without Tarsel. They're listed here so you can manage all your drives in one window.</source>
-        <translation>%1 drives work on every Linux computer without Tarsel. They're listed here so you can manage all your drives in one window.</translation>
+        <source>%1 drives work on every Linux computer without Tarsel. They&apos;re listed here so you can manage all your drives in one window.</source>
+        <translation>%1 drives work on every Linux computer without Tarsel. They&apos;re listed here so you can manage all your drives in one window.</translation>
     </message>
     <message>
-        <source>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</source>
-        <translation>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</translation>
+        <source>Linux opened this drive read-only. If it&apos;s an SD card, check the small lock switch on its side.</source>
+        <translation>Linux opened this drive read-only. If it&apos;s an SD card, check the small lock switch on its side.</translation>
     </message>
     <message>
         <source>Linux needs you to allow Tarsel File System once.</source>
@@ -504,8 +504,8 @@
         <translation>Tarsel was updated, and Linux uses the new version after a restart. Until then drives open read-only.</translation>
     </message>
     <message>
-        <source>Shows the system's Restart dialog. Your computer only restarts if you confirm.</source>
-        <translation>Shows the system's Restart dialog. Your computer only restarts if you confirm.</translation>
+        <source>Shows the system&apos;s Restart dialog. Your computer only restarts if you confirm.</source>
+        <translation>Shows the system&apos;s Restart dialog. Your computer only restarts if you confirm.</translation>
     </message>
     <message>
         <source>Checking the new version…</source>
@@ -547,12 +547,12 @@
         <translation>Downloads</translation>
     </message>
     <message>
-        <source>Tarsel isn't allowed to open this folder. Check the folder's permissions, or allow Tarsel to read it.</source>
-        <translation>Tarsel isn't allowed to open this folder. Check the folder's permissions, or allow Tarsel to read it.</translation>
+        <source>Tarsel isn&apos;t allowed to open this folder. Check the folder&apos;s permissions, or allow Tarsel to read it.</source>
+        <translation>Tarsel isn&apos;t allowed to open this folder. Check the folder&apos;s permissions, or allow Tarsel to read it.</translation>
     </message>
     <message>
-        <source>This folder isn't there any more.</source>
-        <translation>This folder isn't there any more.</translation>
+        <source>This folder isn&apos;t there any more.</source>
+        <translation>This folder isn&apos;t there any more.</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -689,8 +689,8 @@
         <translation>%1 photos and videos</translation>
     </message>
     <message>
-        <source>Couldn't connect</source>
-        <translation>Couldn't connect</translation>
+        <source>Couldn&apos;t connect</source>
+        <translation>Couldn&apos;t connect</translation>
     </message>
     <message>
         <source>Language: %1</source>
@@ -719,6 +719,530 @@
     <message>
         <source>Reopen in English</source>
         <translation>Reopen in English</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a new name for “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read and write Windows (NTFS) drives on your computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTFS engine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <comment>Settings section title</comment>
+        <translation type="unfinished">Language</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <comment>Settings section title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Tarsel at login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stays in the system tray, so drives switch to read and write the moment they&apos;re plugged in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write on connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give NTFS drives read and write access as soon as they&apos;re connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <comment>Settings section title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After copying, read every file back from the drive and compare its SHA-256 checksum with the original&apos;s. Copies take about twice as long. A copy that doesn&apos;t match is deleted, and you&apos;re told.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check copies after copying</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <comment>Settings section title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release Page ↗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once a day, and when Tarsel opens. Your package manager installs updates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Almost on: your desktop is waiting for your OK. Turn Tarsel on in your desktop&apos;s startup applications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Autostart Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re all set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plug in a Windows (NTFS) drive. It opens with read and write, ready for your files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listening for a drive…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It&apos;s yours. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write something.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is ready. Drag any file onto it in the file manager to try it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stays in the system tray, so drives are ready the moment they&apos;re plugged in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up Tarsel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1 of 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The one-time approvals your computer needs. Tarsel checks them every time it opens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Helper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow Helper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everything is turned on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something needs your OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background helper</source>
+        <comment>Settings section title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helper tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>Settings section title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File system still off?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check that /sbin/mount.tarsel is installed and executable, then choose Check again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup Guide ↗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still stuck?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a support ticket on %1. A real person replies, usually within a day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact Support ↗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to Tarsel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read and write Windows (NTFS) drives on your computer. Copy, rename and delete, like on any other disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write to NTFS drives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB sticks, SSDs, hard drives and SD cards formatted for Windows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Built into Linux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uses the kernel&apos;s own file system interface, FUSE. Nothing else to install.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lives in your system tray and switches drives the moment they&apos;re plugged in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a few seconds left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>about %1 seconds left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>about %1 hours left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>about a minute left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>about %1 minutes left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarsel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished">System</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What Tarsel does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on Tarsel File System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once per computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>And you&apos;re done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1 of 3: %2, done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1 of 3: %2, current step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1 of 3: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished">Try Again</translation>
+    </message>
+    <message>
+        <source>Open Login Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approvals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarsel was updated. Your computer starts using the new Tarsel File System after a restart. Save your work, then restart your computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linux lets only an administrator switch on a new file system. It&apos;s one password, once per computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Until then Tarsel File System can show as missing. That&apos;s expected, and nothing needs changing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No password prompt? Choose </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> again, or ask an administrator to install </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads and writes NTFS drives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow the background helper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarsel was updated, but the previous version&apos;s helper is still running. A restart swaps it for the new one. Save your work, then restart your computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Until then drives open read-only. Nothing in your settings needs changing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your computer asks for your password to confirm. That&apos;s your computer, not Tarsel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hands NTFS drives over to Tarsel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarsel File System and its helper are on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarsel File System is on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your computer now hands your NTFS drives to Tarsel. You won&apos;t need to do this again on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>A switch&apos;s state</comment>
+        <extracomment>A switch&apos;s state</extracomment>
+        <translation type="unfinished">On</translation>
+    </message>
+    <message>
+        <source>Changed your mind later? An administrator can remove /sbin/mount.tarsel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approval %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for a restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not turned on yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watching for the switch…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is on in Tarsel&apos;s settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In %1, %2: turn on %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for your approval in Login Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled · version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing from the app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarsel %1 is available. Your package manager installs it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updates are switched on in released builds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not checked yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last checked %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checked at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not mounted · %1 free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read &amp; write · %1 free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read-only · %1 free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup guide and help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>© %1. Tarsel&apos;s NTFS engine is ntfs-3g, used under the GNU General Public License, version 2 or later. Qt, libfuse, ICU and the fonts are used under their own licences.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another app is using %1. Quit it, then plug it in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was disconnected.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -776,16 +1300,16 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</source>
-        <translation>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</translation>
+        <source>Linux opened this drive read-only. If it&apos;s an SD card, check the small lock switch on its side.</source>
+        <translation>Linux opened this drive read-only. If it&apos;s an SD card, check the small lock switch on its side.</translation>
     </message>
     <message>
         <source>This drive is read-only</source>
         <translation>This drive is read-only</translation>
     </message>
     <message>
-        <source>Files can't be copied to it.</source>
-        <translation>Files can't be copied to it.</translation>
+        <source>Files can&apos;t be copied to it.</source>
+        <translation>Files can&apos;t be copied to it.</translation>
     </message>
     <message>
         <source>A drive is in use.</source>
@@ -795,12 +1319,12 @@
 <context>
     <name>Tarsel::CopyEngine</name>
     <message>
-        <source>“%1” didn't match the original after copying, so the copy was deleted.</source>
-        <translation>“%1” didn't match the original after copying, so the copy was deleted.</translation>
+        <source>“%1” didn&apos;t match the original after copying, so the copy was deleted.</source>
+        <translation>“%1” didn&apos;t match the original after copying, so the copy was deleted.</translation>
     </message>
     <message>
-        <source>Couldn't check “%1”: %2</source>
-        <translation>Couldn't check “%1”: %2</translation>
+        <source>Couldn&apos;t check “%1”: %2</source>
+        <translation>Couldn&apos;t check “%1”: %2</translation>
     </message>
     <message>
         <source>“%1” already exists there.</source>
@@ -890,12 +1414,12 @@
 <context>
     <name>Tarsel::FileBrowserModel</name>
     <message>
-        <source>Couldn't make a new folder</source>
-        <translation>Couldn't make a new folder</translation>
+        <source>Couldn&apos;t make a new folder</source>
+        <translation>Couldn&apos;t make a new folder</translation>
     </message>
     <message>
-        <source>Couldn't rename “%1”</source>
-        <translation>Couldn't rename “%1”</translation>
+        <source>Couldn&apos;t rename “%1”</source>
+        <translation>Couldn&apos;t rename “%1”</translation>
     </message>
 </context>
 <context>
@@ -991,14 +1515,44 @@
     </message>
 </context>
 <context>
-    <name>Tarsel::HelperClientError</name>
+    <name>Tarsel::FileItemsModel</name>
     <message>
-        <source>Couldn't reach the Tarsel helper (%1). Make sure it's turned on in Setup.</source>
-        <translation>Couldn't reach the Tarsel helper (%1). Make sure it's turned on in Setup.</translation>
+        <source>Folder</source>
+        <translation type="unfinished">Folder</translation>
     </message>
     <message>
-        <source>The Tarsel helper didn't respond in time.</source>
-        <translation>The Tarsel helper didn't respond in time.</translation>
+        <source>Name</source>
+        <extracomment>Column header: file name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <extracomment>Column header: file size</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <extracomment>Column header: the folder a search result is in / Column header: file type</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::HelperClientError</name>
+    <message>
+        <source>Couldn&apos;t reach the Tarsel helper (%1). Make sure it&apos;s turned on in Setup.</source>
+        <translation>Couldn&apos;t reach the Tarsel helper (%1). Make sure it&apos;s turned on in Setup.</translation>
+    </message>
+    <message>
+        <source>The Tarsel helper didn&apos;t respond in time.</source>
+        <translation>The Tarsel helper didn&apos;t respond in time.</translation>
     </message>
     <message>
         <source>The Tarsel helper sent an empty response.</source>
@@ -1013,22 +1567,145 @@
     </message>
 </context>
 <context>
+    <name>Tarsel::PhoneDevice</name>
+    <message>
+        <source>The connection to %1 closed. Unplug it and plug it in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::PhoneError</name>
+    <message>
+        <source>%1 was disconnected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::TransferCenter</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was unplugged during the copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always eject a drive before unplugging it. Plug it back in and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::TransferJob</name>
+    <message>
+        <source>Copied %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting ready…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>transfer.status.done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every file checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking · %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::TransferSupport</name>
+    <message>
+        <source>“%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new copy is called “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>std</name>
     <message>
-        <source>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
-        <translation>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</translation>
+        <source>The system hasn&apos;t registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
+        <translation>The system hasn&apos;t registered Tarsel yet. Move Tarsel to %1 and open it again.</translation>
     </message>
     <message>
-        <source>Couldn't copy “%1”: %2</source>
-        <translation>Couldn't copy “%1”: %2</translation>
+        <source>Couldn&apos;t copy “%1”: %2</source>
+        <translation>Couldn&apos;t copy “%1”: %2</translation>
     </message>
     <message>
-        <source>Tarsel isn't allowed to change this item.</source>
-        <translation>Tarsel isn't allowed to change this item.</translation>
+        <source>Tarsel isn&apos;t allowed to change this item.</source>
+        <translation>Tarsel isn&apos;t allowed to change this item.</translation>
     </message>
     <message>
-        <source>The item isn't there any more.</source>
-        <translation>The item isn't there any more.</translation>
+        <source>The item isn&apos;t there any more.</source>
+        <translation>The item isn&apos;t there any more.</translation>
     </message>
     <message>
         <source>The drive stopped responding. Was it unplugged?</source>
@@ -1039,12 +1716,12 @@
         <translation>An item with that name already exists.</translation>
     </message>
     <message>
-        <source>The name has characters this drive can't store (\ / : * ? " &lt; &gt; |).</source>
-        <translation>The name has characters this drive can't store (\ / : * ? " &lt; &gt; |).</translation>
+        <source>The name has characters this drive can&apos;t store (\ / : * ? &quot; &lt; &gt; |).</source>
+        <translation>The name has characters this drive can&apos;t store (\ / : * ? &quot; &lt; &gt; |).</translation>
     </message>
     <message>
-        <source>The file is too big for this drive's format (FAT32 can't hold files of 4 GB or more).</source>
-        <translation>The file is too big for this drive's format (FAT32 can't hold files of 4 GB or more).</translation>
+        <source>The file is too big for this drive&apos;s format (FAT32 can&apos;t hold files of 4 GB or more).</source>
+        <translation>The file is too big for this drive&apos;s format (FAT32 can&apos;t hold files of 4 GB or more).</translation>
     </message>
     <message>
         <source>The drive is full.</source>

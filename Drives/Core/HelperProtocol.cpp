@@ -15,7 +15,7 @@ struct CodeText {
     std::optional<std::string_view> recovery;
 };
 
-constexpr std::array<CodeText, 12> codeTexts{{
+constexpr std::array<CodeText, 13> codeTexts{{
     {HelperError::Code::invalidRequest, "invalidRequest", std::nullopt},
     {HelperError::Code::unsupportedProtocol, "unsupportedProtocol", std::nullopt},
     {HelperError::Code::notNTFS, "notNTFS", std::nullopt},
@@ -36,6 +36,9 @@ constexpr std::array<CodeText, 12> codeTexts{{
      "Restart your computer, then try again. Your drive is fine; the system just couldn't open "
      "Tarsel this time."},
     {HelperError::Code::timeout, "timeout", std::nullopt},
+    {HelperError::Code::notAuthorized, "notAuthorized",
+     "Use Tarsel from your own desktop session, or ask an administrator of this computer to allow "
+     "it."},
     {HelperError::Code::internalError, "internalError", std::nullopt},
 }};
 

@@ -77,6 +77,7 @@ struct HelperError {
         extensionNotStarting,
         timeout,
         internalError,
+        notAuthorized, // the system's policy doesn't let this user do it
     };
 
     Code code = Code::internalError;

@@ -267,9 +267,10 @@ void TarselNTFSVolume::writeOutBeforeExit() {
 }
 
 // Closes the item's handle, which all of its opens share, and forgets them.
-void TarselNTFSVolume::closeHandleLocked(TarselNTFSItem &item, int *result) {
+bool TarselNTFSVolume::closeHandleLocked(TarselNTFSItem &item, int *result) {
     if (item.file == nullptr)
-        return;
+        return false;
+    const bool freesRecord = ntfsb_file_unlinked(item.file);
     const int rc = ntfsb_file_close(item.file);
     if (result != nullptr)
         *result = rc;
@@ -279,6 +280,7 @@ void TarselNTFSVolume::closeHandleLocked(TarselNTFSItem &item, int *result) {
         auto holder = weak.lock();
         return !holder || holder.get() == &item;
     });
+    return freesRecord;
 }
 
 void TarselNTFSVolume::closeAllFileHandlesLocked() {

@@ -184,7 +184,9 @@ private:
     void startFlushTimer();
     void stopFlushTimer();
     void closeAllFileHandlesLocked();
-    void closeHandleLocked(TarselNTFSItem &item, int *result);
+    // Closes the item's handle; true when that freed the record (the file had lost its last
+    // name while open), after which the caller retires the item.
+    bool closeHandleLocked(TarselNTFSItem &item, int *result);
     void openLocked(TarselNTFSItem &item, const FSItemPtr &shared);
     static void installTerminationHook();
     static void registerLiveVolume(const std::shared_ptr<TarselNTFSVolume> &volume);
@@ -205,6 +207,8 @@ private:
     void applyInitialAttributes(Platform::FSKit::FSItemSetAttributesRequest &request,
                                 uint64_t mftNo);
     void retireItemIfFreed(TarselNTFSItem &item);
+    // Marks the item stale and takes it out of the table when the table maps its number to it.
+    void retireItem(TarselNTFSItem &item);
 
     // Directory operations.
     void create(const FSFileName &name, int bridgeType, const FSItemPtr &directory,

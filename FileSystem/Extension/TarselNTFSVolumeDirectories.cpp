@@ -115,7 +115,8 @@ void TarselNTFSVolume::reclaimItem(const FSItemPtr &item, FS::FSErrorReply reply
         if (ntfs->file != nullptr) {
             TarselLog::volume().info("Handle still open at reclaim mft=%llu; closing it",
                                      static_cast<unsigned long long>(ntfs->mftNo()));
-            closeHandleLocked(*ntfs, nullptr);
+            if (closeHandleLocked(*ntfs, nullptr))
+                ntfs->stale = true;
         }
         auto found = items_.find(ntfs->mftNo());
         if (found != items_.end() && found->second.get() == ntfs && ntfs->mftNo() != rootMFT)

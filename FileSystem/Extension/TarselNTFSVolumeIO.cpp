@@ -111,8 +111,8 @@ void TarselNTFSVolume::closeItem(const FSItemPtr &item, FS::FSVolumeOpenModes,
         std::lock_guard guard(*lock_);
         if (ntfs->openCount > 0)
             --ntfs->openCount;
-        if (ntfs->openCount == 0)
-            closeHandleLocked(*ntfs, &rc);
+        if (ntfs->openCount == 0 && closeHandleLocked(*ntfs, &rc))
+            retireItem(*ntfs);
         if (ntfs->openCount == 0 && ntfs->type == NTFSB_TYPE_DIRECTORY && mounted_ != nullptr)
             ntfsb_readdir_done(mounted_, ntfs->mftNo());
     }

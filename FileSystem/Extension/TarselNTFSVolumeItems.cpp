@@ -84,6 +84,10 @@ size_t TarselNTFSVolume::itemCount() const {
 void TarselNTFSVolume::retireItemIfFreed(TarselNTFSItem &item) {
     if (item.mftNo() == rootMFT || ntfsb_inode_exists(mounted_, item.mftNo()))
         return;
+    retireItem(item);
+}
+
+void TarselNTFSVolume::retireItem(TarselNTFSItem &item) {
     item.stale = true;
     auto found = items_.find(item.mftNo());
     if (found != items_.end() && found->second.get() == &item)
@@ -135,6 +139,9 @@ FS::FSErrno TarselNTFSVolume::currentAttributesOf(TarselNTFSItem &item,
         return std::abs(rc);
     item.type = attr.type;
     attributes = attributesFromBridge(attr, request);
+    // Open after its last name went: no link left, as on every Linux file system.
+    if (ntfsb_file_unlinked(item.file))
+        attributes.setLinkCount(0);
     return 0;
 }
 

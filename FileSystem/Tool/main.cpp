@@ -7,9 +7,12 @@
 #include <csignal>
 #include <cstdio>
 #include <string_view>
+#include <sys/prctl.h>
 #include <vector>
 
 int main(int argc, char **argv) {
+    // It works on drives as root: nobody else may attach to it or read its memory.
+    ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
     // A reader that goes away must not end a repair or format halfway: lines that cannot be
     // written are lost, the work goes on.
     std::signal(SIGPIPE, SIG_IGN);

@@ -65,7 +65,8 @@ struct stat statFromAttributes(const FSItemAttributes &a, uint64_t inode, uid_t 
     if ((modeBits & S_IFMT) == 0)
         modeBits |= typeBits(itemType);
     st.st_mode = modeBits;
-    st.st_nlink = a.isValid(linkCount) && a.linkCount() > 0 ? a.linkCount() : 1;
+    // A valid count of 0 is an open file whose last name was removed.
+    st.st_nlink = a.isValid(linkCount) ? a.linkCount() : 1;
     st.st_uid = a.isValid(FSItemAttribute::uid) ? a.uid() : uid;
     st.st_gid = a.isValid(FSItemAttribute::gid) ? a.gid() : gid;
     st.st_size = a.isValid(size) ? static_cast<off_t>(a.size()) : 0;

@@ -5,12 +5,15 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <limits.h>
+#include <list>
 #include <memory>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -135,10 +138,73 @@ std::optional<std::string> sha256Hex(int fd) {
     return hexOf(digest.data(), length);
 }
 
-Verification verifySignature(int fd) {
+struct DigestCache::State {
+    struct Key {
+        dev_t device;
+        ino_t inode;
+        off_t size;
+        long long changed; // nanoseconds
+        bool operator==(const Key &) const = default;
+    };
+    size_t capacity;
+    mutable std::mutex mutex;
+    std::list<std::pair<Key, std::string>> entries; // most recently used first
+    size_t reads = 0;
+};
+
+DigestCache::DigestCache(size_t capacity) : state_(std::make_unique<State>()) {
+    state_->capacity = std::max<size_t>(capacity, 1);
+}
+
+DigestCache::~DigestCache() = default;
+
+std::optional<std::string> DigestCache::digestOf(int fd) {
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        return std::nullopt;
+    }
+    const State::Key key{info.st_dev, info.st_ino, info.st_size,
+                         info.st_ctim.tv_sec * 1000000000ll + info.st_ctim.tv_nsec};
+    {
+        std::lock_guard lock(state_->mutex);
+        for (auto entry = state_->entries.begin(); entry != state_->entries.end(); ++entry) {
+            if (entry->first == key) {
+                state_->entries.splice(state_->entries.begin(), state_->entries, entry);
+                return entry->second;
+            }
+        }
+    }
+    auto digest = sha256Hex(fd);
+    struct stat after;
+    // A file written while it was read has a new change time: its digest is not remembered.
+    if (!digest || ::fstat(fd, &after) != 0 || after.st_ctim.tv_sec != info.st_ctim.tv_sec ||
+        after.st_ctim.tv_nsec != info.st_ctim.tv_nsec || after.st_size != info.st_size) {
+        std::lock_guard lock(state_->mutex);
+        ++state_->reads;
+        return digest;
+    }
+    std::lock_guard lock(state_->mutex);
+    ++state_->reads;
+    state_->entries.emplace_front(key, *digest);
+    if (state_->entries.size() > state_->capacity) {
+        state_->entries.pop_back();
+    }
+    return digest;
+}
+
+size_t DigestCache::reads() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->reads;
+}
+
+Verification verifySignature(int fd, DigestCache *cache) {
     struct stat info;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         return failure(SecurityError::Code::unreadable, "The program is not a readable file.");
+    }
+    if (info.st_size > largestProgram) {
+        return failure(SecurityError::Code::unreadable,
+                       "The program is larger than 256 MiB, so it isn't checked.");
     }
     const auto path = pathOf(fd);
     if (!path) {
@@ -159,7 +225,7 @@ Verification verifySignature(int fd) {
         return failure(SecurityError::Code::invalidSignature,
                        "The signature of " + *path + " is not valid.");
     }
-    const auto digest = sha256Hex(fd);
+    const auto digest = cache ? cache->digestOf(fd) : sha256Hex(fd);
     if (!digest) {
         return failure(SecurityError::Code::unreadable, "Couldn't read " + *path + ".");
     }
@@ -169,8 +235,8 @@ Verification verifySignature(int fd) {
     return Verification{file->identity, std::nullopt};
 }
 
-Verification verify(int fd, const CodeRequirement &requirement) {
-    Verification verification = verifySignature(fd);
+Verification verify(int fd, const CodeRequirement &requirement, DigestCache *cache) {
+    Verification verification = verifySignature(fd, cache);
     if (!verification) {
         return verification;
     }

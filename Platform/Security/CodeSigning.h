@@ -7,6 +7,8 @@
 // of that file, read through the descriptor.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -47,13 +49,37 @@ struct Verification {
     explicit operator bool() const { return identity.has_value(); }
 };
 
-// Checks the signature of the program open as `fd` (a regular file; the descriptor's offset is
-// left alone). The signature is read from the file named by the descriptor plus ".sig"; its
-// identity is returned only when the anchor's key signed it and the digest matches the bytes read
-// through `fd`.
-Verification verifySignature(int fd);
+// No program larger than this is checked: it is refused as unreadable before a byte is hashed.
+inline constexpr long long largestProgram = 256ll << 20;
+
+// Remembers the digests of programs checked before, keyed by the file's device, inode, size and
+// change time (any write or chmod changes the change time), so that checking the same unchanged
+// program again reads none of its bytes. Holds a bounded number of entries; safe from any thread.
+class DigestCache {
+public:
+    explicit DigestCache(size_t capacity = 64);
+    ~DigestCache();
+    DigestCache(const DigestCache &) = delete;
+    DigestCache &operator=(const DigestCache &) = delete;
+
+    // The digest of the file open as `fd`: remembered, or read (and remembered).
+    std::optional<std::string> digestOf(int fd);
+    // How many digests were read rather than remembered (for tests).
+    size_t reads() const;
+
+    struct State;
+
+private:
+    std::unique_ptr<State> state_;
+};
+
+// Checks the signature of the program open as `fd` (a regular file of at most `largestProgram`
+// bytes; the descriptor's offset is left alone). The signature is read from the file named by the
+// descriptor plus ".sig"; its identity is returned only when the anchor's key signed it and the
+// digest matches the bytes read through `fd` (or remembered by `cache` for the same file).
+Verification verifySignature(int fd, DigestCache *cache = nullptr);
 // The same, then the identity must meet `requirement`.
-Verification verify(int fd, const CodeRequirement &requirement);
+Verification verify(int fd, const CodeRequirement &requirement, DigestCache *cache = nullptr);
 // The running program's own verified identity, read through /proc/self/exe.
 Verification ownIdentity();
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
@@ -100,11 +101,43 @@ std::optional<Packet> receivePacket(int fd, std::vector<char> &buffer) {
     return packet;
 }
 
-void readChannel(std::shared_ptr<Channel::Core> core, Channel::Events events) {
+// Waits until the socket has something to read or `deadline` passes; false on the deadline.
+bool awaitReadable(int fd, std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        pollfd readable{fd, POLLIN, 0};
+        const int ready = ::poll(&readable, 1, static_cast<int>(std::min<int64_t>(left.count(), 60000)));
+        if (ready > 0) {
+            return true;
+        }
+        if (ready < 0 && errno != EINTR) {
+            return true; // the read that follows reports the failure
+        }
+    }
+}
+
+void readChannel(std::shared_ptr<Channel::Core> core, Channel::Events events,
+                 ChannelLimits limits) {
     std::vector<char> buffer(headerSize + packetPayloadSize + 1);
     std::optional<Message> partial;
+    std::chrono::steady_clock::time_point deadline;
+    size_t taken = 0; // of the budget, for the unfinished message
+    const auto release = [&] {
+        if (limits.budget && taken) {
+            limits.budget->give(taken);
+        }
+        taken = 0;
+    };
     ChannelEnd end = ChannelEnd::closed;
     for (;;) {
+        if (partial && !awaitReadable(core->fd, deadline)) {
+            end = ChannelEnd::protocolError;
+            break;
+        }
         auto packet = receivePacket(core->fd, buffer);
         if (!packet) {
             end = partial ? ChannelEnd::protocolError : ChannelEnd::closed;
@@ -121,15 +154,25 @@ void readChannel(std::shared_ptr<Channel::Core> core, Channel::Events events) {
         }
         if (!partial) {
             partial = Message{packet->kind, packet->id, {}, *packet->sender};
+            deadline = std::chrono::steady_clock::now() + limits.messageTimeout;
         }
-        if (partial->payload.size() + packet->payload.size() > maximumMessageSize) {
+        if (partial->payload.size() + packet->payload.size() >
+            std::min(maximumMessageSize, limits.maximumMessageSize)) {
             end = ChannelEnd::protocolError;
             break;
+        }
+        if (packet->more) {
+            if (limits.budget && !limits.budget->take(packet->payload.size())) {
+                end = ChannelEnd::protocolError;
+                break;
+            }
+            taken += limits.budget ? packet->payload.size() : 0;
         }
         partial->payload.append(packet->payload);
         if (packet->more) {
             continue;
         }
+        release();
         if (partial->kind == FrameKind::refused) {
             end = ChannelEnd::refused;
             break;
@@ -137,6 +180,8 @@ void readChannel(std::shared_ptr<Channel::Core> core, Channel::Events events) {
         events.onMessage(std::move(*partial));
         partial.reset();
     }
+    release();
+    partial.reset();
     ::shutdown(core->fd, SHUT_RDWR);
     core.reset();
     auto onEnd = std::move(events.onEnd);
@@ -173,10 +218,20 @@ bool sendOn(const std::shared_ptr<Channel::Core> &core, FrameKind kind, uint64_t
     return true;
 }
 
-Channel::Channel(int fd, Events events) : core_(std::make_shared<Core>(fd)) {
+bool ByteBudget::take(size_t bytes) {
+    size_t now = used.load();
+    do {
+        if (now + bytes > limit) {
+            return false;
+        }
+    } while (!used.compare_exchange_weak(now, now + bytes));
+    return true;
+}
+
+Channel::Channel(int fd, Events events, ChannelLimits limits) : core_(std::make_shared<Core>(fd)) {
     const int on = 1;
     ::setsockopt(fd, SOL_SOCKET, SO_PASSCRED, &on, sizeof on);
-    reader_ = std::thread(readChannel, core_, std::move(events));
+    reader_ = std::thread(readChannel, core_, std::move(events), std::move(limits));
 }
 
 Channel::~Channel() {

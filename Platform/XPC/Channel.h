@@ -3,12 +3,14 @@
 // Every packet starts with a 12-byte header: kind (call, reply or refused), a flags byte whose
 // bit 0 ("more") says another packet of the same message follows, two zero bytes and the 64-bit
 // request id; the rest of the packet is payload. A message spans consecutive packets of the same
-// kind and id and is at most `maximumMessageSize` bytes. Each packet arrives with its sender's
+// kind and id and is at most `maximumMessageSize` bytes (less where the channel's limits say so). Each packet arrives with its sender's
 // credentials (SO_PASSCRED); all packets of one message must come from one process.
 #pragma once
 
 #include "Platform/XPC/Connection.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,6 +36,24 @@ struct Message {
     Sender sender;
 };
 
+// What one channel may take in. A message must be complete within `messageTimeout` of its first
+// packet; the unfinished messages of every channel sharing `budget` hold at most `budget->limit`
+// bytes together. A channel that breaks a limit ends with a protocol error.
+struct ByteBudget {
+    explicit ByteBudget(size_t limit) : limit(limit) {}
+    const size_t limit;
+    std::atomic<size_t> used{0};
+    // Takes `bytes` from the budget; false (and nothing taken) when that would go over it.
+    bool take(size_t bytes);
+    void give(size_t bytes) { used.fetch_sub(bytes); }
+};
+
+struct ChannelLimits {
+    size_t maximumMessageSize = size_t{4} << 20;
+    std::chrono::milliseconds messageTimeout = std::chrono::seconds(5);
+    std::shared_ptr<ByteBudget> budget = {};
+};
+
 // Why a channel ended: the peer closed it (or it was shut down here), the peer refused it, or the
 // peer broke the framing rules.
 enum class ChannelEnd { closed, refused, protocolError };
@@ -48,7 +68,7 @@ public:
     };
 
     // Takes over the connected socket `fd` and starts reading it.
-    Channel(int fd, Events events);
+    Channel(int fd, Events events, ChannelLimits limits = {});
     // Shuts the socket down and waits for the reader (unless called on it).
     ~Channel();
     Channel(const Channel &) = delete;

@@ -5,12 +5,15 @@
 #include "Platform/XPC/PeerProcess.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <map>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <poll.h>
 #include <set>
+#include <system_error>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -28,6 +31,36 @@ struct Listener::State {
         ::close(stop);
     }
 
+    // Takes a place for a new connection of `uid` that is still to be checked; false when the
+    // user or the unverified connections are at their limit.
+    bool admit(uid_t uid) {
+        std::lock_guard lock(mutex);
+        size_t &ofUser = perUser[uid];
+        if (ofUser >= limits.connectionsPerUser || unverified >= limits.unverifiedConnections) {
+            if (ofUser == 0) {
+                perUser.erase(uid);
+            }
+            return false;
+        }
+        ++ofUser;
+        ++unverified;
+        return true;
+    }
+    // The check of a connection is over (it was accepted or refused).
+    void checked() {
+        std::lock_guard lock(mutex);
+        --unverified;
+        checkedAll.notify_all();
+    }
+    // A connection of `uid` is over: its place is free.
+    void release(uid_t uid) {
+        std::lock_guard lock(mutex);
+        auto found = perUser.find(uid);
+        if (found != perUser.end() && --found->second == 0) {
+            perUser.erase(found);
+        }
+    }
+
     void add(const std::shared_ptr<PeerConnection::State> &connection) {
         std::lock_guard lock(mutex);
         live.insert(connection);
@@ -42,8 +75,14 @@ struct Listener::State {
     const int stop;
     std::atomic<ListenerDelegate *> delegate{nullptr};
     std::thread acceptor;
+    ListenerLimits limits;
+    std::shared_ptr<ByteBudget> budget;
+    Security::DigestCache digests;
     std::mutex mutex;
+    std::condition_variable checkedAll;
     std::set<std::shared_ptr<PeerConnection::State>> live;
+    std::map<uid_t, size_t> perUser;
+    size_t unverified = 0;
 };
 
 namespace {
@@ -67,9 +106,13 @@ struct PeerConnection::State : std::enable_shared_from_this<PeerConnection::Stat
     const std::weak_ptr<Listener::State> owner;
     const Dispatch::QueuePtr queue;
 
-    std::mutex mutex;
+    mutable std::mutex mutex;
     Phase phase = Phase::created;
     std::optional<Security::CodeRequirement> requirement;
+    bool trustedProcessRequired = false;
+    std::optional<bool> verified;
+    bool holdsPlace = true; // of its user, at the listener
+    std::shared_ptr<std::atomic<size_t>> unanswered = std::make_shared<std::atomic<size_t>>(0);
     MessageHandler messageHandler;
     Handler invalidationHandler;
     Handler interruptionHandler;
@@ -78,7 +121,16 @@ struct PeerConnection::State : std::enable_shared_from_this<PeerConnection::Stat
     // Whether a message from `sender` may be taken: it must be the process that connected,
     // still running the executable it ran then.
     bool isPeer(const Sender &sender) const {
-        return peer && sender.pid == credentials.pid && peer->isStill(sender.pid);
+        if (!peer || sender.pid != credentials.pid || !peer->isStill(sender.pid)) {
+            return false;
+        }
+        std::lock_guard lock(mutex);
+        return !trustedProcessRequired || !peer->untrustedBecause();
+    }
+
+    ListenerLimits limits() const {
+        auto listener = owner.lock();
+        return listener ? listener->limits : ListenerLimits{};
     }
 
     // Ends the connection on this side; `refuse` tells the client first.
@@ -113,6 +165,14 @@ struct PeerConnection::State : std::enable_shared_from_this<PeerConnection::Stat
         }
         if (auto listener = owner.lock()) {
             listener->remove(shared_from_this());
+            bool place = false;
+            {
+                std::lock_guard lock(mutex);
+                place = std::exchange(holdsPlace, false);
+            }
+            if (place) {
+                listener->release(credentials.uid);
+            }
         }
     }
 
@@ -121,13 +181,29 @@ struct PeerConnection::State : std::enable_shared_from_this<PeerConnection::Stat
             end(true, false);
             return;
         }
-        std::lock_guard lock(mutex);
+        const size_t unansweredLimit = limits().unansweredMessages;
+        std::unique_lock lock(mutex);
         if (phase != Phase::resumed || !messageHandler) {
             return;
         }
+        if (unanswered->load() >= unansweredLimit) {
+            lock.unlock();
+            end(true, false);
+            return;
+        }
+        // Counts the message as unanswered until its reply is sent or dropped unsent.
+        struct Ticket {
+            explicit Ticket(std::shared_ptr<std::atomic<size_t>> count) : count(std::move(count)) {
+                ++*this->count;
+            }
+            ~Ticket() { --*count; }
+            std::shared_ptr<std::atomic<size_t>> count;
+        };
         auto replied = std::make_shared<std::atomic<bool>>(false);
+        auto ticket = std::make_shared<Ticket>(unanswered);
         std::weak_ptr<State> weak = weak_from_this();
-        Reply reply = [weak, replied, id = message.id](std::string text) {
+        Reply reply = [weak, replied, ticket, id = message.id](std::string text) mutable {
+            const auto answered = std::move(ticket);
             auto self = weak.lock();
             if (!self || replied->exchange(true)) {
                 return;
@@ -152,19 +228,35 @@ struct PeerConnection::State : std::enable_shared_from_this<PeerConnection::Stat
         });
     }
 
+    // Checks the client once: the process rules first (they read no more than a few small
+    // files), then the signature.
+    bool verifyLocked() {
+        if (!verified) {
+            auto listener = owner.lock();
+            Security::DigestCache *cache = listener ? &listener->digests : nullptr;
+            verified = peer && (!trustedProcessRequired || !peer->untrustedBecause()) &&
+                       (!requirement || peer->verify(*requirement, cache));
+        }
+        return *verified;
+    }
+
     bool resume() {
         std::unique_lock lock(mutex);
         if (phase != Phase::created) {
             return phase == Phase::resumed;
         }
-        const bool meetsRequirement = peer && (!requirement || peer->verify(*requirement));
-        if (!meetsRequirement) {
+        if (!verifyLocked()) {
             lock.unlock();
             end(true, false);
             return false;
         }
         phase = Phase::resumed;
         std::weak_ptr<State> weak = weak_from_this();
+        const ListenerLimits bounds = limits();
+        auto listener = owner.lock();
+        ChannelLimits channelLimits{bounds.maximumMessageSize, bounds.messageTimeout,
+                                    listener ? listener->budget : nullptr};
+        listener.reset();
         channel = std::make_shared<Channel>(
             std::exchange(fd, -1), Channel::Events{[weak](Message &&message) {
                                                        if (auto self = weak.lock()) {
@@ -176,7 +268,8 @@ struct PeerConnection::State : std::enable_shared_from_this<PeerConnection::Stat
                                                            self->end(end != ChannelEnd::closed,
                                                                      end == ChannelEnd::closed);
                                                        }
-                                                   }});
+                                                   }},
+            std::move(channelLimits));
         lock.unlock();
         if (auto listener = owner.lock()) {
             listener->add(shared_from_this());
@@ -219,6 +312,20 @@ void PeerConnection::setInterruptionHandler(Handler handler) {
     state_->interruptionHandler = std::move(handler);
 }
 
+void PeerConnection::requireTrustedProcess() {
+    std::lock_guard lock(state_->mutex);
+    state_->trustedProcessRequired = true;
+}
+
+bool PeerConnection::verify() {
+    std::lock_guard lock(state_->mutex);
+    return state_->verifyLocked();
+}
+
+std::optional<unsigned long long> PeerConnection::processStartTime() const {
+    return state_->peer ? state_->peer->startTime() : std::nullopt;
+}
+
 bool PeerConnection::resume() {
     return state_->resume();
 }
@@ -228,6 +335,26 @@ void PeerConnection::invalidate() {
 }
 
 namespace {
+
+// Asks the delegate about one new connection and accepts or refuses it; runs on a thread of its
+// own, so that a slow check holds up no other client.
+void checkConnection(std::shared_ptr<Listener::State> state, int fd, ucred credentials) {
+    int error = 0;
+    auto peer = PeerProcess::open(credentials.pid, error);
+    auto connection =
+        std::make_shared<PeerConnection::State>(fd, credentials, std::move(peer), state);
+    PeerConnection handle(connection);
+    ListenerDelegate *delegate = state->delegate.load();
+    const bool accepted = delegate && delegate->shouldAcceptNewConnection(handle);
+    if (!accepted) {
+        connection->end(true, false);
+    } else {
+        // A delegate that accepts without resuming leaves the client waiting; resume for it.
+        connection->resume();
+    }
+    connection.reset();
+    state->checked();
+}
 
 void acceptLoop(std::shared_ptr<Listener::State> state) {
     pollfd fds[2] = {{state->fd, POLLIN, 0}, {state->stop, POLLIN, 0}};
@@ -247,25 +374,21 @@ void acceptLoop(std::shared_ptr<Listener::State> state) {
         }
         ucred credentials{};
         socklen_t length = sizeof credentials;
-        if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0) {
+        if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 ||
+            !state->admit(credentials.uid)) {
             sendRefusal(fd);
             ::close(fd);
             continue;
         }
         const int on = 1;
         ::setsockopt(fd, SOL_SOCKET, SO_PASSCRED, &on, sizeof on);
-        int error = 0;
-        auto peer = PeerProcess::open(credentials.pid, error);
-        auto connection =
-            std::make_shared<PeerConnection::State>(fd, credentials, std::move(peer), state);
-        PeerConnection handle(connection);
-        ListenerDelegate *delegate = state->delegate.load();
-        const bool accepted = delegate && delegate->shouldAcceptNewConnection(handle);
-        if (!accepted) {
-            connection->end(true, false);
-        } else {
-            // A delegate that accepts without resuming leaves the client waiting; resume for it.
-            connection->resume();
+        try {
+            std::thread(checkConnection, state, fd, credentials).detach();
+        } catch (const std::system_error &) {
+            sendRefusal(fd);
+            ::close(fd);
+            state->release(credentials.uid);
+            state->checked();
         }
     }
 }
@@ -289,7 +412,9 @@ std::optional<std::string> prepareListening(int fd) {
 
 } // namespace
 
-Listener::Listener(int fd) : state_(std::make_shared<State>(fd)) {}
+Listener::Listener(int fd) : state_(std::make_shared<State>(fd)) {
+    state_->budget = std::make_shared<ByteBudget>(state_->limits.bufferedBytes);
+}
 
 std::unique_ptr<Listener> Listener::bind(const std::string &path, std::string &error) {
     sockaddr_un address{};
@@ -340,7 +465,9 @@ Listener::~Listener() {
     }
     std::set<std::shared_ptr<PeerConnection::State>> live;
     {
-        std::lock_guard lock(state_->mutex);
+        // The delegate is asked no more once this returns.
+        std::unique_lock lock(state_->mutex);
+        state_->checkedAll.wait(lock, [&] { return state_->unverified == 0; });
         live = state_->live;
     }
     for (const auto &connection : live) {
@@ -350,6 +477,11 @@ Listener::~Listener() {
 
 void Listener::setDelegate(ListenerDelegate *delegate) {
     state_->delegate = delegate;
+}
+
+void Listener::setLimits(const ListenerLimits &limits) {
+    state_->limits = limits;
+    state_->budget = std::make_shared<ByteBudget>(limits.bufferedBytes);
 }
 
 void Listener::resume() {

@@ -26,7 +26,21 @@ public:
     // Whether `pid` is this process and it still runs the executable it ran when opened.
     bool isStill(pid_t pid) const;
     // Checks the executable opened at the start against `requirement`.
-    Security::Verification verify(const Security::CodeRequirement &requirement) const;
+    Security::Verification verify(const Security::CodeRequirement &requirement,
+                                  Security::DigestCache *cache = nullptr) const;
+
+    // Why this process can't be trusted to be what its executable says, or nothing. A process is
+    // trusted when nobody but root can have changed what it runs: its executable is owned by root,
+    // not writable by others, and lies in folders only root can change (a sticky folder counts
+    // when root owns the entry in it); every file it has mapped (libraries, including any that
+    // LD_PRELOAD, LD_LIBRARY_PATH or LD_AUDIT brought in) is so too; nobody traces it; and a
+    // process of another user than root has made itself non-dumpable, so that its user can't
+    // attach to it later.
+    std::optional<std::string> untrustedBecause() const;
+
+    // When the process started, in clock ticks since boot (field 22 of /proc/PID/stat); nothing
+    // when that can't be read.
+    std::optional<unsigned long long> startTime() const;
 
 private:
     PeerProcess(pid_t pid, int procFd, int exeFd, dev_t device, ino_t inode);

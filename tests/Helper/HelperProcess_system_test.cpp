@@ -12,11 +12,18 @@ using ::testing::StartsWith;
 
 const std::string handshake = R"({"handshake":{}})";
 
+const fs::path builtClient = std::string(TARSEL_TEST_BIN_DIR) + "/tarsel-test-helper-client";
+
 std::string runClient(const fs::path &client, const fs::path &folder,
-                      const std::optional<uid_t> &asUser = std::nullopt) {
+                      const std::optional<uid_t> &asUser = std::nullopt,
+                      const std::vector<std::string> &environment = {}) {
     std::vector<std::string> argv;
     if (asUser) {
         argv = {std::string(TARSEL_BIN_DIR) + "/launchctl", "asuser", std::to_string(*asUser)};
+    }
+    if (!environment.empty()) {
+        argv.push_back("/usr/bin/env");
+        argv.insert(argv.end(), environment.begin(), environment.end());
     }
     argv.insert(argv.end(), {client.string(), folder.string(), handshake});
     const auto result = tarsel::test::runCommand(argv);
@@ -33,13 +40,15 @@ TEST(HelperProcess, OnlyClientsSignedAsTarselByItsTeamAreServedAndRefusalsAreNot
     EXPECT_THAT(call(*connection, handshake),
                 AllOf(HasSubstr(R"("protocolVersion":3)"), HasSubstr(R"("clientUID":0)")));
 
-    const fs::path signedClient = std::string(TARSEL_TEST_BIN_DIR) + "/tarsel-test-helper-client";
+    const InstalledProgram installed(builtClient);
+    const fs::path signedClient = installed.path();
     const uid_t nobody = 65534;
     EXPECT_THAT(runClient(signedClient, helper.dir.path(), nobody),
                 HasSubstr(R"("clientUID":65534)"));
 
     // Clients that are not Tarsel's app, each a copy of the signed client spoiled in one way.
     tarsel::test::TempDir spoiled;
+    ::chmod(spoiled.path().c_str(), 0755);
     const fs::path otherKey = spoiled / "other-key.pem";
     ASSERT_EQ(tarsel::test::runCommand(
                   {"openssl", "genpkey", "-algorithm", "ed25519", "-out", otherKey.string()})
@@ -66,6 +75,24 @@ TEST(HelperProcess, OnlyClientsSignedAsTarselByItsTeamAreServedAndRefusalsAreNot
         c.spoil(copy);
         EXPECT_THAT(runClient(copy, helper.dir.path()), StartsWith("error: "));
     }
+
+    // The signed client itself, where someone other than root decides what it runs: a copy in a
+    // folder of another user's (a home folder), or a library preloaded from such a folder.
+    const fs::path home = spoiled / "home";
+    fs::create_directory(home);
+    copyProgram(signedClient, home / "client");
+    fs::copy_file("/lib/x86_64-linux-gnu/libm.so.6", home / "libm.so.6");
+    ASSERT_EQ(::chown(home.c_str(), nobody, nobody), 0);
+    for (const auto &entry : fs::directory_iterator(home)) {
+        ASSERT_EQ(::chown(entry.path().c_str(), nobody, nobody), 0);
+    }
+    EXPECT_THAT(runClient(home / "client", helper.dir.path(), nobody), StartsWith("error: "));
+    EXPECT_THAT(runClient(signedClient, helper.dir.path(), nobody,
+                          {"LD_PRELOAD=" + (home / "libm.so.6").string()}),
+                StartsWith("error: "));
+    EXPECT_THAT(runClient(signedClient, helper.dir.path(), std::nullopt,
+                          {"LD_PRELOAD=" + (home / "libm.so.6").string()}),
+                StartsWith("error: "));
 
     // A client that passed, then execs a program that is not signed: what it sends is refused.
     const fs::path afterExec = spoiled / "after-exec";
@@ -98,8 +125,10 @@ TEST(HelperProcess, OnlyClientsSignedAsTarselByItsTeamAreServedAndRefusalsAreNot
     EXPECT_THAT(tarsel::test::readFile(afterExec).value_or("?"),
                 ::testing::Not(HasSubstr("protocolVersion")));
 
-    // The accepted ones are logged; the refusals are not.
+    // The accepted ones are logged; the refusals are not. The probe that waited for the socket,
+    // this connection, nobody's, and the one that exec'd were accepted.
     EXPECT_THAT(call(*connection, handshake), HasSubstr(R"("protocolVersion":3)"));
+    helper.waitForLines("Accepted connection from pid", 4);
     int accepted = 0;
     for (const auto &line : helper.lines()) {
         if (line.find("Accepted connection from pid") != std::string::npos) {
@@ -108,8 +137,45 @@ TEST(HelperProcess, OnlyClientsSignedAsTarselByItsTeamAreServedAndRefusalsAreNot
             EXPECT_THAT(line, HasSubstr("Helper starting"));
         }
     }
-    // The probe that waited for the socket, this connection, nobody's, and the one that exec'd.
     EXPECT_EQ(accepted, 4);
+}
+
+TEST(HelperProcess, AHelperThatTrustsOnlyItsOwnTeamServesNoTestProgram) {
+    if (!tarsel::test::isRoot()) {
+        GTEST_SKIP() << "needs root";
+    }
+    HelperProcess helper("3600", std::nullopt);
+    auto connection = helper.connect();
+    EXPECT_THAT(call(*connection, handshake), StartsWith("error: "));
+    const InstalledProgram client(builtClient);
+    EXPECT_THAT(runClient(client.path(), helper.dir.path()), StartsWith("error: "));
+}
+
+TEST(HelperProcess, ARequestThatChangesADriveIsServedOnlyWhereThePolicyAllowsItsProcess) {
+    if (!tarsel::test::isRoot()) {
+        GTEST_SKIP() << "needs root";
+    }
+    HelperProcess helper;
+    const InstalledProgram installed(builtClient);
+    const std::string format = R"({"formatNTFS":{"_0":{"bsdName":"not-a-disk","label":"X"}}})";
+    // A user with no session: their handshake is answered, their format refused before any of
+    // it is looked at. Granted as an active session would be, the same process gets past the
+    // policy to the request's own checks.
+    ClientProcess user(installed.path(), helper.dir.path(), 65534, {handshake, format, format});
+    EXPECT_THAT(user.line(), HasSubstr(R"("clientUID":65534)"));
+    user.go();
+    EXPECT_THAT(user.line(), AllOf(HasSubstr(R"("code":"notAuthorized")"),
+                                   HasSubstr("You aren't allowed to do this with Tarsel")));
+    EXPECT_THAT(helper.waitForLine("Refused"), HasSubstr("Refused formatNTFS for uid 65534"));
+    {
+        PolkitGrant grant(user.pid());
+        user.go();
+        EXPECT_THAT(user.line(), HasSubstr(R"("code":"invalidRequest")"));
+    }
+
+    // Root needs no grant.
+    auto connection = helper.connect();
+    EXPECT_THAT(call(*connection, format), HasSubstr(R"("code":"invalidRequest")"));
 }
 
 TEST(HelperProcess, AnIdleHelperExits) {

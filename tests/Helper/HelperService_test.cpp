@@ -69,6 +69,60 @@ TEST(HelperService, UndecodableRequestsAreAnsweredAtOnceAndTheHandshakeNamesTheC
     EXPECT_EQ(helperBuildString(bundle), "0");
 }
 
+TEST(HelperService, EachDriveRequestIsAuthorisedForItsActionAndARefusalDoesNothing) {
+    FakeSystem fake;
+    fake.addDisk(backup);
+    const std::string remount = R"({"remount":{"_0":{"bsdName":"disk4s1","readOnly":false,"force":false}}})";
+    const std::string unmount = R"({"unmount":{"_0":{"bsdName":"disk4s1","force":false}}})";
+    struct Case {
+        std::string request;
+        const char *action;
+    };
+    const std::vector<Case> cases{
+        {remount, "com.tarsel.app.helper.mount"},
+        {unmount, "com.tarsel.app.helper.unmount"},
+        {checkRequest("disk4s1"), "com.tarsel.app.helper.check"},
+        {checkRequest("disk4s1", true), "com.tarsel.app.helper.repair"},
+        {formatRequest("disk4s1", "X"), "com.tarsel.app.helper.format"},
+    };
+    // Asked for the client's own process and user, the authority refuses: nothing is run.
+    fake.authority->decide([](const auto &, const std::string &) {
+        return Platform::Security::AuthorizationResult{false};
+    });
+    fake.mounts->push_back({fake.dir / "media" / "Backup", "/nonexistent/disk4s1", "ntfs", false});
+    InProcessService user(fake.system(), 501, 20);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.action);
+        const auto reply = toolReply(user.send(c.request));
+        ASSERT_TRUE(reply.error);
+        EXPECT_EQ(reply.error->code, HelperError::Code::notAuthorized);
+        EXPECT_EQ(reply.error->message,
+                  "You aren't allowed to do this with Tarsel on this computer.");
+        EXPECT_EQ(fake.authority->asked().back(), std::string(c.action) + " 4242 501");
+    }
+    EXPECT_EQ(fake.commands(), "");
+    EXPECT_EQ(fake.authority->asked().size(), cases.size());
+
+    // An authority that can't be reached refuses too, and says why in the detail.
+    fake.authority->decide([](const auto &, const std::string &) {
+        return Platform::Security::AuthorizationResult{false, "polkit didn't answer"};
+    });
+    const auto unreachable = toolReply(user.send(cases.back().request));
+    ASSERT_TRUE(unreachable.error);
+    EXPECT_EQ(unreachable.error->code, HelperError::Code::notAuthorized);
+    EXPECT_EQ(unreachable.error->detail, "polkit didn't answer");
+
+    // Handshakes and root are never asked about; an allowed request goes on to its work.
+    const size_t asked = fake.authority->asked().size();
+    EXPECT_THAT(user.send(R"({"handshake":{}})"), HasSubstr("protocolVersion"));
+    InProcessService root(fake.system(), 0, 0);
+    EXPECT_THAT(root.send(checkRequest("disk4s1")), HasSubstr(R"("code":"deviceBusy")"));
+    EXPECT_EQ(fake.authority->asked().size(), asked);
+    fake.authority->decide({});
+    EXPECT_THAT(user.send(checkRequest("disk4s1")), HasSubstr(R"("code":"deviceBusy")"));
+    EXPECT_EQ(fake.authority->asked().size(), asked + 1);
+}
+
 TEST(HelperService, CheckAndFormatRefuseAllButAnUnmountedPartitionOfAnExternalDrive) {
     struct Case {
         const char *name;

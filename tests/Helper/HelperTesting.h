@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -42,12 +43,13 @@ inline void copyProgram(const fs::path &from, const fs::path &to) {
     }
 }
 
-// Signs `program` as `identifier` of the build's team, with `key` (the build's by default).
+// Signs `program` as `identifier` of the tests' team, with `key` (the build's by default).
 inline void sign(const fs::path &program, const std::string &identifier,
-                 const std::string &key = TARSEL_SIGNING_KEY_FILE) {
+                 const std::string &key = TARSEL_SIGNING_KEY_FILE,
+                 const std::string &team = TARSEL_TEST_TEAM_IDENTIFIER) {
     const auto result = tarsel::test::runCommand(
         {std::string(TARSEL_BIN_DIR) + "/tarsel-codesign", "--key", key, "--identifier", identifier,
-         "--team", TARSEL_TEAM_IDENTIFIER, program.string()});
+         "--team", team, program.string()});
     ASSERT_EQ(result.exitCode, 0) << result.output;
 }
 
@@ -116,6 +118,36 @@ private:
     std::vector<std::string> lines_;
 };
 
+// An authority that answers as the test says (everyone is allowed by default) and remembers
+// what it was asked.
+class FakeAuthority : public Platform::Security::Authority {
+public:
+    using Decide = std::function<Platform::Security::AuthorizationResult(
+        const Platform::Security::AuthorizationSubject &, const std::string &action)>;
+
+    Platform::Security::AuthorizationResult
+    check(const Platform::Security::AuthorizationSubject &subject,
+          const std::string &action) const override {
+        std::lock_guard lock(mutex_);
+        asked_.push_back(action + " " + std::to_string(subject.pid) + " " +
+                         std::to_string(subject.uid));
+        return decide_ ? decide_(subject, action) : Platform::Security::AuthorizationResult{true};
+    }
+    void decide(Decide decide) {
+        std::lock_guard lock(mutex_);
+        decide_ = std::move(decide);
+    }
+    std::vector<std::string> asked() const {
+        std::lock_guard lock(mutex_);
+        return asked_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    mutable std::vector<std::string> asked_;
+    Decide decide_;
+};
+
 // A helper system of fakes: disks are macOS-style names (disk4s1) by the Mac's rules.
 class FakeSystem {
 public:
@@ -152,6 +184,7 @@ public:
             .mountTable = [table = mounts] { return *table; },
             .ntfsToolPath = [path = toolPathOverride] { return *path; },
             .teamIdentifier = [team = team] { return *team; },
+            .authority = authority,
             .trustedOwner = ::geteuid(),
             .trustedGroup = ::getegid(),
         });
@@ -172,17 +205,19 @@ public:
     std::shared_ptr<std::optional<std::string>> toolPathOverride =
         std::make_shared<std::optional<std::string>>(toolPath().string());
     std::shared_ptr<std::optional<std::string>> team =
-        std::make_shared<std::optional<std::string>>(TARSEL_TEAM_IDENTIFIER);
+        std::make_shared<std::optional<std::string>>(TARSEL_TEST_TEAM_IDENTIFIER);
+    std::shared_ptr<FakeAuthority> authority = std::make_shared<FakeAuthority>();
     std::shared_ptr<LogLines> log = std::make_shared<LogLines>();
 };
 
-// Serves requests in this process, as one connection of the given user would.
+// Serves requests in this process, as one connection of the given user would (its process is
+// this one, pid 4242 started at tick 7, to the authority).
 class InProcessService {
 public:
     InProcessService(std::shared_ptr<const HelperSystem> system, uint32_t uid = 501,
                      uint32_t gid = 20)
         : idle(IdleExitController::make(std::chrono::hours(1), [] {})),
-          service(uid, gid, std::move(system), idle) {}
+          service(uid, gid, std::move(system), idle, ClientProcess{4242, 7, uid}) {}
 
     // Sends one request and waits for its reply.
     std::string send(const std::string &request) {

@@ -220,12 +220,17 @@ TEST(Remount, AFailureAfterTheHelperUnmountedThePartitionLeavesNoFolderAndMounts
     ASSERT_EQ(::chown(folder.c_str(), client, client), 0);
     ASSERT_TRUE(fs::is_empty(folder));
     HelperProcess helper;
-    const auto answer = tarsel::test::runCommand(
-        {std::string(TARSEL_BIN_DIR) + "/launchctl", "asuser", std::to_string(client),
-         std::string(TARSEL_TEST_BIN_DIR) + "/tarsel-test-helper-client",
-         helper.dir.path().string(), remountRequest(drive, !before->isReadOnly)});
-    EXPECT_THAT(answer.output, HasSubstr(R"("code":"mountFailed")"));
-    EXPECT_THAT(answer.output, HasSubstr("Couldn't create a mount point in /media."));
+    // The user's client, allowed by the policy as an active session would be.
+    const InstalledProgram installed(std::string(TARSEL_TEST_BIN_DIR) +
+                                     "/tarsel-test-helper-client");
+    ClientProcess user(installed.path(), helper.dir.path(), client,
+                       {R"({"handshake":{}})", remountRequest(drive, !before->isReadOnly)});
+    EXPECT_THAT(user.line(), HasSubstr("protocolVersion"));
+    PolkitGrant grant(user.pid());
+    user.go();
+    const std::string answer = user.line();
+    EXPECT_THAT(answer, HasSubstr(R"("code":"mountFailed")"));
+    EXPECT_THAT(answer, HasSubstr("Couldn't create a mount point in /media."));
 
     EXPECT_TRUE(fs::is_empty(folder));
     auto after = drive.mount();

@@ -179,15 +179,34 @@ static void file_unlist(ntfsb_file *file) {
     }
 }
 
+/* The handle goes: its inode is closed, and a record left without a name is freed. */
+static int file_release(ntfsb_file *file) {
+    if (!file->unlinked || !file->ni)
+        return ntfsb_file_detach(file);
+    if (file->na)
+        ntfs_attr_close(file->na);
+    file->na = NULL;
+    ntfsb_change_begins(file->volume);
+    int result = ntfsb_record_free(file->ni);
+    file->ni = NULL;
+    file->mft = -1;
+    file->dirty = false;
+    return result;
+}
+
 int ntfsb_file_close(ntfsb_file *file) {
     if (!file)
         return -EINVAL;
     if (--file->refs > 0)
         return 0;
     file_unlist(file);
-    int result = ntfsb_file_detach(file);
+    int result = file_release(file);
     free(file);
     return result;
+}
+
+bool ntfsb_file_unlinked(const ntfsb_file *file) {
+    return file && file->unlinked;
 }
 
 int ntfsb_file_flush(ntfsb_file *file) {
@@ -206,7 +225,7 @@ void ntfsb_files_close_all(struct ntfsb_volume *volume) {
     while (volume->files) {
         ntfsb_file *file = volume->files;
         volume->files = file->next;
-        ntfsb_file_detach(file);
+        file_release(file);
         free(file);
     }
     ntfsb_koio_forget(volume);

@@ -19,7 +19,8 @@
 /*
  * One open file: its inode and unnamed data stream stay open between the host's open and its last
  * close. A handle is detached (no inode, no stream) while its record is being unlinked, and
- * orphaned (mft -1) once the record is gone.
+ * orphaned (mft -1) once the record is gone. A record whose last name was removed while it was
+ * open stays in use, nameless, until the handle's last close (or the unmount) frees it.
  */
 struct ntfsb_file {
     struct ntfsb_file *next; /* the volume's list, newest first */
@@ -28,7 +29,8 @@ struct ntfsb_file {
     ntfs_inode *ni; /* NULL while detached */
     ntfs_attr *na;  /* the unnamed data stream; NULL while detached */
     int32_t refs;
-    bool dirty; /* data was written and the inode is not yet synced */
+    bool dirty;    /* data was written and the inode is not yet synced */
+    bool unlinked; /* the record has no name left: freed when the handle goes */
 };
 
 /* errno as the bridge reports it: negative, EIO when ntfs-3g left none. */
@@ -46,6 +48,13 @@ static inline bool ntfsb_volume_readonly(const struct ntfsb_volume *volume) {
 
 /* The handle of `mft` that holds an inode, or NULL. */
 struct ntfsb_file *ntfsb_file_find(const struct ntfsb_volume *volume, uint64_t mft);
+
+/*
+ * Frees an open record and everything it holds: its clusters, its extent records and the record
+ * itself, as ntfs-3g does once the last name of a record is gone. The inode is closed whatever
+ * happens; 0 or a negative errno (what could be freed is freed).
+ */
+int ntfsb_record_free(ntfs_inode *ni);
 
 /* Closes a handle's stream and inode (syncing it); the handle stays listed, detached. */
 int ntfsb_file_detach(struct ntfsb_file *file);

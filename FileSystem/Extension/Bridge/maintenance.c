@@ -9,6 +9,7 @@
  */
 #include "bridge_internal.h"
 #include "ntfsprogs.h"
+#include "orphans.h"
 
 #include <errno.h>
 #include <pthread.h>
@@ -288,6 +289,47 @@ static void send_line(ntfsb_line_callback line_callback, void *context, bool is_
     }
 }
 
+/* Tells of one orphan record, in ntfs-3g's log so that it joins the run's lines in order. */
+static void report_orphan(void *context, uint64_t mft, int64_t size) {
+    const bool *repair = context;
+    if (*repair)
+        ntfs_log_info("Freeing record %llu: a file removed while it was open (%lld bytes).\n",
+                      (unsigned long long)mft, (long long)size);
+    else
+        ntfs_log_info("Record %llu is in use but has no name: a file removed while it was open "
+                      "(%lld bytes).\n",
+                      (unsigned long long)mft, (long long)size);
+}
+
+/*
+ * Looks for records left in use without a name (a server that ended while a removed file was
+ * still open) and, when repairing, frees them. The number found, or -1 when the volume could not
+ * be looked through or an orphan could not be freed.
+ */
+static int fix_orphans(maintenance_run *run, bool repair) {
+    ntfs_log_info("Looking for records without a name... ");
+    struct ntfs_device *device = run_open_device("tarsel", run);
+    errno = 0;
+    ntfs_volume *vol =
+        device ? ntfs_device_mount(device, repair ? 0 : (unsigned long)NTFS_MNT_RDONLY) : NULL;
+    if (!vol) {
+        ntfs_log_info("FAILED\n");
+        ntfs_log_perror("Failed to mount the volume");
+        if (device)
+            ntfs_device_free(device);
+        return -1;
+    }
+    ntfs_log_info("OK\n");
+    int found = ntfsb_orphans_scan(vol, repair, report_orphan, &repair);
+    if (found < 0)
+        ntfs_log_error("Looking through the file records failed: %s\n", strerror(-found));
+    if (ntfs_umount(vol, FALSE) && found >= 0) {
+        ntfs_log_perror("Failed to unmount the volume");
+        found = -1;
+    }
+    return found < 0 ? -1 : found;
+}
+
 int ntfsb_fix(const ntfsb_device_callbacks *callbacks, bool repair, bool clear_dirty,
               ntfsb_line_callback line_callback, void *context, bool *problems_out) {
     if (problems_out) {
@@ -319,7 +361,14 @@ int ntfsb_fix(const ntfsb_device_callbacks *callbacks, bool repair, bool clear_d
     ntfsprogs_fix_options options = {.no_action = !repair, .clear_dirty = clear_dirty};
     capture_begin(line_callback, context);
     int result = ntfsprogs_ntfsfix(run_open_device, &run, &options);
+    /* ntfsfix looks at no file record: a volume it passes is looked through for orphans. */
+    int orphans = result == 0 ? fix_orphans(&run, repair) : 0;
     capture_end(&run);
+
+    if (orphans < 0)
+        return EIO;
+    if (orphans > 0 && !repair)
+        result = 2;
 
     if (result == 2) {
         if (problems_out) {

@@ -131,8 +131,31 @@ static int add_name(struct ntfsb_volume *volume, uint64_t mft, uint64_t dir_mft,
     return result;
 }
 
+/* ntfs-3g frees a record as its last name goes. An open file's record must outlive its names:
+ * the change runs with one link more than the record has, taken back afterwards. */
+static void add_kept_link(ntfs_inode *ni) {
+    ni->mrec->link_count = cpu_to_le16(le16_to_cpu(ni->mrec->link_count) + 1);
+    ntfs_inode_mark_dirty(ni);
+}
+
+/* Takes the kept link back from a reattached handle; a record left with no link is the handle's
+ * to free (the file goes on working until then). */
+static void drop_kept_link(ntfsb_file *handle) {
+    if (!handle->ni)
+        return;
+    MFT_RECORD *m = handle->ni->mrec;
+    u16 links = le16_to_cpu(m->link_count);
+    if (links > 0)
+        links--;
+    m->link_count = cpu_to_le16(links);
+    ntfs_inode_mark_dirty(handle->ni);
+    handle->dirty = true;
+    if (links == 0)
+        handle->unlinked = true;
+}
+
 /* Removes the name `name` of `mft` from `dir_mft`. An open handle of the record is detached for
- * the change and reattached when the record still has a name. */
+ * the change and reattached after it; its record stays in use when the name was its last. */
 static int remove_name(struct ntfsb_volume *volume, uint64_t dir_mft, const new_name *name,
                        uint64_t mft) {
     if (mft == dir_mft)
@@ -141,6 +164,7 @@ static int remove_name(struct ntfsb_volume *volume, uint64_t dir_mft, const new_
     if (handle)
         ntfsb_file_detach(handle);
     int result = 0;
+    bool kept = false;
     errno = 0;
     ntfs_inode *file = ntfs_inode_open(volume->vol, (MFT_REF)mft);
     ntfs_inode *dir = file ? ntfs_inode_open(volume->vol, (MFT_REF)dir_mft) : NULL;
@@ -149,6 +173,10 @@ static int remove_name(struct ntfsb_volume *volume, uint64_t dir_mft, const new_
     } else {
         result = check_directory(dir);
         if (!result) {
+            if (handle && !is_directory(file)) {
+                add_kept_link(file);
+                kept = true;
+            }
             errno = 0;
             if (ntfs_delete(volume->vol, NULL, file, dir, name->units, (u8)name->length))
                 result = ntfsb_neg_errno();
@@ -159,8 +187,11 @@ static int remove_name(struct ntfsb_volume *volume, uint64_t dir_mft, const new_
         ntfs_inode_close(dir);
     if (file)
         ntfs_inode_close(file);
-    if (handle)
+    if (handle) {
         ntfsb_file_reattach(handle);
+        if (kept)
+            drop_kept_link(handle);
+    }
     return result;
 }
 
@@ -176,6 +207,10 @@ int ntfsb_link(ntfsb_volume *volume, uint64_t mft, uint64_t dir_mft, const char 
     /* A system file would keep a name that can never be removed again. */
     if (mft < NTFSB_FIRST_USER_MFT)
         result = -EPERM;
+    /* A file whose last name went while it was open is gone for good when it is closed. */
+    ntfsb_file *open = ntfsb_file_find(volume, mft);
+    if (!result && open && open->unlinked)
+        result = -ENOENT;
     ntfsb_inode_ref ref;
     /* Directories take no further names: they have one parent. */
     if (!result && !(result = ntfsb_inode_get(volume, mft, &ref)))

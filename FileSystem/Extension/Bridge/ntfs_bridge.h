@@ -228,8 +228,12 @@ typedef struct ntfsb_file ntfsb_file;
 
 /* A handle of record `mft`, shared with earlier opens; NULL with a positive errno in error_out. */
 ntfsb_file *ntfsb_file_open(ntfsb_volume *volume, uint64_t mft, int *error_out);
-/* Drops one reference; the last closes the inode. */
+/* Drops one reference; the last closes the inode, and frees the record when the file lost its
+ * last name while it was open. */
 int ntfsb_file_close(ntfsb_file *file);
+/* Whether the file's last name was removed while it was open: its record goes with the handle
+ * (at its last close or the unmount). False for NULL. */
+bool ntfsb_file_unlinked(const ntfsb_file *file);
 /* Writes the handle's inode out when data was written. */
 int ntfsb_file_flush(ntfsb_file *file);
 /*

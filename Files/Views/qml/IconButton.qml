@@ -1,36 +1,36 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import QtQuick.Templates as T
 import Tarsel.Design
 
-// The square symbol button of the browser views and the transfer rows. The caller decides
-// `enabled` and `isOn`; `help` is the tooltip and the accessibility label.
+// The square symbol button of the browser views: a 30 × 28 frame, the selected fill when on, the
+// hover fill while the pointer is over an enabled one; 35 % opacity when disabled. `help` is the
+// tooltip and the accessibility label.
 T.AbstractButton {
     id: control
 
     property string symbol
     property string help
     property bool isOn: false
+    property var run: null
     readonly property bool isHovering: hovered
 
     implicitWidth: 30
     implicitHeight: 28
     hoverEnabled: true
-    padding: 0
     opacity: enabled ? 1 : 0.35
-    focusPolicy: Qt.NoFocus
-
     Accessible.role: Accessible.Button
     Accessible.name: help
-    ToolTip.visible: hovered && help.length > 0
+    ToolTip.visible: hovered && help !== ""
     ToolTip.text: help
     ToolTip.delay: 600
+    onClicked: if (run) run()
 
     background: ContinuousRectangle {
-        objectName: "iconButtonFill"
+        objectName: "fill"
         radius: 7
         color: control.isOn ? Theme.track
-                            : control.hovered && control.enabled ? Theme.raised : "transparent"
+             : (control.hovered && control.enabled ? Theme.raised : "transparent")
     }
     contentItem: Symbol {
         name: control.symbol

@@ -16,7 +16,7 @@ TEST(CodeIdentity, ReportsTheTeamOfTheProgramsOwnVerifiedSignature) {
         std::cout << "team=" << Tarsel::codeSigningTeamIdentifier().value_or("<none>") << "\n";
         return;
     }
-    EXPECT_EQ(Tarsel::codeSigningTeamIdentifier(), TARSEL_TEAM_IDENTIFIER);
+    EXPECT_EQ(Tarsel::codeSigningTeamIdentifier(), TARSEL_TEST_TEAM_IDENTIFIER);
 
     // A copy of this very program without its signature, and one whose signature belongs to
     // other bytes, have no team.

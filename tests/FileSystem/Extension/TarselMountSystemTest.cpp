@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -266,6 +267,91 @@ TEST_F(MountTest, OpenFilesKeepTheirDataAcrossAttributesAndLinks) {
     char back[64] = {};
     EXPECT_EQ(::getxattr(tagged.c_str(), "user.a", back, sizeof back), 55);
     unmount();
+}
+
+// A file removed, or replaced by a rename, while it is open keeps working to its last close: no
+// link, every call on the descriptor, mapped reads. Then its space is free again and ntfs-3g finds
+// the volume clean.
+TEST_F(MountTest, AnOpenFileOutlivesItsNameToItsLastClose) {
+    ASSERT_TRUE(mounts());
+    auto freeBlocks = [&] {
+        struct statvfs volume {};
+        EXPECT_EQ(::statvfs(point.c_str(), &volume), 0);
+        return volume.f_bfree;
+    };
+    const std::string first(300000, 'a'), second(100000, 'b');
+    for (bool renameOver : {false, true}) {
+        const std::string path = (point / "open.bin").string();
+        ASSERT_TRUE(spit(point / "new.bin", "replacement", true));
+        ASSERT_TRUE(spit(path, "", true));
+        const auto before = freeBlocks();
+        const int fd = ::open(path.c_str(), O_RDWR);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, first.data(), first.size(), 0), (ssize_t)first.size());
+        if (renameOver) {
+            ASSERT_EQ(::rename((point / "new.bin").c_str(), path.c_str()), 0);
+        } else {
+            ASSERT_EQ(::unlink(path.c_str()), 0);
+        }
+        EXPECT_EQ(::pwrite(fd, second.data(), second.size(), first.size()),
+                  (ssize_t)second.size());
+        EXPECT_EQ(::fsync(fd), 0);
+        std::string back(first.size() + second.size(), 'z');
+        EXPECT_EQ(::pread(fd, back.data(), back.size(), 0), (ssize_t)back.size());
+        EXPECT_TRUE(back == first + second);
+        struct stat st {};
+        ASSERT_EQ(::fstat(fd, &st), 0);
+        EXPECT_EQ(st.st_nlink, 0u);
+        EXPECT_EQ(st.st_size, (off_t)back.size());
+        ASSERT_EQ(::ftruncate(fd, 200000), 0);
+        ASSERT_EQ(::fstat(fd, &st), 0);
+        EXPECT_EQ(st.st_size, 200000);
+        void *mapped = ::mmap(nullptr, 200000, PROT_READ, MAP_SHARED, fd, 0);
+        ASSERT_NE(mapped, MAP_FAILED) << std::strerror(errno);
+        EXPECT_EQ(std::string(static_cast<const char *>(mapped) + 150000, 10),
+                  std::string(10, 'a'));
+        ::munmap(mapped, 200000);
+        EXPECT_EQ(slurp(path), renameOver ? "replacement" : "<unreadable>");
+        ASSERT_EQ(::close(fd), 0);
+        EXPECT_TRUE(waitUntil([&] { return freeBlocks() == before; }))
+            << freeBlocks() << " free blocks, " << before << " before";
+        ASSERT_EQ(::unlink((point / (renameOver ? "open.bin" : "new.bin")).c_str()), 0);
+    }
+    unmount();
+    const CommandResult check = ntfsfixCheck();
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+    const CommandResult ours = runCommand({std::string(TARSEL_BIN_DIR) + "/tarsel-ntfs", "check",
+                                           loop->device()});
+    EXPECT_EQ(ours.exitCode, 0) << ours.output;
+}
+
+// A server killed while a removed file is open leaves its record in use with no name: our check
+// reports it, our repair frees it, and the volume checks clean after.
+TEST_F(MountTest, AServerKilledWithARemovedFileOpenLeavesAnOrphanThatRepairFrees) {
+    ASSERT_TRUE(mounts());
+    const std::string path = (point / "scratch.bin").string();
+    const int fd = ::open(path.c_str(), O_CREAT | O_RDWR, 0644);
+    ASSERT_GE(fd, 0);
+    const std::string data(500000, 's');
+    ASSERT_EQ(::write(fd, data.data(), data.size()), (ssize_t)data.size());
+    ASSERT_EQ(::unlink(path.c_str()), 0);
+    ASSERT_EQ(::fsync(fd), 0);
+    for (pid_t pid : servers())
+        ::kill(pid, SIGKILL);
+    ASSERT_TRUE(waitUntil([&] { return servers().empty(); }));
+    ::close(fd);
+    unmountIfLeft();
+
+    const std::string tool = std::string(TARSEL_BIN_DIR) + "/tarsel-ntfs";
+    CommandResult check = runCommand({tool, "check", loop->device()});
+    EXPECT_EQ(check.exitCode, 1) << check.output;
+    EXPECT_NE(check.output.find("in use but has no name"), std::string::npos) << check.output;
+    const CommandResult repair = runCommand({tool, "repair", loop->device()});
+    EXPECT_EQ(repair.exitCode, 0) << repair.output;
+    check = runCommand({tool, "check", loop->device()});
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+    const CommandResult system = ntfsfixCheck();
+    EXPECT_EQ(system.exitCode, 0) << system.output;
 }
 
 // A device that refuses writes fails fsync; what could not be written stays pending and reaches

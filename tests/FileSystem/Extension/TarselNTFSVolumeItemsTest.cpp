@@ -116,6 +116,38 @@ TEST_F(ItemsTest, ARemovedItemTurnsStaleWhileAHardLinkKeepsItValid) {
                        [&](FS::FSFileName, FS::FSErrno e) { EXPECT_EQ(e, EPERM); });
 }
 
+// A file removed or replaced while open keeps working with no link to its last close, which
+// frees it and makes the item stale.
+TEST_F(ItemsTest, AnOpenItemOutlivesItsLastNameToItsLastClose) {
+    mount();
+    ASSERT_FALSE(HasFatalFailure());
+    for (bool replaced : {false, true}) {
+        auto [file, e1] = create("open.txt");
+        auto [other, e2] = create("other.txt");
+        ASSERT_EQ(e1 + e2, 0);
+        ASSERT_EQ(open(file), 0);
+        ASSERT_EQ(open(file), 0);
+        ASSERT_EQ(write(file, "kept"), 0);
+        if (replaced) {
+            ASSERT_EQ(rename(other, "other.txt", "open.txt", file), 0);
+        } else {
+            ASSERT_EQ(remove(file, "open.txt"), 0);
+        }
+        ASSERT_EQ(write(file, "kept after"), 0);
+        EXPECT_EQ(read(file, 100).first, "kept after");
+        auto [attrs, e3] = attributes(file);
+        EXPECT_EQ(e3, 0);
+        EXPECT_EQ(attrs.linkCount(), 0u);
+        EXPECT_EQ(attrs.size(), 10u);
+        EXPECT_EQ(close(file), 0);
+        EXPECT_EQ(attributes(file).second, 0) << "one open left";
+        EXPECT_EQ(close(file), 0);
+        EXPECT_EQ(attributes(file).second, ESTALE);
+        EXPECT_EQ(lookup("open.txt").first, replaced ? other : nullptr);
+        ASSERT_EQ(remove(other, replaced ? "open.txt" : "other.txt"), 0);
+    }
+}
+
 // An operation that found its item valid and then waited for the lock while another removed the
 // file must not reach the record, which a new file may already use.
 TEST_F(ItemsTest, AnItemThatWentStaleWhileWaitingDoesNotReachANewFileInItsRecord) {

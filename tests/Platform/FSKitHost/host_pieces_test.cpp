@@ -172,6 +172,8 @@ TEST(Attributes, StatFillsWhatTheVolumeLeftOut) {
     EXPECT_EQ(statFromAttributes(link, 7, 0, 0).st_mode, S_IFLNK | 0777u);
     EXPECT_EQ(statFromAttributes(link, 7, 0, 0).st_ino, 7u);
     EXPECT_EQ(statFromAttributes(link, 7, 0, 0).st_nlink, 3u);
+    link.setLinkCount(0); // open, its last name removed
+    EXPECT_EQ(statFromAttributes(link, 7, 0, 0).st_nlink, 0u);
 }
 
 TEST(Attributes, SetattrBitsBecomeRequestedAttributes) {

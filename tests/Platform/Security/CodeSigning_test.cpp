@@ -19,7 +19,7 @@ using namespace Platform::Security;
 namespace {
 
 const std::string buildKey = TARSEL_SIGNING_KEY_FILE;
-const std::string team = TARSEL_TEAM_IDENTIFIER;
+const std::string team = TARSEL_TEST_TEAM_IDENTIFIER;
 
 class Fd {
 public:
@@ -149,4 +149,37 @@ TEST(CodeSigning, TheSignerRefusesNamesThatCouldForgeLinesOfTheSignature) {
         EXPECT_NE(signProgram(program, "com.tarsel.app", name, buildKey), std::nullopt) << name;
     }
     EXPECT_FALSE(fs::exists(program.string() + ".sig"));
+}
+
+TEST(CodeSigning, ProgramsOverTheSizeLimitAreRefusedUnreadAndUnchangedOnesAreHashedOnce) {
+    tarsel::test::TempDir dir;
+    const fs::path program = dir / "tool";
+    fs::copy_file("/bin/true", program);
+    ASSERT_EQ(signProgram(program, "com.tarsel.app", team, buildKey), std::nullopt);
+    const CodeRequirement requirement{"com.tarsel.app", team};
+    DigestCache cache;
+    {
+        Fd first(program);
+        Fd second(program);
+        EXPECT_TRUE(verify(first.get(), requirement, &cache));
+        EXPECT_TRUE(verify(second.get(), requirement, &cache));
+    }
+    EXPECT_EQ(cache.reads(), 1u);
+
+    // One byte changed in place, the size kept: read again, and the change is seen.
+    {
+        std::fstream file(program, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(300);
+        file.put('\x5a');
+    }
+    Fd changed(program);
+    EXPECT_EQ(failureOf(verify(changed.get(), requirement, &cache)), SecurityError::Code::modified);
+    EXPECT_EQ(cache.reads(), 2u);
+
+    // 200 GB, nearly all of it a hole: refused at once, without a byte hashed.
+    fs::resize_file(program, 200ull << 30);
+    Fd huge(program);
+    EXPECT_EQ(failureOf(verify(huge.get(), requirement, &cache)), SecurityError::Code::unreadable);
+    EXPECT_EQ(failureOf(verify(huge.get(), requirement)), SecurityError::Code::unreadable);
+    EXPECT_EQ(cache.reads(), 2u);
 }

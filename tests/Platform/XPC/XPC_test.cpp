@@ -10,7 +10,9 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <mutex>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -23,7 +25,7 @@ using namespace Platform::XPC;
 namespace {
 
 const Platform::Security::CodeRequirement ownRequirement{"com.tarsel.tests.xpc",
-                                                         TARSEL_TEAM_IDENTIFIER};
+                                                         TARSEL_TEST_TEAM_IDENTIFIER};
 
 // A queue that a test waits on: whatever handlers report arrives here.
 template <class T> class Inbox {
@@ -57,12 +59,14 @@ private:
 // holds the replies back until `holdReplies` calls arrived and answers them newest first.
 class Service : public ListenerDelegate {
 public:
-    explicit Service(const fs::path &directory, std::string name = "com.tarsel.test")
+    explicit Service(const fs::path &directory, std::string name = "com.tarsel.test",
+                     const ListenerLimits &limits = {})
         : path_(directory / name) {
         std::string error;
         listener_ = Listener::bind(path_, error);
         EXPECT_TRUE(listener_) << error;
         listener_->setDelegate(this);
+        listener_->setLimits(limits);
         listener_->resume();
     }
     ~Service() override { listener_.reset(); }
@@ -157,6 +161,53 @@ struct Client {
     Connection connection;
 };
 
+// A client on a raw socket, framing packets by hand.
+class RawClient {
+public:
+    explicit RawClient(const fs::path &socket) : fd_(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, socket.c_str(), sizeof address.sun_path - 1);
+        connected_ = ::connect(fd_, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    }
+    ~RawClient() { ::close(fd_); }
+    int fd() const { return fd_; }
+
+    // Sends one packet of a call: id 1, `more` when another packet of it follows.
+    bool send(const std::string &payload, bool more) {
+        std::string packet("\x01\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00", 12);
+        packet[1] = more ? 1 : 0;
+        packet += payload;
+        return connected_ && ::send(fd_, packet.data(), packet.size(), MSG_NOSIGNAL) ==
+                                 static_cast<ssize_t>(packet.size());
+    }
+    // What comes next, read whole: "reply", "refused", or "closed" once the service closed the
+    // socket.
+    std::string next() {
+        std::vector<char> buffer(size_t{256} << 10);
+        ssize_t got;
+        do {
+            got = ::recv(fd_, buffer.data(), buffer.size(), 0);
+        } while (got > 1 && (buffer[1] & 1));
+        if (got <= 0) {
+            return "closed";
+        }
+        return buffer[0] == 2 ? "reply" : buffer[0] == 3 ? "refused" : "other";
+    }
+    // Whether the service closed the connection, skipping a refusal that came first.
+    bool wasClosed() {
+        std::string event = next();
+        if (event == "refused") {
+            event = next();
+        }
+        return event == "closed";
+    }
+
+private:
+    int fd_;
+    bool connected_ = false;
+};
+
 } // namespace
 
 TEST(XPC, RepliesFindTheirCallsInWhateverOrderTheyComeAndMessagesSpanPackets) {
@@ -243,7 +294,7 @@ TEST(XPC, CodeRequirementsPinBothEnds) {
         std::optional<Platform::Security::CodeRequirement> onClient;
         bool answered;
     };
-    const Platform::Security::CodeRequirement other{"com.tarsel.app", TARSEL_TEAM_IDENTIFIER};
+    const Platform::Security::CodeRequirement other{"com.tarsel.app", TARSEL_TEST_TEAM_IDENTIFIER};
     const Platform::Security::CodeRequirement otherTeam{"com.tarsel.tests.xpc", "OTHERTEAM1"};
     for (const auto &c : std::vector<Case>{{"both met", ownRequirement, ownRequirement, true},
                                            {"client not as required", other, {}, false},
@@ -318,5 +369,125 @@ TEST(XPC, AClientThatExecsAnotherProgramLosesItsConnection) {
     int status = 0;
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(service.messages->size(), 0u);
+}
+
+// A delegate that holds the first connection until a second one is being decided.
+class WaitingDelegate : public ListenerDelegate {
+public:
+    bool shouldAcceptNewConnection(PeerConnection &connection) override {
+        std::unique_lock lock(mutex_);
+        const int index = asked_++;
+        changed_.notify_all();
+        if (index == 0) {
+            // Bounded only so that a listener that asks on one thread fails instead of hanging.
+            overtaken = changed_.wait_for(lock, std::chrono::seconds(60), [&] { return asked_ > 1; });
+        }
+        lock.unlock();
+        connection.setMessageHandler(
+            [](std::string message, PeerConnection::Reply reply) { reply("echo:" + message); });
+        connection.resume();
+        return true;
+    }
+    bool overtaken = false;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int asked_ = 0;
+};
+
+TEST(XPC, TheDelegateIsAskedOffTheAcceptingThreadSoASlowCheckHoldsUpNobodyElse) {
+    tarsel::test::TempDir dir;
+    WaitingDelegate delegate;
+    std::string error;
+    auto listener = Listener::bind(dir / "com.tarsel.test", error);
+    ASSERT_TRUE(listener) << error;
+    listener->setDelegate(&delegate);
+    listener->resume();
+    Client slow(dir.path());
+    slow.connection.resume();
+    slow.call("slow");
+    Client quick(dir.path());
+    quick.connection.resume();
+    EXPECT_EQ(quick.roundTrip("quick").reply, "echo:quick");
+    EXPECT_EQ(slow.outcomes->take().reply, "echo:slow");
+    EXPECT_TRUE(delegate.overtaken);
+}
+
+TEST(XPC, AUsersConnectionsAreCappedAndAFreedPlaceCanBeTakenAgain) {
+    tarsel::test::TempDir dir;
+    ListenerLimits limits;
+    limits.connectionsPerUser = 3;
+    Service service(dir.path(), "com.tarsel.test", limits);
+    const fs::path socket = dir / "com.tarsel.test";
+    std::vector<std::unique_ptr<RawClient>> open;
+    for (int i = 0; i < 3; ++i) {
+        open.push_back(std::make_unique<RawClient>(socket));
+        ASSERT_TRUE(open.back()->send("hello", false));
+        ASSERT_EQ(open.back()->next(), "reply");
+    }
+    RawClient fourth(socket);
+    EXPECT_EQ(fourth.next(), "refused");
+
+    // Once one of the three has gone, a new one is served (as soon as the service saw it go).
+    open.pop_back();
+    EXPECT_EQ(service.ended->take(), "interrupted");
+    RawClient again(socket);
+    ASSERT_TRUE(again.send("hello", false));
+    EXPECT_EQ(again.next(), "reply");
+}
+
+TEST(XPC, UnfinishedMessagesAndUnansweredCallsEndTheirConnectionWithinTheLimits) {
+    tarsel::test::TempDir dir;
+    ListenerLimits limits;
+    limits.messageTimeout = std::chrono::milliseconds(200);
+    limits.bufferedBytes = size_t{1} << 20;
+    limits.unansweredMessages = 2;
+    Service service(dir.path(), "com.tarsel.test", limits);
+    const fs::path socket = dir / "com.tarsel.test";
+
+    // A message left unfinished ends its connection once its time is up.
+    {
+        RawClient stalled(socket);
+        ASSERT_TRUE(stalled.send("the start of it", true));
+        EXPECT_TRUE(stalled.wasClosed());
+    }
+
+    // Unfinished messages of all connections share one budget: the one that would go over it ends.
+    service.ended->take();
+    ListenerLimits patient = limits;
+    patient.messageTimeout = std::chrono::minutes(5);
+    tarsel::test::TempDir other;
+    Service roomy(other.path(), "com.tarsel.test", patient);
+    // Two unfinished messages of 640 KiB each: whichever goes over 1 MiB first ends, the other
+    // one is still taken in whole.
+    const std::string chunk(size_t{128} << 10, 'x');
+    RawClient first(other / "com.tarsel.test");
+    RawClient second(other / "com.tarsel.test");
+    for (int packet = 0; packet < 5; ++packet) {
+        first.send(chunk, true);
+        second.send(chunk, true);
+    }
+    pollfd ends[2] = {{first.fd(), POLLIN, 0}, {second.fd(), POLLIN, 0}};
+    ASSERT_EQ(::poll(ends, 2, 60000), 1) << "exactly one connection ends";
+    RawClient &dropped = ends[0].revents ? first : second;
+    RawClient &kept = ends[0].revents ? second : first;
+    EXPECT_TRUE(dropped.wasClosed());
+    ASSERT_TRUE(kept.send("end", false));
+    EXPECT_EQ(kept.next(), "reply");
+
+    // A client may have only so many calls waiting for their replies.
+    service.holdReplies = 100;
+    Client client(dir.path());
+    client.connection.resume();
+    client.call("one");
+    client.call("two");
+    EXPECT_EQ(service.messages->take(), "one");
+    EXPECT_EQ(service.messages->take(), "two");
+    client.call("three");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(client.outcomes->take().error, ConnectionError::Code::invalidated);
+    }
     EXPECT_EQ(service.messages->size(), 0u);
 }

@@ -122,11 +122,13 @@ TEST_F(BridgeFiles, HardLinksAreCountedAndRemoved) {
     ASSERT_NE(file, nullptr);
     ASSERT_EQ(ntfsb_unlink(volume, NTFSB_ROOT_MFT, "first", mft), 0);
     ASSERT_EQ(ntfsb_unlink(volume, other, "second", mft), 0);
+    // The open file outlives its last name, to its last close.
     char buffer[4];
-    EXPECT_EQ(ntfsb_file_read(file, 0, buffer, sizeof(buffer)), -ESTALE);
-    EXPECT_EQ(ntfsb_file_write(file, 0, buffer, sizeof(buffer)), -ESTALE);
-    EXPECT_FALSE(ntfsb_inode_exists(volume, mft));
+    EXPECT_EQ(ntfsb_file_read(file, 0, buffer, sizeof(buffer)), 4);
+    EXPECT_EQ(ntfsb_file_write(file, 0, buffer, sizeof(buffer)), 4);
+    EXPECT_TRUE(ntfsb_inode_exists(volume, mft));
     EXPECT_EQ(ntfsb_file_close(file), 0);
+    EXPECT_FALSE(ntfsb_inode_exists(volume, mft));
     EXPECT_EQ(ntfsb_unlink(volume, NTFSB_ROOT_MFT, "$MFT", 0), -EPERM);
     EXPECT_EQ(ntfsb_unlink(volume, NTFSB_ROOT_MFT, "other", other), 0);
     ASSERT_EQ(volume.unmount(), 0);
@@ -526,7 +528,7 @@ TEST_F(BridgeFiles, ChangesAreRefusedOnAReadOnlyVolume) {
     EXPECT_EQ(ntfsb_file_close(file), 0);
 }
 
-TEST_F(BridgeFiles, OpenHandlesFollowRenamesAndLoseReplacedRecords) {
+TEST_F(BridgeFiles, OpenHandlesFollowRenamesAndKeepReplacedRecordsToTheirClose) {
     {
         BridgeVolume volume(image);
         uint64_t moving = makeFile(volume, NTFSB_ROOT_MFT, "moving", "m");
@@ -540,11 +542,13 @@ TEST_F(BridgeFiles, OpenHandlesFollowRenamesAndLoseReplacedRecords) {
                                replaced),
                   0);
         EXPECT_EQ(ntfsb_file_write(movingFile, 5, "!", 1), 1);
-        char byte;
-        EXPECT_EQ(ntfsb_file_read(replacedFile, 0, &byte, 1), -ESTALE);
-        EXPECT_FALSE(ntfsb_inode_exists(volume, replaced));
+        char byte = 0;
+        EXPECT_EQ(ntfsb_file_read(replacedFile, 0, &byte, 1), 1);
+        EXPECT_EQ(byte, 'r');
+        EXPECT_TRUE(ntfsb_inode_exists(volume, replaced));
         EXPECT_TRUE(ntfsb_inode_exists(volume, moving));
         EXPECT_EQ(ntfsb_file_close(replacedFile), 0);
+        EXPECT_FALSE(ntfsb_inode_exists(volume, replaced));
         EXPECT_EQ(ntfsb_sync(volume), 0);
         EXPECT_FALSE(ntfsb_needs_sync(volume));
         EXPECT_EQ(ntfsb_file_close(movingFile), 0);

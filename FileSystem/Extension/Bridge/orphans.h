@@ -1,0 +1,18 @@
+/*
+ * Orphan records (orphans.c): in use, base records, with no name left.
+ */
+#ifndef TARSEL_BRIDGE_ORPHANS_H
+#define TARSEL_BRIDGE_ORPHANS_H
+
+#include "bridge_internal.h"
+
+/* Called once per orphan found, with its record number and the size of its data. */
+typedef void (*ntfsb_orphan_fn)(void *context, uint64_t mft, int64_t size);
+
+/*
+ * Looks through every file record of `vol` for orphans, reporting each and, with `free_them`,
+ * freeing it. The number found, or a negative errno when the scan or a free failed.
+ */
+int ntfsb_orphans_scan(ntfs_volume *vol, bool free_them, ntfsb_orphan_fn report, void *context);
+
+#endif

@@ -1,0 +1,155 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tarsel.Design
+import Tarsel.Files
+import Tarsel.Files.Views
+import Tarsel.Files.Views.Testing
+
+// The pane's parts over real folders: the path bar and its crumbs, the status bar's texts and
+// dot, the folder-state overlay, Get Info with a folder measured, the icon button's look.
+Rectangle {
+    id: scene
+    width: 900
+    height: 600
+    color: Theme.background
+
+    Component {
+        id: paneParts
+        Column {
+            property alias pathBar: pathBar
+            property alias status: status
+            property alias overlay: overlay
+            property QtObject model
+            width: scene.width
+            PathBar { id: pathBar; width: parent.width; model: parent.model }
+            Item {
+                width: parent.width
+                height: 300
+                FolderStateOverlay { id: overlay; anchors.fill: parent; model: parent.parent.model }
+            }
+            StatusBar { id: status; width: parent.width; model: parent.model }
+        }
+    }
+    Component {
+        id: sheetComponent
+        InfoSheet { parent: Overlay.overlay }
+    }
+    Component {
+        id: buttonComponent
+        IconButton { symbol: "folder.badge.plus"; help: "New Folder" }
+    }
+
+    TestCase {
+        name: "Pane"
+        when: windowShown
+
+        function make(entries, writable, shown) {
+            tryVerify(() => scene.children.length <= 1, 5000, "the last test's views are gone")
+            const path = ViewsTesting.makeFolder(entries)
+            const browser = ViewsTesting.browser(path, writable)
+            verify(ViewsTesting.waitLoaded(browser, shown === undefined ? entries.length : shown))
+            const parts = createTemporaryObject(paneParts, scene, { model: browser })
+            waitForRendering(parts)
+            return { parts: parts, browser: browser, path: path }
+        }
+
+        function test_statusTexts() {
+            const made = make(["a/", "b.txt|hello", "c.txt|hi"], true)
+            const summary = findChild(made.parts.status, "summary")
+            compare(summary.text, "3 items")
+            made.browser.selection = [ViewsTesting.url(made.path + "/b.txt")]
+            compare(summary.text, "1 of 3 selected · 5 bytes")
+            made.browser.selection = [ViewsTesting.url(made.path + "/a")]
+            compare(summary.text, "1 of 3 selected", "a folder alone has no size")
+            verify(findChild(made.parts.status, "place").visible, "a place: on this computer")
+            verify(!findChild(made.parts.status, "dot").visible)
+        }
+
+        function test_accessTexts_data() {
+            return [
+                { tag: "native writable", drive: { access: "native", nativeWritable: true, format: "ext4" }, text: "ext4", dot: "#c7c7cc" },
+                { tag: "native read-only", drive: { access: "native", nativeWritable: false, format: "ext4" }, text: "ext4 · Read-only", dot: "#c7c7cc" },
+                { tag: "switching on", drive: { access: "readOnlyTarsel", displayedAccess: "readWrite", isSwitching: true }, text: "Switching…", dot: "#ff5a1f" },
+                { tag: "switching off", drive: { access: "readWrite", displayedAccess: "readOnlyTarsel", isSwitching: true }, text: "Switching…", dot: "#8e8e93" },
+                { tag: "read and write", drive: { access: "readWrite", displayedAccess: "readWrite" }, text: "Read & Write", dot: "#ff5a1f" },
+                { tag: "read-only", drive: { access: "readOnlySystem", displayedAccess: "readOnlySystem" }, text: "Read-only", dot: "#8e8e93" },
+            ]
+        }
+        function test_accessTexts(data) {
+            compare(PaneTexts.accessText(data.drive), data.text)
+            verify(Qt.colorEqual(PaneTexts.dotColor(data.drive), data.dot))
+            compare(PaneTexts.freeText(data.drive), "")
+        }
+
+        function test_pathBarAndCrumbs() {
+            const made = make(["a/", "a/b/", "a/b/c/"], true, 1)
+            const bar = made.parts.pathBar
+            verify(!findChild(bar, "back").enabled)
+            verify(findChild(bar, "newFolder").enabled)
+            verify(!findChild(bar, "paste").visible)
+            made.browser.go(ViewsTesting.url(made.path + "/a/b/c"), [])
+            tryCompare(made.browser, "isLoading", false)
+            const crumbs = findChild(bar, "crumbs")
+            tryVerify(() => findChild(crumbs, "crumb_3") !== null)
+            compare(findChild(crumbs, "crumb_3").isLast, true)
+            compare(findChild(crumbs, "crumb_1").title, "a")
+            verify(findChild(bar, "back").enabled)
+            // A click on a crumb goes there.
+            mouseClick(findChild(crumbs, "crumb_1"))
+            tryCompare(made.browser, "folder", ViewsTesting.url(made.path + "/a"))
+            verify(findChild(bar, "forward").enabled === false)
+            // A read-only browser: no new folder.
+            made.browser.isWritable = false
+            verify(!findChild(bar, "newFolder").enabled)
+        }
+
+        function test_overlayStates() {
+            const made = make([], true)
+            const overlay = made.parts.overlay
+            compare(overlay.shownState, "empty")
+            compare(findChild(overlay, "stateMessage").text, "Drop files here to copy them in.")
+            made.browser.isWritable = false
+            compare(findChild(overlay, "stateMessage").visible, false)
+            made.browser.query = "tax"
+            tryCompare(overlay, "shownState", "noMatch")
+            compare(findChild(overlay, "stateTitle").text, "Nothing matches “tax”")
+        }
+
+        function test_infoSheetMeasuresAFolder() {
+            const path = ViewsTesting.makeFolder(["f/", "f/one.txt|12345", "f/g/", "f/g/two.txt|123"])
+            const browser = ViewsTesting.browser(path, true)
+            verify(ViewsTesting.waitLoaded(browser, 1))
+            browser.selection = [ViewsTesting.url(path + "/f")]
+            browser.showInfo()
+            const sheet = createTemporaryObject(sheetComponent, scene,
+                                                { item: browser.infoItem, location: browser.locationTextOf(browser.infoItem.url) })
+            sheet.open()
+            tryCompare(sheet, "opened", true)
+            const size = findChild(sheet.contentItem, "info_size")
+            tryCompare(size, "text", "8 bytes", 10000)
+            compare(findChild(sheet.contentItem, "info_path").text, path + "/f")
+            compare(findChild(sheet.contentItem, "infoName").text, "f")
+            sheet.close()
+            tryCompare(sheet, "opened", false)
+        }
+
+        function test_fileSizeText() {
+            compare(PaneTexts.sizeText({}), "—")
+            compare(PaneTexts.sizeText({ size: 1234567 }), PaneTexts.byteCount(1234567) + " (1,234,567 bytes)")
+            compare(PaneTexts.dateText(undefined), "—")
+        }
+
+        function test_iconButtonLook() {
+            const disabled = createTemporaryObject(buttonComponent, scene, { enabled: false })
+            compare(disabled.opacity, 0.35)
+            mouseMove(disabled, 10, 10)
+            compare(findChild(disabled, "fill").color, Qt.rgba(0, 0, 0, 0), "no hover fill when disabled")
+            const on = createTemporaryObject(buttonComponent, scene, { isOn: true, x: 100 })
+            mouseMove(on, 10, 10)
+            tryCompare(on, "hovered", true)
+            verify(Qt.colorEqual(findChild(on, "fill").color, Theme.track), "on keeps its fill")
+            compare(on.Accessible.name, "New Folder")
+        }
+    }
+}
