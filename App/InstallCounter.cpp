@@ -1,5 +1,7 @@
 #include "App/InstallCounter.h"
 
+#include "Platform/SoftwareUpdate/ReplyLimits.h"
+
 #include "Drives/AppConfig.h"
 #include "Platform/Bundle/Bundle.h"
 #include "Platform/System/OSVersion.h"
@@ -103,9 +105,11 @@ QCoro::Task<> countInstallIfNeeded(UserDefaults &defaults, std::optional<QUrl> b
     session->setCache(nullptr);
     std::unique_ptr<QNetworkReply, DeleteLater> reply(
         session->post(request, installCountBody(facts, existing)));
+    // The answer is a few bytes: a longer one, or one that keeps coming, is no answer.
+    Platform::SoftwareUpdate::limitReply(reply.get(), qint64{64} << 10, timeout);
     co_await reply.get();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid())
+    if (!status.isValid() || reply->error() == QNetworkReply::OperationCanceledError)
         co_return; // no answer from the server
     const int code = status.toInt();
     if ((code >= 200 && code <= 299) || code == 400 || code == 403)

@@ -38,6 +38,7 @@ Q_IMPORT_QML_PLUGIN(Tarsel_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_FilesPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_Files_ViewsPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_DrivesPlugin)
+Q_IMPORT_QML_PLUGIN(Tarsel_PhonesPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_SetupPlugin)
 

@@ -119,7 +119,9 @@ Drive::Access DriveListViewModel::displayedAccess(const Drive &drive) const {
 }
 
 bool DriveListViewModel::awaitingReopen(const Drive &drive) const {
-    if (!reopenAfterUpdate_.contains(driveKey(drive)))
+    // A drive listed only because its mount died is not reopening after an update.
+    const std::string key = driveKey(drive);
+    if (!reopenAfterUpdate_.contains(key) || reconnectingOnly_.contains(key))
         return false;
     return drive.isDisconnected || drive.access == Access::notMounted ||
            drive.access == Access::readOnlySystem || drive.access == Access::readOnlyTarsel;
@@ -460,8 +462,10 @@ void DriveListViewModel::restoreDrives() {
         if (drive.access == Access::native || isBusy(drive))
             continue;
         const std::string key = driveKey(drive);
-        if (drive.isDisconnected && !reopenAfterUpdate_.contains(key))
+        if (drive.isDisconnected && !reopenAfterUpdate_.contains(key)) {
             setReopen(key, drive.access == Access::readWrite);
+            reconnectingOnly_.insert(key);
+        }
         const auto listed = reopenAfterUpdate_.find(key);
         if (listed == reopenAfterUpdate_.end())
             continue;
@@ -788,6 +792,7 @@ void DriveListViewModel::clearMarks(const std::string &bsdName) {
 
 void DriveListViewModel::setReopen(const std::string &key, bool readWrite) {
     reopenAfterUpdate_[key] = readWrite;
+    reconnectingOnly_.erase(key);
     emit reopenAfterUpdateChanged();
 }
 
@@ -796,6 +801,7 @@ void DriveListViewModel::dropReopen(const std::string &key) {
     // that dies again) starts with a full allowance of attempts.
     restoreStarted_.erase(key);
     reconnecting_.erase(key);
+    reconnectingOnly_.erase(key);
     if (reopenAfterUpdate_.erase(key))
         emit reopenAfterUpdateChanged();
 }

@@ -211,6 +211,8 @@ private:
     std::optional<std::stop_source> automaticRetry_;
     bool lookedForUnmountedAfterUpdate_ = true;
     std::map<std::string, bool> reopenAfterUpdate_;
+    // Keys on the reopen list only because their mount stopped answering, with no update.
+    std::set<std::string> reconnectingOnly_;
     std::map<std::string, QDateTime> reconnecting_;
     std::map<std::string, QDateTime> restoreStarted_;
     std::optional<std::stop_source> restoreRetry_;

@@ -42,6 +42,9 @@ DriveListing::Sources DriveListing::systemSources(DA::SessionFactory session,
     sources.info = [diskutil](const std::string &name) { return diskutil.info(name); };
     sources.mountedVolumes = [] { return Platform::Volumes::mountedVolumes(true); };
     sources.availableCapacity = &Platform::Volumes::availableCapacity;
+    sources.writable = [](const std::string &path) {
+        return Platform::Volumes::writableWithin(path);
+    };
     sources.session = std::move(session);
     sources.names = &Platform::systemDeviceNames();
     return sources;
@@ -76,6 +79,12 @@ Expected<std::vector<Drive>, DiskutilError> DriveListing::listDrives() const {
                 drive.access =
                     entry->isReadOnly ? Drive::Access::readOnlyTarsel : Drive::Access::readWrite;
                 drive.isDisconnected = isDisconnected(entry->mountPoint);
+                // The access is what this user can do: a mount made for someone else (or closed
+                // to this user) is read-only here, whatever the mount allows its owner.
+                if (drive.access == Drive::Access::readWrite && !drive.isDisconnected &&
+                    sources_.writable && sources_.writable(entry->mountPoint) == false) {
+                    drive.access = Drive::Access::readOnlyTarsel;
+                }
             } else {
                 continue; // listed as a native volume when it qualifies
             }

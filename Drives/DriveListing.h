@@ -33,6 +33,8 @@ public:
         // The visible mounted volumes (hidden ones left out).
         std::function<std::vector<Platform::Volumes::MountedVolume>()> mountedVolumes;
         std::function<std::optional<int64_t>(const std::string &)> availableCapacity;
+        // Whether this user may write in a mount's root folder; none when it can't be told.
+        std::function<std::optional<bool>(const std::string &)> writable;
         // A session that only answers descriptions; none leaves native volumes out.
         Platform::DiskArbitration::SessionFactory session;
         const Platform::DeviceNames *names = nullptr;

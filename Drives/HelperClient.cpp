@@ -2,6 +2,7 @@
 
 #include "Drives/Core/CodeIdentity.h"
 #include "Platform/Bundle/Localized.h"
+#include "Platform/Log/Log.h"
 
 #include <algorithm>
 
@@ -11,7 +12,10 @@ namespace {
 
 using Platform::XPC::ConnectionError;
 
+// The connection's own description of what went wrong goes to the log; the user reads a sentence.
 HelperSendError connectionFailed(std::string reason) {
+    static const Platform::Log::Logger log("com.tarsel.app", "helper");
+    log.error("The connection to the helper failed: %s", reason.c_str());
     return HelperClientError{HelperClientError::Code::connectionFailed, std::move(reason)};
 }
 
@@ -20,9 +24,8 @@ HelperSendError connectionFailed(std::string reason) {
 QString HelperClientError::description() const {
     switch (code) {
     case Code::connectionFailed:
-        return localized("Couldn't reach the Tarsel helper (%1). Make sure it's turned on in "
-                        "Setup.")
-            .arg(QString::fromStdString(reason));
+        return localized("Tarsel's helper stopped. Try again; if it keeps stopping, turn it on "
+                         "again in Setup.");
     case Code::timedOut:
         return localized("The Tarsel helper didn't respond in time.");
     case Code::emptyResponse:

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <thread>
 
 namespace Tarsel {
 namespace {
@@ -44,10 +45,23 @@ bool MountController::helperEnabled() const {
     return helper_ && helper_->state() == HelperManager::State::enabled;
 }
 
-DriveInUseByAppsError MountController::inUse(const Drive &drive, Action action) const {
-    return {drive.name,
-            drive.mountPoint ? appsUsingVolume(*drive.mountPoint) : std::vector<std::string>{},
-            action};
+QCoro::Task<DriveInUseByAppsError> MountController::inUse(const Drive &drive,
+                                                          Action action) const {
+    std::vector<std::string> apps;
+    if (drive.mountPoint) {
+        using Names = std::optional<std::vector<std::string>>;
+        auto gate = Platform::Concurrency::ContinuationGate<Names>::make();
+        // A thread of its own: a lookup that blocks on a process holds up no queue.
+        std::thread([gate, path = *drive.mountPoint] { gate->complete(appsUsingVolume(path)); })
+            .detach();
+        Platform::Dispatch::after(std::chrono::seconds(2),
+                                  Platform::Dispatch::globalQueue(Platform::Dispatch::QoS::utility),
+                                  [gate] { gate->complete(std::nullopt); });
+        auto waiting = gate->wait();
+        Names found = co_await waiting;
+        apps = found.value_or(std::vector<std::string>{});
+    }
+    co_return DriveInUseByAppsError{drive.name, std::move(apps), action};
 }
 
 std::optional<HelperError> MountController::verifyNTFS(const Drive &drive) const {
@@ -91,7 +105,7 @@ MountController::helperUnmount(const Drive &drive, std::string volume, Action ac
     }
     const auto *error = std::get_if<HelperError>(&reply.error());
     if (error && error->code == HelperError::Code::deviceBusy) {
-        co_return Error(inUse(drive, action));
+        co_return Error(co_await inUse(drive, action));
     }
     co_return Error(reply.error());
 }
@@ -146,7 +160,7 @@ QCoro::Task<MountController::Outcome> MountController::enableReadWrite(Drive dri
         auto unmounting = Client::unmount(drive.bsdName, "unmount", force);
         auto failure = co_await unmounting;
         if (failure && Client::isBusy(*failure)) {
-            co_return Error(inUse(drive, Action::switchAccess));
+            co_return Error(co_await inUse(drive, Action::switchAccess));
         }
         unmounted = !failure;
     }
@@ -154,7 +168,7 @@ QCoro::Task<MountController::Outcome> MountController::enableReadWrite(Drive dri
         auto mounting = mountAgain(drive, false, force && wasMounted);
         auto failure = co_await mounting;
         if (failure && Client::isBusy(*failure)) {
-            co_return Error(inUse(drive, Action::switchAccess));
+            co_return Error(co_await inUse(drive, Action::switchAccess));
         }
         mountFailure = failure;
     }
@@ -201,7 +215,7 @@ QCoro::Task<MountController::Outcome> MountController::makeReadOnly(Drive drive,
     auto unmounted = co_await unmounting;
     if (unmounted) {
         if (Client::isBusy(*unmounted)) {
-            co_return Error(inUse(drive, Action::switchAccess));
+            co_return Error(co_await inUse(drive, Action::switchAccess));
         }
         // The disk arbitration refuses this user a mount root made: what the helper mounted,
         // the helper mounts again read-only.
@@ -224,7 +238,7 @@ QCoro::Task<MountController::Outcome> MountController::makeReadOnly(Drive drive,
         co_return outcome;
     }
     if (Client::isBusy(*mounted)) {
-        co_return Error(inUse(drive, Action::switchAccess));
+        co_return Error(co_await inUse(drive, Action::switchAccess));
     }
     co_return Error(mountFailed(drive, *mounted));
 }
@@ -251,16 +265,14 @@ QCoro::Task<MountController::Outcome> MountController::unmountForUpdate(Drive dr
         co_return std::nullopt;
     }
     if (Client::isBusy(*failure)) {
-        co_return Error(inUse(drive, Action::update));
+        co_return Error(co_await inUse(drive, Action::update));
     }
     co_return Error(*failure);
 }
 
 QCoro::Task<MountController::Outcome> MountController::eject(Drive drive, bool force) {
+    // Busy failures name the apps that hold the drive (inUse); every other one is this.
     auto failed = [&](const Client::Failure &failure) -> Error {
-        if (Client::isBusy(failure)) {
-            return inUse(drive, Action::eject);
-        }
         return helperError(HelperError::Code::unmountFailed, "%1 couldn't be ejected.", drive,
                            failure.message);
     };
@@ -279,7 +291,10 @@ QCoro::Task<MountController::Outcome> MountController::eject(Drive drive, bool f
                     co_return *outcome;
                 }
             } else if (failure) {
-                co_return failed(*failure);
+                if (Client::isBusy(*failure)) {
+            co_return Error(co_await inUse(drive, Action::eject));
+        }
+        co_return failed(*failure);
             }
         }
     }
@@ -293,11 +308,17 @@ QCoro::Task<MountController::Outcome> MountController::eject(Drive drive, bool f
             }
         }
     } else if (unmountFailure) {
+        if (Client::isBusy(*unmountFailure)) {
+            co_return Error(co_await inUse(drive, Action::eject));
+        }
         co_return failed(*unmountFailure);
     }
     auto ejecting = Client::eject(drive.wholeDisk, "eject");
     auto ejectFailure = co_await ejecting;
     if (ejectFailure) {
+        if (Client::isBusy(*ejectFailure)) {
+            co_return Error(co_await inUse(drive, Action::eject));
+        }
         co_return failed(*ejectFailure);
     }
     co_return std::nullopt;

@@ -70,7 +70,10 @@ public:
     static std::optional<std::string> recovery(const Error &error);
 
 private:
-    DriveInUseByAppsError inUse(const Drive &drive, DriveInUseByAppsError::Action action) const;
+    // The error for a busy drive, naming the apps that hold it: looked up off the main thread,
+    // for 2 seconds at most (none are named when the lookup takes longer).
+    QCoro::Task<DriveInUseByAppsError> inUse(const Drive &drive,
+                                             DriveInUseByAppsError::Action action) const;
     bool helperEnabled() const;
     QCoro::Task<Outcome> remount(const Drive &drive, bool readOnly, bool force);
     // Asks the helper to unmount `volume`, a partition of the drive's disk (or the drive).

@@ -14,7 +14,7 @@
 #include <QFile>
 #include <QHash>
 #include <QPointer>
-#include <QSettings>
+#include "Platform/UserDefaults/UserDefaults.h"
 
 #include <algorithm>
 
@@ -190,7 +190,8 @@ void FileBrowserModel::open(const std::optional<Root> &root, const std::optional
         load(*folder, selecting, false, root->url);
         return;
     }
-    const QString remembered = QSettings().value(lastFolderKey(root->id)).toString();
+    const QString remembered =
+        UserDefaults::standard().string(lastFolderKey(root->id)).value_or(QString());
     if (!remembered.isEmpty()) {
         load(appending(root->url, remembered), {}, false, root->url);
         return;
@@ -200,8 +201,7 @@ void FileBrowserModel::open(const std::optional<Root> &root, const std::optional
 
 void FileBrowserModel::go(QUrl folder, QList<QUrl> selecting) {
     if (!folder_.isEmpty() && isSameItem(folder, folder_)) {
-        if (!selecting.isEmpty())
-            setSelection(QSet<QUrl>(selecting.begin(), selecting.end()));
+        setSelection(QSet<QUrl>(selecting.begin(), selecting.end()));
         return;
     }
     if (!folder_.isEmpty())
@@ -317,7 +317,7 @@ void FileBrowserModel::rememberFolder() {
         while (value.endsWith(u'/'))
             value.chop(1);
     }
-    QSettings().setValue(lastFolderKey(root_->id), value);
+    UserDefaults::standard().setValue(lastFolderKey(root_->id), value);
 }
 
 QString FileBrowserModel::locationText(const QUrl &url) const {

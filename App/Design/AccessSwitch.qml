@@ -105,6 +105,7 @@ Item {
                         id: readOnlyText
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTranslate("Tarsel", "Read only")
+                        textFormat: Text.PlainText
                         font: Theme.systemFont(13.5, Font.DemiBold)
                         color: control.isOn ? Theme.textSecondary : Theme.text
                         Accessible.ignored: true
@@ -128,6 +129,7 @@ Item {
                         id: readWriteText
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTranslate("Tarsel", "Read & Write")
+                        textFormat: Text.PlainText
                         font: Theme.systemFont(13.5, Font.DemiBold)
                         color: control.isOn ? "#1C1C1E" : Theme.textSecondary
                         Accessible.ignored: true

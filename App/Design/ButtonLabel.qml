@@ -21,6 +21,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         visible: !root.hasItems
         text: root.text
+        textFormat: Text.PlainText
         font: root.font
         color: root.color
         Accessible.ignored: true

@@ -18,6 +18,7 @@ Item {
         id: label
         width: parent.width
         text: root.text
+        textFormat: Text.PlainText
         font: Theme.leadFont
         color: Theme.textSecondary
         wrapMode: Text.WordWrap

@@ -31,6 +31,7 @@ Item {
         id: label
         anchors.centerIn: parent
         text: body.configuration ? body.configuration.text : ""
+        textFormat: Text.PlainText
         font: body.font
         color: body.textColor
         Accessible.ignored: true

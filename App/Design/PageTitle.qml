@@ -21,6 +21,7 @@ Item {
         id: label
         width: parent.width
         text: root.text
+        textFormat: Text.PlainText
         font: Theme.tracked(root.font, root.tracking)
         color: root.color
         wrapMode: Text.WordWrap

@@ -19,6 +19,7 @@ Item {
         id: label
         width: parent.width
         text: Theme.upperCased(root.text, root.language)
+        textFormat: Text.PlainText
         font: Theme.tracked(Theme.footnoteStrongFont, 0.7)
         color: Theme.textSecondary
         Accessible.ignored: true

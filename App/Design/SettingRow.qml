@@ -49,6 +49,7 @@ Item {
             Text {
                 Layout.fillWidth: true
                 text: root.title
+                textFormat: Text.PlainText
                 font: Theme.subheadlineFont
                 color: Theme.text
                 wrapMode: Text.WordWrap
@@ -57,6 +58,7 @@ Item {
                 Layout.fillWidth: true
                 visible: root.subtitle !== ""
                 text: root.subtitle
+                textFormat: Text.PlainText
                 font: Theme.captionFont
                 color: Theme.textSecondary
                 wrapMode: Text.WordWrap

@@ -23,6 +23,7 @@ Row {
     Text {
         anchors.verticalCenter: parent.verticalCenter
         text: "Tars"
+        textFormat: Text.PlainText
         font: root.leadFont
         color: root.color
         Accessible.ignored: true
@@ -46,6 +47,7 @@ Row {
             id: letters
             anchors.centerIn: parent
             text: "el"
+            textFormat: Text.PlainText
             font: root.badgeFont
             color: Theme.ink
             Accessible.ignored: true

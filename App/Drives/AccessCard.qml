@@ -35,6 +35,7 @@ Card {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTranslate("Tarsel", "Write access")
+                textFormat: Text.PlainText
                 color: Theme.text
                 font: Theme.systemFont(15, Font.DemiBold)
             }
@@ -49,6 +50,7 @@ Card {
                 Spinner { size: 12; anchors.verticalCenter: parent.verticalCenter }
                 Text {
                     text: qsTranslate("Tarsel", "Switching…")
+                    textFormat: Text.PlainText
                     color: Theme.textSecondary
                     font: Theme.systemFont(12.5)
                 }
@@ -68,6 +70,7 @@ Card {
             objectName: "line"
             width: parent.width
             text: root.line
+            textFormat: Text.PlainText
             visible: text !== ""
             color: Theme.textSecondary
             font: Theme.systemFont(13)

@@ -16,6 +16,7 @@ Card {
         spacing: 14
         Text {
             text: qsTranslate("Tarsel", "Details")
+            textFormat: Text.PlainText
             color: Theme.text
             font: Theme.systemFont(15, Font.DemiBold)
         }
@@ -32,6 +33,7 @@ Card {
                     Layout.row: index
                     Layout.column: 0
                     text: modelData.label
+                    textFormat: Text.PlainText
                     color: Theme.textSecondary
                     font: Theme.systemFont(13)
                 }

@@ -41,6 +41,7 @@ SidebarRowStyle {
                 objectName: "name"
                 Layout.fillWidth: true
                 text: root.device.name
+                textFormat: Text.PlainText
                 color: Theme.text
                 font: Theme.systemFont(13.5, Font.DemiBold)
                 elide: Text.ElideRight
@@ -49,6 +50,7 @@ SidebarRowStyle {
                 objectName: "status"
                 Layout.fillWidth: true
                 text: root.device.sidebarStatus
+                textFormat: Text.PlainText
                 color: Theme.textSecondary
                 font: Theme.footnoteFont
                 elide: Text.ElideRight

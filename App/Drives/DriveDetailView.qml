@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tarsel.Design
 import Tarsel.Drives
+import Tarsel.Tools
 
 // A drive's Overview page: the header with its state and Show and Eject, the capacity card, the
 // access and details cards side by side.
@@ -10,6 +11,7 @@ Flickable {
     id: root
 
     property var drives            // the DriveListViewModel
+    property var navigation: null  // the MainNavigation, which opens the tools' sheets
     property string bsdName
     property string lockReason: "" // a lock reason's case name, or empty
     // The drive as last listed: a view that outlives its drive for a moment (an eject) keeps
@@ -61,6 +63,7 @@ Flickable {
                     Text {
                         objectName: "kicker"
                         text: { root.drives.revision; return root.drives.kicker(root.bsdName, DriveRules.languageCode()) }
+                        textFormat: Text.PlainText
                         color: Theme.textSecondary
                         font: Theme.tracked(Theme.systemFont(11.5, Font.DemiBold), 0.7)
                     }
@@ -68,6 +71,7 @@ Flickable {
                         objectName: "name"
                         Layout.fillWidth: true
                         text: root.drive.name
+                        textFormat: Text.PlainText
                         color: Theme.text
                         font: Theme.tracked(Theme.systemFont(28, Font.Bold), -0.5)
                         fontSizeMode: Text.HorizontalFit
@@ -87,6 +91,7 @@ Flickable {
                         Text {
                             objectName: "status"
                             text: root.drive.pageStatus
+                            textFormat: Text.PlainText
                             color: Theme.textSecondary
                             font: Theme.systemFont(13.5)
                         }
@@ -133,6 +138,7 @@ Flickable {
                         Text {
                             objectName: "capacityNumber"
                             text: root.hasFree ? root.drive.capacity.number : root.drive.capacity.total
+                            textFormat: Text.PlainText
                             color: Theme.text
                             font: Theme.tracked(Theme.systemFont(44, Font.Bold), -1.2)
                         }
@@ -140,12 +146,14 @@ Flickable {
                             objectName: "capacityUnit"
                             text: root.hasFree ? qsTranslate("Tarsel", "%1 free").arg(root.drive.capacity.unit)
                                                : qsTranslate("Tarsel", "total")
+                            textFormat: Text.PlainText
                             color: Theme.text
                             font: Theme.systemFont(16, Font.DemiBold)
                         }
                         Text {
                             visible: root.hasFree
                             text: qsTranslate("Tarsel", "of %1").arg(root.drive.capacity.total)
+                            textFormat: Text.PlainText
                             color: Theme.textSecondary
                             font: Theme.systemFont(15)
                         }
@@ -154,6 +162,7 @@ Flickable {
                             objectName: "percent"
                             visible: root.hasFree && root.drive.totalSize >= 1
                             text: qsTranslate("Tarsel", "%1% used").arg(root.drive.usedPercent)
+                            textFormat: Text.PlainText
                             color: Theme.textSecondary
                             font: Theme.systemFont(13)
                         }
@@ -163,6 +172,7 @@ Flickable {
                         visible: !root.hasFree
                         Layout.topMargin: 8
                         text: qsTranslate("Tarsel", "Free space shows once the drive is mounted.")
+                        textFormat: Text.PlainText
                         color: Theme.textSecondary
                         font: Theme.systemFont(12.5)
                     }
@@ -182,11 +192,13 @@ Flickable {
                         spacing: 20
                         Text {
                             text: qsTranslate("Tarsel", "Used %1").arg(root.drive.capacity.used || "")
+                            textFormat: Text.PlainText
                             color: Theme.textSecondary
                             font: Theme.systemFont(12.5)
                         }
                         Text {
                             text: qsTranslate("Tarsel", "Free %1").arg(root.drive.capacity.free || "")
+                            textFormat: Text.PlainText
                             color: Theme.textSecondary
                             font: Theme.systemFont(12.5)
                         }
@@ -216,6 +228,20 @@ Flickable {
                     Layout.preferredWidth: 1
                     drive: root.drive
                 }
+            }
+        }
+
+        // Tools.
+        Reveal {
+            order: 3
+            Layout.fillWidth: true
+            visible: root.navigation !== null
+            DriveToolsCard {
+                objectName: "toolsCard"
+                width: page.width
+                drives: root.drives
+                navigation: root.navigation
+                bsdName: root.bsdName
             }
         }
     }

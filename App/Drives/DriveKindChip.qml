@@ -26,6 +26,7 @@ Item {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
+            textFormat: Text.PlainText
             color: Theme.text
             font: Theme.systemFont(14, Font.DemiBold)
         }

@@ -87,6 +87,7 @@ Item {
                 objectName: "name"
                 Layout.fillWidth: true
                 text: root.drive.name
+                textFormat: Text.PlainText
                 color: Theme.text
                 font: Theme.systemFont(13.5, Font.DemiBold)
                 elide: Text.ElideRight
@@ -95,6 +96,7 @@ Item {
                 objectName: "status"
                 Layout.fillWidth: true
                 text: root.drive.rowStatus
+                textFormat: Text.PlainText
                 color: Theme.textSecondary
                 font: Theme.footnoteFont
                 elide: Text.ElideRight
@@ -135,8 +137,19 @@ Item {
                 visible: root.accessory === "eject"
                 hoverEnabled: true
                 Accessible.name: qsTranslate("Tarsel", "Eject %1").arg(root.drive.name)
-                ToolTip.text: Accessible.name
-                ToolTip.visible: hovered
+                // The drive's name is outside text: the tip shows it as plain text.
+                ToolTip {
+                    id: ejectTip
+                    visible: parent.hovered
+                    text: parent.Accessible.name
+                    contentItem: Text {
+                        text: ejectTip.text
+                        textFormat: Text.PlainText
+                        font: Theme.captionFont
+                        color: Theme.text
+                        wrapMode: Text.Wrap
+                    }
+                }
                 contentItem: Symbol { name: "eject.fill"; size: 11; color: Theme.text }
                 background: null
                 onClicked: root.drives.eject(root.bsdName, false)

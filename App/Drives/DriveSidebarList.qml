@@ -43,6 +43,7 @@ Item {
         spacing: 8
         Text {
             text: parent.title
+            textFormat: Text.PlainText
             font: Theme.systemFont(13, Font.DemiBold)
             color: Theme.textSecondary
             anchors.verticalCenter: parent.verticalCenter
@@ -97,6 +98,7 @@ Item {
                         anchors.centerIn: parent
                         anchors.verticalCenterOffset: slide
                         text: Number(root.driveNames.length).toLocaleString(Qt.locale(), "f", 0)
+                        textFormat: Text.PlainText
                         font: Theme.systemFont(11.5, Font.DemiBold)
                         color: Theme.text
                         Behavior on text {

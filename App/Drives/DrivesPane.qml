@@ -1,10 +1,10 @@
 import QtQuick
 import Tarsel.Design
 import Tarsel.Drives
+import Tarsel.Phones
 
 // What belongs to the sidebar's item in effect: a drive's files or its Overview page, a place's
-// files, or the empty state; the lock banner above it where its rules allow. Phones show nothing
-// here until their media view lands.
+// files, a phone's page, or the empty state; the lock banner above it where its rules allow.
 Item {
     id: root
 
@@ -106,10 +106,22 @@ Item {
                         width: parent.width
                         height: content.height - 47
                         drives: root.drives
+                        navigation: root.navigation
                         bsdName: modelData
                         lockReason: root.pane.pageLockReason
                     }
                 }
+            }
+        }
+
+        // The chosen phone's page, made anew for each phone (its view state is its own).
+        Repeater {
+            model: paneModel.content === "device" ? [paneModel.selectedDrive] : []
+            PhoneView {
+                required property string modelData
+                objectName: "phonePage"
+                anchors.fill: parent
+                device: root.phones ? root.phones.device(modelData) : null
             }
         }
 

@@ -26,6 +26,7 @@ Item {
             Text {
                 objectName: "title"
                 text: qsTranslate("Tarsel", "Plug in a drive")
+                textFormat: Text.PlainText
                 color: Theme.text
                 font: Theme.tracked(Theme.systemFont(34, Font.Bold), -0.6)
                 Accessible.role: Accessible.Heading
@@ -39,6 +40,7 @@ Item {
                 objectName: "lead"
                 width: Math.min(440, column.width)
                 text: qsTranslate("Tarsel", "Tarsel is listening. Any Windows (NTFS) drive opens with read and write the moment you plug it in.")
+                textFormat: Text.PlainText
                 color: Theme.textSecondary
                 font: Theme.systemFont(16)
                 lineHeightMode: Text.FixedHeight
@@ -65,6 +67,7 @@ Item {
             Text {
                 width: column.width
                 text: qsTranslate("Tarsel", "Tarsel also lives in your system tray, so you can close this window and keep working.")
+                textFormat: Text.PlainText
                 color: Theme.textSecondary
                 font: Theme.systemFont(13)
                 wrapMode: Text.WordWrap

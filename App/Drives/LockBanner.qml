@@ -28,6 +28,7 @@ Card {
             Text {
                 objectName: "title"
                 text: root.texts.title
+                textFormat: Text.PlainText
                 color: Theme.text
                 font: Theme.subheadlineFont
                 Layout.fillWidth: true
@@ -36,6 +37,7 @@ Card {
             Text {
                 objectName: "message"
                 text: root.texts.message
+                textFormat: Text.PlainText
                 color: Theme.textSecondary
                 font: Theme.captionFont
                 Layout.fillWidth: true

@@ -18,6 +18,7 @@ Card {
             height: 20
             verticalAlignment: Text.AlignVCenter
             text: qsTranslate("Tarsel", "Write access")
+            textFormat: Text.PlainText
             color: Theme.text
             font: Theme.systemFont(15, Font.DemiBold)
         }
@@ -35,6 +36,7 @@ Card {
                 objectName: "label"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.drive.native.label
+                textFormat: Text.PlainText
                 color: Theme.text
                 font: Theme.systemFont(14, Font.DemiBold)
             }
@@ -44,6 +46,7 @@ Card {
             objectName: "explanation"
             width: parent.width
             text: root.drive.native.explanation
+            textFormat: Text.PlainText
             color: Theme.textSecondary
             font: Theme.systemFont(13)
             lineHeightMode: Text.FixedHeight

@@ -34,6 +34,7 @@ SidebarRowStyle {
         Text {
             objectName: "title"
             text: root.place.title
+            textFormat: Text.PlainText
             font: Theme.systemFont(13.5)
             color: Theme.text
             anchors.verticalCenter: parent.verticalCenter

@@ -44,6 +44,7 @@ Column {
     Text {
         objectName: "stage"
         text: root.stage
+        textFormat: Text.PlainText
         color: Theme.textSecondary
         font: Theme.captionFont
         Behavior on text { enabled: !Motion.reduceMotion; PropertyAnimation { duration: 0 } }

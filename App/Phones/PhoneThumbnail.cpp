@@ -3,6 +3,7 @@
 #include "Phones/PhoneMedia.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace Tarsel {
 
@@ -42,7 +43,10 @@ void PhoneThumbnail::paint(QPainter *painter) {
     const QSizeF drawn(image.width() * scale, image.height() * scale);
     const QRectF target((box.width() - drawn.width()) / 2, (box.height() - drawn.height()) / 2,
                         drawn.width(), drawn.height());
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
+    QPainterPath clip;
+    clip.addRoundedRect(QRectF(QPointF(0, 0), box), radius_, radius_);
+    painter->setClipPath(clip);
     painter->drawImage(target, image);
 }
 

@@ -15,6 +15,7 @@ class PhoneThumbnail : public QQuickPaintedItem {
     QML_ELEMENT
     Q_PROPERTY(QObject *media READ media WRITE setMedia NOTIFY mediaChanged)
     Q_PROPERTY(bool hasImage READ hasImage NOTIFY imageChanged)
+    Q_PROPERTY(qreal radius MEMBER radius_ NOTIFY mediaChanged)
 
 public:
     explicit PhoneThumbnail(QQuickItem *parent = nullptr);
@@ -29,6 +30,7 @@ signals:
 
 private:
     QPointer<PhoneMedia> media_;
+    qreal radius_ = 0;
 };
 
 } // namespace Tarsel

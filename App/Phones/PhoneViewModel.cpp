@@ -280,6 +280,15 @@ void PhoneViewModel::openViewer(int index) {
     Tarsel::openViewer(list, list[size_t(index)]->id(), device_);
 }
 
+void PhoneViewModel::pickOnly(int index) {
+    const auto list = shown();
+    if (!device_ || index < 0 || size_t(index) >= list.size())
+        return;
+    QSet<MediaID> picks = device_->selection();
+    picks.insert(list[size_t(index)]->id());
+    setPicks(std::move(picks));
+}
+
 // ---- destinations and copies ----
 
 QUrl PhoneViewModel::destination() const {
@@ -357,6 +366,13 @@ QString PhoneViewModel::moveMessage() const {
 QUrl PhoneViewModel::picturesFolder() const {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return pictures.isEmpty() ? QUrl() : QUrl::fromLocalFile(pictures);
+}
+
+QUrl PhoneViewModel::placeFolder(const QString &place) const {
+    const auto location = place == u"desktop"     ? QStandardPaths::DesktopLocation
+                          : place == u"documents" ? QStandardPaths::DocumentsLocation
+                                                  : QStandardPaths::DownloadLocation;
+    return QUrl::fromLocalFile(QStandardPaths::writableLocation(location));
 }
 
 void PhoneViewModel::startCopy(bool move) {

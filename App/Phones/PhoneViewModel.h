@@ -87,6 +87,8 @@ public:
     Q_INVOKABLE void selectAll();
     Q_INVOKABLE void setSectionPicked(const QString &title, bool picked);
     Q_INVOKABLE void openViewer(int index);
+    // The tile menu's copies: the item joins the picks.
+    Q_INVOKABLE void pickOnly(int index);
 
     // ---- destinations and copies ----
     QUrl destination() const;
@@ -100,6 +102,8 @@ public:
     QString moveTitle() const;
     QString moveMessage() const;
     QUrl picturesFolder() const;
+    // The folder of a place on this computer: "desktop", "documents" or "downloads".
+    Q_INVOKABLE QUrl placeFolder(const QString &place) const;
     // Copies (or moves) the picks to the destination; without one, asks for a folder
     // (folderWanted) and copies into the folder chosen for this copy.
     Q_INVOKABLE void startCopy(bool move);

@@ -20,8 +20,8 @@ Popup {
     background: Rectangle { color: Theme.raised; radius: 12; border.color: Theme.hairlineStrong }
     contentItem: Column {
         spacing: 12
-        Text { objectName: "alertTitle"; text: root.title; width: 320; wrapMode: Text.Wrap; color: Theme.text; font: Theme.headlineFont }
-        Text { objectName: "alertMessage"; text: root.message; width: 320; wrapMode: Text.Wrap; color: Theme.textSecondary; font: Theme.bodyFont; visible: text.length > 0 }
+        Text { textFormat: Text.PlainText; objectName: "alertTitle"; text: root.title; width: 320; wrapMode: Text.Wrap; color: Theme.text; font: Theme.headlineFont }
+        Text { textFormat: Text.PlainText; objectName: "alertMessage"; text: root.message; width: 320; wrapMode: Text.Wrap; color: Theme.textSecondary; font: Theme.bodyFont; visible: text.length > 0 }
         Row {
             spacing: 8
             anchors.right: parent.right

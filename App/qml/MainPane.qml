@@ -32,6 +32,7 @@ Rectangle {
         anchors.centerIn: parent
         visible: root.navigation.showsSettings
         text: root.navigation.settingsTab
+        textFormat: Text.PlainText
         color: Theme.textSecondary
         font: Theme.bodyFont
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
+import Tarsel.App
 import Tarsel.Design
 
 // The main window "main": frameless, with our own close, minimise and zoom buttons at the leading
@@ -126,6 +127,32 @@ ApplicationWindow {
         onClicked: titleMenu.popup()
         Menu {
             id: titleMenu
+            // The file browser's commands, filled for the shown browser each time they open.
+            Menu {
+                id: fileMenu
+                objectName: "fileCommands_file"
+                title: qsTranslate("Tarsel", "File")
+                onAboutToShow: fileCommands.fill(fileMenu, "file")
+            }
+            Menu {
+                id: editMenu
+                objectName: "fileCommands_edit"
+                title: qsTranslate("Tarsel", "Edit")
+                onAboutToShow: fileCommands.fill(editMenu, "edit")
+            }
+            Menu {
+                id: goMenu
+                objectName: "fileCommands_go"
+                title: qsTranslate("Tarsel", "Go")
+                onAboutToShow: fileCommands.fill(goMenu, "go")
+            }
+            Menu {
+                id: viewMenu
+                objectName: "fileCommands_view"
+                title: qsTranslate("Tarsel", "View")
+                onAboutToShow: fileCommands.fill(viewMenu, "view")
+            }
+            MenuSeparator {}
             MenuItem { text: qsTranslate("Tarsel", "Settings…"); onTriggered: window.environment.navigation.openSettings() }
             MenuItem {
                 text: qsTranslate("Tarsel", "Check for Updates…")
@@ -141,6 +168,26 @@ ApplicationWindow {
             MenuItem { text: qsTranslate("Tarsel", "Contact Support…"); onTriggered: window.delegate.openSupport() }
             MenuSeparator {}
             MenuItem { text: qsTranslate("Tarsel", "Quit Tarsel"); onTriggered: window.delegate.terminate() }
+        }
+    }
+
+    FileCommandsMenu {
+        id: fileCommands
+        objectName: "fileCommands"
+        navigation: window.environment.navigation
+        workspace: window.environment.workspace
+    }
+    // The commands' window shortcuts.
+    Repeater {
+        model: fileCommands.shortcuts
+        Item {
+            id: holder
+            required property var modelData
+            Shortcut {
+                sequence: holder.modelData.sequence
+                context: Qt.WindowShortcut
+                onActivated: fileCommands.trigger(holder.modelData.group, holder.modelData.index)
+            }
         }
     }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Tarsel.Design
+import Tarsel.Tools
 
 // The main window once setup is finished (or while the settings are open): a 280-wide sidebar, a
 // hairline and the main pane; failed drive operations in an alert that can force them; the
@@ -14,6 +15,7 @@ Item {
     property QtObject phones: null
     property QtObject workspace: null
     property QtObject helper: null
+    property QtObject fileSystem: null
     property real titlebarCenter: 26
     property real trafficLightsTrailing: 78
 
@@ -45,5 +47,12 @@ Item {
     }
 
     DriveOperationAlert { objectName: "driveAlert"; drives: root.drives }
+    DriveToolSheetContent {
+        objectName: "driveToolSheet"
+        navigation: root.navigation
+        drives: root.drives
+        helper: root.helper
+        fileSystem: root.fileSystem
+    }
     TransferPromptPresenter { objectName: "prompt"; transfers: root.transfers }
 }

@@ -43,8 +43,8 @@ Item {
             width: parent.width - 44 - (toggle.visible ? toggle.width + 12 : 0)
             anchors.verticalCenter: parent.verticalCenter
             spacing: 3
-            Text { text: root.drive.name; font: Theme.systemFont(13.5, Font.DemiBold); color: Theme.text; elide: Text.ElideRight; width: parent.width }
-            Text { objectName: "stateText"; text: root.stateText; font: Theme.footnoteFont; color: Theme.textSecondary; elide: Text.ElideRight; width: parent.width }
+            Text { textFormat: Text.PlainText; text: root.drive.name; font: Theme.systemFont(13.5, Font.DemiBold); color: Theme.text; elide: Text.ElideRight; width: parent.width }
+            Text { textFormat: Text.PlainText; objectName: "stateText"; text: root.stateText; font: Theme.footnoteFont; color: Theme.textSecondary; elide: Text.ElideRight; width: parent.width }
             Item {
                 width: parent.width
                 height: 4

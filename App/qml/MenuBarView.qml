@@ -17,12 +17,16 @@ Rectangle {
     readonly property string lockReason: requirementsKnown
         ? drives.lockReasonName(onboarding.allSatisfied, onboarding.isFinishingUpdate, onboarding.needsRestart)
         : ""
-    readonly property color statusColor: requirementsKnown && lockReason !== "" ? Theme.amber : Theme.green
+    // A failure on show is never "Ready".
+    readonly property bool failing: drives.presentedError.message !== undefined
+    readonly property color statusColor: (requirementsKnown && lockReason !== "") || failing
+        ? Theme.amber : Theme.green
     readonly property string statusText: ({
         setupIncomplete: qsTranslate("Tarsel", "Setup needed"),
         finishingUpdate: qsTranslate("Tarsel", "Finishing update…"),
         restartNeeded: qsTranslate("Tarsel", "Restart to finish update"),
-    })[lockReason] || qsTranslate("Tarsel", "Ready")
+    })[lockReason] || (failing ? qsTranslate("Tarsel", "Needs attention")
+                               : qsTranslate("Tarsel", "Ready"))
 
     width: 340
     implicitHeight: column.implicitHeight
@@ -50,7 +54,7 @@ Rectangle {
                 opacity: root.requirementsKnown ? 1 : 0
                 Accessible.name: root.statusText
                 StatusDot { color: root.statusColor; size: 7; glow: true; anchors.verticalCenter: parent.verticalCenter }
-                Text { objectName: "statusText"; text: root.statusText; color: root.statusColor; font: Theme.systemFont(12.5, Font.DemiBold) }
+                Text { textFormat: Text.PlainText; objectName: "statusText"; text: root.statusText; color: root.statusColor; font: Theme.systemFont(12.5, Font.DemiBold) }
             }
         }
         HairLine {}
@@ -64,8 +68,8 @@ Rectangle {
                 topPadding: 18
                 bottomPadding: 18
                 spacing: 4
-                Text { text: qsTranslate("Tarsel", "Plug in a drive"); font: Theme.systemFont(15, Font.DemiBold); color: Theme.text; anchors.horizontalCenter: parent.horizontalCenter }
-                Text { text: qsTranslate("Tarsel", "Any Windows (NTFS) drive opens with read and write."); font: Theme.captionFont; color: Theme.textSecondary; anchors.horizontalCenter: parent.horizontalCenter }
+                Text { textFormat: Text.PlainText; text: qsTranslate("Tarsel", "Plug in a drive"); font: Theme.systemFont(15, Font.DemiBold); color: Theme.text; anchors.horizontalCenter: parent.horizontalCenter }
+                Text { textFormat: Text.PlainText; text: qsTranslate("Tarsel", "Any Windows (NTFS) drive opens with read and write."); font: Theme.captionFont; color: Theme.textSecondary; anchors.horizontalCenter: parent.horizontalCenter }
             }
             ListView {
                 id: list

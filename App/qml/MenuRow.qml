@@ -21,7 +21,7 @@ SidebarRowStyle {
             spacing: 10
             anchors.verticalCenter: parent.verticalCenter
             Symbol { name: root.symbol; size: 14; color: Theme.accent; width: 18 }
-            Text { text: root.title; font: Theme.bodyFont; color: Theme.text }
+            Text { textFormat: Text.PlainText; text: root.title; font: Theme.bodyFont; color: Theme.text }
         }
         Text {
             anchors.right: parent.right
@@ -29,6 +29,7 @@ SidebarRowStyle {
             anchors.verticalCenter: parent.verticalCenter
             visible: root.shortcut.length > 0
             text: root.shortcut
+            textFormat: Text.PlainText
             font: Theme.captionFont
             color: Theme.textSecondary
         }

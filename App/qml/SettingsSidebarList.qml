@@ -39,6 +39,7 @@ Item {
                     objectName: "backTitle"
                     text: root.onboarding.phase === "finished" ? qsTranslate("Tarsel", "Drives")
                                                                : qsTranslate("Tarsel", "Setup")
+                    textFormat: Text.PlainText
                     font: Theme.systemFont(13)
                     color: Theme.textSecondary
                     anchors.verticalCenter: parent.verticalCenter
@@ -47,6 +48,7 @@ Item {
         }
         Text {
             text: qsTranslate("Tarsel", "Settings")
+            textFormat: Text.PlainText
             font: Theme.systemFont(13, Font.DemiBold)
             color: Theme.textSecondary
             leftPadding: 10
@@ -74,7 +76,7 @@ Item {
                     height: 38
                     spacing: 10
                     Symbol { name: modelData.symbol; size: 15; color: Theme.accent; width: 20; anchors.verticalCenter: parent.verticalCenter }
-                    Text { text: modelData.title; font: Theme.systemFont(14); color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
+                    Text { textFormat: Text.PlainText; text: modelData.title; font: Theme.systemFont(14); color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
                 }
             }
         }

@@ -13,6 +13,7 @@ Item {
         Wordmark { size: 32; Layout.alignment: Qt.AlignHCenter }
         Text {
             text: qsTranslate("Tarsel", "Read and write Windows drives.")
+            textFormat: Text.PlainText
             color: Theme.textSecondary
             font: Theme.leadFont
             Layout.alignment: Qt.AlignHCenter

@@ -26,6 +26,10 @@ Item {
             return { title: qsTranslate("Tarsel", "Restart needed"), color: Theme.amber,
                      detail: qsTranslate("Tarsel", "Restart your computer to finish Tarsel's update") }
         default:
+            // A failure on show is never "Ready".
+            if (drives.presentedError.message !== undefined)
+                return { title: qsTranslate("Tarsel", "Needs attention"), color: Theme.amber,
+                         detail: drives.presentedError.message }
             return { title: qsTranslate("Tarsel", "Ready", "Short status: Tarsel works"),
                      color: Theme.green, detail: qsTranslate("Tarsel", "Tarsel is ready") }
         }
@@ -59,6 +63,7 @@ Item {
                 Symbol { name: "gearshape"; size: 16; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
                 Text {
                     text: qsTranslate("Tarsel", "Settings")
+                    textFormat: Text.PlainText
                     font: Theme.systemFont(14)
                     color: Theme.text
                     anchors.verticalCenter: parent.verticalCenter
@@ -90,6 +95,7 @@ Item {
                 Text {
                     objectName: "statusTitle"
                     text: root.status.title
+                    textFormat: Text.PlainText
                     color: root.status.color
                     font: Theme.systemFont(13, Font.DemiBold)
                     anchors.verticalCenter: parent.verticalCenter

@@ -4,6 +4,8 @@
 #include <gio/gio.h>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <poll.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -219,6 +221,46 @@ DesktopAppInfo entryOfUnit(pid_t process) {
     return nullptr;
 }
 
+// The desktop entry in the file at `path`, which another process named: only a regular file
+// (never a link, a FIFO or a device, which could block or be endless) of at most 1 MiB is read.
+DesktopAppInfo desktopEntryAt(const std::string &path) {
+    constexpr off_t largestEntry = off_t{1} << 20;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return nullptr;
+    struct stat info;
+    std::string text;
+    bool whole = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= largestEntry;
+    if (whole) {
+        text.resize(static_cast<std::size_t>(largestEntry) + 1);
+        std::size_t filled = 0;
+        for (;;) {
+            const ssize_t got = ::read(fd, text.data() + filled, text.size() - filled);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0) {
+                whole = got == 0;
+                break;
+            }
+            filled += static_cast<std::size_t>(got);
+            if (filled == text.size()) {
+                whole = false; // it grew past the limit while it was read
+                break;
+            }
+        }
+        text.resize(filled);
+    }
+    ::close(fd);
+    if (!whole)
+        return nullptr;
+    GKeyFile *keys = g_key_file_new();
+    DesktopAppInfo info_{nullptr};
+    if (g_key_file_load_from_data(keys, text.data(), text.size(), G_KEY_FILE_NONE, nullptr))
+        info_ = DesktopAppInfo{g_desktop_app_info_new_from_keyfile(keys)};
+    g_key_file_unref(keys);
+    return info_;
+}
+
 DesktopAppInfo entryOfLaunch(pid_t process) {
     const auto environment = readWhole(procPath(process, "environ"));
     if (!environment)
@@ -234,7 +276,7 @@ DesktopAppInfo entryOfLaunch(pid_t process) {
                 environment->substr(start + key.size(), end - start - key.size());
             if (file.empty() || file.front() != '/')
                 return nullptr;
-            return DesktopAppInfo{g_desktop_app_info_new_from_filename(file.c_str())};
+            return desktopEntryAt(file);
         }
         start = end + 1;
     }

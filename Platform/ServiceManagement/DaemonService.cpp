@@ -55,7 +55,9 @@ std::optional<ServiceError> writeFile(const std::string &path, const std::string
     return std::nullopt;
 }
 
-// Runs a program with a fixed environment in a session of its own; waits for it when asked.
+// Runs a program with a fixed environment in a session of its own; waits for it when asked. One
+// left running (not waited for) writes nothing to the caller's terminal: it logs to the system
+// log.
 std::optional<int> spawn(const std::vector<std::string> &argv, bool wait) {
     std::vector<char *> arguments;
     for (const auto &argument : argv) {
@@ -70,6 +72,10 @@ std::optional<int> spawn(const std::vector<std::string> &argv, bool wait) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (!wait) {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    }
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     pid_t pid = 0;
     const int rc =
@@ -194,8 +200,14 @@ std::optional<ServiceError> DaemonService::notifySupervisor() const {
         std::array<char, PATH_MAX> exe{};
         const std::string link = "/proc/" + std::to_string(pid) + "/exe";
         const ssize_t length = ::readlink(link.c_str(), exe.data(), exe.size() - 1);
-        if (length > 0 && std::string(exe.data(), static_cast<size_t>(length)) ==
-                              fs::weakly_canonical(locations_.supervisor).string()) {
+        std::string running = length > 0 ? std::string(exe.data(), static_cast<size_t>(length)) : "";
+        // A supervisor whose program a new install replaced still supervises: one at a time.
+        const std::string replaced = " (deleted)";
+        if (running.size() > replaced.size() &&
+            running.compare(running.size() - replaced.size(), replaced.size(), replaced) == 0) {
+            running.resize(running.size() - replaced.size());
+        }
+        if (!running.empty() && running == fs::weakly_canonical(locations_.supervisor).string()) {
             return ::kill(pid, SIGHUP) == 0
                        ? std::nullopt
                        : std::optional(ServiceError{"Couldn't signal the supervisor."});

@@ -1,4 +1,5 @@
 #include "Platform/SoftwareUpdate/FeedUpdater.h"
+#include "Platform/SoftwareUpdate/ReplyLimits.h"
 
 #include "Platform/SoftwareUpdate/FeedSignature.h"
 
@@ -94,13 +95,21 @@ void FeedUpdater::setChecking(bool checking) {
     emit canCheckForUpdatesChanged();
 }
 
-void FeedUpdater::fetch(const QUrl &url, std::function<void(QNetworkReply &)> done) {
+namespace {
+// A feed is a few hundred bytes; its signature less.
+constexpr qint64 largestFeed = qint64{1} << 20;
+constexpr qint64 largestSignature = qint64{64} << 10;
+} // namespace
+
+void FeedUpdater::fetch(const QUrl &url, qint64 maximumBytes,
+                        std::function<void(QNetworkReply &)> done) {
     QNetworkRequest request(url);
     request.setTransferTimeout(static_cast<int>(options_.timeout.count()));
     // A redirect could lead the check to plain http; the feed's address is the one configured.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *reply = network_.get(request);
+    limitReply(reply, maximumBytes, options_.timeout);
     connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done)] {
         reply->deleteLater();
         done(*reply);
@@ -111,14 +120,14 @@ void FeedUpdater::checkForUpdates() {
     if (!canCheckForUpdates())
         return;
     setChecking(true);
-    fetch(feed_, [this](QNetworkReply &feedReply) {
+    fetch(feed_, largestFeed, [this](QNetworkReply &feedReply) {
         if (feedReply.error() != QNetworkReply::NoError ||
             feedReply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
             return fail(QStringLiteral("The update feed couldn't be read."));
         const QByteArray feed = feedReply.readAll();
         QUrl signatureURL = feed_;
         signatureURL.setPath(feed_.path() + QStringLiteral(".sig"));
-        fetch(signatureURL, [this, feed](QNetworkReply &signatureReply) {
+        fetch(signatureURL, largestSignature, [this, feed](QNetworkReply &signatureReply) {
             if (signatureReply.error() != QNetworkReply::NoError ||
                 signatureReply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
                 return fail(QStringLiteral("The update feed's signature couldn't be read."));

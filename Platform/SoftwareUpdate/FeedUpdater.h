@@ -64,7 +64,8 @@ signals:
     void checkFailed(const QString &reason);
 
 private:
-    void fetch(const QUrl &url, std::function<void(QNetworkReply &)> done);
+    // Gets `url`, a body of at most `maximumBytes` in the time-out as a whole (ReplyLimits).
+    void fetch(const QUrl &url, qint64 maximumBytes, std::function<void(QNetworkReply &)> done);
     void finish(const QByteArray &feed, const QByteArray &signature);
     void fail(const QString &reason);
     void setChecking(bool checking);

@@ -5,12 +5,15 @@
 #include "Platform/System/FileSystemNames.h"
 #include "Platform/System/MountTable.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <string_view>
@@ -127,36 +130,38 @@ MountedVolume volumeOf(const MountRecord &mount, bool hidden,
 
 } // namespace
 
-std::optional<Capacity> capacityWithin(const std::string &path, std::chrono::milliseconds limit) {
+namespace {
+
+// Runs `call` on `path` on a thread of its own and waits `limit` for it: a hung file system keeps
+// the call waiting, and the thread is left to it. While one call of this `kind` on `path` is
+// still out, nothing at once, so threads do not pile up on a hung file system, one more for
+// every scan.
+template <class T>
+std::optional<T> callWithin(const char *kind, const std::string &path,
+                            std::chrono::milliseconds limit,
+                            std::function<std::optional<T>(const std::string &)> call) {
     struct Shared {
         std::mutex mutex;
         std::condition_variable done;
         bool finished = false;
-        std::optional<Capacity> result;
+        std::optional<T> result;
     };
-    // The paths whose statvfs is still out: a hung file system gets no second one, so threads
-    // do not pile up on it, one more for every scan. Never destroyed: a statvfs thread may end
-    // while the process exits.
+    // Never destroyed: a thread may end while the process exits.
     static auto *outMutex = new std::mutex;
     static auto *out = new std::set<std::string>;
+    const std::string key = std::string(kind) + '\n' + path;
     {
         std::lock_guard lock(*outMutex);
-        if (!out->insert(path).second) {
+        if (!out->insert(key).second) {
             return std::nullopt;
         }
     }
     auto shared = std::make_shared<Shared>();
-    // A hung file system keeps statvfs waiting; the thread is left to it.
-    std::thread([shared, path] {
-        struct statvfs stats;
-        std::optional<Capacity> result;
-        if (::statvfs(path.c_str(), &stats) == 0) {
-            result = Capacity{static_cast<int64_t>(stats.f_blocks * stats.f_frsize),
-                              static_cast<int64_t>(stats.f_bavail * stats.f_frsize)};
-        }
+    std::thread([shared, path, key, call = std::move(call)] {
+        std::optional<T> result = call(path);
         {
             std::lock_guard lock(*outMutex);
-            out->erase(path);
+            out->erase(key);
         }
         std::lock_guard lock(shared->mutex);
         shared->result = result;
@@ -168,6 +173,27 @@ std::optional<Capacity> capacityWithin(const std::string &path, std::chrono::mil
         return std::nullopt;
     }
     return shared->result;
+}
+
+} // namespace
+
+std::optional<Capacity> capacityWithin(const std::string &path, std::chrono::milliseconds limit) {
+    return callWithin<Capacity>(
+        "statvfs", path, limit, [](const std::string &path) -> std::optional<Capacity> {
+            struct statvfs stats;
+            // A FUSE mount closed to the caller answers statfs with all zeros: no figures.
+            if (::statvfs(path.c_str(), &stats) != 0 || stats.f_blocks == 0) {
+                return std::nullopt;
+            }
+            return Capacity{static_cast<int64_t>(stats.f_blocks * stats.f_frsize),
+                            static_cast<int64_t>(stats.f_bavail * stats.f_frsize)};
+        });
+}
+
+std::optional<bool> writableWithin(const std::string &path, std::chrono::milliseconds limit) {
+    return callWithin<bool>("access", path, limit, [](const std::string &path) {
+        return std::optional<bool>(::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0);
+    });
 }
 
 std::optional<int64_t> availableCapacity(const std::string &path) {

@@ -53,10 +53,14 @@ struct Capacity {
     int64_t total = 0;
     int64_t available = 0;
 };
-// statvfs of `path`, given up after `limit` (the call itself goes on in the background); while
+// statvfs of `path` (none for a volume closed to the caller), given up after `limit` (the call itself goes on in the background); while
 // one on `path` is still out, nothing at once.
 std::optional<Capacity> capacityWithin(const std::string &path,
                                        std::chrono::milliseconds limit = statisticsLimit);
+// Whether the caller may write in the folder `path` (its effective ids), given up like
+// capacityWithin.
+std::optional<bool> writableWithin(const std::string &path,
+                                   std::chrono::milliseconds limit = statisticsLimit);
 
 // The mount point that holds `path`: the longest mount point that is a prefix of the
 // standardised path (. and .. taken out, symbolic links not followed). It asks the file system

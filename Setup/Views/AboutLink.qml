@@ -30,7 +30,7 @@ Item {
         anchors.rightMargin: 18
         anchors.topMargin: 12
         anchors.bottomMargin: 12
-        Text { text: root.title; color: Theme.text; font: Theme.systemFont(13.5) }
+        Text { textFormat: Text.PlainText; text: root.title; color: Theme.text; font: Theme.systemFont(13.5) }
         Item { Layout.fillWidth: true }
         Text {
             visible: root.detail !== ""

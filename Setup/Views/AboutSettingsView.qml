@@ -19,7 +19,7 @@ ColumnLayout {
         Layout.rightMargin: 18
         Layout.topMargin: 12
         Layout.bottomMargin: 12
-        Text { text: versionRow.label; color: Theme.textSecondary; font: Theme.systemFont(13.5) }
+        Text { textFormat: Text.PlainText; text: versionRow.label; color: Theme.textSecondary; font: Theme.systemFont(13.5) }
         Item { Layout.fillWidth: true }
         TextEdit {
             objectName: "versionValue"
@@ -60,6 +60,7 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 10
         text: qsTranslate("Tarsel", "Read and write Windows (NTFS) drives on your computer.")
+        textFormat: Text.PlainText
         color: Theme.textSecondary
         font: Theme.systemFont(14)
     }

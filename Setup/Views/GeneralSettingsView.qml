@@ -158,6 +158,7 @@ ColumnLayout {
                             }
                             Text {
                                 text: qsTranslate("Tarsel", "Check for Updates…")
+                                textFormat: Text.PlainText
                                 color: Theme.text
                                 font: Theme.subheadlineFont
                             }

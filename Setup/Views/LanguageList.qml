@@ -125,12 +125,14 @@ Rectangle {
             Layout.bottomMargin: 10
             Text {
                 text: qsTranslate("Tarsel", "Language")
+                textFormat: Text.PlainText
                 color: Theme.text
                 font: Theme.systemFont(15, Font.DemiBold)
                 Accessible.role: Accessible.Heading
             }
             Text {
                 text: qsTranslate("Tarsel", "Tarsel follows your system unless you pick a language.")
+                textFormat: Text.PlainText
                 color: Theme.textSecondary
                 font: Theme.systemFont(12.5)
                 wrapMode: Text.WordWrap

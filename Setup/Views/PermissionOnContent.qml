@@ -48,6 +48,7 @@ Column {
         Text {
             width: parent.width
             text: root.texts.footnote
+            textFormat: Text.PlainText
             color: Theme.textSecondary
             font: Theme.systemFont(13)
             lineHeight: 1.2

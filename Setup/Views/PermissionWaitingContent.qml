@@ -22,6 +22,7 @@ Column {
         objectName: "approvalCaption"
         visible: root.caption !== ""
         text: Theme.upperCased(root.caption, Qt.uiLanguage)
+        textFormat: Text.PlainText
         color: Theme.accentHover
         font: Theme.tracked(Theme.systemFont(11.5, Font.DemiBold), 0.7)
         bottomPadding: 10

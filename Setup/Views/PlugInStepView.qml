@@ -81,6 +81,7 @@ StepPage {
                         width: Math.min(430, parent.width)
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: qsTranslate("Tarsel", "Plug in a Windows (NTFS) drive. It opens with read and write, ready for your files.")
+                        textFormat: Text.PlainText
                         color: Theme.textSecondary
                         font: Theme.systemFont(15.5)
                         horizontalAlignment: Text.AlignHCenter
@@ -100,6 +101,7 @@ StepPage {
                         Text {
                             id: listening
                             text: qsTranslate("Tarsel", "Listening for a drive…")
+                            textFormat: Text.PlainText
                             color: Theme.text
                             font: Theme.systemFont(13.5)
                         }

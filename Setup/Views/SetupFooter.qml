@@ -55,7 +55,7 @@ Item {
             return
         checking = true
         checkStartedAt = Date.now()
-        onboarding.checkAll()
+        onboarding.checkAllRequirements()
     }
     property double checkStartedAt: 0
     Connections {
@@ -115,6 +115,7 @@ Item {
                             Spinner { visible: root.checking; size: 12 }
                             Text {
                                 text: modelData.title
+                                textFormat: Text.PlainText
                                 color: Theme.text
                                 font: Theme.subheadlineFont
                             }

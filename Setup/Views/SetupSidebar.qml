@@ -44,6 +44,7 @@ Rectangle {
                 spacing: 2
                 Text {
                     text: qsTranslate("Tarsel", "Set up Tarsel")
+                    textFormat: Text.PlainText
                     color: Theme.textSecondary
                     font: Theme.systemFont(13, Font.DemiBold)
                     leftPadding: 10
@@ -81,6 +82,7 @@ Rectangle {
                                 Layout.fillWidth: true
                                 Text {
                                     text: row.modelData.title
+                                    textFormat: Text.PlainText
                                     color: row.stepState === "upcoming" ? Theme.textSecondary : Theme.text
                                     font: Theme.systemFont(13.5, Font.DemiBold)
                                     fontSizeMode: Text.HorizontalFit
@@ -91,6 +93,7 @@ Rectangle {
                                 }
                                 Text {
                                     text: row.modelData.subtitle
+                                    textFormat: Text.PlainText
                                     color: Theme.textSecondary
                                     font: Theme.systemFont(11.5)
                                     Layout.fillWidth: true
@@ -120,12 +123,14 @@ Rectangle {
                     Text {
                         objectName: "stepCaption"
                         text: qsTranslate("Tarsel", "Step %1 of 3").arg(root.current + 1)
+                        textFormat: Text.PlainText
                         color: Theme.textSecondary
                         font: Theme.systemFont(12.5)
                     }
                     Item { Layout.fillWidth: true }
                     Text {
                         text: qsTranslate("Tarsel", "About a minute")
+                        textFormat: Text.PlainText
                         color: Theme.textSecondary
                         font: Theme.systemFont(12.5)
                     }

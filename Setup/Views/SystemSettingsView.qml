@@ -27,7 +27,7 @@ ColumnLayout {
         if (helper)
             helper.refreshStatus()
         if (onboarding)
-            onboarding.checkAll()
+            onboarding.checkAllRequirements()
     }
 
     function checkAgain() {
@@ -36,7 +36,7 @@ ColumnLayout {
         checking = true
         checkStartedAt = Date.now()
         waitingForCheck = true
-        onboarding.checkAll()
+        onboarding.checkAllRequirements()
     }
     property double checkStartedAt: 0
     property bool waitingForCheck: false
@@ -117,6 +117,7 @@ ColumnLayout {
                                     objectName: "statusText"
                                     visible: text !== ""
                                     text: requirementRow.indicator.text
+                                    textFormat: Text.PlainText
                                     color: requirementRow.indicator.colour === "green" ? Theme.green
                                            : requirementRow.indicator.colour === "red" ? Theme.red : Theme.amber
                                     font: Theme.systemFont(13, Font.DemiBold)
@@ -157,6 +158,7 @@ ColumnLayout {
                     Spinner { visible: root.checking; size: 12 }
                     Text {
                         text: root.checking ? qsTranslate("Tarsel", "Checking…") : qsTranslate("Tarsel", "Check again")
+                        textFormat: Text.PlainText
                         color: Theme.text
                         font: Theme.subheadlineFont
                     }
@@ -180,6 +182,7 @@ ColumnLayout {
                     text: root.onboarding && root.onboarding.allSatisfied
                           ? qsTranslate("Tarsel", "Everything is turned on")
                           : qsTranslate("Tarsel", "Something needs your OK")
+                    textFormat: Text.PlainText
                     color: root.onboarding && root.onboarding.allSatisfied ? Theme.green : Theme.amber
                     font: Theme.systemFont(12.5)
                 }
@@ -187,6 +190,7 @@ ColumnLayout {
                     objectName: "checkedAt"
                     visible: root.lastChecked !== null
                     text: root.lastChecked ? SetupRules.checkedAtText(root.lastChecked) : ""
+                    textFormat: Text.PlainText
                     color: Theme.textSecondary
                     font: Theme.systemFont(12.5)
                 }

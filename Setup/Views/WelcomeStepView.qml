@@ -27,9 +27,10 @@ StepPage {
             spacing: 3
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
-            Text { text: feature.title; color: Theme.text; font: Theme.systemFont(14, Font.DemiBold) }
+            Text { textFormat: Text.PlainText; text: feature.title; color: Theme.text; font: Theme.systemFont(14, Font.DemiBold) }
             Text {
                 text: feature.text
+                textFormat: Text.PlainText
                 color: Theme.textSecondary
                 font: Theme.systemFont(13)
                 lineHeight: 1.15
@@ -63,6 +64,7 @@ StepPage {
             Accessible.name: qsTranslate("Tarsel", "Welcome to Tarsel")
             Text {
                 text: qsTranslate("Tarsel", "Welcome to")
+                textFormat: Text.PlainText
                 color: Theme.text
                 font: Theme.tracked(Theme.systemFont(34, Font.Bold), -0.6)
                 anchors.verticalCenter: parent.verticalCenter
@@ -77,6 +79,7 @@ StepPage {
         Text {
             width: parent.width
             text: qsTranslate("Tarsel", "Read and write Windows (NTFS) drives on your computer. Copy, rename and delete, like on any other disk.")
+            textFormat: Text.PlainText
             color: Theme.textSecondary
             font: Theme.systemFont(16)
             lineHeight: 1.2

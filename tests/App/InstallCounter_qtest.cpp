@@ -130,6 +130,18 @@ private slots:
         QCOMPARE(hanging.requests.size(), 1);
         QVERIFY(!defaults.contains("install.counted"));
 
+        // An answer that never ends is no answer either, however fast or slowly it comes.
+        for (auto endless : {LoopbackServer::Response::Endless::flood,
+                             LoopbackServer::Response::Endless::trickle}) {
+            LoopbackServer endlessServer;
+            LoopbackServer::Response response{200};
+            response.endless = endless;
+            endlessServer.answer("/functions/v1/count-install", response);
+            count(defaults, QUrl(endlessServer.base()), QString("k"),
+                  std::chrono::milliseconds(500));
+            QVERIFY(!defaults.contains("install.counted"));
+        }
+
         QTcpServer closed;
         closed.listen(QHostAddress::LocalHost);
         const quint16 port = closed.serverPort();

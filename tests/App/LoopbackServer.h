@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <functional>
 
@@ -16,6 +17,9 @@ public:
         QByteArray body = {};
         QByteArray extraHeaders = {}; // "Name: value\r\n" lines
         bool hang = false;            // never answer
+        // Never end the body: as fast as the client reads (flood), or a byte every 50 ms
+        // (trickle, so that the connection never falls silent).
+        enum class Endless { no, flood, trickle } endless = Endless::no;
     };
     struct Request {
         QByteArray method, path;
@@ -65,6 +69,22 @@ private:
         const Response response = responses_.value(request.path, Response{404});
         if (response.hang)
             return;
+        if (response.endless != Response::Endless::no) {
+            socket->write("HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\n\r\n{");
+            if (response.endless == Response::Endless::flood) {
+                const QByteArray chunk(64 << 10, ' ');
+                QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [socket, chunk] {
+                    if (socket->bytesToWrite() < chunk.size())
+                        socket->write(chunk);
+                });
+                socket->write(chunk);
+            } else {
+                auto *timer = new QTimer(socket);
+                QObject::connect(timer, &QTimer::timeout, socket, [socket] { socket->write(" "); });
+                timer->start(50);
+            }
+            return;
+        }
         socket->write("HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\n" +
                       response.extraHeaders +
                       "Content-Length: " + QByteArray::number(response.body.size()) +

@@ -175,6 +175,31 @@ private slots:
         QCOMPARE(updater.lastUpdateCheckDate().isValid(), outcome != "failed");
     }
 
+    // A feed that never ends fails the check once it is past 1 MiB; one that keeps trickling
+    // fails it once the whole transfer has taken longer than the time-out, though it never
+    // falls silent.
+    void aFeedThatNeverEndsFailsTheCheck_data() {
+        QTest::addColumn<int>("endless");
+        QTest::newRow("flood") << int(LoopbackServer::Response::Endless::flood);
+        QTest::newRow("trickle") << int(LoopbackServer::Response::Endless::trickle);
+    }
+    void aFeedThatNeverEndsFailsTheCheck() {
+        QFETCH(int, endless);
+        SigningKey key;
+        LoopbackServer server;
+        LoopbackServer::Response response{200};
+        response.endless = LoopbackServer::Response::Endless(endless);
+        server.answer("/feed.json", response);
+        FeedUpdater updater(QUrl(server.base() + "/feed.json"), key.publicKey(),
+                            settings.path() + "/" + QTest::currentDataTag() + ".ini", "87",
+                            {std::chrono::milliseconds(500), true});
+        QSignalSpy failed(&updater, &FeedUpdater::checkFailed);
+        updater.checkForUpdates();
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 60000);
+        QCOMPARE(server.requests.size(), 1); // the signature was never asked for
+        QVERIFY(updater.canCheckForUpdates());
+    }
+
     void aPlainHttpFeedIsNeverFetched() {
         SigningKey key;
         FeedUpdater updater(QUrl("http://updates.example/feed.json"), key.publicKey(),

@@ -53,14 +53,21 @@ private slots:
     }
 
     void aUserWhoCannotAnswerTheAskpassIsCancelled() {
-        // The user's sudo, with Tarsel's askpass finding nowhere to ask.
+        // The user's sudo, with Tarsel's askpass finding nowhere to ask; the askpass is a copy
+        // in the test's folder, which nobody may enter wherever the build lies.
+        const QString askpass = dir_.filePath("tarsel-askpass");
+        for (const QString suffix : {"", ".sig", ".Info.plist"}) {
+            const QString built = QStringLiteral(TARSEL_BIN_DIR "/tarsel-askpass") + suffix;
+            if (QFile::exists(built))
+                QVERIFY(QFile::copy(built, askpass + suffix));
+        }
         const QString sudoAsNobody = dir_.filePath("sudo-as-nobody");
         writeScript(sudoAsNobody, "exec setpriv --reuid=nobody --regid=nogroup --clear-groups "
                                   "/usr/bin/sudo \"$@\"\n");
         auto outcome = awaitTask(
             AdminTool::run("/bin/true", {}, "Password for %u?",
                            AdminTool::Options{.sudo = sudoAsNobody.toStdString(),
-                                              .askpass = TARSEL_BIN_DIR "/tarsel-askpass"}));
+                                              .askpass = askpass.toStdString()}));
         QCOMPARE(describe(outcome), std::string("cancelled"));
     }
 

@@ -652,6 +652,25 @@ private slots:
         QCOMPARE(shown("sdb1").access, Access::readWrite);
     }
 
+    // A drive whose mount stopped answering, with no update, is reconnected, yet never reads as
+    // reopening after an update; one unmounted for an update does.
+    void onlyAnUpdateMakesADriveAwaitItsReopening() {
+        Drive dead = ntfs("sdb1", Access::readWrite);
+        dead.isDisconnected = true;
+        fake->world = {dead, ntfs("sdc1", Access::notMounted, "sdc")};
+        fake->storedReopen = FakeDriveListServices::ReopenList{{"UUID-sdc1", true}};
+        fake->storedReopenAt = fake->clock;
+        for (const char *call : {"forceUnmount", "mountReadWrite"})
+            for (int i = 0; i < 10; ++i)
+                fake->failures[call].push_back(DriveServiceFailure{"no"});
+        make();
+        QVERIFY(show());
+        QCOMPARE(fake->count("forceUnmount sdb1 force"), 1);
+        QVERIFY(model->reopenAfterUpdate().contains("UUID-sdb1"));
+        QVERIFY(!model->awaitingReopen(shown("sdb1")));
+        QVERIFY(model->awaitingReopen(shown("sdc1")));
+    }
+
     void anUpdateThatDoesNotComeEndsTheHold() {
         auto timing = slowRetries();
         timing.updateHold = DriveListViewModel::Seconds(0.05);

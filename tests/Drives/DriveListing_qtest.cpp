@@ -7,6 +7,7 @@
 
 #include <future>
 #include <map>
+#include <set>
 
 using namespace Tarsel;
 namespace DA = Platform::DiskArbitration;
@@ -61,6 +62,7 @@ struct Fixture {
     std::map<std::string, DiskInfo> infos;
     std::vector<Platform::Volumes::MountedVolume> volumes;
     std::map<std::string, int64_t> capacities;
+    std::set<std::string> closed; // mount points this user may not write in
     std::shared_ptr<DA::FakeSession> session = std::make_shared<DA::FakeSession>();
     bool diskutilFails = false;
     int volumeReads = 0;
@@ -89,6 +91,9 @@ struct Fixture {
         sources.availableCapacity = [this](const std::string &path) -> std::optional<int64_t> {
             auto found = capacities.find(path);
             return found == capacities.end() ? std::nullopt : std::optional(found->second);
+        };
+        sources.writable = [this](const std::string &path) {
+            return std::optional<bool>(!closed.contains(path));
         };
         auto fake = session;
         sources.session = [fake] { return fake; };
@@ -177,6 +182,21 @@ private slots:
         QCOMPARE(card.wholeDisk, std::string("disk6"));
         QCOMPARE(card.format, std::string("NTFS"));
         QVERIFY(!card.nativeWritable);
+    }
+
+    // A writable mount this user can't write in (another user's, or closed to this one) is
+    // read-only for this user.
+    void theAccessIsWhatThisUserCanDo() {
+        Fixture f;
+        f.add(partition("disk4s1", "MINE", "ntfs"));
+        f.add(partition("disk4s2", "ROOTS", "ntfs"));
+        f.mounts = {entry("/dev/disk4s1", "/media/u/MINE", "tarsel"),
+                    entry("/dev/disk4s2", "/media/root/ROOTS", "tarsel")};
+        f.closed = {"/media/root/ROOTS"};
+        auto drives = f.listing().listDrives();
+        QVERIFY(drives.hasValue());
+        QCOMPARE(named(*drives, "MINE")->access, Access::readWrite);
+        QCOMPARE(named(*drives, "ROOTS")->access, Access::readOnlyTarsel);
     }
 
     void nativeVolumesOfExternalDisks() {

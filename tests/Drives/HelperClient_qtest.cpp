@@ -121,9 +121,9 @@ private slots:
         helper.waitForRequests(1);
         helper.stop();
         const std::string outcome = outcomeText(awaitTask(std::move(pending)));
-        QVERIFY2(outcome.rfind("client error: Couldn't reach the Tarsel helper (", 0) == 0 &&
-                     outcome.find("). Make sure it's turned on in Setup.") != std::string::npos,
-                 outcome.c_str());
+        // The connection's own words go to the log, not to the user.
+        QCOMPARE(outcome, std::string("client error: Tarsel's helper stopped. Try again; if it "
+                                      "keeps stopping, turn it on again in Setup."));
         helper.setScript([](int, const std::string &) { return TestHelper::handshake(3); });
         helper.start();
         QCOMPARE(outcomeText(awaitTask(client.send<HandshakeResult>(handshakeRequest, 60))),
@@ -135,8 +135,8 @@ private slots:
         settings.makeConnection = [](const HelperClient::Settings &) { return nullptr; };
         HelperClient client(settings);
         QCOMPARE(outcomeText(awaitTask(client.send<HandshakeResult>(handshakeRequest, 1e9))),
-                 std::string("client error: Couldn't reach the Tarsel helper (invalid proxy). "
-                             "Make sure it's turned on in Setup."));
+                 std::string("client error: Tarsel's helper stopped. Try again; if it keeps "
+                             "stopping, turn it on again in Setup."));
     }
 
     void aTeamPinsTheHelpersSignature() {
@@ -148,7 +148,7 @@ private slots:
         HelperClient client(settings);
         const std::string outcome =
             outcomeText(awaitTask(client.send<HandshakeResult>(handshakeRequest, 60)));
-        QVERIFY2(outcome.rfind("client error: Couldn't reach the Tarsel helper (", 0) == 0,
+        QVERIFY2(outcome.rfind("client error: Tarsel's helper stopped.", 0) == 0,
                  outcome.c_str());
     }
 

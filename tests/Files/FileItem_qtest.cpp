@@ -6,6 +6,7 @@
 #include "Files/FilePreferences.h"
 #include "Files/FolderWatcher.h"
 #include "Files/VolumeFacts.h"
+#include "Platform/UserDefaults/UserDefaults.h"
 
 #include <QDirIterator>
 #include <QSignalSpy>
@@ -57,10 +58,12 @@ QStringList sorted(QList<FileItem> items, FileSort sort) {
 
 class FileItemTest : public QObject {
     Q_OBJECT
+    QTemporaryDir config;
 
 private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
@@ -324,15 +327,15 @@ private slots:
     }
 
     void preferences() {
-        QSettings().setValue(FilePreferences::viewModeKey, u"grid"_qs);
-        QSettings().setValue(FilePreferences::showHiddenKey, true);
+        UserDefaults::standard().setValue(QString::fromLatin1(FilePreferences::viewModeKey), u"grid"_qs);
+        UserDefaults::standard().setValue(QString::fromLatin1(FilePreferences::showHiddenKey), true);
         FilePreferences::shared().reload();
         QCOMPARE(FilePreferences::shared().viewMode(), FilePreferences::ViewMode::list);
         QVERIFY(FilePreferences::shared().showHidden());
         FilePreferences::shared().setViewMode(FilePreferences::ViewMode::icons);
         FilePreferences::shared().setShowHidden(false);
-        QCOMPARE(QSettings().value(FilePreferences::viewModeKey).toString(), u"icons"_qs);
-        QCOMPARE(QSettings().value(FilePreferences::showHiddenKey).toBool(), false);
+        QCOMPARE(UserDefaults::standard().string(QString::fromLatin1(FilePreferences::viewModeKey)), u"icons"_qs);
+        QCOMPARE(UserDefaults::standard().boolValue(QString::fromLatin1(FilePreferences::showHiddenKey)), false);
     }
 
     void volumeFacts() {

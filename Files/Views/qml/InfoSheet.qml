@@ -106,6 +106,7 @@ Dialog {
                     Text {
                         width: 70
                         text: modelData.label
+                        textFormat: Text.PlainText
                         font: Theme.systemFont(12.5)
                         color: Theme.textSecondary
                     }

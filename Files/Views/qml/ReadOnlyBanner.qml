@@ -77,6 +77,7 @@ Item {
                     objectName: "bannerMessage"
                     width: parent.width
                     text: root.texts.line
+                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font: Theme.systemFont(12.5)
                     color: Theme.textSecondary

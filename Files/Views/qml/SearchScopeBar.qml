@@ -22,6 +22,7 @@ Item {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTranslate("Tarsel", "Search:")
+            textFormat: Text.PlainText
             font: Theme.systemFont(12.5, Font.DemiBold)
             color: Theme.textSecondary
         }
@@ -53,6 +54,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: !root.model ? "" : root.model.isSearching ? qsTranslate("Tarsel", "Searching…")
                                                              : PaneTexts.resultsText(root.model.displayedCount)
+            textFormat: Text.PlainText
             font: Theme.systemFont(12.5)
             color: Theme.textSecondary
         }

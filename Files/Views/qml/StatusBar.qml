@@ -47,6 +47,7 @@ Column {
                 objectName: "place"
                 visible: !root.drive
                 text: qsTranslate("Tarsel", "On this computer")
+                textFormat: Text.PlainText
                 font: Theme.systemFont(12)
                 color: Theme.textSecondary
             }

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <map>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/signalfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -289,9 +290,19 @@ int main(int argc, char **argv) {
     ::chown(options->sockets.c_str(), 0, 0);
     ::chmod(options->sockets.c_str(), 0755);
 
+    // One supervisor per pid file: it holds a lock on the file for as long as it runs, and a
+    // second one started meanwhile leaves at once.
+    const int pidFile = ::open(options->pidFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (pidFile < 0 || ::flock(pidFile, LOCK_EX | LOCK_NB) != 0) {
+        logger.notice("Another tarsel-launchd supervises %s already", options->pidFile.c_str());
+        return 0;
+    }
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(pidFile, 0) != 0 || ::pwrite(pidFile, pid.data(), pid.size(), 0) < 0) {
+        logger.error("Couldn't write %s", options->pidFile.c_str());
+    }
     Supervisor supervisor(*options);
     supervisor.reload();
-    std::ofstream(options->pidFile, std::ios::trunc) << ::getpid() << "\n";
     for (;;) {
         std::vector<pollfd> fds{{signals, POLLIN, 0}};
         std::vector<Job *> owners{nullptr};

@@ -18,6 +18,7 @@ Q_IMPORT_QML_PLUGIN(Tarsel_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_FilesPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_Files_ViewsPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_DrivesPlugin)
+Q_IMPORT_QML_PLUGIN(Tarsel_PhonesPlugin)
 
 class Setup : public QObject {
     Q_OBJECT

@@ -151,6 +151,33 @@ Item {
                 compare(findChild(view, "stage").text, "Checking the new version…")
         }
 
+        // Every text item under `item` that shows `part`.
+        function textsShowing(item, part) {
+            let found = []
+            if (item.text !== undefined && typeof item.text === "string" && item.text.indexOf(part) >= 0
+                    && item.contentHeight !== undefined)
+                found.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                found = found.concat(textsShowing(item.children[i], part))
+            return found
+        }
+
+        // A label with markup is the drive's name, drawn as the letters it is: no 64-point image,
+        // no bold, nothing fetched.
+        function test_aNameWithMarkupIsShownAsItsText() {
+            const markup = "<img src=\"http://127.0.0.1:9/x.png\" width=\"64\" height=\"64\"><b>Label</b>"
+            TestDrives.show([{ bsdName: "sdb1", access: "readWrite", name: markup, free: 1e9 }])
+            for (const view of [createTemporaryObject(driveRow, scene, { bsdName: "sdb1" }),
+                                createTemporaryObject(page, scene, { bsdName: "sdb1" })]) {
+                const texts = textsShowing(view, "<img")
+                verify(texts.length > 0)
+                for (const text of texts) {
+                    compare(text.textFormat, Text.PlainText, text.objectName)
+                    verify(text.contentHeight < 40, text.objectName + " " + text.contentHeight)
+                }
+            }
+        }
+
         function test_thePageOfAnUnmountedDrive() {
             TestDrives.show([{ bsdName: "sdb1", access: "notMounted", bus: "USB" }])
             const view = createTemporaryObject(page, scene, { bsdName: "sdb1" })

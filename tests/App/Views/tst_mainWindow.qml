@@ -99,6 +99,7 @@ Item {
                 { tag: "setup", checked: true, all: false, finishing: false, restart: false, title: "Setup needed", color: "#FFB020" },
                 { tag: "finishing", checked: true, all: false, finishing: true, restart: false, title: "Finishing update…", color: "#A1A1A6" },
                 { tag: "restart", checked: true, all: true, finishing: false, restart: true, title: "Restart needed", color: "#FFB020" },
+                { tag: "a failure on show", checked: true, all: true, finishing: false, restart: false, failure: true, title: "Needs attention", color: "#FFB020" },
             ]
         }
         function test_footerStatus(data) {
@@ -107,6 +108,9 @@ Item {
             made.onboarding.allSatisfied = data.all
             made.onboarding.isFinishingUpdate = data.finishing
             made.onboarding.needsRestart = data.restart
+            if (data.failure)
+                TestDrives.presentError({ bsdName: "sdb1", operation: "eject", enabling: false,
+                                          message: "ONE couldn't be ejected." })
             const title = findChild(made.view, "statusTitle")
             tryCompare(title, "text", data.title)
             verify(Qt.colorEqual(title.color, data.color), String(title.color))
@@ -241,6 +245,25 @@ Item {
             tryCompare(detail, "visible", true)
             tryCompare(files, "opacity", 0)
             compare(TestShell.workspace.primary.folder, "file://" + drives[0].mountPoint)
+        }
+
+        // A tool of the drive page's card opens its sheet over the window; Escape closes it.
+        function test_aToolOpensItsSheetOverTheWindow() {
+            twoDrives()
+            const made = make()
+            TestShell.navigation.driveTab = "overview"
+            const tools = findChild(made.view, "toolsCard")
+            tryVerify(() => tools !== null && tools.visible && tools.width > 0)
+            const check = findChild(tools, "tool_check")
+            mouseClick(check)
+            compare(TestShell.navigation.driveToolKind, "check")
+            const popup = findChild(made.view, "driveToolSheet")
+            tryCompare(popup, "opened", true)
+            compare(popup.sheet.objectName, "checkSheet")
+            compare(findChild(popup.sheet, "driveLine").text.indexOf("ONE · NTFS · "), 0)
+            keyClick(Qt.Key_Escape)
+            tryCompare(TestShell.navigation, "driveToolKind", "")
+            tryCompare(popup, "visible", false)
         }
 
         function test_choosingAPlaceShowsThePlace() {

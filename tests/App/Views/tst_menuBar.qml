@@ -84,6 +84,7 @@ Item {
                 { tag: "setup", checked: true, all: false, finishing: false, restart: false, text: "Setup needed", opacity: 1 },
                 { tag: "finishing", checked: true, all: false, finishing: true, restart: false, text: "Finishing update…", opacity: 1 },
                 { tag: "restart", checked: true, all: true, finishing: false, restart: true, text: "Restart to finish update", opacity: 1 },
+                { tag: "a failure on show", checked: true, all: true, finishing: false, restart: false, failure: true, text: "Needs attention", opacity: 1 },
             ]
         }
         function test_statusTexts(data) {
@@ -92,10 +93,13 @@ Item {
             made.onboarding.allSatisfied = data.all
             made.onboarding.isFinishingUpdate = data.finishing
             made.onboarding.needsRestart = data.restart
+            if (data.failure)
+                TestDrives.presentError({ bsdName: "sdb1", operation: "switchAccess", enabling: true,
+                                          message: "DRIVE couldn't be mounted." })
             compare(findChild(made.view, "statusText").text, data.text)
             compare(findChild(made.view, "statusGroup").opacity, data.opacity)
             // Before the requirements are known the switches stay enabled.
-            const locked = data.checked && data.text !== "Ready"
+            const locked = data.checked && data.text !== "Ready" && !data.failure
             compare(findChild(rows(made.view)[0], "writeSwitch").enabled, !locked)
         }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sys/stat.h>
+
 namespace {
 const std::string launchctl = std::string(TARSEL_BIN_DIR) + "/launchctl";
 }
@@ -14,8 +17,13 @@ TEST(Launchctl, AsUserRunsTheProgramAsThatUserInItsGroupsAndOnlyRootMayAsk) {
     EXPECT_EQ(asNobody.exitCode, 0);
     EXPECT_EQ(asNobody.output, "uid=65534(nobody) gid=65534(nogroup) groups=65534(nogroup)\n");
 
+    // The nested launchctl is a copy in a folder nobody may enter, wherever the build lies.
+    tarsel::test::TempDir installed;
+    ::chmod(installed.path().c_str(), 0755);
+    const auto copy = installed / "launchctl";
+    std::filesystem::copy_file(launchctl, copy);
     auto nested = tarsel::test::runCommand(
-        {launchctl, "asuser", "65534", launchctl, "asuser", "0", "/usr/bin/id"});
+        {launchctl, "asuser", "65534", copy.string(), "asuser", "0", "/usr/bin/id"});
     EXPECT_EQ(nested.exitCode, 1);
     EXPECT_NE(nested.output.find("only root"), std::string::npos) << nested.output;
 

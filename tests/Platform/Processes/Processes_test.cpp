@@ -12,6 +12,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 
 using namespace Platform::Processes;
 using tarsel::test::HolderProcess;
@@ -96,6 +97,33 @@ TEST_F(ProcessesTest, TheEntryThatLaunchedAProcessWinsOverItsProgram) {
     ASSERT_TRUE(out);
     EXPECT_EQ(out->localizedName, "Hidden Helper");
     EXPECT_EQ(out->activationPolicy, ActivationPolicy::accessory);
+}
+
+TEST_F(ProcessesTest, ALaunchEntryThatIsNoSmallRegularFileIsNotReadAndBlocksNothing) {
+    // A FIFO nobody writes (opening it would wait forever), a link to a real entry, and an entry
+    // padded past 1 MiB: none names the app, and the lookup returns.
+    const std::string fifo = (dir / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string entry = apps->launchedBy("tarsel-launched.desktop").substr(
+        std::string("GIO_LAUNCHED_DESKTOP_FILE=").size());
+    const auto link = dir / "link.desktop";
+    std::filesystem::create_symlink(entry, link);
+    const auto big = dir / "big.desktop";
+    std::filesystem::copy_file(entry, big);
+    std::ofstream(big, std::ios::app) << "\n#" << std::string(1 << 20, 'x') << "\n";
+    for (const std::string &file : {fifo, link.string(), big.string()}) {
+        SCOPED_TRACE(file);
+        HolderProcess holder(TARSEL_TEST_HOLDER, "open", this->file(),
+                             {"GIO_LAUNCHED_DESKTOP_FILE=" + file});
+        ASSERT_GT(holder.pid(), 0);
+        const auto app = runningApplication(holder.pid());
+        EXPECT_TRUE(!app || app->localizedName != "Launched");
+    }
+    // The entry itself names it.
+    HolderProcess holder(TARSEL_TEST_HOLDER, "open", file(), {"GIO_LAUNCHED_DESKTOP_FILE=" + entry});
+    const auto app = runningApplication(holder.pid());
+    ASSERT_TRUE(app);
+    EXPECT_EQ(app->localizedName, "Launched");
 }
 
 TEST_F(ProcessesTest, AProcessWithoutAnEntryIsNoApp) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -90,6 +91,30 @@ TEST_F(VolumesTest, ADeadFUSEVolumeFailsAtOnceAndStillHasItsMountPoint) {
     EXPECT_EQ(volume->resources.totalCapacity, std::nullopt);
     EXPECT_EQ(availableCapacity(point), std::nullopt);
     EXPECT_EQ(mountPointOf(point + "/Folder/file.txt"), point);
+}
+
+// A FUSE mount that another user made without allow_other answers statfs with zeros and refuses
+// every access: no figures (never "zero free") and not writable.
+TEST_F(VolumesTest, AVolumeClosedToTheCallerHasNoFiguresAndIsNotWritable) {
+    const uid_t nobody = 65534;
+    ASSERT_TRUE(tarsel::test::makeNtfsImage(dir / "closed.img", 16 << 20));
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read |
+                                    fs::perms::others_exec);
+    fs::permissions(dir / "closed.img", fs::perms::all & ~(fs::perms::owner_exec |
+                                                           fs::perms::group_exec |
+                                                           fs::perms::others_exec));
+    ASSERT_EQ(::chown(point.c_str(), nobody, nobody), 0);
+    const auto mounted = tarsel::test::runCommand(
+        {std::string(TARSEL_BIN_DIR) + "/launchctl", "asuser", std::to_string(nobody),
+         std::string(TARSEL_BIN_DIR) + "/mount.tarsel", (dir / "closed.img").string(), point,
+         "-o", "rw"});
+    ASSERT_EQ(mounted.exitCode, 0) << mounted.output;
+    ASSERT_TRUE(tarsel::test::findMountLine(point));
+    EXPECT_EQ(capacityWithin(point), std::nullopt);
+    EXPECT_EQ(availableCapacity(point), std::nullopt);
+    EXPECT_EQ(writableWithin(point), false);
+    EXPECT_EQ(writableWithin(dir.path().string()), true);
 }
 
 TEST(Volumes, MountPointOfAsksNoFileSystem) {

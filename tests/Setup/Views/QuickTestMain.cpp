@@ -12,6 +12,7 @@
 
 Q_IMPORT_QML_PLUGIN(Tarsel_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_DrivesPlugin)
+Q_IMPORT_QML_PLUGIN(Tarsel_PhonesPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_SetupPlugin)
 
 // What the tests read of the relaunches asked for.

@@ -1,0 +1,399 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Tarsel.Design
+import Tarsel.Phones
+
+// The page of one phone or camera: a progress message, the trust screen, a failure, or the
+// browser: the filter, the photos and videos by month with their picks, and the copy bar.
+Item {
+    id: root
+    objectName: "phoneView"
+
+    property QtObject device            // the PhoneDevice
+    property bool sideBySide: false     // a file browser shows beside the phone
+    property url secondaryFolder        // its folder, where copies go then
+    property bool secondaryWritable: true
+    readonly property alias model: viewModel
+    readonly property string content: {
+        if (!device)
+            return "progress"
+        switch (device.state) {
+        case "waitingForTrust": return "trust"
+        case "failed": return "failed"
+        case "ready": return "browser"
+        case "loading": return device.mediaCount > 0 ? "browser" : "progress"
+        default: return "progress"
+        }
+    }
+
+    PhoneViewModel {
+        id: viewModel
+        device: root.device
+        sideBySide: root.sideBySide
+        secondaryFolder: root.secondaryFolder
+        secondaryWritable: root.secondaryWritable
+        columns: Math.max(1, Math.floor((grid.width - 40 + 6) / (96 + 6)))
+        onFolderWanted: (thenCopy, move) => {
+            folderDialog.thenCopy = thenCopy
+            folderDialog.move = move
+            folderDialog.currentFolder = viewModel.destination.toString() !== ""
+                                         ? viewModel.destination : viewModel.picturesFolder
+            folderDialog.open()
+        }
+        onMoveConfirmationWanted: moveConfirmation.open()
+        onFocusWanted: grid.forceActiveFocus()
+    }
+
+    // ---- progress and failure ----
+    Column {
+        objectName: "progress"
+        anchors.centerIn: parent
+        spacing: 12
+        visible: root.content === "progress"
+        Spinner { size: 18; anchors.horizontalCenter: parent.horizontalCenter }
+        Text {
+            text: qsTranslate("Tarsel", "Reading photos and videos from %1…").arg(root.device ? root.device.name : "")
+            color: Theme.textSecondary; font: Theme.systemFont(13.5, Font.Normal)
+            textFormat: Text.PlainText
+        }
+    }
+    TrustView {
+        objectName: "trust"
+        anchors.fill: parent
+        visible: root.content === "trust"
+        name: root.device ? root.device.name : ""
+    }
+    Column {
+        objectName: "failure"
+        anchors.centerIn: parent
+        spacing: 10
+        visible: root.content === "failed"
+        Symbol { name: "exclamationmark.triangle"; size: 30; color: Theme.accent; anchors.horizontalCenter: parent.horizontalCenter }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTranslate("Tarsel", "Can't read %1").arg(root.device ? root.device.name : "")
+            color: Theme.text; font: Theme.systemFont(15, Font.DemiBold); textFormat: Text.PlainText
+        }
+        Text {
+            objectName: "failureText"
+            width: Math.min(implicitWidth, 380)
+            anchors.horizontalCenter: parent.horizontalCenter
+            horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap
+            text: root.device ? root.device.failureMessage : ""
+            color: Theme.textSecondary; font: Theme.captionFont; textFormat: Text.PlainText
+        }
+    }
+
+    // ---- the browser ----
+    ColumnLayout {
+        objectName: "browser"
+        anchors.fill: parent
+        spacing: 0
+        visible: root.content === "browser"
+
+        RowLayout {
+            objectName: "toolbar"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 46
+            Layout.leftMargin: 14
+            Layout.rightMargin: 14
+            spacing: 12
+            Row {
+                objectName: "filter"
+                spacing: 2
+                Accessible.name: qsTranslate("Tarsel", "Show")
+                Repeater {
+                    model: [{ value: "All", title: qsTranslate("Tarsel", "All") },
+                            { value: "Photos", title: qsTranslate("Tarsel", "Photos") },
+                            { value: "Videos", title: qsTranslate("Tarsel", "Videos") }]
+                    QuietButtonStyle {
+                        required property var modelData
+                        objectName: "filter" + modelData.value
+                        text: modelData.title
+                        checked: viewModel.filter === modelData.value
+                        onClicked: viewModel.filter = modelData.value
+                    }
+                }
+            }
+            Item { Layout.fillWidth: true }
+            QuietButtonStyle {
+                objectName: "selectAll"
+                text: viewModel.selectAllTitle
+                onClicked: viewModel.toggleSelectAll()
+            }
+        }
+        HairLine {}
+
+        ListView {
+            id: grid
+            objectName: "grid"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            focus: true
+            cacheBuffer: 0
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+            model: viewModel.rows
+            Keys.onSpacePressed: viewModel.openFirstPicked()
+            Keys.onPressed: (event) => {
+                if (event.key === Qt.Key_A && (event.modifiers & Qt.ControlModifier)) {
+                    viewModel.selectAll()
+                    event.accepted = true
+                }
+            }
+
+            header: Column {
+                width: grid.width
+                padding: 20
+                topPadding: 20
+                bottomPadding: 6
+                spacing: 12
+                Row {
+                    spacing: 14
+                    ContinuousRectangle {
+                        width: 48; height: 48; radius: 13
+                        color: "#2C2C2E"; strokeColor: Qt.rgba(1, 1, 1, 0.08); strokeWidth: 1
+                        Symbol { anchors.centerIn: parent; name: root.device ? root.device.deviceSymbol : "camera"; size: 22; color: Theme.accent }
+                    }
+                    Column {
+                        spacing: 3
+                        anchors.verticalCenter: parent.verticalCenter
+                        Text {
+                            objectName: "deviceName"
+                            text: root.device ? root.device.name : ""
+                            color: Theme.text; font: Theme.systemFont(24, Font.Bold)
+                            textFormat: Text.PlainText
+                        }
+                        Text {
+                            objectName: "mediaCount"
+                            text: viewModel.mediaCountText
+                            color: Theme.textSecondary; font: Theme.systemFont(13, Font.Normal)
+                            textFormat: Text.PlainText
+                        }
+                    }
+                }
+                Text {
+                    width: grid.width - 40
+                    wrapMode: Text.Wrap
+                    text: qsTranslate("Tarsel", "Click photos to pick them, double-click to see one full size, or drag them onto a drive, a folder or the file manager. Copying never removes anything from %1.").arg(root.device ? root.device.name : "")
+                    color: Theme.textSecondary; font: Theme.captionFont; textFormat: Text.PlainText
+                }
+            }
+
+            section.property: "section"
+            section.criteria: ViewSection.FullString
+            section.labelPositioning: ViewSection.InlineLabels | ViewSection.CurrentLabelAtStart
+            section.delegate: Rectangle {
+                required property string section
+                objectName: "monthHeader"
+                width: grid.width
+                height: 44
+                color: Qt.rgba(0x1C / 255, 0x1C / 255, 0x1E / 255, 0.96)
+                readonly property bool allPicked: { void viewModel.pickRevision; return viewModel.sectionPicked(section) }
+                Text {
+                    objectName: "monthTitle"
+                    x: 20; anchors.verticalCenter: parent.verticalCenter
+                    text: parent.section
+                    color: Theme.text; font: Theme.systemFont(15, Font.Bold); textFormat: Text.PlainText
+                }
+                LinkButtonStyle {
+                    objectName: "monthSelect"
+                    anchors.right: parent.right; anchors.rightMargin: 20; anchors.verticalCenter: parent.verticalCenter
+                    text: parent.allPicked ? qsTranslate("Tarsel", "Deselect") : qsTranslate("Tarsel", "Select All")
+                    onClicked: viewModel.setSectionPicked(parent.section, !parent.allPicked)
+                }
+            }
+
+            delegate: Item {
+                id: row
+                required property var modelData
+                required property int index
+                readonly property real tileWidth: (grid.width - 40 - (viewModel.columns - 1) * 6) / viewModel.columns
+                width: grid.width
+                height: tileWidth + 6
+                Row {
+                    x: 20
+                    spacing: 6
+                    Repeater {
+                        model: row.modelData.items
+                        PhoneTile {
+                            required property int modelData
+                            objectName: "tile"
+                            width: row.tileWidth
+                            height: row.tileWidth
+                            media: viewModel.media(modelData)
+                            isSelected: { void viewModel.pickRevision; return viewModel.isPicked(modelData) }
+                            TapHandler {
+                                onTapped: (point) => viewModel.tap(parent.modelData, tapCount,
+                                                                   (point.modifiers & Qt.ShiftModifier) !== 0)
+                            }
+                            TapHandler {
+                                acceptedButtons: Qt.RightButton
+                                onTapped: { tileMenu.index = parent.modelData; tileMenu.popup() }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        HairLine {}
+        RowLayout {
+            objectName: "copyBar"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 50
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            spacing: 10
+            Text {
+                objectName: "pickedSummary"
+                text: viewModel.pickedSummary
+                color: Theme.textSecondary; font: Theme.captionFont
+                textFormat: Text.PlainText
+            }
+            Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
+            Text {
+                visible: !root.sideBySide
+                text: qsTranslate("Tarsel", "Copy to")
+                color: Theme.textSecondary; font: Theme.captionFont; textFormat: Text.PlainText
+            }
+            QuietButtonStyle {
+                objectName: "destinationMenu"
+                visible: !root.sideBySide
+                Layout.maximumWidth: 260
+                text: viewModel.destinationText
+                ToolTip.visible: hovered
+                ToolTip.text: viewModel.destination.toString() !== "" ? viewModel.destination.toString().replace("file://", "")
+                                                                     : qsTranslate("Tarsel", "Choose where copies go")
+                onClicked: destinationMenu.popup()
+            }
+            QuietButtonStyle {
+                objectName: "optionsMenu"
+                text: Symbols.glyph("slider.horizontal.3")
+                font: Symbols.font(14)
+                ToolTip.visible: hovered
+                ToolTip.text: qsTranslate("Tarsel", "Options")
+                onClicked: optionsMenu.popup()
+            }
+            SecondaryButtonStyle {
+                objectName: "moveButton"
+                visible: viewModel.canMove
+                compact: true
+                tint: "#F5F5F7"
+                text: qsTranslate("Tarsel", "Move…")
+                enabled: viewModel.pickedCount > 0 && !(root.device && root.device.isImporting)
+                ToolTip.visible: hovered
+                ToolTip.text: qsTranslate("Tarsel", "Copy, check, then delete them from %1").arg(root.device ? root.device.name : "")
+                onClicked: viewModel.moveTapped()
+            }
+            PrimaryButtonStyle {
+                objectName: "copyButton"
+                compact: true
+                text: viewModel.copyButtonText + (root.sideBySide ? "  " + Symbols.glyph("arrow.right") : "")
+                enabled: viewModel.pickedCount > 0 && !(root.device && root.device.isImporting)
+                ToolTip.visible: hovered
+                ToolTip.text: qsTranslate("Tarsel", "Copy them; they stay on %1").arg(root.device ? root.device.name : "")
+                onClicked: viewModel.startCopy(false)
+            }
+        }
+    }
+
+    Menu {
+        id: tileMenu
+        property int index: -1
+        MenuItem { text: qsTranslate("Tarsel", "View Full Size"); onTriggered: viewModel.openViewer(tileMenu.index) }
+        MenuItem {
+            text: { void viewModel.pickRevision; return viewModel.isPicked(tileMenu.index) ? qsTranslate("Tarsel", "Unpick") : qsTranslate("Tarsel", "Pick") }
+            onTriggered: viewModel.pick(tileMenu.index, false)
+        }
+        MenuSeparator {}
+        MenuItem {
+            text: qsTranslate("Tarsel", "Copy to “%1”").arg(viewModel.destination.toString() !== "" ? decodeURIComponent(viewModel.destination.toString().split("/").pop()) : "…")
+            enabled: !(root.device && root.device.isImporting)
+            onTriggered: { viewModel.pickOnly(tileMenu.index); viewModel.startCopy(false) }
+        }
+        MenuItem {
+            text: qsTranslate("Tarsel", "Copy to Another Folder…")
+            enabled: !(root.device && root.device.isImporting)
+            onTriggered: {
+                viewModel.pickOnly(tileMenu.index)
+                folderDialog.thenCopy = true
+                folderDialog.move = false
+                folderDialog.open()
+            }
+        }
+    }
+
+    Menu {
+        id: destinationMenu
+        MenuItem { text: qsTranslate("Tarsel", "Choose Folder…"); onTriggered: { folderDialog.thenCopy = false; folderDialog.open() } }
+        MenuSeparator { visible: viewModel.recentDestinations.length > 0 }
+        Instantiator {
+            model: viewModel.recentDestinations
+            delegate: MenuItem {
+                required property var modelData
+                text: modelData.title
+                onTriggered: viewModel.rememberDestination(modelData.url)
+            }
+            onObjectAdded: (index, object) => destinationMenu.insertItem(2 + index, object)
+            onObjectRemoved: (index, object) => destinationMenu.removeItem(object)
+        }
+        MenuSeparator {}
+        MenuItem { text: qsTranslate("Tarsel", "Desktop"); onTriggered: viewModel.rememberDestination(viewModel.placeFolder("desktop")) }
+        MenuItem { text: qsTranslate("Tarsel", "Documents"); onTriggered: viewModel.rememberDestination(viewModel.placeFolder("documents")) }
+        MenuItem { text: qsTranslate("Tarsel", "Downloads"); onTriggered: viewModel.rememberDestination(viewModel.placeFolder("downloads")) }
+        MenuItem { text: qsTranslate("Tarsel", "Pictures"); onTriggered: viewModel.rememberDestination(viewModel.picturesFolder) }
+    }
+
+    Menu {
+        id: optionsMenu
+        MenuItem {
+            objectName: "convertHEIC"
+            checkable: true
+            checked: viewModel.convertHEIC
+            text: qsTranslate("Tarsel", "Convert HEIC photos to JPG (for Windows PCs)")
+            onToggled: viewModel.convertHEIC = checked
+        }
+    }
+
+    FolderDialog {
+        id: folderDialog
+        property bool thenCopy: false
+        property bool move: false
+        title: qsTranslate("Tarsel", "Choose where to copy the photos and videos. New Folder makes a new one.")
+        acceptLabel: qsTranslate("Tarsel", "Choose")
+        onAccepted: {
+            if (thenCopy)
+                viewModel.copyTo(selectedFolder, move)
+            else if (move)
+                { viewModel.folderChosen(selectedFolder); moveConfirmation.open() }
+            else
+                viewModel.folderChosen(selectedFolder)
+        }
+    }
+
+    Popup {
+        id: moveConfirmation
+        objectName: "moveConfirmation"
+        anchors.centerIn: parent
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        width: 360
+        padding: 20
+        background: Rectangle { color: Theme.raised; radius: 12; border.color: Theme.hairlineStrong }
+        contentItem: Column {
+            spacing: 12
+            Text { text: viewModel.moveTitle; width: 320; wrapMode: Text.Wrap; color: Theme.text; font: Theme.headlineFont; textFormat: Text.PlainText }
+            Text { text: viewModel.moveMessage; width: 320; wrapMode: Text.Wrap; color: Theme.textSecondary; font: Theme.bodyFont; textFormat: Text.PlainText }
+            Row {
+                spacing: 8
+                anchors.right: parent.right
+                SecondaryButtonStyle { text: qsTranslate("Tarsel", "Cancel"); onClicked: moveConfirmation.close() }
+                PrimaryButtonStyle { objectName: "confirmMove"; text: qsTranslate("Tarsel", "Move"); onClicked: { moveConfirmation.close(); viewModel.startCopy(true) } }
+            }
+        }
+    }
+}
