@@ -32,8 +32,14 @@ QByteArray encoded(const QString &path) {
     return QFile::encodeName(path);
 }
 
+// Planning works on standardized URLs: their paths are read as they stand.
+QString pathOf(const QUrl &url) {
+    return url.toLocalFile();
+}
+
 QString lastComponent(const QUrl &url) {
-    return standardizedPath(url).section(u'/', -1);
+    const QString path = pathOf(url);
+    return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
 QString quoted(const QString &name) {
@@ -41,7 +47,13 @@ QString quoted(const QString &name) {
 }
 
 QString parentPath(const QUrl &url) {
-    return standardizedPath(deletingLastPathComponent(standardizedFileURL(url)));
+    const QString path = pathOf(url);
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+QString appended(const QString &folder, const QString &name) {
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
 }
 
 } // namespace
@@ -90,7 +102,7 @@ QUrl uniquePlannedURL(const QString &name, const QUrl &folder, bool asCopy,
                       const QSet<QString> &taken, const Facts &facts) {
     auto isFree = [&](const QString &candidate) {
         return !taken.contains(nameKey(candidate)) &&
-               !facts.exists(standardizedPath(appending(folder, candidate)));
+               !facts.exists(appended(pathOf(folder), candidate));
     };
     if (!asCopy && isFree(name))
         return appending(folder, name);
@@ -141,8 +153,8 @@ Plan plan(const QList<QUrl> &urls, const QUrl &destination, bool move, const Fac
         if (const auto identity = facts.followedIdentifier(path))
             above.push_back(*identity);
     auto isAbove = [&](const QUrl &item) {
-        const QString path = standardizedPath(item);
-        if (isInside(result.destination, item))
+        const QString path = pathOf(item);
+        if (path == u"/" || destinationPath == path || destinationPath.startsWith(path + u'/'))
             return true;
         if (!facts.isFolder(path))
             return false;
@@ -194,7 +206,7 @@ Plan plan(const QList<QUrl> &urls, const QUrl &destination, bool move, const Fac
     // 3. The plan.
     QSet<QString> chosenPaths;
     for (const QUrl &item : items)
-        chosenPaths.insert(standardizedPath(item));
+        chosenPaths.insert(pathOf(item));
     for (qsizetype i = 0; i < items.size(); ++i) {
         const QUrl &item = items[i];
         const QString name = lastComponent(item);
@@ -207,7 +219,7 @@ Plan plan(const QList<QUrl> &urls, const QUrl &destination, bool move, const Fac
             continue;
         }
         const QUrl target = appending(result.destination, name);
-        const QString targetPath = standardizedPath(target);
+        const QString targetPath = pathOf(target);
         const QString key = nameKey(name);
         const int position = static_cast<int>(result.entries.size());
         if (result.taken.contains(key)) {
@@ -215,8 +227,8 @@ Plan plan(const QList<QUrl> &urls, const QUrl &destination, bool move, const Fac
             result.sameName.insert(position);
         } else if (facts.exists(targetPath)) {
             result.clashes.push_back(position);
-            bool unsafe = facts.contains(targetPath, standardizedPath(item)) ||
-                          chosenPaths.contains(targetPath);
+            bool unsafe =
+                facts.contains(targetPath, pathOf(item)) || chosenPaths.contains(targetPath);
             if (!unsafe && facts.isFolder(targetPath)) {
                 const QString prefix = targetPath + u'/';
                 for (const QString &chosen : chosenPaths)
@@ -383,8 +395,21 @@ using Platform::Concurrency::runDetached;
 using Platform::Dispatch::QoS;
 using StateKind = TransferJob::StateKind;
 
+// The operation's URLs are standardized already.
 std::filesystem::path localPath(const QUrl &url) {
-    return QFile::encodeName(standardizedPath(url)).toStdString();
+    return QFile::encodeName(url.toLocalFile()).toStdString();
+}
+
+// The folders, each once (postFoldersChanged standardizes what it is given).
+QList<QUrl> distinctFolders(const QList<QUrl> &folders) {
+    QList<QUrl> distinct;
+    QSet<QString> seen;
+    for (const QUrl &folder : folders)
+        if (!seen.contains(folder.toLocalFile())) {
+            seen.insert(folder.toLocalFile());
+            distinct.append(folder);
+        }
+    return distinct;
 }
 
 QString fromLocal(const std::filesystem::path &path) {
@@ -559,7 +584,7 @@ QCoro::Task<> TransferCenter::moveWithinVolume(CopyAndMove::Plan plan) {
     const QStringList lines = co_await moving;
     if (!self)
         co_return;
-    postFoldersChanged(folders);
+    postFoldersChanged(distinctFolders(folders));
     if (!lines.isEmpty())
         tellLater(localized("Some items couldn't be moved"), lines.join(u'\n'));
 }
@@ -696,7 +721,7 @@ QCoro::Task<> TransferCenter::copyWithEngine(CopyAndMove::Plan plan, bool move, 
     if (move)
         for (const CopyAndMove::PlanEntry &entry : plan.entries)
             folders.append(deletingLastPathComponent(entry.source));
-    postFoldersChanged(folders);
+    postFoldersChanged(distinctFolders(folders));
 
     QStringList notes;
     if (job->note())

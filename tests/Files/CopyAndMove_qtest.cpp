@@ -405,6 +405,36 @@ private slots:
         QVERIFY(QFile::exists(at("A/Folder/small.txt")));
     }
 
+    // A move stopped while its fourth item is copied: three arrived and their originals went,
+    // the other two are untouched, and the job ends cancelled.
+    void aMoveStoppedAfterThreeOfFive() {
+        TransferCenter centre;
+        QTemporaryDir other;
+        QList<QUrl> items;
+        for (int i = 1; i <= 5; ++i) {
+            write(at(QString("A/f%1").arg(i)), QByteArray(1000, char('0' + i)));
+            items << url(at(QString("A/f%1").arg(i)));
+        }
+        tarsel::test::FaultIO io;
+        std::shared_ptr<TransferControl> control;
+        io.onOpen = [&](const std::string &name) {
+            if (name == "f4" && control)
+                control->cancel(); // as the row's Stop does, while the engine runs
+        };
+        {
+            Tarsel::ScopedFileIO scoped(io);
+            QVERIFY(run(centre, items, other.path(), true,
+                        [&] { control = centre.jobs().front()->control(); }));
+        }
+        QCOMPARE(centre.jobs().front()->stateKind(), StateKind::cancelled);
+        for (int i = 1; i <= 5; ++i) {
+            const QString name = QString("f%1").arg(i);
+            QCOMPARE(QFile::exists(other.path() + '/' + name), i <= 3);
+            QCOMPARE(QFile::exists(at("A/" + name)), i > 3);
+        }
+        QCOMPARE(centre.jobs().front()->resultURLs().size(), 3);
+    }
+
     // A source that changes between its copy and its check fails the check; Try Again moves it
     // and what came after it as a new job, and the failed row stays.
     void aFailedCheckAndTryAgain() {
