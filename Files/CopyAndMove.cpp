@@ -29,12 +29,12 @@ namespace Tarsel::CopyAndMove {
 namespace {
 
 QByteArray encoded(const QString &path) {
-    return QFile::encodeName(path);
+    return encodedFileName(path);
 }
 
 // Planning works on standardized URLs: their paths are read as they stand.
 QString pathOf(const QUrl &url) {
-    return url.toLocalFile();
+    return localPathOf(url);
 }
 
 QString lastComponent(const QUrl &url) {
@@ -397,7 +397,7 @@ using StateKind = TransferJob::StateKind;
 
 // The operation's URLs are standardized already.
 std::filesystem::path localPath(const QUrl &url) {
-    return QFile::encodeName(url.toLocalFile()).toStdString();
+    return encodedFileName(localPathOf(url)).toStdString();
 }
 
 // The folders, each once (postFoldersChanged standardizes what it is given).
@@ -405,15 +405,15 @@ QList<QUrl> distinctFolders(const QList<QUrl> &folders) {
     QList<QUrl> distinct;
     QSet<QString> seen;
     for (const QUrl &folder : folders)
-        if (!seen.contains(folder.toLocalFile())) {
-            seen.insert(folder.toLocalFile());
+        if (!seen.contains(localPathOf(folder))) {
+            seen.insert(localPathOf(folder));
             distinct.append(folder);
         }
     return distinct;
 }
 
 QString fromLocal(const std::filesystem::path &path) {
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+    return decodedFileName(QByteArray::fromStdString(path.string()));
 }
 
 QString itemName(const QUrl &url) {
@@ -715,7 +715,7 @@ QCoro::Task<> TransferCenter::copyWithEngine(CopyAndMove::Plan plan, bool move, 
     copying.remove(job->id());
     QList<QUrl> arrived;
     for (const std::filesystem::path &path : settled.arrived)
-        arrived.append(QUrl::fromLocalFile(fromLocal(path)));
+        arrived.append(fileURLOf(fromLocal(path)));
     job->setResultURLs(arrived);
     QList<QUrl> folders{plan.destination};
     if (move)
