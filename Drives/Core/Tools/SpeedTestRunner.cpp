@@ -24,7 +24,7 @@ double secondsSince(Clock::time_point start) {
 }
 
 Failure ioFailure(const char *text, int error) {
-    return {Failure::Kind::io, std::string(text) + " (" + std::strerror(error) + ")."};
+    return {Failure::Kind::io, text, std::strerror(error)};
 }
 
 // Bypasses the page cache: O_DIRECT where the file system takes it.
@@ -89,7 +89,13 @@ AlignedBuffer::~AlignedBuffer() {
 
 std::string SpeedTestRunner::Failure::message() const {
     switch (kind) {
-    case Kind::io: return text;
+    case Kind::io: {
+        std::string filled = text;
+        if (const size_t at = filled.find("%1"); at != std::string::npos) {
+            filled.replace(at, 2, cause);
+        }
+        return filled;
+    }
     case Kind::cancelled: return SPEED_TEXT("Stopped.");
     case Kind::notEnoughData:
         return SPEED_TEXT("There aren't enough files on this drive to measure its read speed (at "
@@ -142,7 +148,7 @@ SpeedTestRunner::writeTest(const std::string &folder, int64_t freeSpace, const S
 
     Descriptor file(settings.open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (file.fd < 0) {
-        return ioFailure(SPEED_TEXT("Tarsel couldn't create a test file on this drive"), errno);
+        return ioFailure(SPEED_TEXT("Tarsel couldn't create a test file on this drive (%1)."), errno);
     }
     created = true;
     const bool direct = settings.bypassCache(file.fd);
@@ -154,7 +160,7 @@ SpeedTestRunner::writeTest(const std::string &folder, int64_t freeSpace, const S
         }
         const ssize_t wrote = ::write(file.fd, buffer.pointer(), block);
         if (wrote != static_cast<ssize_t>(block)) {
-            return ioFailure(SPEED_TEXT("Writing the test file failed"), wrote < 0 ? errno : ENOSPC);
+            return ioFailure(SPEED_TEXT("Writing the test file failed (%1)."), wrote < 0 ? errno : ENOSPC);
         }
         written += static_cast<int64_t>(block);
         const double elapsed = secondsSince(t0);
@@ -176,7 +182,7 @@ SpeedTestRunner::writeTest(const std::string &folder, int64_t freeSpace, const S
 
     Descriptor again(settings.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0));
     if (again.fd < 0) {
-        return ioFailure(SPEED_TEXT("Tarsel couldn't open its test file again"), errno);
+        return ioFailure(SPEED_TEXT("Tarsel couldn't open its test file again (%1)."), errno);
     }
     if (!settings.bypassCache(again.fd)) {
         ::posix_fadvise(again.fd, 0, 0, POSIX_FADV_DONTNEED);
@@ -192,7 +198,7 @@ SpeedTestRunner::writeTest(const std::string &folder, int64_t freeSpace, const S
             break;
         }
         if (got < 0) {
-            return ioFailure(SPEED_TEXT("Reading the test file failed"), errno);
+            return ioFailure(SPEED_TEXT("Reading the test file failed (%1)."), errno);
         }
         readBytes += got;
         const double elapsed = secondsSince(t1);

@@ -74,8 +74,11 @@ public:
     struct Failure {
         enum class Kind { io, cancelled, notEnoughData };
         Kind kind = Kind::io;
-        std::string text = {}; // io: the whole message (marked with SPEED_TEXT, its cause filled in)
-        // The English text: io's own, "Stopped." or the not-enough-files sentence.
+        // io: the English sentence (marked with SPEED_TEXT), with %1 for `cause` when it has one
+        std::string text = {};
+        std::string cause = {}; // the system's text of the error number
+        // The English text, the cause filled in: io's own, "Stopped." or the not-enough-files
+        // sentence.
         std::string message() const;
         bool operator==(const Failure &) const = default;
     };
