@@ -54,10 +54,7 @@ void DiskSpeedTest::start(const Drive &drive) {
     }
     const std::string folder = *drive.mountPoint;
     stopFlag_ = std::make_shared<StopFlag>();
-    // The folder's permissions decide whether the app may write there.
-    const bool writable = (drive.access == Drive::Access::readWrite ||
-                           (drive.access == Drive::Access::native && drive.nativeWritable)) &&
-                          ::access(folder.c_str(), W_OK) == 0;
+    const bool writable = mayWrite(drive);
     phase_ = writable ? Phase::writing : Phase::reading;
     progress_ = 0;
     liveSpeed_ = 0;
@@ -85,10 +82,10 @@ void DiskSpeedTest::start(const Drive &drive) {
                         },
                         Qt::QueuedConnection);
                 };
-                return writes ? SpeedTestRunner::writeTest(folder, freeSpace, *flag, throttle,
-                                                           report, settings)
-                              : SpeedTestRunner::readTest(folder, *flag, throttle, report,
-                                                          settings);
+                return writes
+                           ? SpeedTestRunner::writeTest(folder, freeSpace, *flag, throttle, report,
+                                                        settings)
+                           : SpeedTestRunner::readTest(folder, *flag, throttle, report, settings);
             });
         auto outcome = co_await working;
         if (owner) {
@@ -96,6 +93,18 @@ void DiskSpeedTest::start(const Drive &drive) {
         }
     };
     run(QPointer(this), stopFlag_, writes, freeSpace, folder, settings_);
+}
+
+bool DiskSpeedTest::mayWrite(const Drive &drive) {
+    // The folder's permissions decide whether the app may write there.
+    return drive.mountPoint &&
+           (drive.access == Drive::Access::readWrite ||
+            (drive.access == Drive::Access::native && drive.nativeWritable)) &&
+           ::access(drive.mountPoint->c_str(), W_OK) == 0;
+}
+
+bool DiskSpeedTest::mayWrite(const QVariant &drive) const {
+    return drive.canConvert<Drive>() && mayWrite(drive.value<Drive>());
 }
 
 void DiskSpeedTest::stop() {
@@ -131,9 +140,10 @@ void DiskSpeedTest::apply(const std::shared_ptr<StopFlag> &flag,
             phase_ = Phase::idle;
         } else {
             phase_ = Phase::failed;
-            message_ = failure.kind == SpeedTestRunner::Failure::Kind::io && !failure.cause.empty()
-                           ? localized(failure.text.c_str()).arg(QString::fromStdString(failure.cause))
-                           : localized(failure.message().c_str());
+            message_ =
+                failure.kind == SpeedTestRunner::Failure::Kind::io && !failure.cause.empty()
+                    ? localized(failure.text.c_str()).arg(QString::fromStdString(failure.cause))
+                    : localized(failure.message().c_str());
         }
     }
     emit changed();
@@ -198,11 +208,16 @@ QString DiskSpeedTest::filmSentence(const SpeedTestResult &result) {
 
 QString DiskSpeedTest::phaseName() const {
     switch (phase_) {
-    case Phase::writing: return QStringLiteral("writing");
-    case Phase::reading: return QStringLiteral("reading");
-    case Phase::finished: return QStringLiteral("finished");
-    case Phase::failed: return QStringLiteral("failed");
-    case Phase::idle: return QStringLiteral("idle");
+    case Phase::writing:
+        return QStringLiteral("writing");
+    case Phase::reading:
+        return QStringLiteral("reading");
+    case Phase::finished:
+        return QStringLiteral("finished");
+    case Phase::failed:
+        return QStringLiteral("failed");
+    case Phase::idle:
+        return QStringLiteral("idle");
     }
     return {};
 }

@@ -48,6 +48,10 @@ public:
     void start(const Drive &drive);
     Q_INVOKABLE void start(const QVariant &drive);
     Q_INVOKABLE void stop();
+    // Whether a run on the drive writes: its access allows it and the app may write in the
+    // volume's root folder.
+    static bool mayWrite(const Drive &drive);
+    Q_INVOKABLE bool mayWrite(const QVariant &drive) const;
 
     // The texts.
     Q_INVOKABLE static QString speedText(double bytesPerSecond);
@@ -62,7 +66,8 @@ signals:
     void changed();
 
 private:
-    void apply(const std::shared_ptr<StopFlag> &flag, SpeedTestRunner::Outcome<SpeedTestResult> outcome);
+    void apply(const std::shared_ptr<StopFlag> &flag,
+               SpeedTestRunner::Outcome<SpeedTestResult> outcome);
     void report(const std::shared_ptr<StopFlag> &flag, SpeedTestRunner::Pass pass, double progress,
                 double speed);
 

@@ -96,7 +96,8 @@ std::string SpeedTestRunner::Failure::message() const {
         }
         return filled;
     }
-    case Kind::cancelled: return SPEED_TEXT("Stopped.");
+    case Kind::cancelled:
+        return SPEED_TEXT("Stopped.");
     case Kind::notEnoughData:
         return SPEED_TEXT("There aren't enough files on this drive to measure its read speed (at "
                           "least 32 MB is needed).");
@@ -116,7 +117,7 @@ SpeedTestRunner::Settings SpeedTestRunner::defaultSettings() {
 int64_t SpeedTestRunner::testSize(int64_t freeSpace, size_t blockSize) {
     const int64_t block = static_cast<int64_t>(blockSize);
     int64_t size = freeSpace < (int64_t{640} << 20) ? (int64_t{64} << 20)
-                                                     : std::min(freeSpace / 10, int64_t{1} << 30);
+                                                    : std::min(freeSpace / 10, int64_t{1} << 30);
     return size - size % block;
 }
 
@@ -148,7 +149,8 @@ SpeedTestRunner::writeTest(const std::string &folder, int64_t freeSpace, const S
 
     Descriptor file(settings.open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (file.fd < 0) {
-        return ioFailure(SPEED_TEXT("Tarsel couldn't create a test file on this drive (%1)."), errno);
+        return ioFailure(SPEED_TEXT("Tarsel couldn't create a test file on this drive (%1)."),
+                         errno);
     }
     created = true;
     const bool direct = settings.bypassCache(file.fd);
@@ -160,7 +162,8 @@ SpeedTestRunner::writeTest(const std::string &folder, int64_t freeSpace, const S
         }
         const ssize_t wrote = ::write(file.fd, buffer.pointer(), block);
         if (wrote != static_cast<ssize_t>(block)) {
-            return ioFailure(SPEED_TEXT("Writing the test file failed (%1)."), wrote < 0 ? errno : ENOSPC);
+            return ioFailure(SPEED_TEXT("Writing the test file failed (%1)."),
+                             wrote < 0 ? errno : ENOSPC);
         }
         written += static_cast<int64_t>(block);
         const double elapsed = secondsSince(t0);
@@ -216,11 +219,9 @@ SpeedTestRunner::writeTest(const std::string &folder, int64_t freeSpace, const S
                            double(readBytes) / std::max(readTime, 0.001), written, false};
 }
 
-SpeedTestRunner::Outcome<SpeedTestResult> SpeedTestRunner::readTest(const std::string &folder,
-                                                                    const StopFlag &stop,
-                                                                    Throttle &throttle,
-                                                                    const Report &report,
-                                                                    const Settings &settings) {
+SpeedTestRunner::Outcome<SpeedTestResult>
+SpeedTestRunner::readTest(const std::string &folder, const StopFlag &stop, Throttle &throttle,
+                          const Report &report, const Settings &settings) {
     struct Candidate {
         std::string path;
         int64_t size;

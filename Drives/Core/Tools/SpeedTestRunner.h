@@ -13,8 +13,8 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <sys/types.h>
 #include <string>
+#include <sys/types.h>
 #include <variant>
 
 namespace Tarsel {
@@ -92,10 +92,10 @@ public:
     struct Settings {
         size_t blockSize = size_t{8} << 20;
         std::chrono::duration<double> timeLimit{15.0};
-        int64_t minimumFile = int64_t{4} << 20;    // the read test's smallest file
-        int64_t enoughData = int64_t{32} << 20;    // the least the read test must read
-        int64_t largestTest = int64_t{1} << 30;    // the most either test moves
-        int maximumEntries = 20000;                // the read test's walk
+        int64_t minimumFile = int64_t{4} << 20; // the read test's smallest file
+        int64_t enoughData = int64_t{32} << 20; // the least the read test must read
+        int64_t largestTest = int64_t{1} << 30; // the most either test moves
+        int maximumEntries = 20000;             // the read test's walk
         // Opens a file; the system's open(2) by default.
         std::function<int(const char *path, int flags, mode_t mode)> open;
         // Puts an open file past the page cache (O_DIRECT); false where the file system refuses.

@@ -52,8 +52,8 @@ struct Reports {
 
 TEST(SpeedTestRunner, SizesTheTestFileFromTheFreeSpace) {
     const std::pair<int64_t, int64_t> cases[] = {
-        {256 * MiB, 64 * MiB},   {300 * MiB, 64 * MiB},         {639 * MiB, 64 * MiB},
-        {700 * MiB, 64 * MiB},   {5120 * MiB, 512 * MiB},       {20480 * MiB, 1024 * MiB},
+        {256 * MiB, 64 * MiB},   {300 * MiB, 64 * MiB},   {639 * MiB, 64 * MiB},
+        {700 * MiB, 64 * MiB},   {5120 * MiB, 512 * MiB}, {20480 * MiB, 1024 * MiB},
         {6500 * MiB, 648 * MiB}, // a tenth, cut to whole 8 MiB blocks
     };
     for (const auto &[free, size] : cases) {
@@ -95,7 +95,8 @@ TEST(SpeedTestRunner, AStoppedRunEndsAndLeavesNoFile) {
     auto settings = small();
     // Stopped while the first block is written.
     auto report = [&stop](SpeedTestRunner::Pass, double, double) { stop.stop(); };
-    auto outcome = SpeedTestRunner::writeTest(dir.path(), 300 * MiB, stop, throttle, report, settings);
+    auto outcome =
+        SpeedTestRunner::writeTest(dir.path(), 300 * MiB, stop, throttle, report, settings);
     ASSERT_TRUE(std::holds_alternative<SpeedTestRunner::Failure>(outcome));
     EXPECT_EQ(std::get<SpeedTestRunner::Failure>(outcome).kind, Kind::cancelled);
     EXPECT_EQ(entriesIn(dir.path()), 0);
@@ -113,8 +114,8 @@ TEST(SpeedTestRunner, NeverDeletesAFileItDidNotMake) {
     };
     Tarsel::StopFlag stop;
     Tarsel::Throttle throttle(std::chrono::seconds(0));
-    auto outcome =
-        SpeedTestRunner::writeTest(dir.path(), 300 * MiB, stop, throttle, [](auto...) {}, settings);
+    auto outcome = SpeedTestRunner::writeTest(
+        dir.path(), 300 * MiB, stop, throttle, [](auto...) {}, settings);
     ASSERT_TRUE(std::holds_alternative<SpeedTestRunner::Failure>(outcome));
     EXPECT_EQ(std::get<SpeedTestRunner::Failure>(outcome).message(),
               "Tarsel couldn't create a test file on this drive (File exists).");
@@ -131,7 +132,8 @@ TEST(SpeedTestRunner, ReadsTheLargestVisibleFilesOfTheVolume) {
     fs::create_symlink(dir / "folder" / "big.bin", dir / "link.bin");
     Tarsel::StopFlag stop;
     Tarsel::Throttle throttle(std::chrono::seconds(0));
-    auto outcome = SpeedTestRunner::readTest(dir.path(), stop, throttle, [](auto...) {}, small());
+    auto outcome = SpeedTestRunner::readTest(
+        dir.path(), stop, throttle, [](auto...) {}, small());
     ASSERT_TRUE(std::holds_alternative<SpeedTestResult>(outcome));
     const auto &result = std::get<SpeedTestResult>(outcome);
     EXPECT_EQ(result.bytesTested, 3 * MiB); // the one visible file of a size, read once
@@ -140,7 +142,8 @@ TEST(SpeedTestRunner, ReadsTheLargestVisibleFilesOfTheVolume) {
 
     // Hidden, small and linked files are not enough.
     fs::remove(dir / "folder" / "big.bin");
-    auto tooLittle = SpeedTestRunner::readTest(dir.path(), stop, throttle, [](auto...) {}, small());
+    auto tooLittle = SpeedTestRunner::readTest(
+        dir.path(), stop, throttle, [](auto...) {}, small());
     ASSERT_TRUE(std::holds_alternative<SpeedTestRunner::Failure>(tooLittle));
     EXPECT_EQ(std::get<SpeedTestRunner::Failure>(tooLittle).kind, Kind::notEnoughData);
 }
@@ -161,7 +164,8 @@ TEST(SpeedTestRunner, PassesOverAFileThatBecameAFIFO) {
     };
     Tarsel::StopFlag stop;
     Tarsel::Throttle throttle(std::chrono::seconds(0));
-    auto outcome = SpeedTestRunner::readTest(dir.path(), stop, throttle, [](auto...) {}, settings);
+    auto outcome = SpeedTestRunner::readTest(
+        dir.path(), stop, throttle, [](auto...) {}, settings);
     ASSERT_TRUE(std::holds_alternative<SpeedTestResult>(outcome));
     EXPECT_EQ(std::get<SpeedTestResult>(outcome).bytesTested, 2 * MiB);
 }

@@ -69,8 +69,8 @@ private slots:
         };
         const Class classes[] = {
             {90e6, 400e6, "External SSD class"}, {1500e6, std::nullopt, "Thunderbolt"},
-            {std::nullopt, 80e6, "USB 3 class"},  {25e6, 1e6, "USB 2"},
-            {std::nullopt, 24.9e6, "Very slow"},  {std::nullopt, std::nullopt, "Very slow"},
+            {std::nullopt, 80e6, "USB 3 class"}, {25e6, 1e6, "USB 2"},
+            {std::nullopt, 24.9e6, "Very slow"}, {std::nullopt, std::nullopt, "Very slow"},
         };
         for (const auto &c : classes) {
             QVERIFY(DiskSpeedTest::speedClass({c.write, c.read, 0, false}).startsWith(c.starts));
@@ -105,12 +105,12 @@ private slots:
         QTest::addColumn<qint64>("freeSpace");
         QTest::addColumn<QString>("firstPhase");
         QTest::addColumn<bool>("wrote");
-        QTest::newRow("writable, 256 MiB free") << int(Drive::Access::readWrite) << qint64(256 * MiB)
-                                               << "writing" << true;
+        QTest::newRow("writable, 256 MiB free")
+            << int(Drive::Access::readWrite) << qint64(256 * MiB) << "writing" << true;
         QTest::newRow("writable, 255 MiB free: reads")
             << int(Drive::Access::readWrite) << qint64(255 * MiB) << "writing" << false;
-        QTest::newRow("read-only") << int(Drive::Access::readOnlyTarsel) << qint64(300 * MiB) << "reading"
-                                   << false;
+        QTest::newRow("read-only")
+            << int(Drive::Access::readOnlyTarsel) << qint64(300 * MiB) << "reading" << false;
     }
     void choosesTheTestFromTheDrive() {
         QFETCH(int, access);
