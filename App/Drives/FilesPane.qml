@@ -34,7 +34,8 @@ Item {
 
         PathBar {
             id: pathBar
-            width: parent.width
+            // Clear of the window's own controls at the right of its title band.
+            width: parent.width - ((Window.window && Window.window.trailingInset) || 0)
             model: root.model
             showsTabs: !!root.drive
         }
