@@ -88,8 +88,13 @@ AppEnvironment::Parts AppEnvironment::Parts::live() {
         return std::make_unique<MountController>(&helper);
     };
     parts.makeOnboarding = [](HelperManager &helper, FileSystemExtensionStatus &fileSystem) {
-        return std::make_unique<OnboardingViewModel>(helper, fileSystem);
+        OnboardingViewModel::Settings settings;
+        settings.loginItem = appLoginItemService();
+        return std::make_unique<OnboardingViewModel>(
+            helper, fileSystem, makeDependencyChecks(helper, fileSystem, LaunchTracking::shared()),
+            UserDefaults::standard(), settings);
     };
+    parts.makeLoginItem = appLoginItemService;
     parts.makeUpdates = [] { return std::make_unique<UpdateController>(); };
     parts.makePhoneBrowser = [] {
         Platform::ImageCaptureCore::GPhoto2Browser::Options options;
@@ -140,7 +145,8 @@ AppEnvironment::AppEnvironment(Parts parts, QObject *parent)
     drives_ = std::make_unique<DriveListViewModel>(*driveServices_);
     drives_->byteCount = [](int64_t bytes) { return byteCountText(bytes); };
     updates_ = parts_.makeUpdates();
-    loginItem_ = std::make_unique<LoginItemController>();
+    loginItem_ = std::make_unique<LoginItemController>(
+        parts_.makeLoginItem ? parts_.makeLoginItem() : appLoginItemService());
     navigation_ = std::make_unique<MainNavigation>(*parts_.defaults);
     transfers_ = parts_.transfers ? parts_.transfers : &TransferCenter::shared();
     TransferCenter::setByteCountText([](int64_t bytes) { return byteCountText(bytes); });

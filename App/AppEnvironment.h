@@ -7,8 +7,8 @@
 
 #include "App/FilesWorkspace.h"
 #include "App/MainNavigation.h"
-#include "App/StandIns/Neighbours.h"
-#include "App/StandIns/OnboardingViewModel.h"
+#include "Setup/LoginItemController.h"
+#include "Setup/OnboardingViewModel.h"
 #include "App/UpdateController.h"
 #include "Platform/UserDefaults/UserDefaults.h"
 #include "Drives/DiskMonitor.h"
@@ -36,6 +36,7 @@ class AppEnvironment : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("made once by the app")
     Q_PROPERTY(QObject *onboarding READ onboardingObject CONSTANT)
+    Q_PROPERTY(QObject *loginItem READ loginItemObject CONSTANT)
     Q_PROPERTY(QObject *fileSystem READ fileSystemObject CONSTANT)
     Q_PROPERTY(QObject *drives READ drivesObject CONSTANT)
     Q_PROPERTY(QObject *helper READ helperObject CONSTANT)
@@ -69,6 +70,8 @@ public:
         std::function<std::unique_ptr<OnboardingViewModel>(HelperManager &,
                                                            FileSystemExtensionStatus &)>
             makeOnboarding;
+        // The login item's service; none gives the app's autostart entry.
+        std::function<std::shared_ptr<Platform::ServiceManagement::MainAppService>()> makeLoginItem;
         std::function<std::unique_ptr<UpdateController>()> makeUpdates;
         TransferCenter *transfers = nullptr; // the shared centre when none
         // Gives the centre its system services (unmount notices, activities); none leaves it as
@@ -121,6 +124,7 @@ public:
 
 private:
     QObject *onboardingObject() const { return onboarding_.get(); }
+    QObject *loginItemObject() const { return loginItem_.get(); }
     QObject *fileSystemObject() const { return fileSystem_.get(); }
     QObject *drivesObject() const { return drives_.get(); }
     QObject *helperObject() const { return helper_.get(); }

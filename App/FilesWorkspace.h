@@ -9,6 +9,7 @@
 #include "Files/FileBrowserModel.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -25,6 +26,9 @@ class FilesWorkspace : public QObject, public PaneWorkspace {
     Q_PROPERTY(QObject *secondary READ secondaryObject CONSTANT)
     Q_PROPERTY(bool secondaryIsActive READ secondaryIsActive WRITE setSecondaryIsActive NOTIFY
                    secondaryIsActiveChanged)
+    // The browser the shown files pane offers the menu commands; none while no pane shows.
+    Q_PROPERTY(QObject *focusedBrowser READ focusedBrowser WRITE setFocusedBrowser NOTIFY
+                   focusedBrowserChanged)
 
 public:
     using Root = FileBrowserModel::Root;
@@ -47,8 +51,17 @@ public:
     // pending. No root, or a drive no longer listed: false.
     bool isWritable(const std::optional<Root> &root) const override;
 
+    QObject *focusedBrowser() const { return focusedBrowser_; }
+    void setFocusedBrowser(QObject *browser) {
+        if (browser == focusedBrowser_)
+            return;
+        focusedBrowser_ = browser;
+        emit focusedBrowserChanged();
+    }
+
 signals:
     void secondaryIsActiveChanged();
+    void focusedBrowserChanged();
 
 private:
     QObject *primaryObject() const { return primary_; }
@@ -58,6 +71,7 @@ private:
     FileBrowserModel *primary_;
     FileBrowserModel *secondary_;
     bool secondaryIsActive_ = false;
+    QPointer<QObject> focusedBrowser_;
 };
 
 } // namespace Tarsel

@@ -3,7 +3,8 @@ import QtQuick.Controls.Basic
 import Tarsel.Design
 
 // A row of a DesignMenu: 28 points high, its text in the body colour (secondary and faded when
-// disabled), the row highlighted in the accent colour under the pointer or the keyboard.
+// disabled), the row highlighted in the accent colour under the pointer or the keyboard; a row
+// that opens a submenu ends in a chevron.
 MenuItem {
     id: control
 
@@ -25,7 +26,14 @@ MenuItem {
         opacity: control.enabled ? 1 : 0.55
     }
     indicator: null
-    arrow: null
+    arrow: Symbol {
+        visible: !!control.subMenu
+        name: "chevron.right"
+        size: 10
+        color: control.highlighted ? "white" : Theme.textSecondary
+        x: control.width - width - 10
+        y: (control.height - height) / 2
+    }
     background: Rectangle {
         implicitWidth: 200
         implicitHeight: 28

@@ -19,9 +19,19 @@ Item {
     property QtObject workspace: null   // the files workspace
     // The read-only banner's action for a lock reason ("" turns on read and write).
     property var bannerAction: null
-    readonly property bool showsGrid: FilePreferences.viewMode === FilePreferences.icons
+    readonly property bool showsGrid: FilePreferences.mode === "icons"
     readonly property Item view: content.item
     readonly property bool searching: !!model && (model.hasSearchResults || model.query !== "")
+
+    // The menu commands act on the workspace's active browser while this pane shows.
+    Binding {
+        target: root.workspace
+        property: "focusedBrowser"
+        when: !!root.workspace && root.workspace.focusedBrowser !== undefined
+        value: !root.isShown || !root.workspace ? null
+               : (root.workspace.secondaryIsActive ? root.workspace.secondary : root.workspace.primary) || root.model
+        restoreMode: Binding.RestoreNone
+    }
 
     function turnOnWriteAccess() {
         if (root.drives && root.drive)

@@ -5,692 +5,692 @@
     <name>Tarsel</name>
     <message>
         <source>Write access</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibzugriff</translation>
     </message>
     <message>
         <source>Read and write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen und Schreiben</translation>
     </message>
     <message>
         <source>Read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Lesen</translation>
     </message>
     <message>
         <source>Read &amp; Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen &amp; Schreiben</translation>
     </message>
     <message>
         <source>Switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird umgestellt</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>In Arbeit</translation>
     </message>
     <message>
         <source>Storage used</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegter Speicher</translation>
     </message>
     <message>
         <source>%1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Prozent</translation>
     </message>
     <message>
         <source>Switching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird umgestellt …</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Dateimanager zeigen</translation>
     </message>
     <message>
         <source>Show this drive in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Laufwerk im Dateimanager zeigen</translation>
     </message>
     <message>
         <source>Ejecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird ausgeworfen …</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswerfen</translation>
     </message>
     <message>
         <source>Safely eject this drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Laufwerk sicher auswerfen</translation>
     </message>
     <message>
         <source>%1 free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 frei</translation>
     </message>
     <message>
         <source>total</source>
-        <translation type="unfinished"></translation>
+        <translation>gesamt</translation>
     </message>
     <message>
         <source>of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>von %1</translation>
     </message>
     <message>
         <source>%1% used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % belegt</translation>
     </message>
     <message>
         <source>Free space shows once the drive is mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der freie Speicher erscheint, sobald das Laufwerk eingehängt ist.</translation>
     </message>
     <message>
         <source>Used %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegt %1</translation>
     </message>
     <message>
         <source>Free %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frei %1</translation>
     </message>
     <message>
         <source>Eject %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auswerfen</translation>
     </message>
     <message>
         <source>Copy Device Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätekennung kopieren</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerke</translation>
     </message>
     <message>
         <source>%1 drives</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Laufwerke</translation>
     </message>
     <message>
         <source>Plug in a drive or SD card</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließe ein Laufwerk oder eine SD-Karte an</translation>
     </message>
     <message>
         <source>Phones &amp; cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefone &amp; Kameras</translation>
     </message>
     <message>
         <source>Plug in an iPhone with its cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließe ein iPhone mit seinem Kabel an</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <source>Plug in a drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließe ein Laufwerk an</translation>
     </message>
     <message>
         <source>Tarsel is listening. Any Windows (NTFS) drive opens with read and write the moment you plug it in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel hört zu. Jedes Windows-Laufwerk (NTFS) öffnet sich mit Lesen und Schreiben, sobald du es anschließt.</translation>
     </message>
     <message>
         <source>USB sticks</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Sticks</translation>
     </message>
     <message>
         <source>SSDs &amp; hard drives</source>
-        <translation type="unfinished"></translation>
+        <translation>SSDs &amp; Festplatten</translation>
     </message>
     <message>
         <source>SD cards</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-Karten</translation>
     </message>
     <message>
         <source>Tarsel also lives in your system tray, so you can close this window and keep working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel wohnt auch in deiner Systemablage, du kannst dieses Fenster also schließen und weiterarbeiten.</translation>
     </message>
     <message>
         <source>Finishing the update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update wird abgeschlossen</translation>
     </message>
     <message>
         <source>Details: </source>
-        <translation type="unfinished"></translation>
+        <translation>Details: </translation>
     </message>
     <message>
         <source>Force Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswerfen erzwingen</translation>
     </message>
     <message>
         <source>Force</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzwingen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen …</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen …</translation>
     </message>
     <message>
         <source>Refresh Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerke aktualisieren</translation>
     </message>
     <message>
         <source>Tarsel Setup Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel-Einrichtungsanleitung</translation>
     </message>
     <message>
         <source>Troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerbehebung</translation>
     </message>
     <message>
         <source>Contact Support…</source>
-        <translation type="unfinished"></translation>
+        <translation>Support kontaktieren …</translation>
     </message>
     <message>
         <source>Quit Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel beenden</translation>
     </message>
     <message>
         <source>Switching to read &amp; write…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird auf Lesen &amp; Schreiben umgestellt …</translation>
     </message>
     <message>
         <source>Switching to read-only…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird auf Nur Lesen umgestellt …</translation>
     </message>
     <message>
         <source>Not mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht eingehängt</translation>
     </message>
     <message>
         <source>Read &amp; write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen &amp; Schreiben</translation>
     </message>
     <message>
         <source> · Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation> · Nur Lesen</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Lesen</translation>
     </message>
     <message>
         <source> free</source>
-        <translation type="unfinished"></translation>
+        <translation> frei</translation>
     </message>
     <message>
         <source>Write access for </source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibzugriff für </translation>
     </message>
     <message>
         <source>Setup needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung nötig</translation>
     </message>
     <message>
         <source>Finishing update…</source>
-        <translation type="unfinished"></translation>
+        <translation>Update wird abgeschlossen …</translation>
     </message>
     <message>
         <source>Restart to finish update</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu starten, um das Update abzuschließen</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Any Windows (NTFS) drive opens with read and write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Windows-Laufwerk (NTFS) öffnet sich mit Lesen und Schreiben.</translation>
     </message>
     <message>
         <source>Open Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel öffnen</translation>
     </message>
     <message>
         <source>Eject All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswerfen</translation>
     </message>
     <message>
         <source>General</source>
         <comment>Settings page title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>System</source>
         <comment>Settings page title</comment>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>About</source>
         <comment>Settings page title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Read and write Windows drives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-Laufwerke lesen und beschreiben.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Finish setup to write to drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließe die Einrichtung ab, um auf Laufwerke zu schreiben</translation>
     </message>
     <message>
         <source>Tarsel is restarting its helper after the update. Drives switch back to read and write within 2 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel startet seinen Helfer nach dem Update neu. Laufwerke sind in 2 Minuten wieder les- und schreibbar.</translation>
     </message>
     <message>
         <source>Restart needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart nötig</translation>
     </message>
     <message>
-        <source>Restart your computer to finish Tarsel&apos;s update</source>
-        <translation type="unfinished"></translation>
+        <source>Restart your computer to finish Tarsel's update</source>
+        <translation>Starte deinen Computer neu, um das Tarsel-Update abzuschließen</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>Short status: Tarsel works</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Tarsel is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel ist bereit</translation>
     </message>
     <message>
         <source>Settings (Ctrl+,)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen (Strg+,)</translation>
     </message>
     <message>
         <source>Zero KB</source>
-        <translation type="unfinished"></translation>
+        <translation>Null KB</translation>
     </message>
     <message>
         <source>%1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Byte</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Byte</translation>
     </message>
     <message>
-        <source>Couldn&apos;t mount the drive (%1).</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't mount the drive (%1).</source>
+        <translation>Das Laufwerk konnte nicht eingehängt werden (%1).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t eject the drive (%1).</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't eject the drive (%1).</source>
+        <translation>Das Laufwerk konnte nicht ausgeworfen werden (%1).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t unmount the drive (%1).</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't unmount the drive (%1).</source>
+        <translation>Das Laufwerk konnte nicht ausgehängt werden (%1).</translation>
     </message>
     <message>
         <source>timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung</translation>
     </message>
     <message>
         <source>error %1</source>
         <comment>An error code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler %1</translation>
     </message>
     <message>
         <source>The drive %1 is no longer connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Laufwerk %1 ist nicht mehr angeschlossen.</translation>
     </message>
     <message>
         <source>NTFS · Not mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>NTFS · Nicht eingehängt</translation>
     </message>
     <message>
         <source>NTFS · Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>NTFS · Nur Lesen</translation>
     </message>
     <message>
         <source>NTFS · Read &amp; write</source>
-        <translation type="unfinished"></translation>
+        <translation>NTFS · Lesen &amp; Schreiben</translation>
     </message>
     <message>
         <source>%1 · Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Nur Lesen</translation>
     </message>
     <message>
         <source>%1 · %2 free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 frei</translation>
     </message>
     <message>
         <source>Switching to read and write…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird auf Lesen und Schreiben umgestellt …</translation>
     </message>
     <message>
         <source>Read-only, opened by Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Lesen, von Linux geöffnet</translation>
     </message>
     <message>
         <source>Read-only, through Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Lesen, über Tarsel</translation>
     </message>
     <message>
         <source>Read and write, through Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen und Schreiben, über Tarsel</translation>
     </message>
     <message>
         <source>Read and write, built into Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen und Schreiben, in Linux eingebaut</translation>
     </message>
     <message>
         <source>Read-only (the drive or card is locked)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Lesen (das Laufwerk oder die Karte ist gesperrt)</translation>
     </message>
     <message>
         <source>Format</source>
-        <comment>Label: the drive&apos;s file system, e.g. NTFS</comment>
-        <translation type="unfinished"></translation>
+        <comment>Label: the drive's file system, e.g. NTFS</comment>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Connection</source>
         <comment>Label: how the drive is connected, e.g. USB</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung</translation>
     </message>
     <message>
         <source>Device</source>
-        <comment>Label: the drive&apos;s device name, e.g. disk4s1</comment>
-        <translation type="unfinished"></translation>
+        <comment>Label: the drive's device name, e.g. disk4s1</comment>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>Mounted at</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehängt unter</translation>
     </message>
     <message>
         <source>Finish setup to turn on writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließe die Einrichtung ab, um das Schreiben einzuschalten.</translation>
     </message>
     <message>
         <source>Tarsel is finishing its update. Writing turns back on within 2 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel schließt sein Update ab. Das Schreiben ist in 2 Minuten wieder an.</translation>
     </message>
     <message>
         <source>Restart your computer to finish the update. Writing turns back on after that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starte deinen Computer neu, um das Update abzuschließen. Danach ist das Schreiben wieder an.</translation>
     </message>
     <message>
         <source>Opening again after the update. If Linux is slow to start the new Tarsel File System, this can take a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird nach dem Update wieder geöffnet. Wenn Linux das neue Tarsel File System langsam startet, kann das ein paar Minuten dauern.</translation>
     </message>
     <message>
         <source>Turning on write access. This takes a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibzugriff wird eingeschaltet. Das dauert einen Moment.</translation>
     </message>
     <message>
         <source>Saving any pending changes, then switching to read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausstehende Änderungen werden gesichert, dann wird auf Nur Lesen umgestellt.</translation>
     </message>
     <message>
         <source>Not mounted. Flip to Read &amp; Write to open it with write access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht eingehängt. Stelle auf Lesen &amp; Schreiben, um es mit Schreibzugriff zu öffnen.</translation>
     </message>
     <message>
         <source>Files on this drive can be created, changed and deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Laufwerk können Dateien erstellt, geändert und gelöscht werden.</translation>
     </message>
     <message>
         <source>Nothing on this drive can be changed. Flip to Read &amp; Write to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Laufwerk lässt sich nichts ändern. Stelle auf Lesen &amp; Schreiben, um es zu bearbeiten.</translation>
     </message>
     <message>
-        <source>%1 drives work on every Linux computer without Tarsel. They&apos;re listed here so you can manage all your drives in one window.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 drives work on every Linux computer without Tarsel. They're listed here so you can manage all your drives in one window.</source>
+        <translation>%1-Laufwerke funktionieren auf jedem Linux-Computer ohne Tarsel. Sie stehen hier, damit du alle Laufwerke in einem Fenster verwaltest.</translation>
     </message>
     <message>
-        <source>Linux opened this drive read-only. If it&apos;s an SD card, check the small lock switch on its side.</source>
-        <translation type="unfinished"></translation>
+        <source>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</source>
+        <translation>Linux hat dieses Laufwerk schreibgeschützt geöffnet. Wenn es eine SD-Karte ist, prüfe den kleinen Sperrschalter an der Seite.</translation>
     </message>
     <message>
         <source>Linux needs you to allow Tarsel File System once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux braucht einmal deine Erlaubnis für Tarsel File System.</translation>
     </message>
     <message>
         <source>Open Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung öffnen</translation>
     </message>
     <message>
         <source>Drives switch back to read and write by themselves in about 2 minutes. To finish right away, restart your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerke werden in etwa 2 Minuten von selbst wieder les- und schreibbar. Um sofort fertig zu werden, starte deinen Computer neu.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt neu starten</translation>
     </message>
     <message>
         <source>Restart your computer to finish the update</source>
-        <translation type="unfinished"></translation>
+        <translation>Starte deinen Computer neu, um das Update abzuschließen</translation>
     </message>
     <message>
         <source>Tarsel was updated, and Linux uses the new version after a restart. Until then drives open read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel wurde aktualisiert, und Linux nutzt die neue Version nach einem Neustart. Bis dahin öffnen sich Laufwerke schreibgeschützt.</translation>
     </message>
     <message>
-        <source>Shows the system&apos;s Restart dialog. Your computer only restarts if you confirm.</source>
-        <translation type="unfinished"></translation>
+        <source>Shows the system's Restart dialog. Your computer only restarts if you confirm.</source>
+        <translation>Zeigt den Neustart-Dialog des Systems. Dein Computer startet nur neu, wenn du bestätigst.</translation>
     </message>
     <message>
         <source>Checking the new version…</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Version wird geprüft …</translation>
     </message>
     <message>
         <source>Checking Tarsel File System…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel File System wird geprüft …</translation>
     </message>
     <message>
         <source>Waiting for the previous helper to close…</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten, bis sich der vorherige Helfer beendet …</translation>
     </message>
     <message>
         <source>Starting the new helper…</source>
-        <translation type="unfinished"></translation>
+        <translation>Der neue Helfer wird gestartet …</translation>
     </message>
     <message>
         <source>Almost done…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleich fertig …</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Desktop</source>
         <comment>The Desktop folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schreibtisch</translation>
     </message>
     <message>
         <source>Documents</source>
         <comment>The Documents folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente</translation>
     </message>
     <message>
         <source>Downloads</source>
         <comment>The Downloads folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Downloads</translation>
     </message>
     <message>
-        <source>Tarsel isn&apos;t allowed to open this folder. Check the folder&apos;s permissions, or allow Tarsel to read it.</source>
-        <translation type="unfinished"></translation>
+        <source>Tarsel isn't allowed to open this folder. Check the folder's permissions, or allow Tarsel to read it.</source>
+        <translation>Tarsel darf diesen Ordner nicht öffnen. Prüfe die Rechte des Ordners oder erlaube Tarsel, ihn zu lesen.</translation>
     </message>
     <message>
-        <source>This folder isn&apos;t there any more.</source>
-        <translation type="unfinished"></translation>
+        <source>This folder isn't there any more.</source>
+        <translation>Dieser Ordner ist nicht mehr da.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <source>1 item</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Objekt</translation>
     </message>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Objekte</translation>
     </message>
     <message>
         <source>1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Datei</translation>
     </message>
     <message>
         <source>%1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien</translation>
     </message>
     <message>
         <source>1 result</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Treffer</translation>
     </message>
     <message>
         <source>%1 results</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Treffer</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsetzen</translation>
     </message>
     <message>
         <source>Move Items Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte hierher bewegen</translation>
     </message>
     <message>
         <source>Get Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad kopieren</translation>
     </message>
     <message>
         <source>Hide Hidden Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Versteckte Dateien ausblenden</translation>
     </message>
     <message>
         <source>Show Hidden Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Versteckte Dateien einblenden</translation>
     </message>
     <message>
         <source>%1 (default)</source>
         <comment>The usual app in the Open With menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Standard)</translation>
     </message>
     <message>
         <source>Open With</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen mit</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>Menu item: open the selected items</comment>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Quick Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <source>Copy “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kopieren</translation>
     </message>
     <message>
         <source>Copy %1 Items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Objekte kopieren</translation>
     </message>
     <message>
         <source>Copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren nach</translation>
     </message>
     <message>
         <source>Move to</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegen nach</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen …</translation>
     </message>
     <message>
         <source>Compress “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ komprimieren</translation>
     </message>
     <message>
         <source>Compress %1 Items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Objekte komprimieren</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Papierkorb legen</translation>
     </message>
     <message>
         <source>copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie</translation>
     </message>
     <message>
         <source>Reading photos…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos werden gelesen …</translation>
     </message>
     <message>
         <source>Unlock it and tap Trust</source>
-        <translation type="unfinished"></translation>
+        <translation>Entsperre es und tippe auf Vertrauen</translation>
     </message>
     <message>
         <source>Importing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird importiert …</translation>
     </message>
     <message>
         <source>%1 photos and videos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fotos und Videos</translation>
     </message>
     <message>
-        <source>Couldn&apos;t connect</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't connect</source>
+        <translation>Keine Verbindung möglich</translation>
     </message>
     <message>
         <source>Language: %1</source>
@@ -722,1018 +722,1598 @@
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Enter a new name for “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib einen neuen Namen für „%1“ ein.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Read and write Windows (NTFS) drives on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-Laufwerke (NTFS) auf deinem Computer lesen und beschreiben.</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>NTFS engine</source>
-        <translation type="unfinished"></translation>
+        <translation>NTFS-Engine</translation>
     </message>
     <message>
         <source>Language</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished">Sprache</translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Startup</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Open Tarsel at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel bei der Anmeldung öffnen</translation>
     </message>
     <message>
-        <source>Stays in the system tray, so drives switch to read and write the moment they&apos;re plugged in.</source>
-        <translation type="unfinished"></translation>
+        <source>Stays in the system tray, so drives switch to read and write the moment they're plugged in.</source>
+        <translation>Bleibt in der Systemablage, damit Laufwerke beim Anschließen sofort les- und schreibbar werden.</translation>
     </message>
     <message>
         <source>Write on connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Anschließen schreiben</translation>
     </message>
     <message>
-        <source>Give NTFS drives read and write access as soon as they&apos;re connected.</source>
-        <translation type="unfinished"></translation>
+        <source>Give NTFS drives read and write access as soon as they're connected.</source>
+        <translation>NTFS-Laufwerke bekommen Lese- und Schreibzugriff, sobald sie angeschlossen sind.</translation>
     </message>
     <message>
         <source>Copying</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Check copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopien prüfen</translation>
     </message>
     <message>
-        <source>After copying, read every file back from the drive and compare its SHA-256 checksum with the original&apos;s. Copies take about twice as long. A copy that doesn&apos;t match is deleted, and you&apos;re told.</source>
-        <translation type="unfinished"></translation>
+        <source>After copying, read every file back from the drive and compare its SHA-256 checksum with the original's. Copies take about twice as long. A copy that doesn't match is deleted, and you're told.</source>
+        <translation>Nach dem Kopieren jede Datei vom Laufwerk zurücklesen und ihre SHA-256-Prüfsumme mit der des Originals vergleichen. Kopien dauern etwa doppelt so lange. Eine Kopie, die nicht übereinstimmt, wird gelöscht, und du erfährst es.</translation>
     </message>
     <message>
         <source>Check copies after copying</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopien nach dem Kopieren prüfen</translation>
     </message>
     <message>
         <source>Updates</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>Release Page ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsseite ↗</translation>
     </message>
     <message>
         <source>Check automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch suchen</translation>
     </message>
     <message>
         <source>Once a day, and when Tarsel opens. Your package manager installs updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmal am Tag und beim Öffnen von Tarsel. Dein Paketmanager installiert Updates.</translation>
     </message>
     <message>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch nach Updates suchen</translation>
     </message>
     <message>
-        <source>Almost on: your desktop is waiting for your OK. Turn Tarsel on in your desktop&apos;s startup applications.</source>
-        <translation type="unfinished"></translation>
+        <source>Almost on: your desktop is waiting for your OK. Turn Tarsel on in your desktop's startup applications.</source>
+        <translation>Fast an: Deine Arbeitsumgebung wartet auf dein OK. Schalte Tarsel in den Startprogrammen deiner Arbeitsumgebung ein.</translation>
     </message>
     <message>
         <source>Open Autostart Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Autostart-Ordner öffnen</translation>
     </message>
     <message>
-        <source>You&apos;re all set</source>
-        <translation type="unfinished"></translation>
+        <source>You're all set</source>
+        <translation>Alles bereit</translation>
     </message>
     <message>
         <source>Plug in a Windows (NTFS) drive. It opens with read and write, ready for your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließe ein Windows-Laufwerk (NTFS) an. Es öffnet sich mit Lesen und Schreiben, bereit für deine Dateien.</translation>
     </message>
     <message>
         <source>Listening for a drive…</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf ein Laufwerk …</translation>
     </message>
     <message>
-        <source>It&apos;s yours. </source>
-        <translation type="unfinished"></translation>
+        <source>It's yours. </source>
+        <translation>Es gehört dir. </translation>
     </message>
     <message>
         <source>Write something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreib etwas.</translation>
     </message>
     <message>
         <source>%1 is ready. Drag any file onto it in the file manager to try it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereit. Zieh eine beliebige Datei im Dateimanager darauf, um es auszuprobieren.</translation>
     </message>
     <message>
-        <source>Stays in the system tray, so drives are ready the moment they&apos;re plugged in.</source>
-        <translation type="unfinished"></translation>
+        <source>Stays in the system tray, so drives are ready the moment they're plugged in.</source>
+        <translation>Bleibt in der Systemablage, damit Laufwerke beim Anschließen sofort bereit sind.</translation>
     </message>
     <message>
         <source>Set up Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel einrichten</translation>
     </message>
     <message>
         <source>Step %1 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 von 3</translation>
     </message>
     <message>
         <source>About a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwa eine Minute</translation>
     </message>
     <message>
         <source>The one-time approvals your computer needs. Tarsel checks them every time it opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die einmaligen Freigaben, die dein Computer braucht. Tarsel prüft sie bei jedem Öffnen.</translation>
     </message>
     <message>
         <source>Background Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundhelfer</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschalten</translation>
     </message>
     <message>
         <source>Allow Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Helfer erlauben</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geprüft …</translation>
     </message>
     <message>
         <source>Check again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut prüfen</translation>
     </message>
     <message>
         <source>Everything is turned on</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles ist eingeschaltet</translation>
     </message>
     <message>
         <source>Something needs your OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwas braucht dein OK</translation>
     </message>
     <message>
         <source>Background helper</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundhelfer</translation>
     </message>
     <message>
         <source>Helper tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Helfer-Werkzeuge</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>File system still off?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateisystem noch aus?</translation>
     </message>
     <message>
         <source>Check that /sbin/mount.tarsel is installed and executable, then choose Check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfe, ob /sbin/mount.tarsel installiert und ausführbar ist, und wähle dann Erneut prüfen.</translation>
     </message>
     <message>
         <source>Setup Guide ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtungsanleitung ↗</translation>
     </message>
     <message>
         <source>Still stuck?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommst du nicht weiter?</translation>
     </message>
     <message>
         <source>Open a support ticket on %1. A real person replies, usually within a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffne ein Support-Ticket auf %1. Ein echter Mensch antwortet, meist innerhalb eines Tages.</translation>
     </message>
     <message>
         <source>Contact Support ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Support kontaktieren ↗</translation>
     </message>
     <message>
         <source>Welcome to Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Tarsel</translation>
     </message>
     <message>
         <source>Welcome to</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei</translation>
     </message>
     <message>
         <source>Read and write Windows (NTFS) drives on your computer. Copy, rename and delete, like on any other disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-Laufwerke (NTFS) auf deinem Computer lesen und beschreiben. Kopieren, umbenennen und löschen wie auf jedem anderen Datenträger.</translation>
     </message>
     <message>
         <source>Write to NTFS drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf NTFS-Laufwerke schreiben</translation>
     </message>
     <message>
         <source>USB sticks, SSDs, hard drives and SD cards formatted for Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Sticks, SSDs, Festplatten und SD-Karten, die für Windows formatiert sind.</translation>
     </message>
     <message>
         <source>Built into Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>In Linux eingebaut</translation>
     </message>
     <message>
-        <source>Uses the kernel&apos;s own file system interface, FUSE. Nothing else to install.</source>
-        <translation type="unfinished"></translation>
+        <source>Uses the kernel's own file system interface, FUSE. Nothing else to install.</source>
+        <translation>Nutzt die Dateisystem-Schnittstelle des Kernels selbst, FUSE. Sonst ist nichts zu installieren.</translation>
     </message>
     <message>
         <source>Always ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer bereit</translation>
     </message>
     <message>
-        <source>Lives in your system tray and switches drives the moment they&apos;re plugged in.</source>
-        <translation type="unfinished"></translation>
+        <source>Lives in your system tray and switches drives the moment they're plugged in.</source>
+        <translation>Wohnt in deiner Systemablage und stellt Laufwerke um, sobald sie angeschlossen werden.</translation>
     </message>
     <message>
         <source>a few seconds left</source>
-        <translation type="unfinished"></translation>
+        <translation>noch wenige Sekunden</translation>
     </message>
     <message>
         <source>about %1 seconds left</source>
-        <translation type="unfinished"></translation>
+        <translation>noch etwa %1 Sekunden</translation>
     </message>
     <message>
         <source>about %1 hours left</source>
-        <translation type="unfinished"></translation>
+        <translation>noch etwa %1 Stunden</translation>
     </message>
     <message>
         <source>about a minute left</source>
-        <translation type="unfinished"></translation>
+        <translation>noch etwa eine Minute</translation>
     </message>
     <message>
         <source>about %1 minutes left</source>
-        <translation type="unfinished"></translation>
+        <translation>noch etwa %1 Minuten</translation>
     </message>
     <message>
         <source>Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen</translation>
     </message>
     <message>
         <source>What Tarsel does</source>
-        <translation type="unfinished"></translation>
+        <translation>Was Tarsel macht</translation>
     </message>
     <message>
         <source>Turn on Tarsel File System</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel File System einschalten</translation>
     </message>
     <message>
         <source>Once per computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmal pro Computer</translation>
     </message>
     <message>
-        <source>And you&apos;re done</source>
-        <translation type="unfinished"></translation>
+        <source>And you're done</source>
+        <translation>Und fertig</translation>
     </message>
     <message>
         <source>Step %1 of 3: %2, done</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 von 3: %2, erledigt</translation>
     </message>
     <message>
         <source>Step %1 of 3: %2, current step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 von 3: %2, aktueller Schritt</translation>
     </message>
     <message>
         <source>Step %1 of 3: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 von 3: %2</translation>
     </message>
     <message>
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>Los geht’s</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Open Login Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldeobjekte öffnen</translation>
     </message>
     <message>
         <source>Approvals</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigaben</translation>
     </message>
     <message>
         <source>Tarsel was updated. Your computer starts using the new Tarsel File System after a restart. Save your work, then restart your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel wurde aktualisiert. Dein Computer nutzt das neue Tarsel File System nach einem Neustart. Sichere deine Arbeit und starte dann deinen Computer neu.</translation>
     </message>
     <message>
-        <source>Linux lets only an administrator switch on a new file system. It&apos;s one password, once per computer.</source>
-        <translation type="unfinished"></translation>
+        <source>Linux lets only an administrator switch on a new file system. It's one password, once per computer.</source>
+        <translation>Linux lässt nur einen Administrator ein neues Dateisystem einschalten. Es ist ein Passwort, einmal pro Computer.</translation>
     </message>
     <message>
-        <source>Until then Tarsel File System can show as missing. That&apos;s expected, and nothing needs changing.</source>
-        <translation type="unfinished"></translation>
+        <source>Until then Tarsel File System can show as missing. That's expected, and nothing needs changing.</source>
+        <translation>Bis dahin kann Tarsel File System als fehlend erscheinen. Das ist normal, und nichts muss geändert werden.</translation>
     </message>
     <message>
         <source>No password prompt? Choose </source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Passwortabfrage? Wähle </translation>
     </message>
     <message>
         <source> again, or ask an administrator to install </source>
-        <translation type="unfinished"></translation>
+        <translation> erneut, oder bitte einen Administrator, Folgendes zu installieren: </translation>
     </message>
     <message>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>Reads and writes NTFS drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest und schreibt NTFS-Laufwerke</translation>
     </message>
     <message>
         <source>Allow the background helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Hintergrundhelfer erlauben</translation>
     </message>
     <message>
-        <source>Tarsel was updated, but the previous version&apos;s helper is still running. A restart swaps it for the new one. Save your work, then restart your computer.</source>
-        <translation type="unfinished"></translation>
+        <source>Tarsel was updated, but the previous version's helper is still running. A restart swaps it for the new one. Save your work, then restart your computer.</source>
+        <translation>Tarsel wurde aktualisiert, aber der Helfer der vorigen Version läuft noch. Ein Neustart tauscht ihn gegen den neuen. Sichere deine Arbeit und starte dann deinen Computer neu.</translation>
     </message>
     <message>
         <source>Until then drives open read-only. Nothing in your settings needs changing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis dahin öffnen sich Laufwerke schreibgeschützt. In deinen Einstellungen muss nichts geändert werden.</translation>
     </message>
     <message>
-        <source>Your computer asks for your password to confirm. That&apos;s your computer, not Tarsel.</source>
-        <translation type="unfinished"></translation>
+        <source>Your computer asks for your password to confirm. That's your computer, not Tarsel.</source>
+        <translation>Dein Computer fragt zur Bestätigung nach deinem Passwort. Das ist dein Computer, nicht Tarsel.</translation>
     </message>
     <message>
         <source>Hands NTFS drives over to Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergibt NTFS-Laufwerke an Tarsel</translation>
     </message>
     <message>
         <source>Tarsel File System and its helper are on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel File System und sein Helfer sind eingeschaltet</translation>
     </message>
     <message>
         <source>Tarsel File System is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel File System ist eingeschaltet</translation>
     </message>
     <message>
-        <source>Your computer now hands your NTFS drives to Tarsel. You won&apos;t need to do this again on this computer.</source>
-        <translation type="unfinished"></translation>
+        <source>Your computer now hands your NTFS drives to Tarsel. You won't need to do this again on this computer.</source>
+        <translation>Dein Computer übergibt deine NTFS-Laufwerke jetzt an Tarsel. Auf diesem Computer musst du das nicht noch einmal tun.</translation>
     </message>
     <message>
         <source>On</source>
-        <comment>A switch&apos;s state</comment>
-        <extracomment>A switch&apos;s state</extracomment>
-        <translation type="unfinished"></translation>
+        <comment>A switch's state</comment>
+        <extracomment>A switch's state</extracomment>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Changed your mind later? An administrator can remove /sbin/mount.tarsel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Später anders entschieden? Ein Administrator kann /sbin/mount.tarsel entfernen.</translation>
     </message>
     <message>
         <source>Approval %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabe %1 von %2</translation>
     </message>
     <message>
         <source>Waiting for a restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf einen Neustart</translation>
     </message>
     <message>
         <source>Not turned on yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht eingeschaltet</translation>
     </message>
     <message>
         <source>Watching for the switch…</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf den Schalter …</translation>
     </message>
     <message>
-        <source>%1 is on in Tarsel&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is on in Tarsel's settings.</source>
+        <translation>%1 ist in den Einstellungen von Tarsel eingeschaltet.</translation>
     </message>
     <message>
         <source>In %1, %2: turn on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1, %2: %3 einschalten.</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem</translation>
     </message>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht installiert</translation>
     </message>
     <message>
         <source>Waiting for your approval in Login Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet auf deine Freigabe in den Anmeldeobjekten</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingeschaltet</translation>
     </message>
     <message>
         <source>Enabled · version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingeschaltet · Version %1</translation>
     </message>
     <message>
         <source>Missing from the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlt in der App</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Tarsel %1 is available. Your package manager installs it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel %1 ist verfügbar. Dein Paketmanager installiert es.</translation>
     </message>
     <message>
         <source>Updates are switched on in released builds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates sind in veröffentlichten Versionen eingeschaltet.</translation>
     </message>
     <message>
         <source>Not checked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht gesucht.</translation>
     </message>
     <message>
         <source>Last checked %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt gesucht: %1.</translation>
     </message>
     <message>
         <source>Checked at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geprüft um %1</translation>
     </message>
     <message>
         <source>Not mounted · %1 free</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht eingehängt · %1 frei</translation>
     </message>
     <message>
         <source>Read &amp; write · %1 free</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen &amp; Schreiben · %1 frei</translation>
     </message>
     <message>
         <source>Read-only · %1 free</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Lesen · %1 frei</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website</translation>
     </message>
     <message>
         <source>Setup guide and help</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtungsanleitung und Hilfe</translation>
     </message>
     <message>
         <source>Contact support</source>
-        <translation type="unfinished"></translation>
+        <translation>Support kontaktieren</translation>
     </message>
     <message>
-        <source>What&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <source>What's new</source>
+        <translation>Neuigkeiten</translation>
     </message>
     <message>
         <source>Source code</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellcode</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenschutz</translation>
     </message>
     <message>
-        <source>© %1. Tarsel&apos;s NTFS engine is ntfs-3g, used under the GNU General Public License, version 2 or later. Qt, libfuse, ICU and the fonts are used under their own licences.</source>
-        <translation type="unfinished"></translation>
+        <source>© %1. Tarsel's NTFS engine is ntfs-3g, used under the GNU General Public License, version 2 or later. Qt, libfuse, ICU and the fonts are used under their own licences.</source>
+        <translation>© %1. Die NTFS-Engine von Tarsel ist ntfs-3g, genutzt unter der GNU General Public License, Version 2 oder später. Qt, libfuse, ICU und die Schriften werden unter ihren eigenen Lizenzen genutzt.</translation>
     </message>
     <message>
         <source>Another app is using %1. Quit it, then plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere App nutzt %1. Beende sie und schließe es dann erneut an.</translation>
     </message>
     <message>
         <source>%1 was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde getrennt.</translation>
+    </message>
+    <message>
+        <source>%1 isn't open</source>
+        <translation>%1 ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>Plug it in again to see its files.</source>
+        <translation>Schließe es erneut an, um seine Dateien zu sehen.</translation>
+    </message>
+    <message>
+        <source>Turn on Read &amp; Write to open it, or plug it in again.</source>
+        <translation>Schalte Lesen &amp; Schreiben ein, um es zu öffnen, oder schließe es erneut an.</translation>
+    </message>
+    <message>
+        <source>Can't open this folder</source>
+        <translation>Dieser Ordner lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>Nothing matches “%1”</source>
+        <translation>Nichts passt zu „%1“</translation>
+    </message>
+    <message>
+        <source>Try searching all of %1.</source>
+        <translation>Versuche, ganz %1 zu durchsuchen.</translation>
+    </message>
+    <message>
+        <source>Try searching all of the drive.</source>
+        <translation>Versuche, das ganze Laufwerk zu durchsuchen.</translation>
+    </message>
+    <message>
+        <source>This folder is empty</source>
+        <translation>Dieser Ordner ist leer</translation>
+    </message>
+    <message>
+        <source>Drop files here to copy them in.</source>
+        <translation>Leg Dateien hier ab, um sie hineinzukopieren.</translation>
+    </message>
+    <message>
+        <source>Turn on Read &amp; Write</source>
+        <translation>Lesen &amp; Schreiben einschalten</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Back (Ctrl+[)</source>
+        <translation>Zurück (Strg+[)</translation>
+    </message>
+    <message>
+        <source>Forward (Ctrl+])</source>
+        <translation>Vorwärts (Strg+])</translation>
+    </message>
+    <message>
+        <source>New Folder (Ctrl+Shift+N)</source>
+        <translation>Neuer Ordner (Strg+Umschalt+N)</translation>
+    </message>
+    <message>
+        <source>You can open and copy files from it. Finish setup to add, rename or delete files.</source>
+        <translation>Du kannst Dateien davon öffnen und kopieren. Schließe die Einrichtung ab, um Dateien hinzuzufügen, umzubenennen oder zu löschen.</translation>
+    </message>
+    <message>
+        <source>You can open and copy files from it. Tarsel is finishing its update; writing turns back on within 2 minutes.</source>
+        <translation>Du kannst Dateien davon öffnen und kopieren. Tarsel schließt sein Update ab; das Schreiben ist in 2 Minuten wieder an.</translation>
+    </message>
+    <message>
+        <source>You can open and copy files from it. Restart your computer to finish Tarsel's update, then writing turns back on.</source>
+        <translation>Du kannst Dateien davon öffnen und kopieren. Starte deinen Computer neu, um das Tarsel-Update abzuschließen, dann ist das Schreiben wieder an.</translation>
+    </message>
+    <message>
+        <source>You can open and copy files from it. To add, rename or delete files, turn on Read &amp; Write.</source>
+        <translation>Du kannst Dateien davon öffnen und kopieren. Um Dateien hinzuzufügen, umzubenennen oder zu löschen, schalte Lesen &amp; Schreiben ein.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Turning on…</source>
+        <translation>Wird eingeschaltet …</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>This Folder</source>
+        <translation>Dieser Ordner</translation>
+    </message>
+    <message>
+        <source>All of %1</source>
+        <translation>Ganz %1</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Suche läuft …</translation>
+    </message>
+    <message>
+        <source>Tarsel's background helper didn't answer (%1). Restart your computer, then try again.</source>
+        <translation>Der Hintergrundhelfer von Tarsel hat nicht geantwortet (%1). Starte deinen Computer neu und versuche es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete it right away? You can't undo this.</source>
+        <translation>Sofort löschen? Das lässt sich nicht widerrufen.</translation>
+    </message>
+    <message>
+        <source>Delete them right away? You can't undo this.</source>
+        <translation>Sofort löschen? Das lässt sich nicht widerrufen.</translation>
+    </message>
+    <message>
+        <source>This drive has no Trash. %1</source>
+        <translation>Dieses Laufwerk hat keinen Papierkorb. %1</translation>
+    </message>
+    <message>
+        <source>This drive has no Trash.</source>
+        <translation>Dieses Laufwerk hat keinen Papierkorb.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <comment>After a list of items: “and 3 more”</comment>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1 can't be moved to the Trash</source>
+        <translation>%1 kann nicht in den Papierkorb gelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 items can't be moved to the Trash</source>
+        <translation>%1 Objekte können nicht in den Papierkorb gelegt werden</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::AppEnvironment</name>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Install Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem installieren</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>%1 is read-only for a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist für einen Moment schreibgeschützt</translation>
     </message>
     <message>
         <source>Tarsel is finishing its update. Drives switch back to read and write within 2 minutes; then copy again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel schließt sein Update ab. Laufwerke sind in 2 Minuten wieder les- und schreibbar; kopiere dann erneut.</translation>
     </message>
     <message>
         <source>%1 is read-only until you restart</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bis zum Neustart schreibgeschützt</translation>
     </message>
     <message>
         <source>Tarsel was updated, and the system uses the new version after a restart. Restart your computer, then copy again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel wurde aktualisiert, und das System nutzt die neue Version nach einem Neustart. Starte deinen Computer neu und kopiere dann erneut.</translation>
     </message>
     <message>
         <source>Finish setting up Tarsel, then copy again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließe die Einrichtung von Tarsel ab und kopiere dann erneut.</translation>
     </message>
     <message>
         <source>Turn on Read &amp; Write, then copy again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalte Lesen &amp; Schreiben ein und kopiere dann erneut.</translation>
     </message>
     <message>
         <source>Finish Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung abschließen</translation>
     </message>
     <message>
         <source>Turn on Read &amp; Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen &amp; Schreiben einschalten</translation>
     </message>
     <message>
         <source>%1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist schreibgeschützt</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Linux opened this drive read-only. If it&apos;s an SD card, check the small lock switch on its side.</source>
-        <translation type="unfinished"></translation>
+        <source>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</source>
+        <translation>Linux hat dieses Laufwerk schreibgeschützt geöffnet. Wenn es eine SD-Karte ist, prüfe den kleinen Sperrschalter an der Seite.</translation>
     </message>
     <message>
         <source>This drive is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Laufwerk ist schreibgeschützt</translation>
     </message>
     <message>
-        <source>Files can&apos;t be copied to it.</source>
-        <translation type="unfinished"></translation>
+        <source>Files can't be copied to it.</source>
+        <translation>Es können keine Dateien darauf kopiert werden.</translation>
     </message>
     <message>
         <source>A drive is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Laufwerk wird benutzt.</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::CopyAndMove</name>
+    <message>
+        <source>Can't open the destination</source>
+        <translation>Das Ziel lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>%1 isn't available any more.</source>
+        <translation>%1 ist nicht mehr verfügbar.</translation>
+    </message>
+    <message>
+        <source>Can't copy a folder into itself</source>
+        <translation>Ein Ordner kann nicht in sich selbst kopiert werden</translation>
+    </message>
+    <message>
+        <source>%1 can't go inside itself.</source>
+        <translation>%1 kann nicht in sich selbst.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Files can't be copied to it.</source>
+        <translation>Es können keine Dateien darauf kopiert werden.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>%1 items with the same names already exist in %2.</source>
+        <translation>In %2 gibt es schon %1 Objekte mit denselben Namen.</translation>
+    </message>
+    <message>
+        <source>You chose more than one item named %1.</source>
+        <translation>Du hast mehr als ein Objekt namens %1 gewählt.</translation>
+    </message>
+    <message>
+        <source>An item named %1 already exists in %2.</source>
+        <translation>In %2 gibt es schon ein Objekt namens %1.</translation>
+    </message>
+    <message>
+        <source>Items you chose share a name, so one can't replace another.</source>
+        <translation>Gewählte Objekte haben denselben Namen, daher kann keines ein anderes ersetzen.</translation>
+    </message>
+    <message>
+        <source>Replacing %1 would delete what you're moving.</source>
+        <translation>Wenn %1 ersetzt wird, wird gelöscht, was du bewegst.</translation>
+    </message>
+    <message>
+        <source>Replacing %1 would delete what you're copying.</source>
+        <translation>Wenn %1 ersetzt wird, wird gelöscht, was du kopierst.</translation>
+    </message>
+    <message>
+        <source>Replace it, keep both, or skip it?</source>
+        <translation>Ersetzen, beide behalten oder überspringen?</translation>
+    </message>
+    <message>
+        <source>%1 Keep both, or skip it?</source>
+        <translation>%1 Beide behalten oder überspringen?</translation>
+    </message>
+    <message>
+        <source>%1. Replace them, keep both, or skip them?</source>
+        <translation>%1. Ersetzen, beide behalten oder überspringen?</translation>
+    </message>
+    <message>
+        <source>%1. %2 Keep both, or skip them?</source>
+        <translation>%1. %2 Beide behalten oder überspringen?</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 auf %2</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::CopyEngine</name>
     <message>
-        <source>“%1” didn&apos;t match the original after copying, so the copy was deleted.</source>
-        <translation type="unfinished"></translation>
+        <source>“%1” didn't match the original after copying, so the copy was deleted.</source>
+        <translation>„%1“ stimmte nach dem Kopieren nicht mit dem Original überein, daher wurde die Kopie gelöscht.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t check “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't check “%1”: %2</source>
+        <translation>„%1“ konnte nicht geprüft werden: %2</translation>
     </message>
     <message>
         <source>“%1” already exists there.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ gibt es dort schon.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::DependencyChecker</name>
     <message>
         <source>Allowed · v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubt · v%1</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::DiskFormat</name>
+    <message>
+        <source>Windows PCs, and computers with Tarsel. Best for Windows drives.</source>
+        <translation>Windows-PCs und Computer mit Tarsel. Am besten für Windows-Laufwerke.</translation>
+    </message>
+    <message>
+        <source>Linux and Windows without extra software, most TVs and cameras.</source>
+        <translation>Linux und Windows ohne Zusatzsoftware, die meisten Fernseher und Kameras.</translation>
+    </message>
+    <message>
+        <source>The oldest devices. Files can't be larger than 4 GB.</source>
+        <translation>Die ältesten Geräte. Dateien dürfen nicht größer als 4 GB sein.</translation>
+    </message>
+    <message>
+        <source>Macs only (macOS 10.13 or later).</source>
+        <translation>Nur Macs (macOS 10.13 oder neuer).</translation>
+    </message>
+    <message>
+        <source>Older Macs and Time Machine on older macOS.</source>
+        <translation>Ältere Macs und Time Machine unter älterem macOS.</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::DiskMaintenanceTask</name>
+    <message>
+        <source>Repairing…</source>
+        <translation>Wird repariert …</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Wird geprüft …</translation>
+    </message>
+    <message>
+        <source>Unmounting…</source>
+        <translation>Wird ausgehängt …</translation>
+    </message>
+    <message>
+        <source>Mounting again…</source>
+        <translation>Wird wieder eingehängt …</translation>
+    </message>
+    <message>
+        <source>Checking the drive…</source>
+        <translation>Das Laufwerk wird geprüft …</translation>
+    </message>
+    <message>
+        <source>Tarsel only erases external drives.</source>
+        <translation>Tarsel löscht nur externe Laufwerke.</translation>
+    </message>
+    <message>
+        <source>Erasing…</source>
+        <translation>Wird gelöscht …</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but Tarsel couldn't find its new partition. Erase it again.</source>
+        <translation>Das Laufwerk wurde gelöscht, aber Tarsel hat seine neue Partition nicht gefunden. Lösche es erneut.</translation>
+    </message>
+    <message>
+        <source>Writing NTFS…</source>
+        <translation>NTFS wird geschrieben …</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but NTFS wasn't written because the password request was closed. Run Erase &amp; format again to finish.</source>
+        <translation>Das Laufwerk wurde gelöscht, aber NTFS wurde nicht geschrieben, weil die Passwortabfrage geschlossen wurde. Führe Löschen &amp; formatieren erneut aus, um es abzuschließen.</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but NTFS wasn't written: the system didn't let Tarsel open it. Run Erase &amp; format again to finish.</source>
+        <translation>Das Laufwerk wurde gelöscht, aber NTFS wurde nicht geschrieben: Das System hat Tarsel das Öffnen nicht erlaubt. Führe Löschen &amp; formatieren erneut aus, um es abzuschließen.</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase &amp; format again to finish.</source>
+        <translation>Das Laufwerk wurde gelöscht, aber Tarsel konnte kein NTFS darauf schreiben. Führe Löschen &amp; formatieren erneut aus, um es abzuschließen.</translation>
+    </message>
+    <message>
+        <source>Mounting…</source>
+        <translation>Wird eingehängt …</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::DriveInUseByAppsError</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>%1, %2 and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 und %3</translation>
     </message>
     <message>
         <source>%1, %2 and %3 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 und %3 weitere</translation>
     </message>
     <message>
         <source>“%1” is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wird benutzt.</translation>
     </message>
     <message>
         <source>“%1” is in use by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wird von %2 benutzt.</translation>
     </message>
     <message>
         <source>Close the files and file manager windows open on %1, then eject again. Force Eject ejects it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließe die Dateien und Dateimanager-Fenster, die auf %1 geöffnet sind, und wirf es dann erneut aus. Auswerfen erzwingen wirft es trotzdem aus; ungesicherte Änderungen in diesen Dateien können verloren gehen.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit it), then eject again. Force Eject ejects it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließe die Dateien auf %1 in %2 (oder beende es) und wirf es dann erneut aus. Auswerfen erzwingen wirft es trotzdem aus; ungesicherte Änderungen in diesen Dateien können verloren gehen.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit them), then eject again. Force Eject ejects it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließe die Dateien auf %1 in %2 (oder beende sie) und wirf es dann erneut aus. Auswerfen erzwingen wirft es trotzdem aus; ungesicherte Änderungen in diesen Dateien können verloren gehen.</translation>
     </message>
     <message>
         <source>Close the files and file manager windows open on %1, then try again. Force switches it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließe die Dateien und Dateimanager-Fenster, die auf %1 geöffnet sind, und versuche es dann erneut. Erzwingen stellt es trotzdem um; ungesicherte Änderungen in diesen Dateien können verloren gehen.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit it), then try again. Force switches it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließe die Dateien auf %1 in %2 (oder beende es) und versuche es dann erneut. Erzwingen stellt es trotzdem um; ungesicherte Änderungen in diesen Dateien können verloren gehen.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit them), then try again. Force switches it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließe die Dateien auf %1 in %2 (oder beende sie) und versuche es dann erneut. Erzwingen stellt es trotzdem um; ungesicherte Änderungen in diesen Dateien können verloren gehen.</translation>
     </message>
     <message>
         <source>Close the files and file manager windows open on %1, then click Try Again. Tarsel puts drives away before it updates, so nothing is cut off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließe die Dateien und Dateimanager-Fenster, die auf %1 geöffnet sind, und klicke dann auf Erneut versuchen. Tarsel legt Laufwerke vor dem Update beiseite, damit nichts abgeschnitten wird.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit it), then click Try Again. Tarsel puts drives away before it updates, so nothing is cut off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließe die Dateien auf %1 in %2 (oder beende es) und klicke dann auf Erneut versuchen. Tarsel legt Laufwerke vor dem Update beiseite, damit nichts abgeschnitten wird.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit them), then click Try Again. Tarsel puts drives away before it updates, so nothing is cut off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließe die Dateien auf %1 in %2 (oder beende sie) und klicke dann auf Erneut versuchen. Tarsel legt Laufwerke vor dem Update beiseite, damit nichts abgeschnitten wird.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::DriveInUseError</name>
     <message>
         <source>Tarsel is still copying files to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel kopiert noch Dateien auf %1.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::DriveOperationError</name>
     <message>
         <source>%1 is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird benutzt.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::FileBrowserModel</name>
     <message>
-        <source>Couldn&apos;t make a new folder</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't make a new folder</source>
+        <translation>Neuer Ordner konnte nicht erstellt werden</translation>
     </message>
     <message>
-        <source>Couldn&apos;t rename “%1”</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't rename “%1”</source>
+        <translation>„%1“ konnte nicht umbenannt werden</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::FileCommands</name>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibtisch</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>Menu item: open the selected items</comment>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Quick Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <source>Get Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen …</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimieren</translation>
     </message>
     <message>
         <source>Move to Trash   Ctrl+Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Papierkorb legen   Strg+Rücktaste</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Dateimanager zeigen</translation>
     </message>
     <message>
         <source>Move Items Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte hierher bewegen</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad kopieren</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwärts</translation>
     </message>
     <message>
         <source>Enclosing Folder   Ctrl+Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergeordneter Ordner   Strg+Hoch</translation>
     </message>
     <message>
         <source>as List</source>
-        <translation type="unfinished"></translation>
+        <translation>als Liste</translation>
     </message>
     <message>
         <source>as Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>als Symbole</translation>
     </message>
     <message>
         <source>Hide Side by Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebeneinander ausblenden</translation>
     </message>
     <message>
         <source>Side by Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebeneinander</translation>
     </message>
     <message>
         <source>Show or Hide Hidden Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Versteckte Dateien ein- oder ausblenden</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::FileItemsModel</name>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Name</source>
         <extracomment>Column header: file name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungsdatum</translation>
     </message>
     <message>
         <source>Size</source>
         <extracomment>Column header: file size</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Where</source>
         <extracomment>Column header: the folder a search result is in / Column header: file type</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::FolderMeasure</name>
+    <message>
+        <source>Calculating…</source>
+        <translation>Wird berechnet …</translation>
+    </message>
+    <message>
+        <source>%1 (some items couldn't be read)</source>
+        <translation>%1 (einige Objekte konnten nicht gelesen werden)</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::HelperClientError</name>
     <message>
-        <source>Couldn&apos;t reach the Tarsel helper (%1). Make sure it&apos;s turned on in Setup.</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't reach the Tarsel helper (%1). Make sure it's turned on in Setup.</source>
+        <translation>Der Tarsel-Helfer war nicht erreichbar (%1). Prüfe, ob er in der Einrichtung eingeschaltet ist.</translation>
     </message>
     <message>
-        <source>The Tarsel helper didn&apos;t respond in time.</source>
-        <translation type="unfinished"></translation>
+        <source>The Tarsel helper didn't respond in time.</source>
+        <translation>Der Tarsel-Helfer hat nicht rechtzeitig geantwortet.</translation>
     </message>
     <message>
         <source>The Tarsel helper sent an empty response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tarsel-Helfer hat eine leere Antwort geschickt.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::HelperManager</name>
     <message>
         <source>The helper is out of date (protocol %1). It will update after it restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Helfer ist veraltet (Protokoll %1). Er wird nach seinem Neustart aktualisiert.</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::PaneTexts</name>
+    <message>
+        <source>%1 of %2 selected</source>
+        <translation>%1 von %2 ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 · Read-only</source>
+        <translation>%1 · Nur Lesen</translation>
+    </message>
+    <message>
+        <source>Switching…</source>
+        <translation>Wird umgestellt …</translation>
+    </message>
+    <message>
+        <source>Read &amp; Write</source>
+        <translation>Lesen &amp; Schreiben</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Nur Lesen</translation>
+    </message>
+    <message>
+        <source>%1 free of %2</source>
+        <translation>%1 frei von %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 Byte)</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::PhoneDevice</name>
     <message>
         <source>The connection to %1 closed. Unplug it and plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zu %1 wurde getrennt. Zieh es ab und schließe es erneut an.</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <comment>A folder on a drive</comment>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>“%1” isn't there any more</source>
+        <translation>„%1“ ist nicht mehr da</translation>
+    </message>
+    <message>
+        <source>Choose another folder and try again.</source>
+        <translation>Wähle einen anderen Ordner und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Photos can't be copied to it.</source>
+        <translation>Es können keine Fotos darauf kopiert werden.</translation>
+    </message>
+    <message>
+        <source>“%1” is over 4 GB, too big for FAT32</source>
+        <translation>„%1“ ist größer als 4 GB, zu groß für FAT32</translation>
+    </message>
+    <message>
+        <source>Not enough space on %1: this needs %2, and there's %3 free.</source>
+        <translation>Nicht genug Platz auf %1: Nötig sind %2, frei sind %3.</translation>
+    </message>
+    <message>
+        <source>Couldn't copy to “%1”: %2</source>
+        <translation>Konnte nicht nach „%1“ kopieren: %2</translation>
+    </message>
+    <message>
+        <source>“%1”: it couldn't be saved in “%2”</source>
+        <translation>„%1“: konnte nicht in „%2“ gesichert werden</translation>
+    </message>
+    <message>
+        <source>1 was already there</source>
+        <comment>One photo or video was already in the folder</comment>
+        <translation>1 war schon da</translation>
+    </message>
+    <message>
+        <source>%1 were already there</source>
+        <comment>Photos and videos already in the folder</comment>
+        <translation>%1 waren schon da</translation>
+    </message>
+    <message>
+        <source>%1 stayed on %2</source>
+        <comment>Photos left on the phone: “3 stayed on iPhone”</comment>
+        <translation>%1 blieben auf %2</translation>
+    </message>
+    <message>
+        <source>Couldn't copy %1.</source>
+        <translation>%1 konnte nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Couldn't copy %1 and %2 more.</source>
+        <translation>%1 und %2 weitere konnten nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Copied %1 of %2. %3</source>
+        <translation>%1 von %2 kopiert. %3</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected. %2 of %3 were copied.</source>
+        <translation>%1 wurde getrennt. %2 von %3 wurden kopiert.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::PhoneError</name>
     <message>
         <source>%1 was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde getrennt.</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::TransferCenter</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>%1 was unplugged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde abgezogen</translation>
     </message>
     <message>
         <source>%1 was unplugged during the copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde während des Kopierens abgezogen</translation>
     </message>
     <message>
         <source>Always eject a drive before unplugging it. Plug it back in and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirf ein Laufwerk immer aus, bevor du es abziehst. Schließe es wieder an und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>Beide behalten</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Some items couldn't be moved</source>
+        <translation>Einige Objekte konnten nicht bewegt werden</translation>
+    </message>
+    <message>
+        <source>%1 is too big for %2</source>
+        <translation>%1 ist zu groß für %2</translation>
+    </message>
+    <message>
+        <source>%1 files are too big for %2</source>
+        <translation>%1 Dateien sind zu groß für %2</translation>
+    </message>
+    <message>
+        <source>%1 is formatted as FAT32, which can't hold files of 4 GB or more. To copy them, the drive would need to be exFAT (a disk utility can erase it as exFAT, which deletes what's on it).</source>
+        <translation>%1 ist als FAT32 formatiert, das keine Dateien ab 4 GB fasst. Um sie zu kopieren, müsste das Laufwerk exFAT sein (ein Festplattendienstprogramm kann es als exFAT löschen, wobei sein Inhalt verloren geht).</translation>
+    </message>
+    <message>
+        <source>Copy the Rest</source>
+        <translation>Den Rest kopieren</translation>
+    </message>
+    <message>
+        <source>1 file over 4 GB was skipped</source>
+        <translation>1 Datei über 4 GB wurde übersprungen</translation>
+    </message>
+    <message>
+        <source>%1 files over 4 GB were skipped</source>
+        <translation>%1 Dateien über 4 GB wurden übersprungen</translation>
+    </message>
+    <message>
+        <source>Not enough space on %1</source>
+        <translation>Nicht genug Platz auf %1</translation>
+    </message>
+    <message>
+        <source>This needs %1, and %2 has %3 free. Free up some space, or copy fewer items.</source>
+        <translation>Nötig sind %1, und auf %2 sind %3 frei. Schaffe Platz oder kopiere weniger Objekte.</translation>
+    </message>
+    <message>
+        <source>1 original was kept, as some files in it weren't copied</source>
+        <translation>1 Original wurde behalten, weil einige Dateien darin nicht kopiert wurden</translation>
+    </message>
+    <message>
+        <source>%1 originals were kept, as some files in them weren't copied</source>
+        <translation>%1 Originale wurden behalten, weil einige Dateien darin nicht kopiert wurden</translation>
+    </message>
+    <message>
+        <source>1 original couldn't be removed</source>
+        <translation>1 Original konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>%1 originals couldn't be removed</source>
+        <translation>%1 Originale konnten nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>Always eject a drive before unplugging it. %1 had been copied. Plug it back in and copy again, choosing Skip for the items that already arrived.</source>
+        <translation>Wirf ein Laufwerk immer aus, bevor du es abziehst. %1 war kopiert. Schließe es wieder an und kopiere erneut; wähle Überspringen für die Objekte, die schon angekommen sind.</translation>
+    </message>
+    <message>
+        <source>The folder that was only partly copied is now called %1; delete it once the copy is done.</source>
+        <translation>Der nur teilweise kopierte Ordner heißt jetzt %1; lösche ihn, wenn das Kopieren fertig ist.</translation>
+    </message>
+    <message>
+        <source>%1 was only partly copied: delete it before copying again.</source>
+        <translation>%1 wurde nur teilweise kopiert: Lösche es, bevor du erneut kopierst.</translation>
+    </message>
+    <message>
+        <source>The originals are still where they were.</source>
+        <translation>Die Originale sind noch dort, wo sie waren.</translation>
+    </message>
+    <message>
+        <source>An item couldn't be replaced</source>
+        <translation>Ein Objekt konnte nicht ersetzt werden</translation>
+    </message>
+    <message>
+        <source>%1 items couldn't be replaced</source>
+        <translation>%1 Objekte konnten nicht ersetzt werden</translation>
+    </message>
+    <message>
+        <source>A copy didn't match its original</source>
+        <translation>Eine Kopie stimmte nicht mit ihrem Original überein</translation>
+    </message>
+    <message>
+        <source>A copy couldn't be checked</source>
+        <translation>Eine Kopie konnte nicht geprüft werden</translation>
+    </message>
+    <message>
+        <source>Tarsel read %1 back from %2 and it wasn't the same as the original, so the copy was deleted. This usually means a loose cable or a failing drive, or the original was changing while it was copied.</source>
+        <translation>Tarsel hat %1 von %2 zurückgelesen, und es war nicht gleich dem Original, daher wurde die Kopie gelöscht. Meist liegt das an einem losen Kabel oder einem defekten Laufwerk, oder das Original hat sich beim Kopieren geändert.</translation>
+    </message>
+    <message>
+        <source>Tarsel couldn't read %1 back to check it: %2 The copy was deleted, as it couldn't be confirmed.</source>
+        <translation>Tarsel konnte %1 nicht zum Prüfen zurücklesen: %2 Die Kopie wurde gelöscht, da sie nicht bestätigt werden konnte.</translation>
+    </message>
+    <message>
+        <source>The folder it was in is now called %1, with the files that did match.</source>
+        <translation>Der Ordner, in dem es lag, heißt jetzt %1, mit den Dateien, die übereinstimmten.</translation>
+    </message>
+    <message>
+        <source>1 item before it was copied and checked.</source>
+        <translation>1 Objekt davor wurde kopiert und geprüft.</translation>
+    </message>
+    <message>
+        <source>%1 items before it were copied and checked.</source>
+        <translation>%1 Objekte davor wurden kopiert und geprüft.</translation>
+    </message>
+    <message>
+        <source>Nothing that didn't match was moved: its original is still where it was.</source>
+        <translation>Nichts, was nicht übereinstimmte, wurde bewegt: Sein Original ist noch dort, wo es war.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Delete %1 right away?</source>
+        <translation>%1 sofort löschen?</translation>
+    </message>
+    <message>
+        <source>Delete these %1 items right away?</source>
+        <translation>Diese %1 Objekte sofort löschen?</translation>
+    </message>
+    <message>
+        <source>You can't undo this.</source>
+        <translation>Das lässt sich nicht widerrufen.</translation>
+    </message>
+    <message>
+        <source>Some items couldn't be deleted</source>
+        <translation>Einige Objekte konnten nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>A name can't contain “/” or start with a dot.</source>
+        <translation>Ein Name darf kein „/“ enthalten und nicht mit einem Punkt beginnen.</translation>
+    </message>
+    <message>
+        <source>%1 is already taken. Please choose a different name.</source>
+        <translation>%1 ist schon vergeben. Bitte wähle einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Can't compress items from different folders</source>
+        <translation>Objekte aus verschiedenen Ordnern können nicht komprimiert werden</translation>
+    </message>
+    <message>
+        <source>Choose items that are all in the same folder, then try again.</source>
+        <translation>Wähle Objekte, die alle im selben Ordner liegen, und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Couldn't compress the items</source>
+        <translation>Die Objekte konnten nicht komprimiert werden</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::TransferJob</name>
     <message>
         <source>Copied %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nach %2 kopiert</translation>
     </message>
     <message>
         <source>Copying %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird nach %2 kopiert</translation>
     </message>
     <message>
         <source>Moved %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nach %2 bewegt</translation>
     </message>
     <message>
         <source>Moving %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird nach %2 bewegt</translation>
     </message>
     <message>
         <source>Imported %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nach %2 importiert</translation>
     </message>
     <message>
         <source>Importing %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird nach %2 importiert</translation>
     </message>
     <message>
         <source>Compressed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 komprimiert</translation>
     </message>
     <message>
         <source>Compressing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird komprimiert</translation>
     </message>
     <message>
         <source>Getting ready…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird vorbereitet …</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten</translation>
     </message>
     <message>
         <source>transfer.status.done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>%1 · done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · fertig</translation>
     </message>
     <message>
         <source>every file checked</source>
-        <translation type="unfinished"></translation>
+        <translation>jede Datei geprüft</translation>
     </message>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>In Arbeit …</translation>
     </message>
     <message>
         <source>Checking · %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen · %1 von %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>Paused · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert · %1</translation>
     </message>
     <message>
         <source>%1/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/s</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::TransferSupport</name>
     <message>
         <source>“%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“: %2</translation>
     </message>
     <message>
         <source>The new copy is called “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Kopie heißt „%1“.</translation>
     </message>
 </context>
 <context>
     <name>std</name>
     <message>
-        <source>The system hasn&apos;t registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
-        <translation type="unfinished"></translation>
+        <source>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
+        <translation>Das System hat Tarsel noch nicht registriert. Verschiebe Tarsel nach %1 und öffne es erneut.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t copy “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't copy “%1”: %2</source>
+        <translation>„%1“ konnte nicht kopiert werden: %2</translation>
     </message>
     <message>
-        <source>Tarsel isn&apos;t allowed to change this item.</source>
-        <translation type="unfinished"></translation>
+        <source>Tarsel isn't allowed to change this item.</source>
+        <translation>Tarsel darf dieses Objekt nicht ändern.</translation>
     </message>
     <message>
-        <source>The item isn&apos;t there any more.</source>
-        <translation type="unfinished"></translation>
+        <source>The item isn't there any more.</source>
+        <translation>Das Objekt ist nicht mehr da.</translation>
     </message>
     <message>
         <source>The drive stopped responding. Was it unplugged?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Laufwerk antwortet nicht mehr. Wurde es abgezogen?</translation>
     </message>
     <message>
         <source>An item with that name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Objekt mit diesem Namen gibt es schon.</translation>
     </message>
     <message>
-        <source>The name has characters this drive can&apos;t store (\ / : * ? &quot; &lt; &gt; |).</source>
-        <translation type="unfinished"></translation>
+        <source>The name has characters this drive can't store (\ / : * ? " &lt; &gt; |).</source>
+        <translation>Der Name enthält Zeichen, die dieses Laufwerk nicht speichern kann (\ / : * ? " &lt; &gt; |).</translation>
     </message>
     <message>
-        <source>The file is too big for this drive&apos;s format (FAT32 can&apos;t hold files of 4 GB or more).</source>
-        <translation type="unfinished"></translation>
+        <source>The file is too big for this drive's format (FAT32 can't hold files of 4 GB or more).</source>
+        <translation>Die Datei ist zu groß für das Format dieses Laufwerks (FAT32 fasst keine Dateien ab 4 GB).</translation>
     </message>
     <message>
         <source>The drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Laufwerk ist voll.</translation>
     </message>
     <message>
         <source>The drive is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Laufwerk ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>The name is too long for this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name ist zu lang für dieses Laufwerk.</translation>
     </message>
 </context>
 </TS>

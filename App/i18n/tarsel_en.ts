@@ -319,8 +319,8 @@
         <translation>Restart needed</translation>
     </message>
     <message>
-        <source>Restart your computer to finish Tarsel&apos;s update</source>
-        <translation>Restart your computer to finish Tarsel&apos;s update</translation>
+        <source>Restart your computer to finish Tarsel's update</source>
+        <translation>Restart your computer to finish Tarsel's update</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -348,16 +348,16 @@
         <translation>%1 bytes</translation>
     </message>
     <message>
-        <source>Couldn&apos;t mount the drive (%1).</source>
-        <translation>Couldn&apos;t mount the drive (%1).</translation>
+        <source>Couldn't mount the drive (%1).</source>
+        <translation>Couldn't mount the drive (%1).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t eject the drive (%1).</source>
-        <translation>Couldn&apos;t eject the drive (%1).</translation>
+        <source>Couldn't eject the drive (%1).</source>
+        <translation>Couldn't eject the drive (%1).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t unmount the drive (%1).</source>
-        <translation>Couldn&apos;t unmount the drive (%1).</translation>
+        <source>Couldn't unmount the drive (%1).</source>
+        <translation>Couldn't unmount the drive (%1).</translation>
     </message>
     <message>
         <source>timed out</source>
@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>Format</source>
-        <comment>Label: the drive&apos;s file system, e.g. NTFS</comment>
+        <comment>Label: the drive's file system, e.g. NTFS</comment>
         <translation>Format</translation>
     </message>
     <message>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>Device</source>
-        <comment>Label: the drive&apos;s device name, e.g. disk4s1</comment>
+        <comment>Label: the drive's device name, e.g. disk4s1</comment>
         <translation>Device</translation>
     </message>
     <message>
@@ -472,12 +472,12 @@
         <translation>Nothing on this drive can be changed. Flip to Read &amp; Write to edit it.</translation>
     </message>
     <message>
-        <source>%1 drives work on every Linux computer without Tarsel. They&apos;re listed here so you can manage all your drives in one window.</source>
-        <translation>%1 drives work on every Linux computer without Tarsel. They&apos;re listed here so you can manage all your drives in one window.</translation>
+        <source>%1 drives work on every Linux computer without Tarsel. They're listed here so you can manage all your drives in one window.</source>
+        <translation>%1 drives work on every Linux computer without Tarsel. They're listed here so you can manage all your drives in one window.</translation>
     </message>
     <message>
-        <source>Linux opened this drive read-only. If it&apos;s an SD card, check the small lock switch on its side.</source>
-        <translation>Linux opened this drive read-only. If it&apos;s an SD card, check the small lock switch on its side.</translation>
+        <source>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</source>
+        <translation>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</translation>
     </message>
     <message>
         <source>Linux needs you to allow Tarsel File System once.</source>
@@ -504,8 +504,8 @@
         <translation>Tarsel was updated, and Linux uses the new version after a restart. Until then drives open read-only.</translation>
     </message>
     <message>
-        <source>Shows the system&apos;s Restart dialog. Your computer only restarts if you confirm.</source>
-        <translation>Shows the system&apos;s Restart dialog. Your computer only restarts if you confirm.</translation>
+        <source>Shows the system's Restart dialog. Your computer only restarts if you confirm.</source>
+        <translation>Shows the system's Restart dialog. Your computer only restarts if you confirm.</translation>
     </message>
     <message>
         <source>Checking the new version…</source>
@@ -547,12 +547,12 @@
         <translation>Downloads</translation>
     </message>
     <message>
-        <source>Tarsel isn&apos;t allowed to open this folder. Check the folder&apos;s permissions, or allow Tarsel to read it.</source>
-        <translation>Tarsel isn&apos;t allowed to open this folder. Check the folder&apos;s permissions, or allow Tarsel to read it.</translation>
+        <source>Tarsel isn't allowed to open this folder. Check the folder's permissions, or allow Tarsel to read it.</source>
+        <translation>Tarsel isn't allowed to open this folder. Check the folder's permissions, or allow Tarsel to read it.</translation>
     </message>
     <message>
-        <source>This folder isn&apos;t there any more.</source>
-        <translation>This folder isn&apos;t there any more.</translation>
+        <source>This folder isn't there any more.</source>
+        <translation>This folder isn't there any more.</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -689,8 +689,8 @@
         <translation>%1 photos and videos</translation>
     </message>
     <message>
-        <source>Couldn&apos;t connect</source>
-        <translation>Couldn&apos;t connect</translation>
+        <source>Couldn't connect</source>
+        <translation>Couldn't connect</translation>
     </message>
     <message>
         <source>Language: %1</source>
@@ -722,527 +722,676 @@
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename</translation>
     </message>
     <message>
         <source>Enter a new name for “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a new name for “%1”.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Read and write Windows (NTFS) drives on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Read and write Windows (NTFS) drives on your computer.</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>NTFS engine</source>
-        <translation type="unfinished"></translation>
+        <translation>NTFS engine</translation>
     </message>
     <message>
         <source>Language</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished">Language</translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Startup</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Startup</translation>
     </message>
     <message>
         <source>Open Tarsel at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Tarsel at login</translation>
     </message>
     <message>
-        <source>Stays in the system tray, so drives switch to read and write the moment they&apos;re plugged in.</source>
-        <translation type="unfinished"></translation>
+        <source>Stays in the system tray, so drives switch to read and write the moment they're plugged in.</source>
+        <translation>Stays in the system tray, so drives switch to read and write the moment they're plugged in.</translation>
     </message>
     <message>
         <source>Write on connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Write on connect</translation>
     </message>
     <message>
-        <source>Give NTFS drives read and write access as soon as they&apos;re connected.</source>
-        <translation type="unfinished"></translation>
+        <source>Give NTFS drives read and write access as soon as they're connected.</source>
+        <translation>Give NTFS drives read and write access as soon as they're connected.</translation>
     </message>
     <message>
         <source>Copying</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copying</translation>
     </message>
     <message>
         <source>Check copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Check copies</translation>
     </message>
     <message>
-        <source>After copying, read every file back from the drive and compare its SHA-256 checksum with the original&apos;s. Copies take about twice as long. A copy that doesn&apos;t match is deleted, and you&apos;re told.</source>
-        <translation type="unfinished"></translation>
+        <source>After copying, read every file back from the drive and compare its SHA-256 checksum with the original's. Copies take about twice as long. A copy that doesn't match is deleted, and you're told.</source>
+        <translation>After copying, read every file back from the drive and compare its SHA-256 checksum with the original's. Copies take about twice as long. A copy that doesn't match is deleted, and you're told.</translation>
     </message>
     <message>
         <source>Check copies after copying</source>
-        <translation type="unfinished"></translation>
+        <translation>Check copies after copying</translation>
     </message>
     <message>
         <source>Updates</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>Release Page ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Release Page ↗</translation>
     </message>
     <message>
         <source>Check automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Check automatically</translation>
     </message>
     <message>
         <source>Once a day, and when Tarsel opens. Your package manager installs updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Once a day, and when Tarsel opens. Your package manager installs updates.</translation>
     </message>
     <message>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Check for updates automatically</translation>
     </message>
     <message>
-        <source>Almost on: your desktop is waiting for your OK. Turn Tarsel on in your desktop&apos;s startup applications.</source>
-        <translation type="unfinished"></translation>
+        <source>Almost on: your desktop is waiting for your OK. Turn Tarsel on in your desktop's startup applications.</source>
+        <translation>Almost on: your desktop is waiting for your OK. Turn Tarsel on in your desktop's startup applications.</translation>
     </message>
     <message>
         <source>Open Autostart Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Autostart Folder</translation>
     </message>
     <message>
-        <source>You&apos;re all set</source>
-        <translation type="unfinished"></translation>
+        <source>You're all set</source>
+        <translation>You're all set</translation>
     </message>
     <message>
         <source>Plug in a Windows (NTFS) drive. It opens with read and write, ready for your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug in a Windows (NTFS) drive. It opens with read and write, ready for your files.</translation>
     </message>
     <message>
         <source>Listening for a drive…</source>
-        <translation type="unfinished"></translation>
+        <translation>Listening for a drive…</translation>
     </message>
     <message>
-        <source>It&apos;s yours. </source>
-        <translation type="unfinished"></translation>
+        <source>It's yours. </source>
+        <translation>It's yours. </translation>
     </message>
     <message>
         <source>Write something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Write something.</translation>
     </message>
     <message>
         <source>%1 is ready. Drag any file onto it in the file manager to try it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is ready. Drag any file onto it in the file manager to try it.</translation>
     </message>
     <message>
-        <source>Stays in the system tray, so drives are ready the moment they&apos;re plugged in.</source>
-        <translation type="unfinished"></translation>
+        <source>Stays in the system tray, so drives are ready the moment they're plugged in.</source>
+        <translation>Stays in the system tray, so drives are ready the moment they're plugged in.</translation>
     </message>
     <message>
         <source>Set up Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Set up Tarsel</translation>
     </message>
     <message>
         <source>Step %1 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Step %1 of 3</translation>
     </message>
     <message>
         <source>About a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>About a minute</translation>
     </message>
     <message>
         <source>The one-time approvals your computer needs. Tarsel checks them every time it opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>The one-time approvals your computer needs. Tarsel checks them every time it opens.</translation>
     </message>
     <message>
         <source>Background Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Background Helper</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn On</translation>
     </message>
     <message>
         <source>Allow Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Allow Helper</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking…</translation>
     </message>
     <message>
         <source>Check again</source>
-        <translation type="unfinished"></translation>
+        <translation>Check again</translation>
     </message>
     <message>
         <source>Everything is turned on</source>
-        <translation type="unfinished"></translation>
+        <translation>Everything is turned on</translation>
     </message>
     <message>
         <source>Something needs your OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Something needs your OK</translation>
     </message>
     <message>
         <source>Background helper</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Background helper</translation>
     </message>
     <message>
         <source>Helper tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Helper tools</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>File system still off?</source>
-        <translation type="unfinished"></translation>
+        <translation>File system still off?</translation>
     </message>
     <message>
         <source>Check that /sbin/mount.tarsel is installed and executable, then choose Check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check that /sbin/mount.tarsel is installed and executable, then choose Check again.</translation>
     </message>
     <message>
         <source>Setup Guide ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup Guide ↗</translation>
     </message>
     <message>
         <source>Still stuck?</source>
-        <translation type="unfinished"></translation>
+        <translation>Still stuck?</translation>
     </message>
     <message>
         <source>Open a support ticket on %1. A real person replies, usually within a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Open a support ticket on %1. A real person replies, usually within a day.</translation>
     </message>
     <message>
         <source>Contact Support ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact Support ↗</translation>
     </message>
     <message>
         <source>Welcome to Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Welcome to Tarsel</translation>
     </message>
     <message>
         <source>Welcome to</source>
-        <translation type="unfinished"></translation>
+        <translation>Welcome to</translation>
     </message>
     <message>
         <source>Read and write Windows (NTFS) drives on your computer. Copy, rename and delete, like on any other disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Read and write Windows (NTFS) drives on your computer. Copy, rename and delete, like on any other disk.</translation>
     </message>
     <message>
         <source>Write to NTFS drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Write to NTFS drives</translation>
     </message>
     <message>
         <source>USB sticks, SSDs, hard drives and SD cards formatted for Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB sticks, SSDs, hard drives and SD cards formatted for Windows.</translation>
     </message>
     <message>
         <source>Built into Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Built into Linux</translation>
     </message>
     <message>
-        <source>Uses the kernel&apos;s own file system interface, FUSE. Nothing else to install.</source>
-        <translation type="unfinished"></translation>
+        <source>Uses the kernel's own file system interface, FUSE. Nothing else to install.</source>
+        <translation>Uses the kernel's own file system interface, FUSE. Nothing else to install.</translation>
     </message>
     <message>
         <source>Always ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Always ready</translation>
     </message>
     <message>
-        <source>Lives in your system tray and switches drives the moment they&apos;re plugged in.</source>
-        <translation type="unfinished"></translation>
+        <source>Lives in your system tray and switches drives the moment they're plugged in.</source>
+        <translation>Lives in your system tray and switches drives the moment they're plugged in.</translation>
     </message>
     <message>
         <source>a few seconds left</source>
-        <translation type="unfinished"></translation>
+        <translation>a few seconds left</translation>
     </message>
     <message>
         <source>about %1 seconds left</source>
-        <translation type="unfinished"></translation>
+        <translation>about %1 seconds left</translation>
     </message>
     <message>
         <source>about %1 hours left</source>
-        <translation type="unfinished"></translation>
+        <translation>about %1 hours left</translation>
     </message>
     <message>
         <source>about a minute left</source>
-        <translation type="unfinished"></translation>
+        <translation>about a minute left</translation>
     </message>
     <message>
         <source>about %1 minutes left</source>
-        <translation type="unfinished"></translation>
+        <translation>about %1 minutes left</translation>
     </message>
     <message>
         <source>Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished">System</translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Welcome</translation>
     </message>
     <message>
         <source>What Tarsel does</source>
-        <translation type="unfinished"></translation>
+        <translation>What Tarsel does</translation>
     </message>
     <message>
         <source>Turn on Tarsel File System</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn on Tarsel File System</translation>
     </message>
     <message>
         <source>Once per computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Once per computer</translation>
     </message>
     <message>
-        <source>And you&apos;re done</source>
-        <translation type="unfinished"></translation>
+        <source>And you're done</source>
+        <translation>And you're done</translation>
     </message>
     <message>
         <source>Step %1 of 3: %2, done</source>
-        <translation type="unfinished"></translation>
+        <translation>Step %1 of 3: %2, done</translation>
     </message>
     <message>
         <source>Step %1 of 3: %2, current step</source>
-        <translation type="unfinished"></translation>
+        <translation>Step %1 of 3: %2, current step</translation>
     </message>
     <message>
         <source>Step %1 of 3: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Step %1 of 3: %2</translation>
     </message>
     <message>
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>Get started</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Try Again</translation>
+        <translation>Try Again</translation>
     </message>
     <message>
         <source>Open Login Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Login Items</translation>
     </message>
     <message>
         <source>Approvals</source>
-        <translation type="unfinished"></translation>
+        <translation>Approvals</translation>
     </message>
     <message>
         <source>Tarsel was updated. Your computer starts using the new Tarsel File System after a restart. Save your work, then restart your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel was updated. Your computer starts using the new Tarsel File System after a restart. Save your work, then restart your computer.</translation>
     </message>
     <message>
-        <source>Linux lets only an administrator switch on a new file system. It&apos;s one password, once per computer.</source>
-        <translation type="unfinished"></translation>
+        <source>Linux lets only an administrator switch on a new file system. It's one password, once per computer.</source>
+        <translation>Linux lets only an administrator switch on a new file system. It's one password, once per computer.</translation>
     </message>
     <message>
-        <source>Until then Tarsel File System can show as missing. That&apos;s expected, and nothing needs changing.</source>
-        <translation type="unfinished"></translation>
+        <source>Until then Tarsel File System can show as missing. That's expected, and nothing needs changing.</source>
+        <translation>Until then Tarsel File System can show as missing. That's expected, and nothing needs changing.</translation>
     </message>
     <message>
         <source>No password prompt? Choose </source>
-        <translation type="unfinished"></translation>
+        <translation>No password prompt? Choose </translation>
     </message>
     <message>
         <source> again, or ask an administrator to install </source>
-        <translation type="unfinished"></translation>
+        <translation> again, or ask an administrator to install </translation>
     </message>
     <message>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>Reads and writes NTFS drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Reads and writes NTFS drives</translation>
     </message>
     <message>
         <source>Allow the background helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Allow the background helper</translation>
     </message>
     <message>
-        <source>Tarsel was updated, but the previous version&apos;s helper is still running. A restart swaps it for the new one. Save your work, then restart your computer.</source>
-        <translation type="unfinished"></translation>
+        <source>Tarsel was updated, but the previous version's helper is still running. A restart swaps it for the new one. Save your work, then restart your computer.</source>
+        <translation>Tarsel was updated, but the previous version's helper is still running. A restart swaps it for the new one. Save your work, then restart your computer.</translation>
     </message>
     <message>
         <source>Until then drives open read-only. Nothing in your settings needs changing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Until then drives open read-only. Nothing in your settings needs changing.</translation>
     </message>
     <message>
-        <source>Your computer asks for your password to confirm. That&apos;s your computer, not Tarsel.</source>
-        <translation type="unfinished"></translation>
+        <source>Your computer asks for your password to confirm. That's your computer, not Tarsel.</source>
+        <translation>Your computer asks for your password to confirm. That's your computer, not Tarsel.</translation>
     </message>
     <message>
         <source>Hands NTFS drives over to Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hands NTFS drives over to Tarsel</translation>
     </message>
     <message>
         <source>Tarsel File System and its helper are on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel File System and its helper are on</translation>
     </message>
     <message>
         <source>Tarsel File System is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel File System is on</translation>
     </message>
     <message>
-        <source>Your computer now hands your NTFS drives to Tarsel. You won&apos;t need to do this again on this computer.</source>
-        <translation type="unfinished"></translation>
+        <source>Your computer now hands your NTFS drives to Tarsel. You won't need to do this again on this computer.</source>
+        <translation>Your computer now hands your NTFS drives to Tarsel. You won't need to do this again on this computer.</translation>
     </message>
     <message>
         <source>On</source>
-        <comment>A switch&apos;s state</comment>
-        <extracomment>A switch&apos;s state</extracomment>
-        <translation type="unfinished">On</translation>
+        <comment>A switch's state</comment>
+        <extracomment>A switch's state</extracomment>
+        <translation>On</translation>
     </message>
     <message>
         <source>Changed your mind later? An administrator can remove /sbin/mount.tarsel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Changed your mind later? An administrator can remove /sbin/mount.tarsel.</translation>
     </message>
     <message>
         <source>Approval %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Approval %1 of %2</translation>
     </message>
     <message>
         <source>Waiting for a restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting for a restart</translation>
     </message>
     <message>
         <source>Not turned on yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Not turned on yet</translation>
     </message>
     <message>
         <source>Watching for the switch…</source>
-        <translation type="unfinished"></translation>
+        <translation>Watching for the switch…</translation>
     </message>
     <message>
-        <source>%1 is on in Tarsel&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is on in Tarsel's settings.</source>
+        <translation>%1 is on in Tarsel's settings.</translation>
     </message>
     <message>
         <source>In %1, %2: turn on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1, %2: turn on %3.</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem</translation>
     </message>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Not installed</translation>
     </message>
     <message>
         <source>Waiting for your approval in Login Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting for your approval in Login Items</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Enabled</translation>
     </message>
     <message>
         <source>Enabled · version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enabled · version %1</translation>
     </message>
     <message>
         <source>Missing from the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Missing from the app</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>Tarsel %1 is available. Your package manager installs it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel %1 is available. Your package manager installs it.</translation>
     </message>
     <message>
         <source>Updates are switched on in released builds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates are switched on in released builds.</translation>
     </message>
     <message>
         <source>Not checked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not checked yet.</translation>
     </message>
     <message>
         <source>Last checked %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Last checked %1.</translation>
     </message>
     <message>
         <source>Checked at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Checked at %1</translation>
     </message>
     <message>
         <source>Not mounted · %1 free</source>
-        <translation type="unfinished"></translation>
+        <translation>Not mounted · %1 free</translation>
     </message>
     <message>
         <source>Read &amp; write · %1 free</source>
-        <translation type="unfinished"></translation>
+        <translation>Read &amp; write · %1 free</translation>
     </message>
     <message>
         <source>Read-only · %1 free</source>
-        <translation type="unfinished"></translation>
+        <translation>Read-only · %1 free</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website</translation>
     </message>
     <message>
         <source>Setup guide and help</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup guide and help</translation>
     </message>
     <message>
         <source>Contact support</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact support</translation>
     </message>
     <message>
-        <source>What&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <source>What's new</source>
+        <translation>What's new</translation>
     </message>
     <message>
         <source>Source code</source>
-        <translation type="unfinished"></translation>
+        <translation>Source code</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacy</translation>
     </message>
     <message>
-        <source>© %1. Tarsel&apos;s NTFS engine is ntfs-3g, used under the GNU General Public License, version 2 or later. Qt, libfuse, ICU and the fonts are used under their own licences.</source>
-        <translation type="unfinished"></translation>
+        <source>© %1. Tarsel's NTFS engine is ntfs-3g, used under the GNU General Public License, version 2 or later. Qt, libfuse, ICU and the fonts are used under their own licences.</source>
+        <translation>© %1. Tarsel's NTFS engine is ntfs-3g, used under the GNU General Public License, version 2 or later. Qt, libfuse, ICU and the fonts are used under their own licences.</translation>
     </message>
     <message>
         <source>Another app is using %1. Quit it, then plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Another app is using %1. Quit it, then plug it in again.</translation>
     </message>
     <message>
         <source>%1 was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 was disconnected.</translation>
+    </message>
+    <message>
+        <source>%1 isn't open</source>
+        <translation>%1 isn't open</translation>
+    </message>
+    <message>
+        <source>Plug it in again to see its files.</source>
+        <translation>Plug it in again to see its files.</translation>
+    </message>
+    <message>
+        <source>Turn on Read &amp; Write to open it, or plug it in again.</source>
+        <translation>Turn on Read &amp; Write to open it, or plug it in again.</translation>
+    </message>
+    <message>
+        <source>Can't open this folder</source>
+        <translation>Can't open this folder</translation>
+    </message>
+    <message>
+        <source>Nothing matches “%1”</source>
+        <translation>Nothing matches “%1”</translation>
+    </message>
+    <message>
+        <source>Try searching all of %1.</source>
+        <translation>Try searching all of %1.</translation>
+    </message>
+    <message>
+        <source>Try searching all of the drive.</source>
+        <translation>Try searching all of the drive.</translation>
+    </message>
+    <message>
+        <source>This folder is empty</source>
+        <translation>This folder is empty</translation>
+    </message>
+    <message>
+        <source>Drop files here to copy them in.</source>
+        <translation>Drop files here to copy them in.</translation>
+    </message>
+    <message>
+        <source>Turn on Read &amp; Write</source>
+        <translation>Turn on Read &amp; Write</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Where</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Back (Ctrl+[)</source>
+        <translation>Back (Ctrl+[)</translation>
+    </message>
+    <message>
+        <source>Forward (Ctrl+])</source>
+        <translation>Forward (Ctrl+])</translation>
+    </message>
+    <message>
+        <source>New Folder (Ctrl+Shift+N)</source>
+        <translation>New Folder (Ctrl+Shift+N)</translation>
+    </message>
+    <message>
+        <source>You can open and copy files from it. Finish setup to add, rename or delete files.</source>
+        <translation>You can open and copy files from it. Finish setup to add, rename or delete files.</translation>
+    </message>
+    <message>
+        <source>You can open and copy files from it. Tarsel is finishing its update; writing turns back on within 2 minutes.</source>
+        <translation>You can open and copy files from it. Tarsel is finishing its update; writing turns back on within 2 minutes.</translation>
+    </message>
+    <message>
+        <source>You can open and copy files from it. Restart your computer to finish Tarsel's update, then writing turns back on.</source>
+        <translation>You can open and copy files from it. Restart your computer to finish Tarsel's update, then writing turns back on.</translation>
+    </message>
+    <message>
+        <source>You can open and copy files from it. To add, rename or delete files, turn on Read &amp; Write.</source>
+        <translation>You can open and copy files from it. To add, rename or delete files, turn on Read &amp; Write.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 is read-only</translation>
+    </message>
+    <message>
+        <source>Turning on…</source>
+        <translation>Turning on…</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Search:</translation>
+    </message>
+    <message>
+        <source>This Folder</source>
+        <translation>This Folder</translation>
+    </message>
+    <message>
+        <source>All of %1</source>
+        <translation>All of %1</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Searching…</translation>
+    </message>
+    <message>
+        <source>Tarsel's background helper didn't answer (%1). Restart your computer, then try again.</source>
+        <translation>Tarsel's background helper didn't answer (%1). Restart your computer, then try again.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete it right away? You can't undo this.</source>
+        <translation>Delete it right away? You can't undo this.</translation>
+    </message>
+    <message>
+        <source>Delete them right away? You can't undo this.</source>
+        <translation>Delete them right away? You can't undo this.</translation>
+    </message>
+    <message>
+        <source>This drive has no Trash. %1</source>
+        <translation>This drive has no Trash. %1</translation>
+    </message>
+    <message>
+        <source>This drive has no Trash.</source>
+        <translation>This drive has no Trash.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <comment>After a list of items: “and 3 more”</comment>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>%1 can't be moved to the Trash</source>
+        <translation>%1 can't be moved to the Trash</translation>
+    </message>
+    <message>
+        <source>%1 items can't be moved to the Trash</source>
+        <translation>%1 items can't be moved to the Trash</translation>
     </message>
 </context>
 <context>
@@ -1300,16 +1449,16 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Linux opened this drive read-only. If it&apos;s an SD card, check the small lock switch on its side.</source>
-        <translation>Linux opened this drive read-only. If it&apos;s an SD card, check the small lock switch on its side.</translation>
+        <source>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</source>
+        <translation>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</translation>
     </message>
     <message>
         <source>This drive is read-only</source>
         <translation>This drive is read-only</translation>
     </message>
     <message>
-        <source>Files can&apos;t be copied to it.</source>
-        <translation>Files can&apos;t be copied to it.</translation>
+        <source>Files can't be copied to it.</source>
+        <translation>Files can't be copied to it.</translation>
     </message>
     <message>
         <source>A drive is in use.</source>
@@ -1317,14 +1466,93 @@
     </message>
 </context>
 <context>
-    <name>Tarsel::CopyEngine</name>
+    <name>Tarsel::CopyAndMove</name>
     <message>
-        <source>“%1” didn&apos;t match the original after copying, so the copy was deleted.</source>
-        <translation>“%1” didn&apos;t match the original after copying, so the copy was deleted.</translation>
+        <source>Can't open the destination</source>
+        <translation>Can't open the destination</translation>
     </message>
     <message>
-        <source>Couldn&apos;t check “%1”: %2</source>
-        <translation>Couldn&apos;t check “%1”: %2</translation>
+        <source>%1 isn't available any more.</source>
+        <translation>%1 isn't available any more.</translation>
+    </message>
+    <message>
+        <source>Can't copy a folder into itself</source>
+        <translation>Can't copy a folder into itself</translation>
+    </message>
+    <message>
+        <source>%1 can't go inside itself.</source>
+        <translation>%1 can't go inside itself.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 is read-only</translation>
+    </message>
+    <message>
+        <source>Files can't be copied to it.</source>
+        <translation>Files can't be copied to it.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>%1 items with the same names already exist in %2.</source>
+        <translation>%1 items with the same names already exist in %2.</translation>
+    </message>
+    <message>
+        <source>You chose more than one item named %1.</source>
+        <translation>You chose more than one item named %1.</translation>
+    </message>
+    <message>
+        <source>An item named %1 already exists in %2.</source>
+        <translation>An item named %1 already exists in %2.</translation>
+    </message>
+    <message>
+        <source>Items you chose share a name, so one can't replace another.</source>
+        <translation>Items you chose share a name, so one can't replace another.</translation>
+    </message>
+    <message>
+        <source>Replacing %1 would delete what you're moving.</source>
+        <translation>Replacing %1 would delete what you're moving.</translation>
+    </message>
+    <message>
+        <source>Replacing %1 would delete what you're copying.</source>
+        <translation>Replacing %1 would delete what you're copying.</translation>
+    </message>
+    <message>
+        <source>Replace it, keep both, or skip it?</source>
+        <translation>Replace it, keep both, or skip it?</translation>
+    </message>
+    <message>
+        <source>%1 Keep both, or skip it?</source>
+        <translation>%1 Keep both, or skip it?</translation>
+    </message>
+    <message>
+        <source>%1. Replace them, keep both, or skip them?</source>
+        <translation>%1. Replace them, keep both, or skip them?</translation>
+    </message>
+    <message>
+        <source>%1. %2 Keep both, or skip them?</source>
+        <translation>%1. %2 Keep both, or skip them?</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 on %2</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::CopyEngine</name>
+    <message>
+        <source>“%1” didn't match the original after copying, so the copy was deleted.</source>
+        <translation>“%1” didn't match the original after copying, so the copy was deleted.</translation>
+    </message>
+    <message>
+        <source>Couldn't check “%1”: %2</source>
+        <translation>Couldn't check “%1”: %2</translation>
     </message>
     <message>
         <source>“%1” already exists there.</source>
@@ -1336,6 +1564,84 @@
     <message>
         <source>Allowed · v%1</source>
         <translation>Allowed · v%1</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::DiskFormat</name>
+    <message>
+        <source>Windows PCs, and computers with Tarsel. Best for Windows drives.</source>
+        <translation>Windows PCs, and computers with Tarsel. Best for Windows drives.</translation>
+    </message>
+    <message>
+        <source>Linux and Windows without extra software, most TVs and cameras.</source>
+        <translation>Linux and Windows without extra software, most TVs and cameras.</translation>
+    </message>
+    <message>
+        <source>The oldest devices. Files can't be larger than 4 GB.</source>
+        <translation>The oldest devices. Files can't be larger than 4 GB.</translation>
+    </message>
+    <message>
+        <source>Macs only (macOS 10.13 or later).</source>
+        <translation>Macs only (macOS 10.13 or later).</translation>
+    </message>
+    <message>
+        <source>Older Macs and Time Machine on older macOS.</source>
+        <translation>Older Macs and Time Machine on older macOS.</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::DiskMaintenanceTask</name>
+    <message>
+        <source>Repairing…</source>
+        <translation>Repairing…</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message>
+        <source>Unmounting…</source>
+        <translation>Unmounting…</translation>
+    </message>
+    <message>
+        <source>Mounting again…</source>
+        <translation>Mounting again…</translation>
+    </message>
+    <message>
+        <source>Checking the drive…</source>
+        <translation>Checking the drive…</translation>
+    </message>
+    <message>
+        <source>Tarsel only erases external drives.</source>
+        <translation>Tarsel only erases external drives.</translation>
+    </message>
+    <message>
+        <source>Erasing…</source>
+        <translation>Erasing…</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but Tarsel couldn't find its new partition. Erase it again.</source>
+        <translation>The drive was erased, but Tarsel couldn't find its new partition. Erase it again.</translation>
+    </message>
+    <message>
+        <source>Writing NTFS…</source>
+        <translation>Writing NTFS…</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but NTFS wasn't written because the password request was closed. Run Erase &amp; format again to finish.</source>
+        <translation>The drive was erased, but NTFS wasn't written because the password request was closed. Run Erase &amp; format again to finish.</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but NTFS wasn't written: the system didn't let Tarsel open it. Run Erase &amp; format again to finish.</source>
+        <translation>The drive was erased, but NTFS wasn't written: the system didn't let Tarsel open it. Run Erase &amp; format again to finish.</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase &amp; format again to finish.</source>
+        <translation>The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase &amp; format again to finish.</translation>
+    </message>
+    <message>
+        <source>Mounting…</source>
+        <translation>Mounting…</translation>
     </message>
 </context>
 <context>
@@ -1414,12 +1720,12 @@
 <context>
     <name>Tarsel::FileBrowserModel</name>
     <message>
-        <source>Couldn&apos;t make a new folder</source>
-        <translation>Couldn&apos;t make a new folder</translation>
+        <source>Couldn't make a new folder</source>
+        <translation>Couldn't make a new folder</translation>
     </message>
     <message>
-        <source>Couldn&apos;t rename “%1”</source>
-        <translation>Couldn&apos;t rename “%1”</translation>
+        <source>Couldn't rename “%1”</source>
+        <translation>Couldn't rename “%1”</translation>
     </message>
 </context>
 <context>
@@ -1518,41 +1824,52 @@
     <name>Tarsel::FileItemsModel</name>
     <message>
         <source>Folder</source>
-        <translation type="unfinished">Folder</translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>Name</source>
         <extracomment>Column header: file name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Date Modified</translation>
     </message>
     <message>
         <source>Size</source>
         <extracomment>Column header: file size</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>Where</source>
         <extracomment>Column header: the folder a search result is in / Column header: file type</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Where</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::FolderMeasure</name>
+    <message>
+        <source>Calculating…</source>
+        <translation>Calculating…</translation>
+    </message>
+    <message>
+        <source>%1 (some items couldn't be read)</source>
+        <translation>%1 (some items couldn't be read)</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::HelperClientError</name>
     <message>
-        <source>Couldn&apos;t reach the Tarsel helper (%1). Make sure it&apos;s turned on in Setup.</source>
-        <translation>Couldn&apos;t reach the Tarsel helper (%1). Make sure it&apos;s turned on in Setup.</translation>
+        <source>Couldn't reach the Tarsel helper (%1). Make sure it's turned on in Setup.</source>
+        <translation>Couldn't reach the Tarsel helper (%1). Make sure it's turned on in Setup.</translation>
     </message>
     <message>
-        <source>The Tarsel helper didn&apos;t respond in time.</source>
-        <translation>The Tarsel helper didn&apos;t respond in time.</translation>
+        <source>The Tarsel helper didn't respond in time.</source>
+        <translation>The Tarsel helper didn't respond in time.</translation>
     </message>
     <message>
         <source>The Tarsel helper sent an empty response.</source>
@@ -1567,145 +1884,408 @@
     </message>
 </context>
 <context>
+    <name>Tarsel::PaneTexts</name>
+    <message>
+        <source>%1 of %2 selected</source>
+        <translation>%1 of %2 selected</translation>
+    </message>
+    <message>
+        <source>%1 · Read-only</source>
+        <translation>%1 · Read-only</translation>
+    </message>
+    <message>
+        <source>Switching…</source>
+        <translation>Switching…</translation>
+    </message>
+    <message>
+        <source>Read &amp; Write</source>
+        <translation>Read &amp; Write</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Read-only</translation>
+    </message>
+    <message>
+        <source>%1 free of %2</source>
+        <translation>%1 free of %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 bytes)</translation>
+    </message>
+</context>
+<context>
     <name>Tarsel::PhoneDevice</name>
     <message>
         <source>The connection to %1 closed. Unplug it and plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The connection to %1 closed. Unplug it and plug it in again.</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <comment>A folder on a drive</comment>
+        <translation>%1 on %2</translation>
+    </message>
+    <message>
+        <source>“%1” isn't there any more</source>
+        <translation>“%1” isn't there any more</translation>
+    </message>
+    <message>
+        <source>Choose another folder and try again.</source>
+        <translation>Choose another folder and try again.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 is read-only</translation>
+    </message>
+    <message>
+        <source>Photos can't be copied to it.</source>
+        <translation>Photos can't be copied to it.</translation>
+    </message>
+    <message>
+        <source>“%1” is over 4 GB, too big for FAT32</source>
+        <translation>“%1” is over 4 GB, too big for FAT32</translation>
+    </message>
+    <message>
+        <source>Not enough space on %1: this needs %2, and there's %3 free.</source>
+        <translation>Not enough space on %1: this needs %2, and there's %3 free.</translation>
+    </message>
+    <message>
+        <source>Couldn't copy to “%1”: %2</source>
+        <translation>Couldn't copy to “%1”: %2</translation>
+    </message>
+    <message>
+        <source>“%1”: it couldn't be saved in “%2”</source>
+        <translation>“%1”: it couldn't be saved in “%2”</translation>
+    </message>
+    <message>
+        <source>1 was already there</source>
+        <comment>One photo or video was already in the folder</comment>
+        <translation>1 was already there</translation>
+    </message>
+    <message>
+        <source>%1 were already there</source>
+        <comment>Photos and videos already in the folder</comment>
+        <translation>%1 were already there</translation>
+    </message>
+    <message>
+        <source>%1 stayed on %2</source>
+        <comment>Photos left on the phone: “3 stayed on iPhone”</comment>
+        <translation>%1 stayed on %2</translation>
+    </message>
+    <message>
+        <source>Couldn't copy %1.</source>
+        <translation>Couldn't copy %1.</translation>
+    </message>
+    <message>
+        <source>Couldn't copy %1 and %2 more.</source>
+        <translation>Couldn't copy %1 and %2 more.</translation>
+    </message>
+    <message>
+        <source>Copied %1 of %2. %3</source>
+        <translation>Copied %1 of %2. %3</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected. %2 of %3 were copied.</source>
+        <translation>%1 was disconnected. %2 of %3 were copied.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::PhoneError</name>
     <message>
         <source>%1 was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 was disconnected.</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopped.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::TransferCenter</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>%1 was unplugged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 was unplugged</translation>
     </message>
     <message>
         <source>%1 was unplugged during the copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 was unplugged during the copy</translation>
     </message>
     <message>
         <source>Always eject a drive before unplugging it. Plug it back in and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Always eject a drive before unplugging it. Plug it back in and try again.</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>Keep Both</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Some items couldn't be moved</source>
+        <translation>Some items couldn't be moved</translation>
+    </message>
+    <message>
+        <source>%1 is too big for %2</source>
+        <translation>%1 is too big for %2</translation>
+    </message>
+    <message>
+        <source>%1 files are too big for %2</source>
+        <translation>%1 files are too big for %2</translation>
+    </message>
+    <message>
+        <source>%1 is formatted as FAT32, which can't hold files of 4 GB or more. To copy them, the drive would need to be exFAT (a disk utility can erase it as exFAT, which deletes what's on it).</source>
+        <translation>%1 is formatted as FAT32, which can't hold files of 4 GB or more. To copy them, the drive would need to be exFAT (a disk utility can erase it as exFAT, which deletes what's on it).</translation>
+    </message>
+    <message>
+        <source>Copy the Rest</source>
+        <translation>Copy the Rest</translation>
+    </message>
+    <message>
+        <source>1 file over 4 GB was skipped</source>
+        <translation>1 file over 4 GB was skipped</translation>
+    </message>
+    <message>
+        <source>%1 files over 4 GB were skipped</source>
+        <translation>%1 files over 4 GB were skipped</translation>
+    </message>
+    <message>
+        <source>Not enough space on %1</source>
+        <translation>Not enough space on %1</translation>
+    </message>
+    <message>
+        <source>This needs %1, and %2 has %3 free. Free up some space, or copy fewer items.</source>
+        <translation>This needs %1, and %2 has %3 free. Free up some space, or copy fewer items.</translation>
+    </message>
+    <message>
+        <source>1 original was kept, as some files in it weren't copied</source>
+        <translation>1 original was kept, as some files in it weren't copied</translation>
+    </message>
+    <message>
+        <source>%1 originals were kept, as some files in them weren't copied</source>
+        <translation>%1 originals were kept, as some files in them weren't copied</translation>
+    </message>
+    <message>
+        <source>1 original couldn't be removed</source>
+        <translation>1 original couldn't be removed</translation>
+    </message>
+    <message>
+        <source>%1 originals couldn't be removed</source>
+        <translation>%1 originals couldn't be removed</translation>
+    </message>
+    <message>
+        <source>Always eject a drive before unplugging it. %1 had been copied. Plug it back in and copy again, choosing Skip for the items that already arrived.</source>
+        <translation>Always eject a drive before unplugging it. %1 had been copied. Plug it back in and copy again, choosing Skip for the items that already arrived.</translation>
+    </message>
+    <message>
+        <source>The folder that was only partly copied is now called %1; delete it once the copy is done.</source>
+        <translation>The folder that was only partly copied is now called %1; delete it once the copy is done.</translation>
+    </message>
+    <message>
+        <source>%1 was only partly copied: delete it before copying again.</source>
+        <translation>%1 was only partly copied: delete it before copying again.</translation>
+    </message>
+    <message>
+        <source>The originals are still where they were.</source>
+        <translation>The originals are still where they were.</translation>
+    </message>
+    <message>
+        <source>An item couldn't be replaced</source>
+        <translation>An item couldn't be replaced</translation>
+    </message>
+    <message>
+        <source>%1 items couldn't be replaced</source>
+        <translation>%1 items couldn't be replaced</translation>
+    </message>
+    <message>
+        <source>A copy didn't match its original</source>
+        <translation>A copy didn't match its original</translation>
+    </message>
+    <message>
+        <source>A copy couldn't be checked</source>
+        <translation>A copy couldn't be checked</translation>
+    </message>
+    <message>
+        <source>Tarsel read %1 back from %2 and it wasn't the same as the original, so the copy was deleted. This usually means a loose cable or a failing drive, or the original was changing while it was copied.</source>
+        <translation>Tarsel read %1 back from %2 and it wasn't the same as the original, so the copy was deleted. This usually means a loose cable or a failing drive, or the original was changing while it was copied.</translation>
+    </message>
+    <message>
+        <source>Tarsel couldn't read %1 back to check it: %2 The copy was deleted, as it couldn't be confirmed.</source>
+        <translation>Tarsel couldn't read %1 back to check it: %2 The copy was deleted, as it couldn't be confirmed.</translation>
+    </message>
+    <message>
+        <source>The folder it was in is now called %1, with the files that did match.</source>
+        <translation>The folder it was in is now called %1, with the files that did match.</translation>
+    </message>
+    <message>
+        <source>1 item before it was copied and checked.</source>
+        <translation>1 item before it was copied and checked.</translation>
+    </message>
+    <message>
+        <source>%1 items before it were copied and checked.</source>
+        <translation>%1 items before it were copied and checked.</translation>
+    </message>
+    <message>
+        <source>Nothing that didn't match was moved: its original is still where it was.</source>
+        <translation>Nothing that didn't match was moved: its original is still where it was.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Try Again</translation>
+    </message>
+    <message>
+        <source>Delete %1 right away?</source>
+        <translation>Delete %1 right away?</translation>
+    </message>
+    <message>
+        <source>Delete these %1 items right away?</source>
+        <translation>Delete these %1 items right away?</translation>
+    </message>
+    <message>
+        <source>You can't undo this.</source>
+        <translation>You can't undo this.</translation>
+    </message>
+    <message>
+        <source>Some items couldn't be deleted</source>
+        <translation>Some items couldn't be deleted</translation>
+    </message>
+    <message>
+        <source>A name can't contain “/” or start with a dot.</source>
+        <translation>A name can't contain “/” or start with a dot.</translation>
+    </message>
+    <message>
+        <source>%1 is already taken. Please choose a different name.</source>
+        <translation>%1 is already taken. Please choose a different name.</translation>
+    </message>
+    <message>
+        <source>Can't compress items from different folders</source>
+        <translation>Can't compress items from different folders</translation>
+    </message>
+    <message>
+        <source>Choose items that are all in the same folder, then try again.</source>
+        <translation>Choose items that are all in the same folder, then try again.</translation>
+    </message>
+    <message>
+        <source>Couldn't compress the items</source>
+        <translation>Couldn't compress the items</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::TransferJob</name>
     <message>
         <source>Copied %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copied %1 to %2</translation>
     </message>
     <message>
         <source>Copying %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copying %1 to %2</translation>
     </message>
     <message>
         <source>Moved %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Moved %1 to %2</translation>
     </message>
     <message>
         <source>Moving %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Moving %1 to %2</translation>
     </message>
     <message>
         <source>Imported %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Imported %1 to %2</translation>
     </message>
     <message>
         <source>Importing %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Importing %1 to %2</translation>
     </message>
     <message>
         <source>Compressed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressed %1</translation>
     </message>
     <message>
         <source>Compressing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressing %1</translation>
     </message>
     <message>
         <source>Getting ready…</source>
-        <translation type="unfinished"></translation>
+        <translation>Getting ready…</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopped</translation>
     </message>
     <message>
         <source>transfer.status.done</source>
-        <translation type="unfinished"></translation>
+        <translation>transfer.status.done</translation>
     </message>
     <message>
         <source>%1 · done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · done</translation>
     </message>
     <message>
         <source>every file checked</source>
-        <translation type="unfinished"></translation>
+        <translation>every file checked</translation>
     </message>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Working…</translation>
     </message>
     <message>
         <source>Checking · %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking · %1 of %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 of %2</translation>
     </message>
     <message>
         <source>Paused · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paused · %1</translation>
     </message>
     <message>
         <source>%1/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/s</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::TransferSupport</name>
     <message>
         <source>“%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”: %2</translation>
     </message>
     <message>
         <source>The new copy is called “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>The new copy is called “%1”.</translation>
     </message>
 </context>
 <context>
     <name>std</name>
     <message>
-        <source>The system hasn&apos;t registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
-        <translation>The system hasn&apos;t registered Tarsel yet. Move Tarsel to %1 and open it again.</translation>
+        <source>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
+        <translation>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t copy “%1”: %2</source>
-        <translation>Couldn&apos;t copy “%1”: %2</translation>
+        <source>Couldn't copy “%1”: %2</source>
+        <translation>Couldn't copy “%1”: %2</translation>
     </message>
     <message>
-        <source>Tarsel isn&apos;t allowed to change this item.</source>
-        <translation>Tarsel isn&apos;t allowed to change this item.</translation>
+        <source>Tarsel isn't allowed to change this item.</source>
+        <translation>Tarsel isn't allowed to change this item.</translation>
     </message>
     <message>
-        <source>The item isn&apos;t there any more.</source>
-        <translation>The item isn&apos;t there any more.</translation>
+        <source>The item isn't there any more.</source>
+        <translation>The item isn't there any more.</translation>
     </message>
     <message>
         <source>The drive stopped responding. Was it unplugged?</source>
@@ -1716,12 +2296,12 @@
         <translation>An item with that name already exists.</translation>
     </message>
     <message>
-        <source>The name has characters this drive can&apos;t store (\ / : * ? &quot; &lt; &gt; |).</source>
-        <translation>The name has characters this drive can&apos;t store (\ / : * ? &quot; &lt; &gt; |).</translation>
+        <source>The name has characters this drive can't store (\ / : * ? " &lt; &gt; |).</source>
+        <translation>The name has characters this drive can't store (\ / : * ? " &lt; &gt; |).</translation>
     </message>
     <message>
-        <source>The file is too big for this drive&apos;s format (FAT32 can&apos;t hold files of 4 GB or more).</source>
-        <translation>The file is too big for this drive&apos;s format (FAT32 can&apos;t hold files of 4 GB or more).</translation>
+        <source>The file is too big for this drive's format (FAT32 can't hold files of 4 GB or more).</source>
+        <translation>The file is too big for this drive's format (FAT32 can't hold files of 4 GB or more).</translation>
     </message>
     <message>
         <source>The drive is full.</source>

@@ -5,692 +5,692 @@
     <name>Tarsel</name>
     <message>
         <source>Write access</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso de escritura</translation>
     </message>
     <message>
         <source>Read and write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura y escritura</translation>
     </message>
     <message>
         <source>Read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo lectura</translation>
     </message>
     <message>
         <source>Read &amp; Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura y escritura</translation>
     </message>
     <message>
         <source>Switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiando</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajando</translation>
     </message>
     <message>
         <source>Storage used</source>
-        <translation type="unfinished"></translation>
+        <translation>Almacenamiento usado</translation>
     </message>
     <message>
         <source>%1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por ciento</translation>
     </message>
     <message>
         <source>Switching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiando…</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en el gestor de archivos</translation>
     </message>
     <message>
         <source>Show this drive in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta unidad en el gestor de archivos</translation>
     </message>
     <message>
         <source>Ejecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Expulsando…</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Expulsar</translation>
     </message>
     <message>
         <source>Safely eject this drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Expulsar esta unidad de forma segura</translation>
     </message>
     <message>
         <source>%1 free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 libres</translation>
     </message>
     <message>
         <source>total</source>
-        <translation type="unfinished"></translation>
+        <translation>en total</translation>
     </message>
     <message>
         <source>of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1</translation>
     </message>
     <message>
         <source>%1% used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% usado</translation>
     </message>
     <message>
         <source>Free space shows once the drive is mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>El espacio libre se muestra cuando la unidad está montada.</translation>
     </message>
     <message>
         <source>Used %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usado %1</translation>
     </message>
     <message>
         <source>Free %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Libre %1</translation>
     </message>
     <message>
         <source>Eject %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Expulsar %1</translation>
     </message>
     <message>
         <source>Copy Device Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar identificador del dispositivo</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <source>%1 drives</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 unidades</translation>
     </message>
     <message>
         <source>Plug in a drive or SD card</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecta una unidad o una tarjeta SD</translation>
     </message>
     <message>
         <source>Phones &amp; cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfonos y cámaras</translation>
     </message>
     <message>
         <source>Plug in an iPhone with its cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecta un iPhone con su cable</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>En este ordenador</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
     <message>
         <source>Plug in a drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecta una unidad</translation>
     </message>
     <message>
         <source>Tarsel is listening. Any Windows (NTFS) drive opens with read and write the moment you plug it in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel está escuchando. Cualquier unidad de Windows (NTFS) se abre con lectura y escritura en cuanto la conectas.</translation>
     </message>
     <message>
         <source>USB sticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorias USB</translation>
     </message>
     <message>
         <source>SSDs &amp; hard drives</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD y discos duros</translation>
     </message>
     <message>
         <source>SD cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjetas SD</translation>
     </message>
     <message>
         <source>Tarsel also lives in your system tray, so you can close this window and keep working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel también vive en la bandeja del sistema, así que puedes cerrar esta ventana y seguir trabajando.</translation>
     </message>
     <message>
         <source>Finishing the update</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminando la actualización</translation>
     </message>
     <message>
         <source>Details: </source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles: </translation>
     </message>
     <message>
         <source>Force Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzar expulsión</translation>
     </message>
     <message>
         <source>Force</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones…</translation>
     </message>
     <message>
         <source>Refresh Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar unidades</translation>
     </message>
     <message>
         <source>Tarsel Setup Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía de configuración de Tarsel</translation>
     </message>
     <message>
         <source>Troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Solución de problemas</translation>
     </message>
     <message>
         <source>Contact Support…</source>
-        <translation type="unfinished"></translation>
+        <translation>Contactar con soporte…</translation>
     </message>
     <message>
         <source>Quit Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Tarsel</translation>
     </message>
     <message>
         <source>Switching to read &amp; write…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiando a lectura y escritura…</translation>
     </message>
     <message>
         <source>Switching to read-only…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiando a solo lectura…</translation>
     </message>
     <message>
         <source>Not mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin montar</translation>
     </message>
     <message>
         <source>Read &amp; write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura y escritura</translation>
     </message>
     <message>
         <source> · Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation> · Solo lectura</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo lectura</translation>
     </message>
     <message>
         <source> free</source>
-        <translation type="unfinished"></translation>
+        <translation> libres</translation>
     </message>
     <message>
         <source>Write access for </source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso de escritura para </translation>
     </message>
     <message>
         <source>Setup needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la configuración</translation>
     </message>
     <message>
         <source>Finishing update…</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminando la actualización…</translation>
     </message>
     <message>
         <source>Restart to finish update</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicia para terminar la actualización</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Any Windows (NTFS) drive opens with read and write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier unidad de Windows (NTFS) se abre con lectura y escritura.</translation>
     </message>
     <message>
         <source>Open Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Tarsel</translation>
     </message>
     <message>
         <source>Eject All</source>
-        <translation type="unfinished"></translation>
+        <translation>Expulsar todo</translation>
     </message>
     <message>
         <source>General</source>
         <comment>Settings page title</comment>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>System</source>
         <comment>Settings page title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>About</source>
         <comment>Settings page title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Read and write Windows drives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee y escribe unidades de Windows.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Finish setup to write to drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina la configuración para escribir en unidades</translation>
     </message>
     <message>
         <source>Tarsel is restarting its helper after the update. Drives switch back to read and write within 2 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel está reiniciando su asistente tras la actualización. Las unidades vuelven a lectura y escritura en 2 minutos.</translation>
     </message>
     <message>
         <source>Restart needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace falta reiniciar</translation>
     </message>
     <message>
-        <source>Restart your computer to finish Tarsel&apos;s update</source>
-        <translation type="unfinished"></translation>
+        <source>Restart your computer to finish Tarsel's update</source>
+        <translation>Reinicia el ordenador para terminar la actualización de Tarsel</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>Short status: Tarsel works</comment>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Tarsel is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel está listo</translation>
     </message>
     <message>
         <source>Settings (Ctrl+,)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes (Ctrl+,)</translation>
     </message>
     <message>
         <source>Zero KB</source>
-        <translation type="unfinished"></translation>
+        <translation>Cero KB</translation>
     </message>
     <message>
         <source>%1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 byte</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
-        <source>Couldn&apos;t mount the drive (%1).</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't mount the drive (%1).</source>
+        <translation>No se pudo montar la unidad (%1).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t eject the drive (%1).</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't eject the drive (%1).</source>
+        <translation>No se pudo expulsar la unidad (%1).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t unmount the drive (%1).</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't unmount the drive (%1).</source>
+        <translation>No se pudo desmontar la unidad (%1).</translation>
     </message>
     <message>
         <source>timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>se agotó el tiempo</translation>
     </message>
     <message>
         <source>error %1</source>
         <comment>An error code</comment>
-        <translation type="unfinished"></translation>
+        <translation>error %1</translation>
     </message>
     <message>
         <source>The drive %1 is no longer connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La unidad %1 ya no está conectada.</translation>
     </message>
     <message>
         <source>NTFS · Not mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>NTFS · Sin montar</translation>
     </message>
     <message>
         <source>NTFS · Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>NTFS · Solo lectura</translation>
     </message>
     <message>
         <source>NTFS · Read &amp; write</source>
-        <translation type="unfinished"></translation>
+        <translation>NTFS · Lectura y escritura</translation>
     </message>
     <message>
         <source>%1 · Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Solo lectura</translation>
     </message>
     <message>
         <source>%1 · %2 free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 libres</translation>
     </message>
     <message>
         <source>Switching to read and write…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiando a lectura y escritura…</translation>
     </message>
     <message>
         <source>Read-only, opened by Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo lectura, abierta por Linux</translation>
     </message>
     <message>
         <source>Read-only, through Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo lectura, a través de Tarsel</translation>
     </message>
     <message>
         <source>Read and write, through Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura y escritura, a través de Tarsel</translation>
     </message>
     <message>
         <source>Read and write, built into Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura y escritura, integrada en Linux</translation>
     </message>
     <message>
         <source>Read-only (the drive or card is locked)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo lectura (la unidad o la tarjeta está bloqueada)</translation>
     </message>
     <message>
         <source>Format</source>
-        <comment>Label: the drive&apos;s file system, e.g. NTFS</comment>
-        <translation type="unfinished"></translation>
+        <comment>Label: the drive's file system, e.g. NTFS</comment>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Connection</source>
         <comment>Label: how the drive is connected, e.g. USB</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conexión</translation>
     </message>
     <message>
         <source>Device</source>
-        <comment>Label: the drive&apos;s device name, e.g. disk4s1</comment>
-        <translation type="unfinished"></translation>
+        <comment>Label: the drive's device name, e.g. disk4s1</comment>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Mounted at</source>
-        <translation type="unfinished"></translation>
+        <translation>Montada en</translation>
     </message>
     <message>
         <source>Finish setup to turn on writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina la configuración para activar la escritura.</translation>
     </message>
     <message>
         <source>Tarsel is finishing its update. Writing turns back on within 2 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel está terminando su actualización. La escritura vuelve en 2 minutos.</translation>
     </message>
     <message>
         <source>Restart your computer to finish the update. Writing turns back on after that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicia el ordenador para terminar la actualización. Después vuelve la escritura.</translation>
     </message>
     <message>
         <source>Opening again after the update. If Linux is slow to start the new Tarsel File System, this can take a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo de nuevo tras la actualización. Si Linux tarda en iniciar el nuevo Tarsel File System, puede llevar unos minutos.</translation>
     </message>
     <message>
         <source>Turning on write access. This takes a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activando el acceso de escritura. Tarda un momento.</translation>
     </message>
     <message>
         <source>Saving any pending changes, then switching to read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando los cambios pendientes y cambiando a solo lectura.</translation>
     </message>
     <message>
         <source>Not mounted. Flip to Read &amp; Write to open it with write access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin montar. Cambia a Lectura y escritura para abrirla con acceso de escritura.</translation>
     </message>
     <message>
         <source>Files on this drive can be created, changed and deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>En esta unidad se pueden crear, cambiar y eliminar archivos.</translation>
     </message>
     <message>
         <source>Nothing on this drive can be changed. Flip to Read &amp; Write to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cambiar nada en esta unidad. Cambia a Lectura y escritura para editarla.</translation>
     </message>
     <message>
-        <source>%1 drives work on every Linux computer without Tarsel. They&apos;re listed here so you can manage all your drives in one window.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 drives work on every Linux computer without Tarsel. They're listed here so you can manage all your drives in one window.</source>
+        <translation>Las unidades %1 funcionan en cualquier ordenador con Linux sin Tarsel. Aparecen aquí para que gestiones todas tus unidades en una ventana.</translation>
     </message>
     <message>
-        <source>Linux opened this drive read-only. If it&apos;s an SD card, check the small lock switch on its side.</source>
-        <translation type="unfinished"></translation>
+        <source>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</source>
+        <translation>Linux abrió esta unidad en solo lectura. Si es una tarjeta SD, revisa el pequeño interruptor de bloqueo de su lateral.</translation>
     </message>
     <message>
         <source>Linux needs you to allow Tarsel File System once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux necesita que permitas Tarsel File System una vez.</translation>
     </message>
     <message>
         <source>Open Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir configuración</translation>
     </message>
     <message>
         <source>Drives switch back to read and write by themselves in about 2 minutes. To finish right away, restart your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las unidades vuelven solas a lectura y escritura en unos 2 minutos. Para terminar ya, reinicia el ordenador.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar ahora</translation>
     </message>
     <message>
         <source>Restart your computer to finish the update</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicia el ordenador para terminar la actualización</translation>
     </message>
     <message>
         <source>Tarsel was updated, and Linux uses the new version after a restart. Until then drives open read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel se actualizó y Linux usa la nueva versión tras reiniciar. Hasta entonces las unidades se abren en solo lectura.</translation>
     </message>
     <message>
-        <source>Shows the system&apos;s Restart dialog. Your computer only restarts if you confirm.</source>
-        <translation type="unfinished"></translation>
+        <source>Shows the system's Restart dialog. Your computer only restarts if you confirm.</source>
+        <translation>Muestra el diálogo de reinicio del sistema. El ordenador solo se reinicia si lo confirmas.</translation>
     </message>
     <message>
         <source>Checking the new version…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando la nueva versión…</translation>
     </message>
     <message>
         <source>Checking Tarsel File System…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando Tarsel File System…</translation>
     </message>
     <message>
         <source>Waiting for the previous helper to close…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a que se cierre el asistente anterior…</translation>
     </message>
     <message>
         <source>Starting the new helper…</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando el nuevo asistente…</translation>
     </message>
     <message>
         <source>Almost done…</source>
-        <translation type="unfinished"></translation>
+        <translation>Casi listo…</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>Desktop</source>
         <comment>The Desktop folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Escritorio</translation>
     </message>
     <message>
         <source>Documents</source>
         <comment>The Documents folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Documentos</translation>
     </message>
     <message>
         <source>Downloads</source>
         <comment>The Downloads folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Descargas</translation>
     </message>
     <message>
-        <source>Tarsel isn&apos;t allowed to open this folder. Check the folder&apos;s permissions, or allow Tarsel to read it.</source>
-        <translation type="unfinished"></translation>
+        <source>Tarsel isn't allowed to open this folder. Check the folder's permissions, or allow Tarsel to read it.</source>
+        <translation>Tarsel no tiene permiso para abrir esta carpeta. Revisa los permisos de la carpeta o permite que Tarsel la lea.</translation>
     </message>
     <message>
-        <source>This folder isn&apos;t there any more.</source>
-        <translation type="unfinished"></translation>
+        <source>This folder isn't there any more.</source>
+        <translation>Esta carpeta ya no está.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento</translation>
     </message>
     <message>
         <source>1 item</source>
-        <translation type="unfinished"></translation>
+        <translation>1 elemento</translation>
     </message>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elementos</translation>
     </message>
     <message>
         <source>1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 archivo</translation>
     </message>
     <message>
         <source>%1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 archivos</translation>
     </message>
     <message>
         <source>1 result</source>
-        <translation type="unfinished"></translation>
+        <translation>1 resultado</translation>
     </message>
     <message>
         <source>%1 results</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 resultados</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva carpeta</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Move Items Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover elementos aquí</translation>
     </message>
     <message>
         <source>Get Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener información</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ruta</translation>
     </message>
     <message>
         <source>Hide Hidden Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar archivos ocultos</translation>
     </message>
     <message>
         <source>Show Hidden Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar archivos ocultos</translation>
     </message>
     <message>
         <source>%1 (default)</source>
         <comment>The usual app in the Open With menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (predeterminada)</translation>
     </message>
     <message>
         <source>Open With</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir con</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>Menu item: open the selected items</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Quick Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista rápida</translation>
     </message>
     <message>
         <source>Copy “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar “%1”</translation>
     </message>
     <message>
         <source>Copy %1 Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar %1 elementos</translation>
     </message>
     <message>
         <source>Copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar a</translation>
     </message>
     <message>
         <source>Move to</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar…</translation>
     </message>
     <message>
         <source>Compress “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimir “%1”</translation>
     </message>
     <message>
         <source>Compress %1 Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimir %1 elementos</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a la papelera</translation>
     </message>
     <message>
         <source>copy</source>
-        <translation type="unfinished"></translation>
+        <translation>copia</translation>
     </message>
     <message>
         <source>Reading photos…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo fotos…</translation>
     </message>
     <message>
         <source>Unlock it and tap Trust</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquéalo y toca Confiar</translation>
     </message>
     <message>
         <source>Importing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando…</translation>
     </message>
     <message>
         <source>%1 photos and videos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fotos y vídeos</translation>
     </message>
     <message>
-        <source>Couldn&apos;t connect</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't connect</source>
+        <translation>No se pudo conectar</translation>
     </message>
     <message>
         <source>Language: %1</source>
@@ -722,1018 +722,1598 @@
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>Enter a new name for “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un nombre nuevo para “%1”.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>Read and write Windows (NTFS) drives on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee y escribe unidades de Windows (NTFS) en tu ordenador.</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>NTFS engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor NTFS</translation>
     </message>
     <message>
         <source>Language</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished">Idioma</translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Startup</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Open Tarsel at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Tarsel al iniciar sesión</translation>
     </message>
     <message>
-        <source>Stays in the system tray, so drives switch to read and write the moment they&apos;re plugged in.</source>
-        <translation type="unfinished"></translation>
+        <source>Stays in the system tray, so drives switch to read and write the moment they're plugged in.</source>
+        <translation>Se queda en la bandeja del sistema, así que las unidades pasan a lectura y escritura en cuanto se conectan.</translation>
     </message>
     <message>
         <source>Write on connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir al conectar</translation>
     </message>
     <message>
-        <source>Give NTFS drives read and write access as soon as they&apos;re connected.</source>
-        <translation type="unfinished"></translation>
+        <source>Give NTFS drives read and write access as soon as they're connected.</source>
+        <translation>Da a las unidades NTFS acceso de lectura y escritura en cuanto se conectan.</translation>
     </message>
     <message>
         <source>Copying</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Check copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar copias</translation>
     </message>
     <message>
-        <source>After copying, read every file back from the drive and compare its SHA-256 checksum with the original&apos;s. Copies take about twice as long. A copy that doesn&apos;t match is deleted, and you&apos;re told.</source>
-        <translation type="unfinished"></translation>
+        <source>After copying, read every file back from the drive and compare its SHA-256 checksum with the original's. Copies take about twice as long. A copy that doesn't match is deleted, and you're told.</source>
+        <translation>Tras copiar, lee cada archivo de nuevo desde la unidad y compara su suma SHA-256 con la del original. Las copias tardan el doble. Una copia que no coincide se elimina y se te avisa.</translation>
     </message>
     <message>
         <source>Check copies after copying</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar las copias tras copiar</translation>
     </message>
     <message>
         <source>Updates</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones</translation>
     </message>
     <message>
         <source>Release Page ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de la versión ↗</translation>
     </message>
     <message>
         <source>Check automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar automáticamente</translation>
     </message>
     <message>
         <source>Once a day, and when Tarsel opens. Your package manager installs updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una vez al día y al abrir Tarsel. Tu gestor de paquetes instala las actualizaciones.</translation>
     </message>
     <message>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones automáticamente</translation>
     </message>
     <message>
-        <source>Almost on: your desktop is waiting for your OK. Turn Tarsel on in your desktop&apos;s startup applications.</source>
-        <translation type="unfinished"></translation>
+        <source>Almost on: your desktop is waiting for your OK. Turn Tarsel on in your desktop's startup applications.</source>
+        <translation>Casi activado: tu escritorio espera tu confirmación. Activa Tarsel en las aplicaciones de inicio de tu escritorio.</translation>
     </message>
     <message>
         <source>Open Autostart Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta de inicio automático</translation>
     </message>
     <message>
-        <source>You&apos;re all set</source>
-        <translation type="unfinished"></translation>
+        <source>You're all set</source>
+        <translation>Todo listo</translation>
     </message>
     <message>
         <source>Plug in a Windows (NTFS) drive. It opens with read and write, ready for your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecta una unidad de Windows (NTFS). Se abre con lectura y escritura, lista para tus archivos.</translation>
     </message>
     <message>
         <source>Listening for a drive…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando una unidad…</translation>
     </message>
     <message>
-        <source>It&apos;s yours. </source>
-        <translation type="unfinished"></translation>
+        <source>It's yours. </source>
+        <translation>Es tuya. </translation>
     </message>
     <message>
         <source>Write something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe algo.</translation>
     </message>
     <message>
         <source>%1 is ready. Drag any file onto it in the file manager to try it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está lista. Arrastra cualquier archivo sobre ella en el gestor de archivos para probarla.</translation>
     </message>
     <message>
-        <source>Stays in the system tray, so drives are ready the moment they&apos;re plugged in.</source>
-        <translation type="unfinished"></translation>
+        <source>Stays in the system tray, so drives are ready the moment they're plugged in.</source>
+        <translation>Se queda en la bandeja del sistema, así que las unidades están listas en cuanto se conectan.</translation>
     </message>
     <message>
         <source>Set up Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar Tarsel</translation>
     </message>
     <message>
         <source>Step %1 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1 de 3</translation>
     </message>
     <message>
         <source>About a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Alrededor de un minuto</translation>
     </message>
     <message>
         <source>The one-time approvals your computer needs. Tarsel checks them every time it opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las aprobaciones únicas que necesita tu ordenador. Tarsel las comprueba cada vez que se abre.</translation>
     </message>
     <message>
         <source>Background Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente en segundo plano</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <source>Allow Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir asistente</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando…</translation>
     </message>
     <message>
         <source>Check again</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar de nuevo</translation>
     </message>
     <message>
         <source>Everything is turned on</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo está activado</translation>
     </message>
     <message>
         <source>Something needs your OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo necesita tu aprobación</translation>
     </message>
     <message>
         <source>Background helper</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Asistente en segundo plano</translation>
     </message>
     <message>
         <source>Helper tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas del asistente</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>File system still off?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿El sistema de archivos sigue desactivado?</translation>
     </message>
     <message>
         <source>Check that /sbin/mount.tarsel is installed and executable, then choose Check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba que /sbin/mount.tarsel está instalado y es ejecutable y elige Comprobar de nuevo.</translation>
     </message>
     <message>
         <source>Setup Guide ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía de configuración ↗</translation>
     </message>
     <message>
         <source>Still stuck?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Sigues atascado?</translation>
     </message>
     <message>
         <source>Open a support ticket on %1. A real person replies, usually within a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre una solicitud de soporte en %1. Responde una persona real, normalmente en un día.</translation>
     </message>
     <message>
         <source>Contact Support ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Contactar con soporte ↗</translation>
     </message>
     <message>
         <source>Welcome to Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenido a Tarsel</translation>
     </message>
     <message>
         <source>Welcome to</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenido a</translation>
     </message>
     <message>
         <source>Read and write Windows (NTFS) drives on your computer. Copy, rename and delete, like on any other disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee y escribe unidades de Windows (NTFS) en tu ordenador. Copia, renombra y elimina como en cualquier otro disco.</translation>
     </message>
     <message>
         <source>Write to NTFS drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe en unidades NTFS</translation>
     </message>
     <message>
         <source>USB sticks, SSDs, hard drives and SD cards formatted for Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorias USB, SSD, discos duros y tarjetas SD formateadas para Windows.</translation>
     </message>
     <message>
         <source>Built into Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrado en Linux</translation>
     </message>
     <message>
-        <source>Uses the kernel&apos;s own file system interface, FUSE. Nothing else to install.</source>
-        <translation type="unfinished"></translation>
+        <source>Uses the kernel's own file system interface, FUSE. Nothing else to install.</source>
+        <translation>Usa la interfaz de sistemas de archivos del propio kernel, FUSE. No hay nada más que instalar.</translation>
     </message>
     <message>
         <source>Always ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Siempre listo</translation>
     </message>
     <message>
-        <source>Lives in your system tray and switches drives the moment they&apos;re plugged in.</source>
-        <translation type="unfinished"></translation>
+        <source>Lives in your system tray and switches drives the moment they're plugged in.</source>
+        <translation>Vive en la bandeja del sistema y cambia las unidades en cuanto se conectan.</translation>
     </message>
     <message>
         <source>a few seconds left</source>
-        <translation type="unfinished"></translation>
+        <translation>quedan unos segundos</translation>
     </message>
     <message>
         <source>about %1 seconds left</source>
-        <translation type="unfinished"></translation>
+        <translation>quedan unos %1 segundos</translation>
     </message>
     <message>
         <source>about %1 hours left</source>
-        <translation type="unfinished"></translation>
+        <translation>quedan unas %1 horas</translation>
     </message>
     <message>
         <source>about a minute left</source>
-        <translation type="unfinished"></translation>
+        <translation>queda alrededor de un minuto</translation>
     </message>
     <message>
         <source>about %1 minutes left</source>
-        <translation type="unfinished"></translation>
+        <translation>quedan unos %1 minutos</translation>
     </message>
     <message>
         <source>Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenida</translation>
     </message>
     <message>
         <source>What Tarsel does</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué hace Tarsel</translation>
     </message>
     <message>
         <source>Turn on Tarsel File System</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa Tarsel File System</translation>
     </message>
     <message>
         <source>Once per computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Una vez por ordenador</translation>
     </message>
     <message>
-        <source>And you&apos;re done</source>
-        <translation type="unfinished"></translation>
+        <source>And you're done</source>
+        <translation>Y listo</translation>
     </message>
     <message>
         <source>Step %1 of 3: %2, done</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1 de 3: %2, hecho</translation>
     </message>
     <message>
         <source>Step %1 of 3: %2, current step</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1 de 3: %2, paso actual</translation>
     </message>
     <message>
         <source>Step %1 of 3: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1 de 3: %2</translation>
     </message>
     <message>
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Open Login Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir elementos de inicio</translation>
     </message>
     <message>
         <source>Approvals</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobaciones</translation>
     </message>
     <message>
         <source>Tarsel was updated. Your computer starts using the new Tarsel File System after a restart. Save your work, then restart your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel se actualizó. Tu ordenador empieza a usar el nuevo Tarsel File System tras reiniciar. Guarda tu trabajo y reinicia el ordenador.</translation>
     </message>
     <message>
-        <source>Linux lets only an administrator switch on a new file system. It&apos;s one password, once per computer.</source>
-        <translation type="unfinished"></translation>
+        <source>Linux lets only an administrator switch on a new file system. It's one password, once per computer.</source>
+        <translation>Linux solo deja que un administrador active un sistema de archivos nuevo. Es una contraseña, una vez por ordenador.</translation>
     </message>
     <message>
-        <source>Until then Tarsel File System can show as missing. That&apos;s expected, and nothing needs changing.</source>
-        <translation type="unfinished"></translation>
+        <source>Until then Tarsel File System can show as missing. That's expected, and nothing needs changing.</source>
+        <translation>Hasta entonces Tarsel File System puede aparecer como ausente. Es normal y no hay que cambiar nada.</translation>
     </message>
     <message>
         <source>No password prompt? Choose </source>
-        <translation type="unfinished"></translation>
+        <translation>¿No aparece la contraseña? Elige </translation>
     </message>
     <message>
         <source> again, or ask an administrator to install </source>
-        <translation type="unfinished"></translation>
+        <translation> de nuevo o pide a un administrador que instale </translation>
     </message>
     <message>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>Reads and writes NTFS drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee y escribe unidades NTFS</translation>
     </message>
     <message>
         <source>Allow the background helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite el asistente en segundo plano</translation>
     </message>
     <message>
-        <source>Tarsel was updated, but the previous version&apos;s helper is still running. A restart swaps it for the new one. Save your work, then restart your computer.</source>
-        <translation type="unfinished"></translation>
+        <source>Tarsel was updated, but the previous version's helper is still running. A restart swaps it for the new one. Save your work, then restart your computer.</source>
+        <translation>Tarsel se actualizó, pero el asistente de la versión anterior sigue en marcha. Un reinicio lo cambia por el nuevo. Guarda tu trabajo y reinicia el ordenador.</translation>
     </message>
     <message>
         <source>Until then drives open read-only. Nothing in your settings needs changing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta entonces las unidades se abren en solo lectura. No hay que cambiar nada en tus ajustes.</translation>
     </message>
     <message>
-        <source>Your computer asks for your password to confirm. That&apos;s your computer, not Tarsel.</source>
-        <translation type="unfinished"></translation>
+        <source>Your computer asks for your password to confirm. That's your computer, not Tarsel.</source>
+        <translation>Tu ordenador pide tu contraseña para confirmar. Es tu ordenador, no Tarsel.</translation>
     </message>
     <message>
         <source>Hands NTFS drives over to Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasa las unidades NTFS a Tarsel</translation>
     </message>
     <message>
         <source>Tarsel File System and its helper are on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel File System y su asistente están activados</translation>
     </message>
     <message>
         <source>Tarsel File System is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel File System está activado</translation>
     </message>
     <message>
-        <source>Your computer now hands your NTFS drives to Tarsel. You won&apos;t need to do this again on this computer.</source>
-        <translation type="unfinished"></translation>
+        <source>Your computer now hands your NTFS drives to Tarsel. You won't need to do this again on this computer.</source>
+        <translation>Tu ordenador ya pasa tus unidades NTFS a Tarsel. No tendrás que volver a hacerlo en este ordenador.</translation>
     </message>
     <message>
         <source>On</source>
-        <comment>A switch&apos;s state</comment>
-        <extracomment>A switch&apos;s state</extracomment>
-        <translation type="unfinished"></translation>
+        <comment>A switch's state</comment>
+        <extracomment>A switch's state</extracomment>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Changed your mind later? An administrator can remove /sbin/mount.tarsel.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cambias de idea más adelante? Un administrador puede quitar /sbin/mount.tarsel.</translation>
     </message>
     <message>
         <source>Approval %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobación %1 de %2</translation>
     </message>
     <message>
         <source>Waiting for a restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando un reinicio</translation>
     </message>
     <message>
         <source>Not turned on yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no está activado</translation>
     </message>
     <message>
         <source>Watching for the switch…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando el interruptor…</translation>
     </message>
     <message>
-        <source>%1 is on in Tarsel&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is on in Tarsel's settings.</source>
+        <translation>%1 está activado en los ajustes de Tarsel.</translation>
     </message>
     <message>
         <source>In %1, %2: turn on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>En %1, %2: activa %3.</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema</translation>
     </message>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>No instalado</translation>
     </message>
     <message>
         <source>Waiting for your approval in Login Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando tu aprobación en los elementos de inicio</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Enabled · version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado · versión %1</translation>
     </message>
     <message>
         <source>Missing from the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta en la aplicación</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <source>Tarsel %1 is available. Your package manager installs it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel %1 está disponible. Tu gestor de paquetes lo instala.</translation>
     </message>
     <message>
         <source>Updates are switched on in released builds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las actualizaciones se activan en las versiones publicadas.</translation>
     </message>
     <message>
         <source>Not checked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha comprobado.</translation>
     </message>
     <message>
         <source>Last checked %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Última comprobación: %1.</translation>
     </message>
     <message>
         <source>Checked at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobado a las %1</translation>
     </message>
     <message>
         <source>Not mounted · %1 free</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin montar · %1 libres</translation>
     </message>
     <message>
         <source>Read &amp; write · %1 free</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura y escritura · %1 libres</translation>
     </message>
     <message>
         <source>Read-only · %1 free</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo lectura · %1 libres</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web</translation>
     </message>
     <message>
         <source>Setup guide and help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía de configuración y ayuda</translation>
     </message>
     <message>
         <source>Contact support</source>
-        <translation type="unfinished"></translation>
+        <translation>Contactar con soporte</translation>
     </message>
     <message>
-        <source>What&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <source>What's new</source>
+        <translation>Novedades</translation>
     </message>
     <message>
         <source>Source code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código fuente</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacidad</translation>
     </message>
     <message>
-        <source>© %1. Tarsel&apos;s NTFS engine is ntfs-3g, used under the GNU General Public License, version 2 or later. Qt, libfuse, ICU and the fonts are used under their own licences.</source>
-        <translation type="unfinished"></translation>
+        <source>© %1. Tarsel's NTFS engine is ntfs-3g, used under the GNU General Public License, version 2 or later. Qt, libfuse, ICU and the fonts are used under their own licences.</source>
+        <translation>© %1. El motor NTFS de Tarsel es ntfs-3g, usado bajo la Licencia Pública General de GNU, versión 2 o posterior. Qt, libfuse, ICU y las fuentes se usan bajo sus propias licencias.</translation>
     </message>
     <message>
         <source>Another app is using %1. Quit it, then plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra aplicación está usando %1. Ciérrala y vuelve a conectarlo.</translation>
     </message>
     <message>
         <source>%1 was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se desconectó.</translation>
+    </message>
+    <message>
+        <source>%1 isn't open</source>
+        <translation>%1 no está abierta</translation>
+    </message>
+    <message>
+        <source>Plug it in again to see its files.</source>
+        <translation>Vuelve a conectarla para ver sus archivos.</translation>
+    </message>
+    <message>
+        <source>Turn on Read &amp; Write to open it, or plug it in again.</source>
+        <translation>Activa Lectura y escritura para abrirla o vuelve a conectarla.</translation>
+    </message>
+    <message>
+        <source>Can't open this folder</source>
+        <translation>No se puede abrir esta carpeta</translation>
+    </message>
+    <message>
+        <source>Nothing matches “%1”</source>
+        <translation>Nada coincide con “%1”</translation>
+    </message>
+    <message>
+        <source>Try searching all of %1.</source>
+        <translation>Prueba a buscar en todo %1.</translation>
+    </message>
+    <message>
+        <source>Try searching all of the drive.</source>
+        <translation>Prueba a buscar en toda la unidad.</translation>
+    </message>
+    <message>
+        <source>This folder is empty</source>
+        <translation>Esta carpeta está vacía</translation>
+    </message>
+    <message>
+        <source>Drop files here to copy them in.</source>
+        <translation>Suelta archivos aquí para copiarlos.</translation>
+    </message>
+    <message>
+        <source>Turn on Read &amp; Write</source>
+        <translation>Activar lectura y escritura</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creado</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Back (Ctrl+[)</source>
+        <translation>Atrás (Ctrl+[)</translation>
+    </message>
+    <message>
+        <source>Forward (Ctrl+])</source>
+        <translation>Adelante (Ctrl+])</translation>
+    </message>
+    <message>
+        <source>New Folder (Ctrl+Shift+N)</source>
+        <translation>Nueva carpeta (Ctrl+Mayús+N)</translation>
+    </message>
+    <message>
+        <source>You can open and copy files from it. Finish setup to add, rename or delete files.</source>
+        <translation>Puedes abrir y copiar archivos desde ella. Termina la configuración para añadir, renombrar o eliminar archivos.</translation>
+    </message>
+    <message>
+        <source>You can open and copy files from it. Tarsel is finishing its update; writing turns back on within 2 minutes.</source>
+        <translation>Puedes abrir y copiar archivos desde ella. Tarsel está terminando su actualización; la escritura vuelve en 2 minutos.</translation>
+    </message>
+    <message>
+        <source>You can open and copy files from it. Restart your computer to finish Tarsel's update, then writing turns back on.</source>
+        <translation>Puedes abrir y copiar archivos desde ella. Reinicia el ordenador para terminar la actualización de Tarsel y la escritura volverá.</translation>
+    </message>
+    <message>
+        <source>You can open and copy files from it. To add, rename or delete files, turn on Read &amp; Write.</source>
+        <translation>Puedes abrir y copiar archivos desde ella. Para añadir, renombrar o eliminar archivos, activa Lectura y escritura.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 es de solo lectura</translation>
+    </message>
+    <message>
+        <source>Turning on…</source>
+        <translation>Activando…</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Buscar:</translation>
+    </message>
+    <message>
+        <source>This Folder</source>
+        <translation>Esta carpeta</translation>
+    </message>
+    <message>
+        <source>All of %1</source>
+        <translation>Todo %1</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>Tarsel's background helper didn't answer (%1). Restart your computer, then try again.</source>
+        <translation>El asistente en segundo plano de Tarsel no respondió (%1). Reinicia el ordenador e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete it right away? You can't undo this.</source>
+        <translation>¿Eliminarlo ahora mismo? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Delete them right away? You can't undo this.</source>
+        <translation>¿Eliminarlos ahora mismo? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>This drive has no Trash. %1</source>
+        <translation>Esta unidad no tiene papelera. %1</translation>
+    </message>
+    <message>
+        <source>This drive has no Trash.</source>
+        <translation>Esta unidad no tiene papelera.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <comment>After a list of items: “and 3 more”</comment>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>%1 can't be moved to the Trash</source>
+        <translation>%1 no se puede mover a la papelera</translation>
+    </message>
+    <message>
+        <source>%1 items can't be moved to the Trash</source>
+        <translation>%1 elementos no se pueden mover a la papelera</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::AppEnvironment</name>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Install Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar de todos modos</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>%1 is read-only for a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en solo lectura por un momento</translation>
     </message>
     <message>
         <source>Tarsel is finishing its update. Drives switch back to read and write within 2 minutes; then copy again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel está terminando su actualización. Las unidades vuelven a lectura y escritura en 2 minutos; después copia de nuevo.</translation>
     </message>
     <message>
         <source>%1 is read-only until you restart</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en solo lectura hasta que reinicies</translation>
     </message>
     <message>
         <source>Tarsel was updated, and the system uses the new version after a restart. Restart your computer, then copy again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel se actualizó y el sistema usa la nueva versión tras reiniciar. Reinicia el ordenador y copia de nuevo.</translation>
     </message>
     <message>
         <source>Finish setting up Tarsel, then copy again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina de configurar Tarsel y copia de nuevo.</translation>
     </message>
     <message>
         <source>Turn on Read &amp; Write, then copy again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa Lectura y escritura y copia de nuevo.</translation>
     </message>
     <message>
         <source>Finish Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar configuración</translation>
     </message>
     <message>
         <source>Turn on Read &amp; Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar lectura y escritura</translation>
     </message>
     <message>
         <source>%1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es de solo lectura</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Linux opened this drive read-only. If it&apos;s an SD card, check the small lock switch on its side.</source>
-        <translation type="unfinished"></translation>
+        <source>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</source>
+        <translation>Linux abrió esta unidad en solo lectura. Si es una tarjeta SD, revisa el pequeño interruptor de bloqueo de su lateral.</translation>
     </message>
     <message>
         <source>This drive is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta unidad es de solo lectura</translation>
     </message>
     <message>
-        <source>Files can&apos;t be copied to it.</source>
-        <translation type="unfinished"></translation>
+        <source>Files can't be copied to it.</source>
+        <translation>No se pueden copiar archivos en ella.</translation>
     </message>
     <message>
         <source>A drive is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una unidad está en uso.</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::CopyAndMove</name>
+    <message>
+        <source>Can't open the destination</source>
+        <translation>No se puede abrir el destino</translation>
+    </message>
+    <message>
+        <source>%1 isn't available any more.</source>
+        <translation>%1 ya no está disponible.</translation>
+    </message>
+    <message>
+        <source>Can't copy a folder into itself</source>
+        <translation>No se puede copiar una carpeta dentro de sí misma</translation>
+    </message>
+    <message>
+        <source>%1 can't go inside itself.</source>
+        <translation>%1 no puede ir dentro de sí mismo.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 es de solo lectura</translation>
+    </message>
+    <message>
+        <source>Files can't be copied to it.</source>
+        <translation>No se pueden copiar archivos en ella.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>%1 items with the same names already exist in %2.</source>
+        <translation>Ya existen %1 elementos con los mismos nombres en %2.</translation>
+    </message>
+    <message>
+        <source>You chose more than one item named %1.</source>
+        <translation>Elegiste más de un elemento llamado %1.</translation>
+    </message>
+    <message>
+        <source>An item named %1 already exists in %2.</source>
+        <translation>Ya existe un elemento llamado %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Items you chose share a name, so one can't replace another.</source>
+        <translation>Varios elementos que elegiste comparten nombre, así que uno no puede sustituir a otro.</translation>
+    </message>
+    <message>
+        <source>Replacing %1 would delete what you're moving.</source>
+        <translation>Sustituir %1 eliminaría lo que estás moviendo.</translation>
+    </message>
+    <message>
+        <source>Replacing %1 would delete what you're copying.</source>
+        <translation>Sustituir %1 eliminaría lo que estás copiando.</translation>
+    </message>
+    <message>
+        <source>Replace it, keep both, or skip it?</source>
+        <translation>¿Sustituirlo, conservar ambos u omitirlo?</translation>
+    </message>
+    <message>
+        <source>%1 Keep both, or skip it?</source>
+        <translation>%1 ¿Conservar ambos u omitirlo?</translation>
+    </message>
+    <message>
+        <source>%1. Replace them, keep both, or skip them?</source>
+        <translation>%1. ¿Sustituirlos, conservar ambos u omitirlos?</translation>
+    </message>
+    <message>
+        <source>%1. %2 Keep both, or skip them?</source>
+        <translation>%1. %2 ¿Conservar ambos u omitirlos?</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 en %2</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::CopyEngine</name>
     <message>
-        <source>“%1” didn&apos;t match the original after copying, so the copy was deleted.</source>
-        <translation type="unfinished"></translation>
+        <source>“%1” didn't match the original after copying, so the copy was deleted.</source>
+        <translation>“%1” no coincidía con el original tras copiarlo, así que se eliminó la copia.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t check “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't check “%1”: %2</source>
+        <translation>No se pudo comprobar “%1”: %2</translation>
     </message>
     <message>
         <source>“%1” already exists there.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” ya existe allí.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::DependencyChecker</name>
     <message>
         <source>Allowed · v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitido · v%1</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::DiskFormat</name>
+    <message>
+        <source>Windows PCs, and computers with Tarsel. Best for Windows drives.</source>
+        <translation>PC con Windows y ordenadores con Tarsel. Lo mejor para unidades de Windows.</translation>
+    </message>
+    <message>
+        <source>Linux and Windows without extra software, most TVs and cameras.</source>
+        <translation>Linux y Windows sin software adicional, la mayoría de televisores y cámaras.</translation>
+    </message>
+    <message>
+        <source>The oldest devices. Files can't be larger than 4 GB.</source>
+        <translation>Los dispositivos más antiguos. Los archivos no pueden superar los 4 GB.</translation>
+    </message>
+    <message>
+        <source>Macs only (macOS 10.13 or later).</source>
+        <translation>Solo Mac (macOS 10.13 o posterior).</translation>
+    </message>
+    <message>
+        <source>Older Macs and Time Machine on older macOS.</source>
+        <translation>Mac antiguos y Time Machine en macOS antiguos.</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::DiskMaintenanceTask</name>
+    <message>
+        <source>Repairing…</source>
+        <translation>Reparando…</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Comprobando…</translation>
+    </message>
+    <message>
+        <source>Unmounting…</source>
+        <translation>Desmontando…</translation>
+    </message>
+    <message>
+        <source>Mounting again…</source>
+        <translation>Montando de nuevo…</translation>
+    </message>
+    <message>
+        <source>Checking the drive…</source>
+        <translation>Comprobando la unidad…</translation>
+    </message>
+    <message>
+        <source>Tarsel only erases external drives.</source>
+        <translation>Tarsel solo borra unidades externas.</translation>
+    </message>
+    <message>
+        <source>Erasing…</source>
+        <translation>Borrando…</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but Tarsel couldn't find its new partition. Erase it again.</source>
+        <translation>La unidad se borró, pero Tarsel no encontró su nueva partición. Bórrala de nuevo.</translation>
+    </message>
+    <message>
+        <source>Writing NTFS…</source>
+        <translation>Escribiendo NTFS…</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but NTFS wasn't written because the password request was closed. Run Erase &amp; format again to finish.</source>
+        <translation>La unidad se borró, pero no se escribió NTFS porque se cerró la petición de contraseña. Vuelve a ejecutar Borrar y formatear para terminar.</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but NTFS wasn't written: the system didn't let Tarsel open it. Run Erase &amp; format again to finish.</source>
+        <translation>La unidad se borró, pero no se escribió NTFS: el sistema no dejó que Tarsel la abriera. Vuelve a ejecutar Borrar y formatear para terminar.</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase &amp; format again to finish.</source>
+        <translation>La unidad se borró, pero Tarsel no pudo escribir NTFS en ella. Vuelve a ejecutar Borrar y formatear para terminar.</translation>
+    </message>
+    <message>
+        <source>Mounting…</source>
+        <translation>Montando…</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::DriveInUseByAppsError</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>%1, %2 and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 y %3</translation>
     </message>
     <message>
         <source>%1, %2 and %3 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 y %3 más</translation>
     </message>
     <message>
         <source>“%1” is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” está en uso.</translation>
     </message>
     <message>
         <source>“%1” is in use by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” está en uso por %2.</translation>
     </message>
     <message>
         <source>Close the files and file manager windows open on %1, then eject again. Force Eject ejects it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra los archivos y las ventanas del gestor de archivos abiertas en %1 y expulsa de nuevo. Forzar expulsión la expulsa igualmente; se pueden perder los cambios sin guardar de esos archivos.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit it), then eject again. Force Eject ejects it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra los archivos de %1 en %2 (o ciérrala) y expulsa de nuevo. Forzar expulsión la expulsa igualmente; se pueden perder los cambios sin guardar de esos archivos.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit them), then eject again. Force Eject ejects it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra los archivos de %1 en %2 (o ciérralas) y expulsa de nuevo. Forzar expulsión la expulsa igualmente; se pueden perder los cambios sin guardar de esos archivos.</translation>
     </message>
     <message>
         <source>Close the files and file manager windows open on %1, then try again. Force switches it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra los archivos y las ventanas del gestor de archivos abiertas en %1 e inténtalo de nuevo. Forzar la cambia igualmente; se pueden perder los cambios sin guardar de esos archivos.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit it), then try again. Force switches it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra los archivos de %1 en %2 (o ciérrala) e inténtalo de nuevo. Forzar la cambia igualmente; se pueden perder los cambios sin guardar de esos archivos.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit them), then try again. Force switches it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra los archivos de %1 en %2 (o ciérralas) e inténtalo de nuevo. Forzar la cambia igualmente; se pueden perder los cambios sin guardar de esos archivos.</translation>
     </message>
     <message>
         <source>Close the files and file manager windows open on %1, then click Try Again. Tarsel puts drives away before it updates, so nothing is cut off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra los archivos y las ventanas del gestor de archivos abiertas en %1 y haz clic en Reintentar. Tarsel guarda las unidades antes de actualizarse, así que nada se corta.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit it), then click Try Again. Tarsel puts drives away before it updates, so nothing is cut off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra los archivos de %1 en %2 (o ciérrala) y haz clic en Reintentar. Tarsel guarda las unidades antes de actualizarse, así que nada se corta.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit them), then click Try Again. Tarsel puts drives away before it updates, so nothing is cut off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra los archivos de %1 en %2 (o ciérralas) y haz clic en Reintentar. Tarsel guarda las unidades antes de actualizarse, así que nada se corta.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::DriveInUseError</name>
     <message>
         <source>Tarsel is still copying files to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel aún está copiando archivos a %1.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::DriveOperationError</name>
     <message>
         <source>%1 is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en uso.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::FileBrowserModel</name>
     <message>
-        <source>Couldn&apos;t make a new folder</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't make a new folder</source>
+        <translation>No se pudo crear una carpeta nueva</translation>
     </message>
     <message>
-        <source>Couldn&apos;t rename “%1”</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't rename “%1”</source>
+        <translation>No se pudo renombrar “%1”</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::FileCommands</name>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritorio</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargas</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva carpeta</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>Menu item: open the selected items</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Quick Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista rápida</translation>
     </message>
     <message>
         <source>Get Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener información</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar…</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimir</translation>
     </message>
     <message>
         <source>Move to Trash   Ctrl+Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a la papelera   Ctrl+Retroceso</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en el gestor de archivos</translation>
     </message>
     <message>
         <source>Move Items Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover elementos aquí</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ruta</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Adelante</translation>
     </message>
     <message>
         <source>Enclosing Folder   Ctrl+Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta contenedora   Ctrl+Arriba</translation>
     </message>
     <message>
         <source>as List</source>
-        <translation type="unfinished"></translation>
+        <translation>como lista</translation>
     </message>
     <message>
         <source>as Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>como iconos</translation>
     </message>
     <message>
         <source>Hide Side by Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar vista lado a lado</translation>
     </message>
     <message>
         <source>Side by Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Lado a lado</translation>
     </message>
     <message>
         <source>Show or Hide Hidden Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar archivos ocultos</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::FileItemsModel</name>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Name</source>
         <extracomment>Column header: file name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de modificación</translation>
     </message>
     <message>
         <source>Size</source>
         <extracomment>Column header: file size</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Where</source>
         <extracomment>Column header: the folder a search result is in / Column header: file type</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::FolderMeasure</name>
+    <message>
+        <source>Calculating…</source>
+        <translation>Calculando…</translation>
+    </message>
+    <message>
+        <source>%1 (some items couldn't be read)</source>
+        <translation>%1 (algunos elementos no se pudieron leer)</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::HelperClientError</name>
     <message>
-        <source>Couldn&apos;t reach the Tarsel helper (%1). Make sure it&apos;s turned on in Setup.</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't reach the Tarsel helper (%1). Make sure it's turned on in Setup.</source>
+        <translation>No se pudo contactar con el asistente de Tarsel (%1). Asegúrate de que está activado en la configuración.</translation>
     </message>
     <message>
-        <source>The Tarsel helper didn&apos;t respond in time.</source>
-        <translation type="unfinished"></translation>
+        <source>The Tarsel helper didn't respond in time.</source>
+        <translation>El asistente de Tarsel no respondió a tiempo.</translation>
     </message>
     <message>
         <source>The Tarsel helper sent an empty response.</source>
-        <translation type="unfinished"></translation>
+        <translation>El asistente de Tarsel envió una respuesta vacía.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::HelperManager</name>
     <message>
         <source>The helper is out of date (protocol %1). It will update after it restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>El asistente está desactualizado (protocolo %1). Se actualizará cuando se reinicie.</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::PaneTexts</name>
+    <message>
+        <source>%1 of %2 selected</source>
+        <translation>%1 de %2 seleccionados</translation>
+    </message>
+    <message>
+        <source>%1 · Read-only</source>
+        <translation>%1 · Solo lectura</translation>
+    </message>
+    <message>
+        <source>Switching…</source>
+        <translation>Cambiando…</translation>
+    </message>
+    <message>
+        <source>Read &amp; Write</source>
+        <translation>Lectura y escritura</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Solo lectura</translation>
+    </message>
+    <message>
+        <source>%1 free of %2</source>
+        <translation>%1 libres de %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 bytes)</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::PhoneDevice</name>
     <message>
         <source>The connection to %1 closed. Unplug it and plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se cerró la conexión con %1. Desconéctalo y vuelve a conectarlo.</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <comment>A folder on a drive</comment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>“%1” isn't there any more</source>
+        <translation>“%1” ya no está</translation>
+    </message>
+    <message>
+        <source>Choose another folder and try again.</source>
+        <translation>Elige otra carpeta e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 es de solo lectura</translation>
+    </message>
+    <message>
+        <source>Photos can't be copied to it.</source>
+        <translation>No se pueden copiar fotos en ella.</translation>
+    </message>
+    <message>
+        <source>“%1” is over 4 GB, too big for FAT32</source>
+        <translation>“%1” supera los 4 GB, demasiado grande para FAT32</translation>
+    </message>
+    <message>
+        <source>Not enough space on %1: this needs %2, and there's %3 free.</source>
+        <translation>No hay espacio suficiente en %1: hace falta %2 y quedan %3 libres.</translation>
+    </message>
+    <message>
+        <source>Couldn't copy to “%1”: %2</source>
+        <translation>No se pudo copiar a “%1”: %2</translation>
+    </message>
+    <message>
+        <source>“%1”: it couldn't be saved in “%2”</source>
+        <translation>“%1”: no se pudo guardar en “%2”</translation>
+    </message>
+    <message>
+        <source>1 was already there</source>
+        <comment>One photo or video was already in the folder</comment>
+        <translation>1 ya estaba allí</translation>
+    </message>
+    <message>
+        <source>%1 were already there</source>
+        <comment>Photos and videos already in the folder</comment>
+        <translation>%1 ya estaban allí</translation>
+    </message>
+    <message>
+        <source>%1 stayed on %2</source>
+        <comment>Photos left on the phone: “3 stayed on iPhone”</comment>
+        <translation>%1 se quedaron en %2</translation>
+    </message>
+    <message>
+        <source>Couldn't copy %1.</source>
+        <translation>No se pudo copiar %1.</translation>
+    </message>
+    <message>
+        <source>Couldn't copy %1 and %2 more.</source>
+        <translation>No se pudieron copiar %1 y %2 más.</translation>
+    </message>
+    <message>
+        <source>Copied %1 of %2. %3</source>
+        <translation>Se copiaron %1 de %2. %3</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected. %2 of %3 were copied.</source>
+        <translation>%1 se desconectó. Se copiaron %2 de %3.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::PhoneError</name>
     <message>
         <source>%1 was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se desconectó.</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::TransferCenter</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>%1 was unplugged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se desconectó</translation>
     </message>
     <message>
         <source>%1 was unplugged during the copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se desconectó durante la copia</translation>
     </message>
     <message>
         <source>Always eject a drive before unplugging it. Plug it back in and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Expulsa siempre una unidad antes de desconectarla. Vuelve a conectarla e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>Conservar ambos</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sustituir</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Some items couldn't be moved</source>
+        <translation>Algunos elementos no se pudieron mover</translation>
+    </message>
+    <message>
+        <source>%1 is too big for %2</source>
+        <translation>%1 es demasiado grande para %2</translation>
+    </message>
+    <message>
+        <source>%1 files are too big for %2</source>
+        <translation>%1 archivos son demasiado grandes para %2</translation>
+    </message>
+    <message>
+        <source>%1 is formatted as FAT32, which can't hold files of 4 GB or more. To copy them, the drive would need to be exFAT (a disk utility can erase it as exFAT, which deletes what's on it).</source>
+        <translation>%1 tiene formato FAT32, que no admite archivos de 4 GB o más. Para copiarlos, la unidad tendría que ser exFAT (una utilidad de discos puede borrarla como exFAT, lo que elimina lo que contiene).</translation>
+    </message>
+    <message>
+        <source>Copy the Rest</source>
+        <translation>Copiar el resto</translation>
+    </message>
+    <message>
+        <source>1 file over 4 GB was skipped</source>
+        <translation>Se omitió 1 archivo de más de 4 GB</translation>
+    </message>
+    <message>
+        <source>%1 files over 4 GB were skipped</source>
+        <translation>Se omitieron %1 archivos de más de 4 GB</translation>
+    </message>
+    <message>
+        <source>Not enough space on %1</source>
+        <translation>No hay espacio suficiente en %1</translation>
+    </message>
+    <message>
+        <source>This needs %1, and %2 has %3 free. Free up some space, or copy fewer items.</source>
+        <translation>Hace falta %1 y %2 tiene %3 libres. Libera espacio o copia menos elementos.</translation>
+    </message>
+    <message>
+        <source>1 original was kept, as some files in it weren't copied</source>
+        <translation>Se conservó 1 original porque algunos de sus archivos no se copiaron</translation>
+    </message>
+    <message>
+        <source>%1 originals were kept, as some files in them weren't copied</source>
+        <translation>Se conservaron %1 originales porque algunos de sus archivos no se copiaron</translation>
+    </message>
+    <message>
+        <source>1 original couldn't be removed</source>
+        <translation>1 original no se pudo quitar</translation>
+    </message>
+    <message>
+        <source>%1 originals couldn't be removed</source>
+        <translation>%1 originales no se pudieron quitar</translation>
+    </message>
+    <message>
+        <source>Always eject a drive before unplugging it. %1 had been copied. Plug it back in and copy again, choosing Skip for the items that already arrived.</source>
+        <translation>Expulsa siempre una unidad antes de desconectarla. Se había copiado %1. Vuelve a conectarla y copia de nuevo eligiendo Omitir para los elementos que ya llegaron.</translation>
+    </message>
+    <message>
+        <source>The folder that was only partly copied is now called %1; delete it once the copy is done.</source>
+        <translation>La carpeta que solo se copió en parte se llama ahora %1; elimínala cuando termine la copia.</translation>
+    </message>
+    <message>
+        <source>%1 was only partly copied: delete it before copying again.</source>
+        <translation>%1 solo se copió en parte: elimínalo antes de copiar de nuevo.</translation>
+    </message>
+    <message>
+        <source>The originals are still where they were.</source>
+        <translation>Los originales siguen donde estaban.</translation>
+    </message>
+    <message>
+        <source>An item couldn't be replaced</source>
+        <translation>Un elemento no se pudo sustituir</translation>
+    </message>
+    <message>
+        <source>%1 items couldn't be replaced</source>
+        <translation>%1 elementos no se pudieron sustituir</translation>
+    </message>
+    <message>
+        <source>A copy didn't match its original</source>
+        <translation>Una copia no coincidía con su original</translation>
+    </message>
+    <message>
+        <source>A copy couldn't be checked</source>
+        <translation>Una copia no se pudo comprobar</translation>
+    </message>
+    <message>
+        <source>Tarsel read %1 back from %2 and it wasn't the same as the original, so the copy was deleted. This usually means a loose cable or a failing drive, or the original was changing while it was copied.</source>
+        <translation>Tarsel volvió a leer %1 desde %2 y no era igual que el original, así que se eliminó la copia. Suele deberse a un cable suelto o a una unidad que falla, o a que el original cambiaba mientras se copiaba.</translation>
+    </message>
+    <message>
+        <source>Tarsel couldn't read %1 back to check it: %2 The copy was deleted, as it couldn't be confirmed.</source>
+        <translation>Tarsel no pudo volver a leer %1 para comprobarlo: %2 La copia se eliminó porque no se pudo confirmar.</translation>
+    </message>
+    <message>
+        <source>The folder it was in is now called %1, with the files that did match.</source>
+        <translation>La carpeta en la que estaba se llama ahora %1, con los archivos que sí coincidían.</translation>
+    </message>
+    <message>
+        <source>1 item before it was copied and checked.</source>
+        <translation>1 elemento anterior se copió y comprobó.</translation>
+    </message>
+    <message>
+        <source>%1 items before it were copied and checked.</source>
+        <translation>%1 elementos anteriores se copiaron y comprobaron.</translation>
+    </message>
+    <message>
+        <source>Nothing that didn't match was moved: its original is still where it was.</source>
+        <translation>No se movió nada que no coincidiera: su original sigue donde estaba.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Delete %1 right away?</source>
+        <translation>¿Eliminar %1 ahora mismo?</translation>
+    </message>
+    <message>
+        <source>Delete these %1 items right away?</source>
+        <translation>¿Eliminar estos %1 elementos ahora mismo?</translation>
+    </message>
+    <message>
+        <source>You can't undo this.</source>
+        <translation>No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Some items couldn't be deleted</source>
+        <translation>Algunos elementos no se pudieron eliminar</translation>
+    </message>
+    <message>
+        <source>A name can't contain “/” or start with a dot.</source>
+        <translation>Un nombre no puede contener “/” ni empezar por un punto.</translation>
+    </message>
+    <message>
+        <source>%1 is already taken. Please choose a different name.</source>
+        <translation>%1 ya está en uso. Elige otro nombre.</translation>
+    </message>
+    <message>
+        <source>Can't compress items from different folders</source>
+        <translation>No se pueden comprimir elementos de carpetas distintas</translation>
+    </message>
+    <message>
+        <source>Choose items that are all in the same folder, then try again.</source>
+        <translation>Elige elementos que estén todos en la misma carpeta e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Couldn't compress the items</source>
+        <translation>No se pudieron comprimir los elementos</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::TransferJob</name>
     <message>
         <source>Copied %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Se copió %1 a %2</translation>
     </message>
     <message>
         <source>Copying %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando %1 a %2</translation>
     </message>
     <message>
         <source>Moved %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Se movió %1 a %2</translation>
     </message>
     <message>
         <source>Moving %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Moviendo %1 a %2</translation>
     </message>
     <message>
         <source>Imported %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Se importó %1 a %2</translation>
     </message>
     <message>
         <source>Importing %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando %1 a %2</translation>
     </message>
     <message>
         <source>Compressed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se comprimió %1</translation>
     </message>
     <message>
         <source>Compressing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimiendo %1</translation>
     </message>
     <message>
         <source>Getting ready…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando…</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido</translation>
     </message>
     <message>
         <source>transfer.status.done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>%1 · done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · hecho</translation>
     </message>
     <message>
         <source>every file checked</source>
-        <translation type="unfinished"></translation>
+        <translation>todos los archivos comprobados</translation>
     </message>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajando…</translation>
     </message>
     <message>
         <source>Checking · %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando · %1 de %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Paused · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa · %1</translation>
     </message>
     <message>
         <source>%1/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/s</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::TransferSupport</name>
     <message>
         <source>“%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”: %2</translation>
     </message>
     <message>
         <source>The new copy is called “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nueva copia se llama “%1”.</translation>
     </message>
 </context>
 <context>
     <name>std</name>
     <message>
-        <source>The system hasn&apos;t registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
-        <translation type="unfinished"></translation>
+        <source>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
+        <translation>El sistema aún no ha registrado Tarsel. Mueve Tarsel a %1 y ábrelo de nuevo.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t copy “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't copy “%1”: %2</source>
+        <translation>No se pudo copiar “%1”: %2</translation>
     </message>
     <message>
-        <source>Tarsel isn&apos;t allowed to change this item.</source>
-        <translation type="unfinished"></translation>
+        <source>Tarsel isn't allowed to change this item.</source>
+        <translation>Tarsel no tiene permiso para cambiar este elemento.</translation>
     </message>
     <message>
-        <source>The item isn&apos;t there any more.</source>
-        <translation type="unfinished"></translation>
+        <source>The item isn't there any more.</source>
+        <translation>El elemento ya no está.</translation>
     </message>
     <message>
         <source>The drive stopped responding. Was it unplugged?</source>
-        <translation type="unfinished"></translation>
+        <translation>La unidad dejó de responder. ¿Se desconectó?</translation>
     </message>
     <message>
         <source>An item with that name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un elemento con ese nombre.</translation>
     </message>
     <message>
-        <source>The name has characters this drive can&apos;t store (\ / : * ? &quot; &lt; &gt; |).</source>
-        <translation type="unfinished"></translation>
+        <source>The name has characters this drive can't store (\ / : * ? " &lt; &gt; |).</source>
+        <translation>El nombre tiene caracteres que esta unidad no puede guardar (\ / : * ? " &lt; &gt; |).</translation>
     </message>
     <message>
-        <source>The file is too big for this drive&apos;s format (FAT32 can&apos;t hold files of 4 GB or more).</source>
-        <translation type="unfinished"></translation>
+        <source>The file is too big for this drive's format (FAT32 can't hold files of 4 GB or more).</source>
+        <translation>El archivo es demasiado grande para el formato de esta unidad (FAT32 no admite archivos de 4 GB o más).</translation>
     </message>
     <message>
         <source>The drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>La unidad está llena.</translation>
     </message>
     <message>
         <source>The drive is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>La unidad es de solo lectura.</translation>
     </message>
     <message>
         <source>The name is too long for this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre es demasiado largo para esta unidad.</translation>
     </message>
 </context>
 </TS>

@@ -5,692 +5,692 @@
     <name>Tarsel</name>
     <message>
         <source>Write access</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès en écriture</translation>
     </message>
     <message>
         <source>Read and write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture et écriture</translation>
     </message>
     <message>
         <source>Read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture seule</translation>
     </message>
     <message>
         <source>Read &amp; Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture et écriture</translation>
     </message>
     <message>
         <source>Switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Storage used</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace utilisé</translation>
     </message>
     <message>
         <source>%1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pour cent</translation>
     </message>
     <message>
         <source>Switching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement…</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Show this drive in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ce disque dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Ejecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Éjection…</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Éjecter</translation>
     </message>
     <message>
         <source>Safely eject this drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Éjecter ce disque en toute sécurité</translation>
     </message>
     <message>
         <source>%1 free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 libres</translation>
     </message>
     <message>
         <source>total</source>
-        <translation type="unfinished"></translation>
+        <translation>au total</translation>
     </message>
     <message>
         <source>of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sur %1</translation>
     </message>
     <message>
         <source>%1% used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % utilisés</translation>
     </message>
     <message>
         <source>Free space shows once the drive is mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’espace libre s’affiche une fois le disque monté.</translation>
     </message>
     <message>
         <source>Used %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisé %1</translation>
     </message>
     <message>
         <source>Free %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Libre %1</translation>
     </message>
     <message>
         <source>Eject %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Éjecter %1</translation>
     </message>
     <message>
         <source>Copy Device Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l’identifiant de l’appareil</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Disques</translation>
     </message>
     <message>
         <source>%1 drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Disques %1</translation>
     </message>
     <message>
         <source>Plug in a drive or SD card</source>
-        <translation type="unfinished"></translation>
+        <translation>Branchez un disque ou une carte SD</translation>
     </message>
     <message>
         <source>Phones &amp; cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphones et appareils photo</translation>
     </message>
     <message>
         <source>Plug in an iPhone with its cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Branchez un iPhone avec son câble</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur cet ordinateur</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Plug in a drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Branchez un disque</translation>
     </message>
     <message>
         <source>Tarsel is listening. Any Windows (NTFS) drive opens with read and write the moment you plug it in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel est à l’écoute. Tout disque Windows (NTFS) s’ouvre en lecture et écriture dès que vous le branchez.</translation>
     </message>
     <message>
         <source>USB sticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Clés USB</translation>
     </message>
     <message>
         <source>SSDs &amp; hard drives</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD et disques durs</translation>
     </message>
     <message>
         <source>SD cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes SD</translation>
     </message>
     <message>
         <source>Tarsel also lives in your system tray, so you can close this window and keep working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel vit aussi dans votre zone de notification : vous pouvez fermer cette fenêtre et continuer à travailler.</translation>
     </message>
     <message>
         <source>Finishing the update</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la mise à jour</translation>
     </message>
     <message>
         <source>Details: </source>
-        <translation type="unfinished"></translation>
+        <translation>Détails : </translation>
     </message>
     <message>
         <source>Force Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer l’éjection</translation>
     </message>
     <message>
         <source>Force</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour…</translation>
     </message>
     <message>
         <source>Refresh Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser les disques</translation>
     </message>
     <message>
         <source>Tarsel Setup Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide de configuration de Tarsel</translation>
     </message>
     <message>
         <source>Troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage</translation>
     </message>
     <message>
         <source>Contact Support…</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacter l’assistance…</translation>
     </message>
     <message>
         <source>Quit Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Tarsel</translation>
     </message>
     <message>
         <source>Switching to read &amp; write…</source>
-        <translation type="unfinished"></translation>
+        <translation>Passage en lecture et écriture…</translation>
     </message>
     <message>
         <source>Switching to read-only…</source>
-        <translation type="unfinished"></translation>
+        <translation>Passage en lecture seule…</translation>
     </message>
     <message>
         <source>Not mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Non monté</translation>
     </message>
     <message>
         <source>Read &amp; write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture et écriture</translation>
     </message>
     <message>
         <source> · Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation> · Lecture seule</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture seule</translation>
     </message>
     <message>
         <source> free</source>
-        <translation type="unfinished"></translation>
+        <translation> libres</translation>
     </message>
     <message>
         <source>Write access for </source>
-        <translation type="unfinished"></translation>
+        <translation>Accès en écriture pour </translation>
     </message>
     <message>
         <source>Setup needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration requise</translation>
     </message>
     <message>
         <source>Finishing update…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la mise à jour…</translation>
     </message>
     <message>
         <source>Restart to finish update</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer pour terminer la mise à jour</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Any Windows (NTFS) drive opens with read and write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout disque Windows (NTFS) s’ouvre en lecture et écriture.</translation>
     </message>
     <message>
         <source>Open Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir Tarsel</translation>
     </message>
     <message>
         <source>Eject All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout éjecter</translation>
     </message>
     <message>
         <source>General</source>
         <comment>Settings page title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>System</source>
         <comment>Settings page title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>About</source>
         <comment>Settings page title</comment>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Read and write Windows drives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire et écrire sur les disques Windows.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Finish setup to write to drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminez la configuration pour écrire sur les disques</translation>
     </message>
     <message>
         <source>Tarsel is restarting its helper after the update. Drives switch back to read and write within 2 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel redémarre son assistant après la mise à jour. Les disques repassent en lecture et écriture dans 2 minutes.</translation>
     </message>
     <message>
         <source>Restart needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrage nécessaire</translation>
     </message>
     <message>
-        <source>Restart your computer to finish Tarsel&apos;s update</source>
-        <translation type="unfinished"></translation>
+        <source>Restart your computer to finish Tarsel's update</source>
+        <translation>Redémarrez votre ordinateur pour terminer la mise à jour de Tarsel</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>Short status: Tarsel works</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Tarsel is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel est prêt</translation>
     </message>
     <message>
         <source>Settings (Ctrl+,)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages (Ctrl+,)</translation>
     </message>
     <message>
         <source>Zero KB</source>
-        <translation type="unfinished"></translation>
+        <translation>Zéro Ko</translation>
     </message>
     <message>
         <source>%1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octet</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets</translation>
     </message>
     <message>
-        <source>Couldn&apos;t mount the drive (%1).</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't mount the drive (%1).</source>
+        <translation>Impossible de monter le disque (%1).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t eject the drive (%1).</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't eject the drive (%1).</source>
+        <translation>Impossible d’éjecter le disque (%1).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t unmount the drive (%1).</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't unmount the drive (%1).</source>
+        <translation>Impossible de démonter le disque (%1).</translation>
     </message>
     <message>
         <source>timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>délai dépassé</translation>
     </message>
     <message>
         <source>error %1</source>
         <comment>An error code</comment>
-        <translation type="unfinished"></translation>
+        <translation>erreur %1</translation>
     </message>
     <message>
         <source>The drive %1 is no longer connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque %1 n’est plus connecté.</translation>
     </message>
     <message>
         <source>NTFS · Not mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>NTFS · Non monté</translation>
     </message>
     <message>
         <source>NTFS · Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>NTFS · Lecture seule</translation>
     </message>
     <message>
         <source>NTFS · Read &amp; write</source>
-        <translation type="unfinished"></translation>
+        <translation>NTFS · Lecture et écriture</translation>
     </message>
     <message>
         <source>%1 · Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Lecture seule</translation>
     </message>
     <message>
         <source>%1 · %2 free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 libres</translation>
     </message>
     <message>
         <source>Switching to read and write…</source>
-        <translation type="unfinished"></translation>
+        <translation>Passage en lecture et écriture…</translation>
     </message>
     <message>
         <source>Read-only, opened by Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture seule, ouvert par Linux</translation>
     </message>
     <message>
         <source>Read-only, through Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture seule, via Tarsel</translation>
     </message>
     <message>
         <source>Read and write, through Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture et écriture, via Tarsel</translation>
     </message>
     <message>
         <source>Read and write, built into Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture et écriture, intégré à Linux</translation>
     </message>
     <message>
         <source>Read-only (the drive or card is locked)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture seule (le disque ou la carte est verrouillé)</translation>
     </message>
     <message>
         <source>Format</source>
-        <comment>Label: the drive&apos;s file system, e.g. NTFS</comment>
-        <translation type="unfinished"></translation>
+        <comment>Label: the drive's file system, e.g. NTFS</comment>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Connection</source>
         <comment>Label: how the drive is connected, e.g. USB</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Device</source>
-        <comment>Label: the drive&apos;s device name, e.g. disk4s1</comment>
-        <translation type="unfinished"></translation>
+        <comment>Label: the drive's device name, e.g. disk4s1</comment>
+        <translation>Appareil</translation>
     </message>
     <message>
         <source>Mounted at</source>
-        <translation type="unfinished"></translation>
+        <translation>Monté sur</translation>
     </message>
     <message>
         <source>Finish setup to turn on writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminez la configuration pour activer l’écriture.</translation>
     </message>
     <message>
         <source>Tarsel is finishing its update. Writing turns back on within 2 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel termine sa mise à jour. L’écriture revient dans 2 minutes.</translation>
     </message>
     <message>
         <source>Restart your computer to finish the update. Writing turns back on after that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrez votre ordinateur pour terminer la mise à jour. L’écriture revient ensuite.</translation>
     </message>
     <message>
         <source>Opening again after the update. If Linux is slow to start the new Tarsel File System, this can take a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réouverture après la mise à jour. Si Linux tarde à démarrer le nouveau Tarsel File System, cela peut prendre quelques minutes.</translation>
     </message>
     <message>
         <source>Turning on write access. This takes a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activation de l’accès en écriture. Cela prend un instant.</translation>
     </message>
     <message>
         <source>Saving any pending changes, then switching to read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement des modifications en attente, puis passage en lecture seule.</translation>
     </message>
     <message>
         <source>Not mounted. Flip to Read &amp; Write to open it with write access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non monté. Basculez sur Lecture et écriture pour l’ouvrir avec l’accès en écriture.</translation>
     </message>
     <message>
         <source>Files on this drive can be created, changed and deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers de ce disque peuvent être créés, modifiés et supprimés.</translation>
     </message>
     <message>
         <source>Nothing on this drive can be changed. Flip to Read &amp; Write to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ne peut être modifié sur ce disque. Basculez sur Lecture et écriture pour le modifier.</translation>
     </message>
     <message>
-        <source>%1 drives work on every Linux computer without Tarsel. They&apos;re listed here so you can manage all your drives in one window.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 drives work on every Linux computer without Tarsel. They're listed here so you can manage all your drives in one window.</source>
+        <translation>Les disques %1 fonctionnent sur tout ordinateur Linux sans Tarsel. Ils figurent ici pour que vous gériez tous vos disques dans une seule fenêtre.</translation>
     </message>
     <message>
-        <source>Linux opened this drive read-only. If it&apos;s an SD card, check the small lock switch on its side.</source>
-        <translation type="unfinished"></translation>
+        <source>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</source>
+        <translation>Linux a ouvert ce disque en lecture seule. Si c’est une carte SD, vérifiez le petit loquet sur son côté.</translation>
     </message>
     <message>
         <source>Linux needs you to allow Tarsel File System once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux a besoin que vous autorisiez Tarsel File System une fois.</translation>
     </message>
     <message>
         <source>Open Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la configuration</translation>
     </message>
     <message>
         <source>Drives switch back to read and write by themselves in about 2 minutes. To finish right away, restart your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les disques repassent d’eux-mêmes en lecture et écriture dans 2 minutes environ. Pour terminer tout de suite, redémarrez votre ordinateur.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer maintenant</translation>
     </message>
     <message>
         <source>Restart your computer to finish the update</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrez votre ordinateur pour terminer la mise à jour</translation>
     </message>
     <message>
         <source>Tarsel was updated, and Linux uses the new version after a restart. Until then drives open read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel a été mis à jour et Linux utilise la nouvelle version après un redémarrage. D’ici là, les disques s’ouvrent en lecture seule.</translation>
     </message>
     <message>
-        <source>Shows the system&apos;s Restart dialog. Your computer only restarts if you confirm.</source>
-        <translation type="unfinished"></translation>
+        <source>Shows the system's Restart dialog. Your computer only restarts if you confirm.</source>
+        <translation>Affiche la fenêtre de redémarrage du système. Votre ordinateur ne redémarre que si vous confirmez.</translation>
     </message>
     <message>
         <source>Checking the new version…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la nouvelle version…</translation>
     </message>
     <message>
         <source>Checking Tarsel File System…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de Tarsel File System…</translation>
     </message>
     <message>
         <source>Waiting for the previous helper to close…</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente de la fermeture de l’assistant précédent…</translation>
     </message>
     <message>
         <source>Starting the new helper…</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage du nouvel assistant…</translation>
     </message>
     <message>
         <source>Almost done…</source>
-        <translation type="unfinished"></translation>
+        <translation>Presque terminé…</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé</translation>
     </message>
     <message>
         <source>Desktop</source>
         <comment>The Desktop folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bureau</translation>
     </message>
     <message>
         <source>Documents</source>
         <comment>The Documents folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Documents</translation>
     </message>
     <message>
         <source>Downloads</source>
         <comment>The Downloads folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargements</translation>
     </message>
     <message>
-        <source>Tarsel isn&apos;t allowed to open this folder. Check the folder&apos;s permissions, or allow Tarsel to read it.</source>
-        <translation type="unfinished"></translation>
+        <source>Tarsel isn't allowed to open this folder. Check the folder's permissions, or allow Tarsel to read it.</source>
+        <translation>Tarsel n’a pas le droit d’ouvrir ce dossier. Vérifiez les autorisations du dossier ou autorisez Tarsel à le lire.</translation>
     </message>
     <message>
-        <source>This folder isn&apos;t there any more.</source>
-        <translation type="unfinished"></translation>
+        <source>This folder isn't there any more.</source>
+        <translation>Ce dossier n’existe plus.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Document</translation>
     </message>
     <message>
         <source>1 item</source>
-        <translation type="unfinished"></translation>
+        <translation>1 élément</translation>
     </message>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 éléments</translation>
     </message>
     <message>
         <source>1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fichier</translation>
     </message>
     <message>
         <source>%1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers</translation>
     </message>
     <message>
         <source>1 result</source>
-        <translation type="unfinished"></translation>
+        <translation>1 résultat</translation>
     </message>
     <message>
         <source>%1 results</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 résultats</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau dossier</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Move Items Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer les éléments ici</translation>
     </message>
     <message>
         <source>Get Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire les informations</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le chemin</translation>
     </message>
     <message>
         <source>Hide Hidden Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les fichiers cachés</translation>
     </message>
     <message>
         <source>Show Hidden Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les fichiers cachés</translation>
     </message>
     <message>
         <source>%1 (default)</source>
         <comment>The usual app in the Open With menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (par défaut)</translation>
     </message>
     <message>
         <source>Open With</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir avec</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>Menu item: open the selected items</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Quick Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup d’œil</translation>
     </message>
     <message>
         <source>Copy “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier « %1 »</translation>
     </message>
     <message>
         <source>Copy %1 Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier %1 éléments</translation>
     </message>
     <message>
         <source>Copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier vers</translation>
     </message>
     <message>
         <source>Move to</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer vers</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer…</translation>
     </message>
     <message>
         <source>Compress “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresser « %1 »</translation>
     </message>
     <message>
         <source>Compress %1 Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresser %1 éléments</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer dans la corbeille</translation>
     </message>
     <message>
         <source>copy</source>
-        <translation type="unfinished"></translation>
+        <translation>copie</translation>
     </message>
     <message>
         <source>Reading photos…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des photos…</translation>
     </message>
     <message>
         <source>Unlock it and tap Trust</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouillez-le et touchez Se fier</translation>
     </message>
     <message>
         <source>Importing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation…</translation>
     </message>
     <message>
         <source>%1 photos and videos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 photos et vidéos</translation>
     </message>
     <message>
-        <source>Couldn&apos;t connect</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't connect</source>
+        <translation>Connexion impossible</translation>
     </message>
     <message>
         <source>Language: %1</source>
@@ -722,1018 +722,1598 @@
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Enter a new name for “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nouveau nom pour « %1 ».</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Read and write Windows (NTFS) drives on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire et écrire sur les disques Windows (NTFS) sur votre ordinateur.</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>NTFS engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur NTFS</translation>
     </message>
     <message>
         <source>Language</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished">Langue</translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Startup</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <source>Open Tarsel at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir Tarsel à la connexion</translation>
     </message>
     <message>
-        <source>Stays in the system tray, so drives switch to read and write the moment they&apos;re plugged in.</source>
-        <translation type="unfinished"></translation>
+        <source>Stays in the system tray, so drives switch to read and write the moment they're plugged in.</source>
+        <translation>Reste dans la zone de notification : les disques passent en lecture et écriture dès qu’ils sont branchés.</translation>
     </message>
     <message>
         <source>Write on connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire au branchement</translation>
     </message>
     <message>
-        <source>Give NTFS drives read and write access as soon as they&apos;re connected.</source>
-        <translation type="unfinished"></translation>
+        <source>Give NTFS drives read and write access as soon as they're connected.</source>
+        <translation>Donner aux disques NTFS l’accès en lecture et écriture dès leur branchement.</translation>
     </message>
     <message>
         <source>Copying</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copie</translation>
     </message>
     <message>
         <source>Check copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les copies</translation>
     </message>
     <message>
-        <source>After copying, read every file back from the drive and compare its SHA-256 checksum with the original&apos;s. Copies take about twice as long. A copy that doesn&apos;t match is deleted, and you&apos;re told.</source>
-        <translation type="unfinished"></translation>
+        <source>After copying, read every file back from the drive and compare its SHA-256 checksum with the original's. Copies take about twice as long. A copy that doesn't match is deleted, and you're told.</source>
+        <translation>Après la copie, relire chaque fichier depuis le disque et comparer sa somme SHA-256 à celle de l’original. Les copies prennent environ deux fois plus de temps. Une copie non conforme est supprimée et vous êtes prévenu.</translation>
     </message>
     <message>
         <source>Check copies after copying</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les copies après la copie</translation>
     </message>
     <message>
         <source>Updates</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour</translation>
     </message>
     <message>
         <source>Release Page ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Page de la version ↗</translation>
     </message>
     <message>
         <source>Check automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher automatiquement</translation>
     </message>
     <message>
         <source>Once a day, and when Tarsel opens. Your package manager installs updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois par jour et à l’ouverture de Tarsel. Votre gestionnaire de paquets installe les mises à jour.</translation>
     </message>
     <message>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher automatiquement les mises à jour</translation>
     </message>
     <message>
-        <source>Almost on: your desktop is waiting for your OK. Turn Tarsel on in your desktop&apos;s startup applications.</source>
-        <translation type="unfinished"></translation>
+        <source>Almost on: your desktop is waiting for your OK. Turn Tarsel on in your desktop's startup applications.</source>
+        <translation>Presque activé : votre bureau attend votre accord. Activez Tarsel dans les applications au démarrage de votre bureau.</translation>
     </message>
     <message>
         <source>Open Autostart Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier de démarrage automatique</translation>
     </message>
     <message>
-        <source>You&apos;re all set</source>
-        <translation type="unfinished"></translation>
+        <source>You're all set</source>
+        <translation>Tout est prêt</translation>
     </message>
     <message>
         <source>Plug in a Windows (NTFS) drive. It opens with read and write, ready for your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Branchez un disque Windows (NTFS). Il s’ouvre en lecture et écriture, prêt pour vos fichiers.</translation>
     </message>
     <message>
         <source>Listening for a drive…</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente d’un disque…</translation>
     </message>
     <message>
-        <source>It&apos;s yours. </source>
-        <translation type="unfinished"></translation>
+        <source>It's yours. </source>
+        <translation>Il est à vous. </translation>
     </message>
     <message>
         <source>Write something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez quelque chose.</translation>
     </message>
     <message>
         <source>%1 is ready. Drag any file onto it in the file manager to try it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est prêt. Faites-y glisser n’importe quel fichier dans le gestionnaire de fichiers pour l’essayer.</translation>
     </message>
     <message>
-        <source>Stays in the system tray, so drives are ready the moment they&apos;re plugged in.</source>
-        <translation type="unfinished"></translation>
+        <source>Stays in the system tray, so drives are ready the moment they're plugged in.</source>
+        <translation>Reste dans la zone de notification : les disques sont prêts dès qu’ils sont branchés.</translation>
     </message>
     <message>
         <source>Set up Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer Tarsel</translation>
     </message>
     <message>
         <source>Step %1 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1 sur 3</translation>
     </message>
     <message>
         <source>About a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Environ une minute</translation>
     </message>
     <message>
         <source>The one-time approvals your computer needs. Tarsel checks them every time it opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les autorisations uniques dont votre ordinateur a besoin. Tarsel les vérifie à chaque ouverture.</translation>
     </message>
     <message>
         <source>Background Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant en arrière-plan</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>Allow Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser l’assistant</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification…</translation>
     </message>
     <message>
         <source>Check again</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier à nouveau</translation>
     </message>
     <message>
         <source>Everything is turned on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout est activé</translation>
     </message>
     <message>
         <source>Something needs your OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelque chose attend votre accord</translation>
     </message>
     <message>
         <source>Background helper</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Assistant en arrière-plan</translation>
     </message>
     <message>
         <source>Helper tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils de l’assistant</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>File system still off?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système de fichiers est toujours désactivé ?</translation>
     </message>
     <message>
         <source>Check that /sbin/mount.tarsel is installed and executable, then choose Check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que /sbin/mount.tarsel est installé et exécutable, puis choisissez Vérifier à nouveau.</translation>
     </message>
     <message>
         <source>Setup Guide ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide de configuration ↗</translation>
     </message>
     <message>
         <source>Still stuck?</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours bloqué ?</translation>
     </message>
     <message>
         <source>Open a support ticket on %1. A real person replies, usually within a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez une demande d’assistance sur %1. Une vraie personne répond, généralement sous un jour.</translation>
     </message>
     <message>
         <source>Contact Support ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacter l’assistance ↗</translation>
     </message>
     <message>
         <source>Welcome to Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Tarsel</translation>
     </message>
     <message>
         <source>Welcome to</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans</translation>
     </message>
     <message>
         <source>Read and write Windows (NTFS) drives on your computer. Copy, rename and delete, like on any other disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire et écrire sur les disques Windows (NTFS) sur votre ordinateur. Copier, renommer et supprimer, comme sur n’importe quel autre disque.</translation>
     </message>
     <message>
         <source>Write to NTFS drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire sur les disques NTFS</translation>
     </message>
     <message>
         <source>USB sticks, SSDs, hard drives and SD cards formatted for Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clés USB, SSD, disques durs et cartes SD formatés pour Windows.</translation>
     </message>
     <message>
         <source>Built into Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégré à Linux</translation>
     </message>
     <message>
-        <source>Uses the kernel&apos;s own file system interface, FUSE. Nothing else to install.</source>
-        <translation type="unfinished"></translation>
+        <source>Uses the kernel's own file system interface, FUSE. Nothing else to install.</source>
+        <translation>Utilise l’interface de systèmes de fichiers du noyau lui-même, FUSE. Rien d’autre à installer.</translation>
     </message>
     <message>
         <source>Always ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours prêt</translation>
     </message>
     <message>
-        <source>Lives in your system tray and switches drives the moment they&apos;re plugged in.</source>
-        <translation type="unfinished"></translation>
+        <source>Lives in your system tray and switches drives the moment they're plugged in.</source>
+        <translation>Vit dans votre zone de notification et bascule les disques dès qu’ils sont branchés.</translation>
     </message>
     <message>
         <source>a few seconds left</source>
-        <translation type="unfinished"></translation>
+        <translation>quelques secondes restantes</translation>
     </message>
     <message>
         <source>about %1 seconds left</source>
-        <translation type="unfinished"></translation>
+        <translation>environ %1 secondes restantes</translation>
     </message>
     <message>
         <source>about %1 hours left</source>
-        <translation type="unfinished"></translation>
+        <translation>environ %1 heures restantes</translation>
     </message>
     <message>
         <source>about a minute left</source>
-        <translation type="unfinished"></translation>
+        <translation>environ une minute restante</translation>
     </message>
     <message>
         <source>about %1 minutes left</source>
-        <translation type="unfinished"></translation>
+        <translation>environ %1 minutes restantes</translation>
     </message>
     <message>
         <source>Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue</translation>
     </message>
     <message>
         <source>What Tarsel does</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que fait Tarsel</translation>
     </message>
     <message>
         <source>Turn on Tarsel File System</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer Tarsel File System</translation>
     </message>
     <message>
         <source>Once per computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois par ordinateur</translation>
     </message>
     <message>
-        <source>And you&apos;re done</source>
-        <translation type="unfinished"></translation>
+        <source>And you're done</source>
+        <translation>Et c’est fini</translation>
     </message>
     <message>
         <source>Step %1 of 3: %2, done</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1 sur 3 : %2, terminée</translation>
     </message>
     <message>
         <source>Step %1 of 3: %2, current step</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1 sur 3 : %2, étape en cours</translation>
     </message>
     <message>
         <source>Step %1 of 3: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1 sur 3 : %2</translation>
     </message>
     <message>
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Open Login Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les éléments de connexion</translation>
     </message>
     <message>
         <source>Approvals</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisations</translation>
     </message>
     <message>
         <source>Tarsel was updated. Your computer starts using the new Tarsel File System after a restart. Save your work, then restart your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel a été mis à jour. Votre ordinateur utilise le nouveau Tarsel File System après un redémarrage. Enregistrez votre travail, puis redémarrez votre ordinateur.</translation>
     </message>
     <message>
-        <source>Linux lets only an administrator switch on a new file system. It&apos;s one password, once per computer.</source>
-        <translation type="unfinished"></translation>
+        <source>Linux lets only an administrator switch on a new file system. It's one password, once per computer.</source>
+        <translation>Linux ne laisse qu’un administrateur activer un nouveau système de fichiers. C’est un mot de passe, une fois par ordinateur.</translation>
     </message>
     <message>
-        <source>Until then Tarsel File System can show as missing. That&apos;s expected, and nothing needs changing.</source>
-        <translation type="unfinished"></translation>
+        <source>Until then Tarsel File System can show as missing. That's expected, and nothing needs changing.</source>
+        <translation>D’ici là, Tarsel File System peut apparaître comme absent. C’est normal, et rien n’est à changer.</translation>
     </message>
     <message>
         <source>No password prompt? Choose </source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de demande de mot de passe ? Choisissez </translation>
     </message>
     <message>
         <source> again, or ask an administrator to install </source>
-        <translation type="unfinished"></translation>
+        <translation> à nouveau, ou demandez à un administrateur d’installer </translation>
     </message>
     <message>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>Reads and writes NTFS drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Lit et écrit sur les disques NTFS</translation>
     </message>
     <message>
         <source>Allow the background helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser l’assistant en arrière-plan</translation>
     </message>
     <message>
-        <source>Tarsel was updated, but the previous version&apos;s helper is still running. A restart swaps it for the new one. Save your work, then restart your computer.</source>
-        <translation type="unfinished"></translation>
+        <source>Tarsel was updated, but the previous version's helper is still running. A restart swaps it for the new one. Save your work, then restart your computer.</source>
+        <translation>Tarsel a été mis à jour, mais l’assistant de la version précédente tourne encore. Un redémarrage le remplace par le nouveau. Enregistrez votre travail, puis redémarrez votre ordinateur.</translation>
     </message>
     <message>
         <source>Until then drives open read-only. Nothing in your settings needs changing.</source>
-        <translation type="unfinished"></translation>
+        <translation>D’ici là, les disques s’ouvrent en lecture seule. Rien n’est à changer dans vos réglages.</translation>
     </message>
     <message>
-        <source>Your computer asks for your password to confirm. That&apos;s your computer, not Tarsel.</source>
-        <translation type="unfinished"></translation>
+        <source>Your computer asks for your password to confirm. That's your computer, not Tarsel.</source>
+        <translation>Votre ordinateur demande votre mot de passe pour confirmer. C’est votre ordinateur, pas Tarsel.</translation>
     </message>
     <message>
         <source>Hands NTFS drives over to Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Confie les disques NTFS à Tarsel</translation>
     </message>
     <message>
         <source>Tarsel File System and its helper are on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel File System et son assistant sont activés</translation>
     </message>
     <message>
         <source>Tarsel File System is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel File System est activé</translation>
     </message>
     <message>
-        <source>Your computer now hands your NTFS drives to Tarsel. You won&apos;t need to do this again on this computer.</source>
-        <translation type="unfinished"></translation>
+        <source>Your computer now hands your NTFS drives to Tarsel. You won't need to do this again on this computer.</source>
+        <translation>Votre ordinateur confie désormais vos disques NTFS à Tarsel. Vous n’aurez plus à le faire sur cet ordinateur.</translation>
     </message>
     <message>
         <source>On</source>
-        <comment>A switch&apos;s state</comment>
-        <extracomment>A switch&apos;s state</extracomment>
-        <translation type="unfinished"></translation>
+        <comment>A switch's state</comment>
+        <extracomment>A switch's state</extracomment>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Changed your mind later? An administrator can remove /sbin/mount.tarsel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous changez d’avis plus tard ? Un administrateur peut supprimer /sbin/mount.tarsel.</translation>
     </message>
     <message>
         <source>Approval %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisation %1 sur %2</translation>
     </message>
     <message>
         <source>Waiting for a restart</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente d’un redémarrage</translation>
     </message>
     <message>
         <source>Not turned on yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore activé</translation>
     </message>
     <message>
         <source>Watching for the switch…</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de l’interrupteur…</translation>
     </message>
     <message>
-        <source>%1 is on in Tarsel&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is on in Tarsel's settings.</source>
+        <translation>%1 est activé dans les réglages de Tarsel.</translation>
     </message>
     <message>
         <source>In %1, %2: turn on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans %1, %2 : activez %3.</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème</translation>
     </message>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non installé</translation>
     </message>
     <message>
         <source>Waiting for your approval in Login Items</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de votre accord dans les éléments de connexion</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Enabled · version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé · version %1</translation>
     </message>
     <message>
         <source>Missing from the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Absent de l’application</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Tarsel %1 is available. Your package manager installs it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel %1 est disponible. Votre gestionnaire de paquets l’installe.</translation>
     </message>
     <message>
         <source>Updates are switched on in released builds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mises à jour sont activées dans les versions publiées.</translation>
     </message>
     <message>
         <source>Not checked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore vérifié.</translation>
     </message>
     <message>
         <source>Last checked %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière vérification : %1.</translation>
     </message>
     <message>
         <source>Checked at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifié à %1</translation>
     </message>
     <message>
         <source>Not mounted · %1 free</source>
-        <translation type="unfinished"></translation>
+        <translation>Non monté · %1 libres</translation>
     </message>
     <message>
         <source>Read &amp; write · %1 free</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture et écriture · %1 libres</translation>
     </message>
     <message>
         <source>Read-only · %1 free</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture seule · %1 libres</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web</translation>
     </message>
     <message>
         <source>Setup guide and help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide de configuration et aide</translation>
     </message>
     <message>
         <source>Contact support</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacter l’assistance</translation>
     </message>
     <message>
-        <source>What&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <source>What's new</source>
+        <translation>Nouveautés</translation>
     </message>
     <message>
         <source>Source code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code source</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité</translation>
     </message>
     <message>
-        <source>© %1. Tarsel&apos;s NTFS engine is ntfs-3g, used under the GNU General Public License, version 2 or later. Qt, libfuse, ICU and the fonts are used under their own licences.</source>
-        <translation type="unfinished"></translation>
+        <source>© %1. Tarsel's NTFS engine is ntfs-3g, used under the GNU General Public License, version 2 or later. Qt, libfuse, ICU and the fonts are used under their own licences.</source>
+        <translation>© %1. Le moteur NTFS de Tarsel est ntfs-3g, utilisé sous la licence publique générale GNU, version 2 ou ultérieure. Qt, libfuse, ICU et les polices sont utilisés sous leurs propres licences.</translation>
     </message>
     <message>
         <source>Another app is using %1. Quit it, then plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre application utilise %1. Quittez-la, puis rebranchez-le.</translation>
     </message>
     <message>
         <source>%1 was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été déconnecté.</translation>
+    </message>
+    <message>
+        <source>%1 isn't open</source>
+        <translation>%1 n’est pas ouvert</translation>
+    </message>
+    <message>
+        <source>Plug it in again to see its files.</source>
+        <translation>Rebranchez-le pour voir ses fichiers.</translation>
+    </message>
+    <message>
+        <source>Turn on Read &amp; Write to open it, or plug it in again.</source>
+        <translation>Activez Lecture et écriture pour l’ouvrir, ou rebranchez-le.</translation>
+    </message>
+    <message>
+        <source>Can't open this folder</source>
+        <translation>Impossible d’ouvrir ce dossier</translation>
+    </message>
+    <message>
+        <source>Nothing matches “%1”</source>
+        <translation>Rien ne correspond à « %1 »</translation>
+    </message>
+    <message>
+        <source>Try searching all of %1.</source>
+        <translation>Essayez de chercher dans tout %1.</translation>
+    </message>
+    <message>
+        <source>Try searching all of the drive.</source>
+        <translation>Essayez de chercher dans tout le disque.</translation>
+    </message>
+    <message>
+        <source>This folder is empty</source>
+        <translation>Ce dossier est vide</translation>
+    </message>
+    <message>
+        <source>Drop files here to copy them in.</source>
+        <translation>Déposez des fichiers ici pour les y copier.</translation>
+    </message>
+    <message>
+        <source>Turn on Read &amp; Write</source>
+        <translation>Activer Lecture et écriture</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Création</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modification</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <source>Back (Ctrl+[)</source>
+        <translation>Précédent (Ctrl+[)</translation>
+    </message>
+    <message>
+        <source>Forward (Ctrl+])</source>
+        <translation>Suivant (Ctrl+])</translation>
+    </message>
+    <message>
+        <source>New Folder (Ctrl+Shift+N)</source>
+        <translation>Nouveau dossier (Ctrl+Maj+N)</translation>
+    </message>
+    <message>
+        <source>You can open and copy files from it. Finish setup to add, rename or delete files.</source>
+        <translation>Vous pouvez en ouvrir et copier les fichiers. Terminez la configuration pour ajouter, renommer ou supprimer des fichiers.</translation>
+    </message>
+    <message>
+        <source>You can open and copy files from it. Tarsel is finishing its update; writing turns back on within 2 minutes.</source>
+        <translation>Vous pouvez en ouvrir et copier les fichiers. Tarsel termine sa mise à jour ; l’écriture revient dans 2 minutes.</translation>
+    </message>
+    <message>
+        <source>You can open and copy files from it. Restart your computer to finish Tarsel's update, then writing turns back on.</source>
+        <translation>Vous pouvez en ouvrir et copier les fichiers. Redémarrez votre ordinateur pour terminer la mise à jour de Tarsel, puis l’écriture revient.</translation>
+    </message>
+    <message>
+        <source>You can open and copy files from it. To add, rename or delete files, turn on Read &amp; Write.</source>
+        <translation>Vous pouvez en ouvrir et copier les fichiers. Pour ajouter, renommer ou supprimer des fichiers, activez Lecture et écriture.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 est en lecture seule</translation>
+    </message>
+    <message>
+        <source>Turning on…</source>
+        <translation>Activation…</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>This Folder</source>
+        <translation>Ce dossier</translation>
+    </message>
+    <message>
+        <source>All of %1</source>
+        <translation>Tout %1</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Recherche…</translation>
+    </message>
+    <message>
+        <source>Tarsel's background helper didn't answer (%1). Restart your computer, then try again.</source>
+        <translation>L’assistant en arrière-plan de Tarsel n’a pas répondu (%1). Redémarrez votre ordinateur, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete it right away? You can't undo this.</source>
+        <translation>Le supprimer tout de suite ? Impossible d’annuler.</translation>
+    </message>
+    <message>
+        <source>Delete them right away? You can't undo this.</source>
+        <translation>Les supprimer tout de suite ? Impossible d’annuler.</translation>
+    </message>
+    <message>
+        <source>This drive has no Trash. %1</source>
+        <translation>Ce disque n’a pas de corbeille. %1</translation>
+    </message>
+    <message>
+        <source>This drive has no Trash.</source>
+        <translation>Ce disque n’a pas de corbeille.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <comment>After a list of items: “and 3 more”</comment>
+        <translation>et %1 autres</translation>
+    </message>
+    <message>
+        <source>%1 can't be moved to the Trash</source>
+        <translation>%1 ne peut pas être placé dans la corbeille</translation>
+    </message>
+    <message>
+        <source>%1 items can't be moved to the Trash</source>
+        <translation>%1 éléments ne peuvent pas être placés dans la corbeille</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::AppEnvironment</name>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Install Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer quand même</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>%1 is read-only for a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en lecture seule pour un moment</translation>
     </message>
     <message>
         <source>Tarsel is finishing its update. Drives switch back to read and write within 2 minutes; then copy again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel termine sa mise à jour. Les disques repassent en lecture et écriture dans 2 minutes ; copiez ensuite à nouveau.</translation>
     </message>
     <message>
         <source>%1 is read-only until you restart</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en lecture seule jusqu’au redémarrage</translation>
     </message>
     <message>
         <source>Tarsel was updated, and the system uses the new version after a restart. Restart your computer, then copy again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel a été mis à jour et le système utilise la nouvelle version après un redémarrage. Redémarrez votre ordinateur, puis copiez à nouveau.</translation>
     </message>
     <message>
         <source>Finish setting up Tarsel, then copy again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminez la configuration de Tarsel, puis copiez à nouveau.</translation>
     </message>
     <message>
         <source>Turn on Read &amp; Write, then copy again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activez Lecture et écriture, puis copiez à nouveau.</translation>
     </message>
     <message>
         <source>Finish Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer la configuration</translation>
     </message>
     <message>
         <source>Turn on Read &amp; Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer Lecture et écriture</translation>
     </message>
     <message>
         <source>%1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en lecture seule</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
-        <source>Linux opened this drive read-only. If it&apos;s an SD card, check the small lock switch on its side.</source>
-        <translation type="unfinished"></translation>
+        <source>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</source>
+        <translation>Linux a ouvert ce disque en lecture seule. Si c’est une carte SD, vérifiez le petit loquet sur son côté.</translation>
     </message>
     <message>
         <source>This drive is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce disque est en lecture seule</translation>
     </message>
     <message>
-        <source>Files can&apos;t be copied to it.</source>
-        <translation type="unfinished"></translation>
+        <source>Files can't be copied to it.</source>
+        <translation>Impossible d’y copier des fichiers.</translation>
     </message>
     <message>
         <source>A drive is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un disque est utilisé.</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::CopyAndMove</name>
+    <message>
+        <source>Can't open the destination</source>
+        <translation>Impossible d’ouvrir la destination</translation>
+    </message>
+    <message>
+        <source>%1 isn't available any more.</source>
+        <translation>%1 n’est plus disponible.</translation>
+    </message>
+    <message>
+        <source>Can't copy a folder into itself</source>
+        <translation>Impossible de copier un dossier dans lui-même</translation>
+    </message>
+    <message>
+        <source>%1 can't go inside itself.</source>
+        <translation>%1 ne peut pas aller dans lui-même.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 est en lecture seule</translation>
+    </message>
+    <message>
+        <source>Files can't be copied to it.</source>
+        <translation>Impossible d’y copier des fichiers.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 et %2 autres</translation>
+    </message>
+    <message>
+        <source>%1 items with the same names already exist in %2.</source>
+        <translation>%1 éléments portant les mêmes noms existent déjà dans %2.</translation>
+    </message>
+    <message>
+        <source>You chose more than one item named %1.</source>
+        <translation>Vous avez choisi plusieurs éléments nommés %1.</translation>
+    </message>
+    <message>
+        <source>An item named %1 already exists in %2.</source>
+        <translation>Un élément nommé %1 existe déjà dans %2.</translation>
+    </message>
+    <message>
+        <source>Items you chose share a name, so one can't replace another.</source>
+        <translation>Des éléments choisis portent le même nom : l’un ne peut pas en remplacer un autre.</translation>
+    </message>
+    <message>
+        <source>Replacing %1 would delete what you're moving.</source>
+        <translation>Remplacer %1 supprimerait ce que vous déplacez.</translation>
+    </message>
+    <message>
+        <source>Replacing %1 would delete what you're copying.</source>
+        <translation>Remplacer %1 supprimerait ce que vous copiez.</translation>
+    </message>
+    <message>
+        <source>Replace it, keep both, or skip it?</source>
+        <translation>Le remplacer, garder les deux ou l’ignorer ?</translation>
+    </message>
+    <message>
+        <source>%1 Keep both, or skip it?</source>
+        <translation>%1 Garder les deux ou l’ignorer ?</translation>
+    </message>
+    <message>
+        <source>%1. Replace them, keep both, or skip them?</source>
+        <translation>%1. Les remplacer, garder les deux ou les ignorer ?</translation>
+    </message>
+    <message>
+        <source>%1. %2 Keep both, or skip them?</source>
+        <translation>%1. %2 Garder les deux ou les ignorer ?</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 sur %2</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::CopyEngine</name>
     <message>
-        <source>“%1” didn&apos;t match the original after copying, so the copy was deleted.</source>
-        <translation type="unfinished"></translation>
+        <source>“%1” didn't match the original after copying, so the copy was deleted.</source>
+        <translation>« %1 » ne correspondait pas à l’original après la copie ; la copie a donc été supprimée.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t check “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't check “%1”: %2</source>
+        <translation>Impossible de vérifier « %1 » : %2</translation>
     </message>
     <message>
         <source>“%1” already exists there.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » existe déjà à cet endroit.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::DependencyChecker</name>
     <message>
         <source>Allowed · v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisé · v%1</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::DiskFormat</name>
+    <message>
+        <source>Windows PCs, and computers with Tarsel. Best for Windows drives.</source>
+        <translation>PC Windows et ordinateurs avec Tarsel. Idéal pour les disques Windows.</translation>
+    </message>
+    <message>
+        <source>Linux and Windows without extra software, most TVs and cameras.</source>
+        <translation>Linux et Windows sans logiciel supplémentaire, la plupart des téléviseurs et appareils photo.</translation>
+    </message>
+    <message>
+        <source>The oldest devices. Files can't be larger than 4 GB.</source>
+        <translation>Les appareils les plus anciens. Les fichiers ne peuvent pas dépasser 4 Go.</translation>
+    </message>
+    <message>
+        <source>Macs only (macOS 10.13 or later).</source>
+        <translation>Mac uniquement (macOS 10.13 ou ultérieur).</translation>
+    </message>
+    <message>
+        <source>Older Macs and Time Machine on older macOS.</source>
+        <translation>Anciens Mac et Time Machine sous d’anciennes versions de macOS.</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::DiskMaintenanceTask</name>
+    <message>
+        <source>Repairing…</source>
+        <translation>Réparation…</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>Unmounting…</source>
+        <translation>Démontage…</translation>
+    </message>
+    <message>
+        <source>Mounting again…</source>
+        <translation>Nouveau montage…</translation>
+    </message>
+    <message>
+        <source>Checking the drive…</source>
+        <translation>Vérification du disque…</translation>
+    </message>
+    <message>
+        <source>Tarsel only erases external drives.</source>
+        <translation>Tarsel n’efface que les disques externes.</translation>
+    </message>
+    <message>
+        <source>Erasing…</source>
+        <translation>Effacement…</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but Tarsel couldn't find its new partition. Erase it again.</source>
+        <translation>Le disque a été effacé, mais Tarsel n’a pas trouvé sa nouvelle partition. Effacez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>Writing NTFS…</source>
+        <translation>Écriture de NTFS…</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but NTFS wasn't written because the password request was closed. Run Erase &amp; format again to finish.</source>
+        <translation>Le disque a été effacé, mais NTFS n’a pas été écrit car la demande de mot de passe a été fermée. Relancez Effacer et formater pour terminer.</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but NTFS wasn't written: the system didn't let Tarsel open it. Run Erase &amp; format again to finish.</source>
+        <translation>Le disque a été effacé, mais NTFS n’a pas été écrit : le système n’a pas laissé Tarsel l’ouvrir. Relancez Effacer et formater pour terminer.</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase &amp; format again to finish.</source>
+        <translation>Le disque a été effacé, mais Tarsel n’a pas pu y écrire NTFS. Relancez Effacer et formater pour terminer.</translation>
+    </message>
+    <message>
+        <source>Mounting…</source>
+        <translation>Montage…</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::DriveInUseByAppsError</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>%1, %2 and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 et %3</translation>
     </message>
     <message>
         <source>%1, %2 and %3 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 et %3 autres</translation>
     </message>
     <message>
         <source>“%1” is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » est utilisé.</translation>
     </message>
     <message>
         <source>“%1” is in use by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » est utilisé par %2.</translation>
     </message>
     <message>
         <source>Close the files and file manager windows open on %1, then eject again. Force Eject ejects it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermez les fichiers et les fenêtres du gestionnaire de fichiers ouverts sur %1, puis éjectez à nouveau. Forcer l’éjection l’éjecte quand même ; les modifications non enregistrées de ces fichiers peuvent être perdues.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit it), then eject again. Force Eject ejects it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermez les fichiers de %1 dans %2 (ou quittez-la), puis éjectez à nouveau. Forcer l’éjection l’éjecte quand même ; les modifications non enregistrées de ces fichiers peuvent être perdues.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit them), then eject again. Force Eject ejects it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermez les fichiers de %1 dans %2 (ou quittez-les), puis éjectez à nouveau. Forcer l’éjection l’éjecte quand même ; les modifications non enregistrées de ces fichiers peuvent être perdues.</translation>
     </message>
     <message>
         <source>Close the files and file manager windows open on %1, then try again. Force switches it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermez les fichiers et les fenêtres du gestionnaire de fichiers ouverts sur %1, puis réessayez. Forcer le bascule quand même ; les modifications non enregistrées de ces fichiers peuvent être perdues.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit it), then try again. Force switches it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermez les fichiers de %1 dans %2 (ou quittez-la), puis réessayez. Forcer le bascule quand même ; les modifications non enregistrées de ces fichiers peuvent être perdues.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit them), then try again. Force switches it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermez les fichiers de %1 dans %2 (ou quittez-les), puis réessayez. Forcer le bascule quand même ; les modifications non enregistrées de ces fichiers peuvent être perdues.</translation>
     </message>
     <message>
         <source>Close the files and file manager windows open on %1, then click Try Again. Tarsel puts drives away before it updates, so nothing is cut off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermez les fichiers et les fenêtres du gestionnaire de fichiers ouverts sur %1, puis cliquez sur Réessayer. Tarsel range les disques avant de se mettre à jour, rien n’est donc coupé.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit it), then click Try Again. Tarsel puts drives away before it updates, so nothing is cut off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermez les fichiers de %1 dans %2 (ou quittez-la), puis cliquez sur Réessayer. Tarsel range les disques avant de se mettre à jour, rien n’est donc coupé.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit them), then click Try Again. Tarsel puts drives away before it updates, so nothing is cut off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermez les fichiers de %1 dans %2 (ou quittez-les), puis cliquez sur Réessayer. Tarsel range les disques avant de se mettre à jour, rien n’est donc coupé.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::DriveInUseError</name>
     <message>
         <source>Tarsel is still copying files to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel copie encore des fichiers sur %1.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::DriveOperationError</name>
     <message>
         <source>%1 is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est utilisé.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::FileBrowserModel</name>
     <message>
-        <source>Couldn&apos;t make a new folder</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't make a new folder</source>
+        <translation>Impossible de créer un nouveau dossier</translation>
     </message>
     <message>
-        <source>Couldn&apos;t rename “%1”</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't rename “%1”</source>
+        <translation>Impossible de renommer « %1 »</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::FileCommands</name>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureau</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargements</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau dossier</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>Menu item: open the selected items</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Quick Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup d’œil</translation>
     </message>
     <message>
         <source>Get Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire les informations</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer…</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <source>Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresser</translation>
     </message>
     <message>
         <source>Move to Trash   Ctrl+Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer dans la corbeille   Ctrl+Retour arrière</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Move Items Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer les éléments ici</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le chemin</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Enclosing Folder   Ctrl+Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier parent   Ctrl+Haut</translation>
     </message>
     <message>
         <source>as List</source>
-        <translation type="unfinished"></translation>
+        <translation>par liste</translation>
     </message>
     <message>
         <source>as Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>par icônes</translation>
     </message>
     <message>
         <source>Hide Side by Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer côte à côte</translation>
     </message>
     <message>
         <source>Side by Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Côte à côte</translation>
     </message>
     <message>
         <source>Show or Hide Hidden Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer les fichiers cachés</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::FileItemsModel</name>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Name</source>
         <extracomment>Column header: file name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de modification</translation>
     </message>
     <message>
         <source>Size</source>
         <extracomment>Column header: file size</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Where</source>
         <extracomment>Column header: the folder a search result is in / Column header: file type</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::FolderMeasure</name>
+    <message>
+        <source>Calculating…</source>
+        <translation>Calcul…</translation>
+    </message>
+    <message>
+        <source>%1 (some items couldn't be read)</source>
+        <translation>%1 (certains éléments n’ont pas pu être lus)</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::HelperClientError</name>
     <message>
-        <source>Couldn&apos;t reach the Tarsel helper (%1). Make sure it&apos;s turned on in Setup.</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't reach the Tarsel helper (%1). Make sure it's turned on in Setup.</source>
+        <translation>Impossible de joindre l’assistant de Tarsel (%1). Vérifiez qu’il est activé dans la configuration.</translation>
     </message>
     <message>
-        <source>The Tarsel helper didn&apos;t respond in time.</source>
-        <translation type="unfinished"></translation>
+        <source>The Tarsel helper didn't respond in time.</source>
+        <translation>L’assistant de Tarsel n’a pas répondu à temps.</translation>
     </message>
     <message>
         <source>The Tarsel helper sent an empty response.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’assistant de Tarsel a envoyé une réponse vide.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::HelperManager</name>
     <message>
         <source>The helper is out of date (protocol %1). It will update after it restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’assistant n’est pas à jour (protocole %1). Il se mettra à jour après son redémarrage.</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::PaneTexts</name>
+    <message>
+        <source>%1 of %2 selected</source>
+        <translation>%1 sur %2 sélectionnés</translation>
+    </message>
+    <message>
+        <source>%1 · Read-only</source>
+        <translation>%1 · Lecture seule</translation>
+    </message>
+    <message>
+        <source>Switching…</source>
+        <translation>Changement…</translation>
+    </message>
+    <message>
+        <source>Read &amp; Write</source>
+        <translation>Lecture et écriture</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Lecture seule</translation>
+    </message>
+    <message>
+        <source>%1 free of %2</source>
+        <translation>%1 libres sur %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 octets)</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::PhoneDevice</name>
     <message>
         <source>The connection to %1 closed. Unplug it and plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion à %1 a été fermée. Débranchez-le et rebranchez-le.</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <comment>A folder on a drive</comment>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>“%1” isn't there any more</source>
+        <translation>« %1 » n’existe plus</translation>
+    </message>
+    <message>
+        <source>Choose another folder and try again.</source>
+        <translation>Choisissez un autre dossier et réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 est en lecture seule</translation>
+    </message>
+    <message>
+        <source>Photos can't be copied to it.</source>
+        <translation>Impossible d’y copier des photos.</translation>
+    </message>
+    <message>
+        <source>“%1” is over 4 GB, too big for FAT32</source>
+        <translation>« %1 » dépasse 4 Go, trop gros pour FAT32</translation>
+    </message>
+    <message>
+        <source>Not enough space on %1: this needs %2, and there's %3 free.</source>
+        <translation>Pas assez d’espace sur %1 : il faut %2 et il reste %3.</translation>
+    </message>
+    <message>
+        <source>Couldn't copy to “%1”: %2</source>
+        <translation>Impossible de copier vers « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>“%1”: it couldn't be saved in “%2”</source>
+        <translation>« %1 » : impossible de l’enregistrer dans « %2 »</translation>
+    </message>
+    <message>
+        <source>1 was already there</source>
+        <comment>One photo or video was already in the folder</comment>
+        <translation>1 s’y trouvait déjà</translation>
+    </message>
+    <message>
+        <source>%1 were already there</source>
+        <comment>Photos and videos already in the folder</comment>
+        <translation>%1 s’y trouvaient déjà</translation>
+    </message>
+    <message>
+        <source>%1 stayed on %2</source>
+        <comment>Photos left on the phone: “3 stayed on iPhone”</comment>
+        <translation>%1 sont restés sur %2</translation>
+    </message>
+    <message>
+        <source>Couldn't copy %1.</source>
+        <translation>Impossible de copier %1.</translation>
+    </message>
+    <message>
+        <source>Couldn't copy %1 and %2 more.</source>
+        <translation>Impossible de copier %1 et %2 autres.</translation>
+    </message>
+    <message>
+        <source>Copied %1 of %2. %3</source>
+        <translation>%1 sur %2 copiés. %3</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected. %2 of %3 were copied.</source>
+        <translation>%1 a été déconnecté. %2 sur %3 ont été copiés.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::PhoneError</name>
     <message>
         <source>%1 was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été déconnecté.</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::TransferCenter</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>%1 was unplugged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été débranché</translation>
     </message>
     <message>
         <source>%1 was unplugged during the copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été débranché pendant la copie</translation>
     </message>
     <message>
         <source>Always eject a drive before unplugging it. Plug it back in and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Éjectez toujours un disque avant de le débrancher. Rebranchez-le et réessayez.</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>Garder les deux</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Some items couldn't be moved</source>
+        <translation>Certains éléments n’ont pas pu être déplacés</translation>
+    </message>
+    <message>
+        <source>%1 is too big for %2</source>
+        <translation>%1 est trop gros pour %2</translation>
+    </message>
+    <message>
+        <source>%1 files are too big for %2</source>
+        <translation>%1 fichiers sont trop gros pour %2</translation>
+    </message>
+    <message>
+        <source>%1 is formatted as FAT32, which can't hold files of 4 GB or more. To copy them, the drive would need to be exFAT (a disk utility can erase it as exFAT, which deletes what's on it).</source>
+        <translation>%1 est formaté en FAT32, qui ne peut pas contenir de fichiers de 4 Go ou plus. Pour les copier, le disque devrait être en exFAT (un utilitaire de disque peut l’effacer en exFAT, ce qui supprime son contenu).</translation>
+    </message>
+    <message>
+        <source>Copy the Rest</source>
+        <translation>Copier le reste</translation>
+    </message>
+    <message>
+        <source>1 file over 4 GB was skipped</source>
+        <translation>1 fichier de plus de 4 Go a été ignoré</translation>
+    </message>
+    <message>
+        <source>%1 files over 4 GB were skipped</source>
+        <translation>%1 fichiers de plus de 4 Go ont été ignorés</translation>
+    </message>
+    <message>
+        <source>Not enough space on %1</source>
+        <translation>Pas assez d’espace sur %1</translation>
+    </message>
+    <message>
+        <source>This needs %1, and %2 has %3 free. Free up some space, or copy fewer items.</source>
+        <translation>Il faut %1 et %2 a %3 libres. Libérez de l’espace ou copiez moins d’éléments.</translation>
+    </message>
+    <message>
+        <source>1 original was kept, as some files in it weren't copied</source>
+        <translation>1 original a été conservé, car certains de ses fichiers n’ont pas été copiés</translation>
+    </message>
+    <message>
+        <source>%1 originals were kept, as some files in them weren't copied</source>
+        <translation>%1 originaux ont été conservés, car certains de leurs fichiers n’ont pas été copiés</translation>
+    </message>
+    <message>
+        <source>1 original couldn't be removed</source>
+        <translation>1 original n’a pas pu être supprimé</translation>
+    </message>
+    <message>
+        <source>%1 originals couldn't be removed</source>
+        <translation>%1 originaux n’ont pas pu être supprimés</translation>
+    </message>
+    <message>
+        <source>Always eject a drive before unplugging it. %1 had been copied. Plug it back in and copy again, choosing Skip for the items that already arrived.</source>
+        <translation>Éjectez toujours un disque avant de le débrancher. %1 avaient été copiés. Rebranchez-le et copiez à nouveau en choisissant Ignorer pour les éléments déjà arrivés.</translation>
+    </message>
+    <message>
+        <source>The folder that was only partly copied is now called %1; delete it once the copy is done.</source>
+        <translation>Le dossier copié en partie s’appelle maintenant %1 ; supprimez-le une fois la copie terminée.</translation>
+    </message>
+    <message>
+        <source>%1 was only partly copied: delete it before copying again.</source>
+        <translation>%1 n’a été copié qu’en partie : supprimez-le avant de copier à nouveau.</translation>
+    </message>
+    <message>
+        <source>The originals are still where they were.</source>
+        <translation>Les originaux sont toujours à leur place.</translation>
+    </message>
+    <message>
+        <source>An item couldn't be replaced</source>
+        <translation>Un élément n’a pas pu être remplacé</translation>
+    </message>
+    <message>
+        <source>%1 items couldn't be replaced</source>
+        <translation>%1 éléments n’ont pas pu être remplacés</translation>
+    </message>
+    <message>
+        <source>A copy didn't match its original</source>
+        <translation>Une copie ne correspondait pas à son original</translation>
+    </message>
+    <message>
+        <source>A copy couldn't be checked</source>
+        <translation>Une copie n’a pas pu être vérifiée</translation>
+    </message>
+    <message>
+        <source>Tarsel read %1 back from %2 and it wasn't the same as the original, so the copy was deleted. This usually means a loose cable or a failing drive, or the original was changing while it was copied.</source>
+        <translation>Tarsel a relu %1 depuis %2 et il différait de l’original ; la copie a donc été supprimée. Cela vient souvent d’un câble mal branché, d’un disque défaillant ou d’un original modifié pendant la copie.</translation>
+    </message>
+    <message>
+        <source>Tarsel couldn't read %1 back to check it: %2 The copy was deleted, as it couldn't be confirmed.</source>
+        <translation>Tarsel n’a pas pu relire %1 pour le vérifier : %2 La copie a été supprimée, car elle n’a pas pu être confirmée.</translation>
+    </message>
+    <message>
+        <source>The folder it was in is now called %1, with the files that did match.</source>
+        <translation>Le dossier où il se trouvait s’appelle maintenant %1, avec les fichiers conformes.</translation>
+    </message>
+    <message>
+        <source>1 item before it was copied and checked.</source>
+        <translation>1 élément qui le précédait a été copié et vérifié.</translation>
+    </message>
+    <message>
+        <source>%1 items before it were copied and checked.</source>
+        <translation>%1 éléments qui le précédaient ont été copiés et vérifiés.</translation>
+    </message>
+    <message>
+        <source>Nothing that didn't match was moved: its original is still where it was.</source>
+        <translation>Rien de non conforme n’a été déplacé : son original est toujours à sa place.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Delete %1 right away?</source>
+        <translation>Supprimer %1 tout de suite ?</translation>
+    </message>
+    <message>
+        <source>Delete these %1 items right away?</source>
+        <translation>Supprimer ces %1 éléments tout de suite ?</translation>
+    </message>
+    <message>
+        <source>You can't undo this.</source>
+        <translation>Impossible d’annuler.</translation>
+    </message>
+    <message>
+        <source>Some items couldn't be deleted</source>
+        <translation>Certains éléments n’ont pas pu être supprimés</translation>
+    </message>
+    <message>
+        <source>A name can't contain “/” or start with a dot.</source>
+        <translation>Un nom ne peut pas contenir « / » ni commencer par un point.</translation>
+    </message>
+    <message>
+        <source>%1 is already taken. Please choose a different name.</source>
+        <translation>%1 est déjà pris. Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>Can't compress items from different folders</source>
+        <translation>Impossible de compresser des éléments de dossiers différents</translation>
+    </message>
+    <message>
+        <source>Choose items that are all in the same folder, then try again.</source>
+        <translation>Choisissez des éléments qui sont tous dans le même dossier, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Couldn't compress the items</source>
+        <translation>Impossible de compresser les éléments</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::TransferJob</name>
     <message>
         <source>Copied %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 copié vers %2</translation>
     </message>
     <message>
         <source>Copying %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie de %1 vers %2</translation>
     </message>
     <message>
         <source>Moved %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 déplacé vers %2</translation>
     </message>
     <message>
         <source>Moving %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement de %1 vers %2</translation>
     </message>
     <message>
         <source>Imported %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 importé vers %2</translation>
     </message>
     <message>
         <source>Importing %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation de %1 vers %2</translation>
     </message>
     <message>
         <source>Compressed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 compressé</translation>
     </message>
     <message>
         <source>Compressing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression de %1</translation>
     </message>
     <message>
         <source>Getting ready…</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation…</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté</translation>
     </message>
     <message>
         <source>transfer.status.done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>%1 · done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · terminé</translation>
     </message>
     <message>
         <source>every file checked</source>
-        <translation type="unfinished"></translation>
+        <translation>chaque fichier vérifié</translation>
     </message>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours…</translation>
     </message>
     <message>
         <source>Checking · %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification · %1 sur %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>Paused · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause · %1</translation>
     </message>
     <message>
         <source>%1/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/s</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::TransferSupport</name>
     <message>
         <source>“%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » : %2</translation>
     </message>
     <message>
         <source>The new copy is called “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nouvelle copie s’appelle « %1 ».</translation>
     </message>
 </context>
 <context>
     <name>std</name>
     <message>
-        <source>The system hasn&apos;t registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
-        <translation type="unfinished"></translation>
+        <source>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
+        <translation>Le système n’a pas encore enregistré Tarsel. Déplacez Tarsel dans %1 et ouvrez-le à nouveau.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t copy “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't copy “%1”: %2</source>
+        <translation>Impossible de copier « %1 » : %2</translation>
     </message>
     <message>
-        <source>Tarsel isn&apos;t allowed to change this item.</source>
-        <translation type="unfinished"></translation>
+        <source>Tarsel isn't allowed to change this item.</source>
+        <translation>Tarsel n’a pas le droit de modifier cet élément.</translation>
     </message>
     <message>
-        <source>The item isn&apos;t there any more.</source>
-        <translation type="unfinished"></translation>
+        <source>The item isn't there any more.</source>
+        <translation>L’élément n’existe plus.</translation>
     </message>
     <message>
         <source>The drive stopped responding. Was it unplugged?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque ne répond plus. A-t-il été débranché ?</translation>
     </message>
     <message>
         <source>An item with that name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un élément portant ce nom existe déjà.</translation>
     </message>
     <message>
-        <source>The name has characters this drive can&apos;t store (\ / : * ? &quot; &lt; &gt; |).</source>
-        <translation type="unfinished"></translation>
+        <source>The name has characters this drive can't store (\ / : * ? " &lt; &gt; |).</source>
+        <translation>Le nom contient des caractères que ce disque ne peut pas stocker (\ / : * ? " &lt; &gt; |).</translation>
     </message>
     <message>
-        <source>The file is too big for this drive&apos;s format (FAT32 can&apos;t hold files of 4 GB or more).</source>
-        <translation type="unfinished"></translation>
+        <source>The file is too big for this drive's format (FAT32 can't hold files of 4 GB or more).</source>
+        <translation>Le fichier est trop gros pour le format de ce disque (FAT32 ne peut pas contenir de fichiers de 4 Go ou plus).</translation>
     </message>
     <message>
         <source>The drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque est plein.</translation>
     </message>
     <message>
         <source>The drive is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque est en lecture seule.</translation>
     </message>
     <message>
         <source>The name is too long for this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom est trop long pour ce disque.</translation>
     </message>
 </context>
 </TS>

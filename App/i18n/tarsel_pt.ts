@@ -5,692 +5,692 @@
     <name>Tarsel</name>
     <message>
         <source>Write access</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso de gravação</translation>
     </message>
     <message>
         <source>Read and write</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura e gravação</translation>
     </message>
     <message>
         <source>Read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente leitura</translation>
     </message>
     <message>
         <source>Read &amp; Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura e gravação</translation>
     </message>
     <message>
         <source>Switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternando</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalhando</translation>
     </message>
     <message>
         <source>Storage used</source>
-        <translation type="unfinished"></translation>
+        <translation>Armazenamento usado</translation>
     </message>
     <message>
         <source>%1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por cento</translation>
     </message>
     <message>
         <source>Switching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternando…</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar no gerenciador de arquivos</translation>
     </message>
     <message>
         <source>Show this drive in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta unidade no gerenciador de arquivos</translation>
     </message>
     <message>
         <source>Ejecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejetando…</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejetar</translation>
     </message>
     <message>
         <source>Safely eject this drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejetar esta unidade com segurança</translation>
     </message>
     <message>
         <source>%1 free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 livres</translation>
     </message>
     <message>
         <source>total</source>
-        <translation type="unfinished"></translation>
+        <translation>no total</translation>
     </message>
     <message>
         <source>of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1</translation>
     </message>
     <message>
         <source>%1% used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% usado</translation>
     </message>
     <message>
         <source>Free space shows once the drive is mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>O espaço livre aparece quando a unidade estiver montada.</translation>
     </message>
     <message>
         <source>Used %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usado %1</translation>
     </message>
     <message>
         <source>Free %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Livre %1</translation>
     </message>
     <message>
         <source>Eject %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejetar %1</translation>
     </message>
     <message>
         <source>Copy Device Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar identificador do dispositivo</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <source>%1 drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades %1</translation>
     </message>
     <message>
         <source>Plug in a drive or SD card</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte uma unidade ou um cartão SD</translation>
     </message>
     <message>
         <source>Phones &amp; cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Celulares e câmeras</translation>
     </message>
     <message>
         <source>Plug in an iPhone with its cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte um iPhone com o cabo</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste computador</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visão geral</translation>
     </message>
     <message>
         <source>Plug in a drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte uma unidade</translation>
     </message>
     <message>
         <source>Tarsel is listening. Any Windows (NTFS) drive opens with read and write the moment you plug it in.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tarsel está atento. Qualquer unidade do Windows (NTFS) abre com leitura e gravação assim que você a conecta.</translation>
     </message>
     <message>
         <source>USB sticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pen drives</translation>
     </message>
     <message>
         <source>SSDs &amp; hard drives</source>
-        <translation type="unfinished"></translation>
+        <translation>SSDs e discos rígidos</translation>
     </message>
     <message>
         <source>SD cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartões SD</translation>
     </message>
     <message>
         <source>Tarsel also lives in your system tray, so you can close this window and keep working.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tarsel também fica na bandeja do sistema, então você pode fechar esta janela e continuar trabalhando.</translation>
     </message>
     <message>
         <source>Finishing the update</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluindo a atualização</translation>
     </message>
     <message>
         <source>Details: </source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes: </translation>
     </message>
     <message>
         <source>Force Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçar ejeção</translation>
     </message>
     <message>
         <source>Force</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar atualizações…</translation>
     </message>
     <message>
         <source>Refresh Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar unidades</translation>
     </message>
     <message>
         <source>Tarsel Setup Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia de configuração do Tarsel</translation>
     </message>
     <message>
         <source>Troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Solução de problemas</translation>
     </message>
     <message>
         <source>Contact Support…</source>
-        <translation type="unfinished"></translation>
+        <translation>Falar com o suporte…</translation>
     </message>
     <message>
         <source>Quit Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do Tarsel</translation>
     </message>
     <message>
         <source>Switching to read &amp; write…</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternando para leitura e gravação…</translation>
     </message>
     <message>
         <source>Switching to read-only…</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternando para somente leitura…</translation>
     </message>
     <message>
         <source>Not mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Não montada</translation>
     </message>
     <message>
         <source>Read &amp; write</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura e gravação</translation>
     </message>
     <message>
         <source> · Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation> · Somente leitura</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente leitura</translation>
     </message>
     <message>
         <source> free</source>
-        <translation type="unfinished"></translation>
+        <translation> livres</translation>
     </message>
     <message>
         <source>Write access for </source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso de gravação para </translation>
     </message>
     <message>
         <source>Setup needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração necessária</translation>
     </message>
     <message>
         <source>Finishing update…</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluindo a atualização…</translation>
     </message>
     <message>
         <source>Restart to finish update</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie para concluir a atualização</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Any Windows (NTFS) drive opens with read and write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualquer unidade do Windows (NTFS) abre com leitura e gravação.</translation>
     </message>
     <message>
         <source>Open Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o Tarsel</translation>
     </message>
     <message>
         <source>Eject All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejetar tudo</translation>
     </message>
     <message>
         <source>General</source>
         <comment>Settings page title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>System</source>
         <comment>Settings page title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>About</source>
         <comment>Settings page title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Read and write Windows drives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leia e grave em unidades do Windows.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Finish setup to write to drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Conclua a configuração para gravar nas unidades</translation>
     </message>
     <message>
         <source>Tarsel is restarting its helper after the update. Drives switch back to read and write within 2 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tarsel está reiniciando seu assistente após a atualização. As unidades voltam a leitura e gravação em 2 minutos.</translation>
     </message>
     <message>
         <source>Restart needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinício necessário</translation>
     </message>
     <message>
-        <source>Restart your computer to finish Tarsel&apos;s update</source>
-        <translation type="unfinished"></translation>
+        <source>Restart your computer to finish Tarsel's update</source>
+        <translation>Reinicie o computador para concluir a atualização do Tarsel</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>Short status: Tarsel works</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Tarsel is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tarsel está pronto</translation>
     </message>
     <message>
         <source>Settings (Ctrl+,)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes (Ctrl+,)</translation>
     </message>
     <message>
         <source>Zero KB</source>
-        <translation type="unfinished"></translation>
+        <translation>Zero KB</translation>
     </message>
     <message>
         <source>%1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 byte</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
-        <source>Couldn&apos;t mount the drive (%1).</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't mount the drive (%1).</source>
+        <translation>Não foi possível montar a unidade (%1).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t eject the drive (%1).</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't eject the drive (%1).</source>
+        <translation>Não foi possível ejetar a unidade (%1).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t unmount the drive (%1).</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't unmount the drive (%1).</source>
+        <translation>Não foi possível desmontar a unidade (%1).</translation>
     </message>
     <message>
         <source>timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>o tempo esgotou</translation>
     </message>
     <message>
         <source>error %1</source>
         <comment>An error code</comment>
-        <translation type="unfinished"></translation>
+        <translation>erro %1</translation>
     </message>
     <message>
         <source>The drive %1 is no longer connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>A unidade %1 não está mais conectada.</translation>
     </message>
     <message>
         <source>NTFS · Not mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>NTFS · Não montada</translation>
     </message>
     <message>
         <source>NTFS · Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>NTFS · Somente leitura</translation>
     </message>
     <message>
         <source>NTFS · Read &amp; write</source>
-        <translation type="unfinished"></translation>
+        <translation>NTFS · Leitura e gravação</translation>
     </message>
     <message>
         <source>%1 · Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Somente leitura</translation>
     </message>
     <message>
         <source>%1 · %2 free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 livres</translation>
     </message>
     <message>
         <source>Switching to read and write…</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternando para leitura e gravação…</translation>
     </message>
     <message>
         <source>Read-only, opened by Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente leitura, aberta pelo Linux</translation>
     </message>
     <message>
         <source>Read-only, through Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente leitura, pelo Tarsel</translation>
     </message>
     <message>
         <source>Read and write, through Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura e gravação, pelo Tarsel</translation>
     </message>
     <message>
         <source>Read and write, built into Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura e gravação, integrada ao Linux</translation>
     </message>
     <message>
         <source>Read-only (the drive or card is locked)</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente leitura (a unidade ou o cartão está travado)</translation>
     </message>
     <message>
         <source>Format</source>
-        <comment>Label: the drive&apos;s file system, e.g. NTFS</comment>
-        <translation type="unfinished"></translation>
+        <comment>Label: the drive's file system, e.g. NTFS</comment>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Connection</source>
         <comment>Label: how the drive is connected, e.g. USB</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conexão</translation>
     </message>
     <message>
         <source>Device</source>
-        <comment>Label: the drive&apos;s device name, e.g. disk4s1</comment>
-        <translation type="unfinished"></translation>
+        <comment>Label: the drive's device name, e.g. disk4s1</comment>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Mounted at</source>
-        <translation type="unfinished"></translation>
+        <translation>Montada em</translation>
     </message>
     <message>
         <source>Finish setup to turn on writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conclua a configuração para ativar a gravação.</translation>
     </message>
     <message>
         <source>Tarsel is finishing its update. Writing turns back on within 2 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tarsel está concluindo a atualização. A gravação volta em 2 minutos.</translation>
     </message>
     <message>
         <source>Restart your computer to finish the update. Writing turns back on after that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie o computador para concluir a atualização. Depois disso a gravação volta.</translation>
     </message>
     <message>
         <source>Opening again after the update. If Linux is slow to start the new Tarsel File System, this can take a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrindo de novo após a atualização. Se o Linux demorar para iniciar o novo Tarsel File System, isso pode levar alguns minutos.</translation>
     </message>
     <message>
         <source>Turning on write access. This takes a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativando o acesso de gravação. Leva um instante.</translation>
     </message>
     <message>
         <source>Saving any pending changes, then switching to read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando as alterações pendentes e alternando para somente leitura.</translation>
     </message>
     <message>
         <source>Not mounted. Flip to Read &amp; Write to open it with write access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não montada. Mude para Leitura e gravação para abri-la com acesso de gravação.</translation>
     </message>
     <message>
         <source>Files on this drive can be created, changed and deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesta unidade é possível criar, alterar e apagar arquivos.</translation>
     </message>
     <message>
         <source>Nothing on this drive can be changed. Flip to Read &amp; Write to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada nesta unidade pode ser alterado. Mude para Leitura e gravação para editá-la.</translation>
     </message>
     <message>
-        <source>%1 drives work on every Linux computer without Tarsel. They&apos;re listed here so you can manage all your drives in one window.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 drives work on every Linux computer without Tarsel. They're listed here so you can manage all your drives in one window.</source>
+        <translation>Unidades %1 funcionam em qualquer computador com Linux sem o Tarsel. Elas aparecem aqui para você gerenciar todas as unidades em uma janela.</translation>
     </message>
     <message>
-        <source>Linux opened this drive read-only. If it&apos;s an SD card, check the small lock switch on its side.</source>
-        <translation type="unfinished"></translation>
+        <source>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</source>
+        <translation>O Linux abriu esta unidade como somente leitura. Se for um cartão SD, confira a pequena trava na lateral.</translation>
     </message>
     <message>
         <source>Linux needs you to allow Tarsel File System once.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Linux precisa que você permita o Tarsel File System uma vez.</translation>
     </message>
     <message>
         <source>Open Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a configuração</translation>
     </message>
     <message>
         <source>Drives switch back to read and write by themselves in about 2 minutes. To finish right away, restart your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>As unidades voltam sozinhas a leitura e gravação em cerca de 2 minutos. Para concluir agora, reinicie o computador.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar agora</translation>
     </message>
     <message>
         <source>Restart your computer to finish the update</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie o computador para concluir a atualização</translation>
     </message>
     <message>
         <source>Tarsel was updated, and Linux uses the new version after a restart. Until then drives open read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tarsel foi atualizado e o Linux usa a nova versão após reiniciar. Até lá as unidades abrem como somente leitura.</translation>
     </message>
     <message>
-        <source>Shows the system&apos;s Restart dialog. Your computer only restarts if you confirm.</source>
-        <translation type="unfinished"></translation>
+        <source>Shows the system's Restart dialog. Your computer only restarts if you confirm.</source>
+        <translation>Mostra a janela de reinício do sistema. O computador só reinicia se você confirmar.</translation>
     </message>
     <message>
         <source>Checking the new version…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando a nova versão…</translation>
     </message>
     <message>
         <source>Checking Tarsel File System…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando o Tarsel File System…</translation>
     </message>
     <message>
         <source>Waiting for the previous helper to close…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando o assistente anterior fechar…</translation>
     </message>
     <message>
         <source>Starting the new helper…</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando o novo assistente…</translation>
     </message>
     <message>
         <source>Almost done…</source>
-        <translation type="unfinished"></translation>
+        <translation>Quase pronto…</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>Desktop</source>
         <comment>The Desktop folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mesa</translation>
     </message>
     <message>
         <source>Documents</source>
         <comment>The Documents folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Documentos</translation>
     </message>
     <message>
         <source>Downloads</source>
         <comment>The Downloads folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Downloads</translation>
     </message>
     <message>
-        <source>Tarsel isn&apos;t allowed to open this folder. Check the folder&apos;s permissions, or allow Tarsel to read it.</source>
-        <translation type="unfinished"></translation>
+        <source>Tarsel isn't allowed to open this folder. Check the folder's permissions, or allow Tarsel to read it.</source>
+        <translation>O Tarsel não tem permissão para abrir esta pasta. Confira as permissões da pasta ou permita que o Tarsel a leia.</translation>
     </message>
     <message>
-        <source>This folder isn&apos;t there any more.</source>
-        <translation type="unfinished"></translation>
+        <source>This folder isn't there any more.</source>
+        <translation>Esta pasta não existe mais.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento</translation>
     </message>
     <message>
         <source>1 item</source>
-        <translation type="unfinished"></translation>
+        <translation>1 item</translation>
     </message>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 itens</translation>
     </message>
     <message>
         <source>1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 arquivo</translation>
     </message>
     <message>
         <source>%1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 arquivos</translation>
     </message>
     <message>
         <source>1 result</source>
-        <translation type="unfinished"></translation>
+        <translation>1 resultado</translation>
     </message>
     <message>
         <source>%1 results</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 resultados</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova pasta</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Move Items Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover itens para cá</translation>
     </message>
     <message>
         <source>Get Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter informações</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar caminho</translation>
     </message>
     <message>
         <source>Hide Hidden Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar arquivos ocultos</translation>
     </message>
     <message>
         <source>Show Hidden Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar arquivos ocultos</translation>
     </message>
     <message>
         <source>%1 (default)</source>
         <comment>The usual app in the Open With menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (padrão)</translation>
     </message>
     <message>
         <source>Open With</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir com</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>Menu item: open the selected items</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Quick Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualização rápida</translation>
     </message>
     <message>
         <source>Copy “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar “%1”</translation>
     </message>
     <message>
         <source>Copy %1 Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar %1 itens</translation>
     </message>
     <message>
         <source>Copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar para</translation>
     </message>
     <message>
         <source>Move to</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear…</translation>
     </message>
     <message>
         <source>Compress “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimir “%1”</translation>
     </message>
     <message>
         <source>Compress %1 Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimir %1 itens</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para o lixo</translation>
     </message>
     <message>
         <source>copy</source>
-        <translation type="unfinished"></translation>
+        <translation>cópia</translation>
     </message>
     <message>
         <source>Reading photos…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo fotos…</translation>
     </message>
     <message>
         <source>Unlock it and tap Trust</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloqueie e toque em Confiar</translation>
     </message>
     <message>
         <source>Importing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando…</translation>
     </message>
     <message>
         <source>%1 photos and videos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fotos e vídeos</translation>
     </message>
     <message>
-        <source>Couldn&apos;t connect</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't connect</source>
+        <translation>Não foi possível conectar</translation>
     </message>
     <message>
         <source>Language: %1</source>
@@ -722,1018 +722,1598 @@
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Enter a new name for “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um novo nome para “%1”.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1</translation>
     </message>
     <message>
         <source>Read and write Windows (NTFS) drives on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leia e grave em unidades do Windows (NTFS) no seu computador.</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão</translation>
     </message>
     <message>
         <source>NTFS engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor NTFS</translation>
     </message>
     <message>
         <source>Language</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished">Idioma</translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Startup</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialização</translation>
     </message>
     <message>
         <source>Open Tarsel at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o Tarsel ao iniciar a sessão</translation>
     </message>
     <message>
-        <source>Stays in the system tray, so drives switch to read and write the moment they&apos;re plugged in.</source>
-        <translation type="unfinished"></translation>
+        <source>Stays in the system tray, so drives switch to read and write the moment they're plugged in.</source>
+        <translation>Fica na bandeja do sistema, então as unidades passam a leitura e gravação assim que são conectadas.</translation>
     </message>
     <message>
         <source>Write on connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar ao conectar</translation>
     </message>
     <message>
-        <source>Give NTFS drives read and write access as soon as they&apos;re connected.</source>
-        <translation type="unfinished"></translation>
+        <source>Give NTFS drives read and write access as soon as they're connected.</source>
+        <translation>Dar às unidades NTFS acesso de leitura e gravação assim que forem conectadas.</translation>
     </message>
     <message>
         <source>Copying</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cópia</translation>
     </message>
     <message>
         <source>Check copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar cópias</translation>
     </message>
     <message>
-        <source>After copying, read every file back from the drive and compare its SHA-256 checksum with the original&apos;s. Copies take about twice as long. A copy that doesn&apos;t match is deleted, and you&apos;re told.</source>
-        <translation type="unfinished"></translation>
+        <source>After copying, read every file back from the drive and compare its SHA-256 checksum with the original's. Copies take about twice as long. A copy that doesn't match is deleted, and you're told.</source>
+        <translation>Depois de copiar, ler cada arquivo de volta da unidade e comparar sua soma SHA-256 com a do original. As cópias levam cerca do dobro do tempo. Uma cópia que não confere é apagada e você é avisado.</translation>
     </message>
     <message>
         <source>Check copies after copying</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar as cópias após copiar</translation>
     </message>
     <message>
         <source>Updates</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações</translation>
     </message>
     <message>
         <source>Release Page ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Página da versão ↗</translation>
     </message>
     <message>
         <source>Check automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar automaticamente</translation>
     </message>
     <message>
         <source>Once a day, and when Tarsel opens. Your package manager installs updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma vez por dia e quando o Tarsel abre. Seu gerenciador de pacotes instala as atualizações.</translation>
     </message>
     <message>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar atualizações automaticamente</translation>
     </message>
     <message>
-        <source>Almost on: your desktop is waiting for your OK. Turn Tarsel on in your desktop&apos;s startup applications.</source>
-        <translation type="unfinished"></translation>
+        <source>Almost on: your desktop is waiting for your OK. Turn Tarsel on in your desktop's startup applications.</source>
+        <translation>Quase ligado: seu ambiente de trabalho aguarda sua confirmação. Ative o Tarsel nos aplicativos de inicialização do seu ambiente.</translation>
     </message>
     <message>
         <source>Open Autostart Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir pasta de início automático</translation>
     </message>
     <message>
-        <source>You&apos;re all set</source>
-        <translation type="unfinished"></translation>
+        <source>You're all set</source>
+        <translation>Tudo pronto</translation>
     </message>
     <message>
         <source>Plug in a Windows (NTFS) drive. It opens with read and write, ready for your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte uma unidade do Windows (NTFS). Ela abre com leitura e gravação, pronta para seus arquivos.</translation>
     </message>
     <message>
         <source>Listening for a drive…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando uma unidade…</translation>
     </message>
     <message>
-        <source>It&apos;s yours. </source>
-        <translation type="unfinished"></translation>
+        <source>It's yours. </source>
+        <translation>É sua. </translation>
     </message>
     <message>
         <source>Write something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreva algo.</translation>
     </message>
     <message>
         <source>%1 is ready. Drag any file onto it in the file manager to try it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está pronta. Arraste qualquer arquivo para ela no gerenciador de arquivos para testar.</translation>
     </message>
     <message>
-        <source>Stays in the system tray, so drives are ready the moment they&apos;re plugged in.</source>
-        <translation type="unfinished"></translation>
+        <source>Stays in the system tray, so drives are ready the moment they're plugged in.</source>
+        <translation>Fica na bandeja do sistema, então as unidades ficam prontas assim que são conectadas.</translation>
     </message>
     <message>
         <source>Set up Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar o Tarsel</translation>
     </message>
     <message>
         <source>Step %1 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo %1 de 3</translation>
     </message>
     <message>
         <source>About a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca de um minuto</translation>
     </message>
     <message>
         <source>The one-time approvals your computer needs. Tarsel checks them every time it opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>As aprovações únicas de que seu computador precisa. O Tarsel as verifica sempre que abre.</translation>
     </message>
     <message>
         <source>Background Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente em segundo plano</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>Allow Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir assistente</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando…</translation>
     </message>
     <message>
         <source>Check again</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar de novo</translation>
     </message>
     <message>
         <source>Everything is turned on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo está ativado</translation>
     </message>
     <message>
         <source>Something needs your OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo precisa da sua aprovação</translation>
     </message>
     <message>
         <source>Background helper</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Assistente em segundo plano</translation>
     </message>
     <message>
         <source>Helper tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas do assistente</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>File system still off?</source>
-        <translation type="unfinished"></translation>
+        <translation>O sistema de arquivos continua desligado?</translation>
     </message>
     <message>
         <source>Check that /sbin/mount.tarsel is installed and executable, then choose Check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confira se /sbin/mount.tarsel está instalado e é executável e escolha Verificar de novo.</translation>
     </message>
     <message>
         <source>Setup Guide ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia de configuração ↗</translation>
     </message>
     <message>
         <source>Still stuck?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda com problemas?</translation>
     </message>
     <message>
         <source>Open a support ticket on %1. A real person replies, usually within a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra um chamado de suporte em %1. Uma pessoa de verdade responde, normalmente em um dia.</translation>
     </message>
     <message>
         <source>Contact Support ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Falar com o suporte ↗</translation>
     </message>
     <message>
         <source>Welcome to Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bem-vindo ao Tarsel</translation>
     </message>
     <message>
         <source>Welcome to</source>
-        <translation type="unfinished"></translation>
+        <translation>Bem-vindo ao</translation>
     </message>
     <message>
         <source>Read and write Windows (NTFS) drives on your computer. Copy, rename and delete, like on any other disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leia e grave em unidades do Windows (NTFS) no seu computador. Copie, renomeie e apague como em qualquer outro disco.</translation>
     </message>
     <message>
         <source>Write to NTFS drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Grave em unidades NTFS</translation>
     </message>
     <message>
         <source>USB sticks, SSDs, hard drives and SD cards formatted for Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pen drives, SSDs, discos rígidos e cartões SD formatados para Windows.</translation>
     </message>
     <message>
         <source>Built into Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrado ao Linux</translation>
     </message>
     <message>
-        <source>Uses the kernel&apos;s own file system interface, FUSE. Nothing else to install.</source>
-        <translation type="unfinished"></translation>
+        <source>Uses the kernel's own file system interface, FUSE. Nothing else to install.</source>
+        <translation>Usa a própria interface de sistemas de arquivos do kernel, o FUSE. Nada mais para instalar.</translation>
     </message>
     <message>
         <source>Always ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre pronto</translation>
     </message>
     <message>
-        <source>Lives in your system tray and switches drives the moment they&apos;re plugged in.</source>
-        <translation type="unfinished"></translation>
+        <source>Lives in your system tray and switches drives the moment they're plugged in.</source>
+        <translation>Fica na bandeja do sistema e alterna as unidades assim que são conectadas.</translation>
     </message>
     <message>
         <source>a few seconds left</source>
-        <translation type="unfinished"></translation>
+        <translation>faltam alguns segundos</translation>
     </message>
     <message>
         <source>about %1 seconds left</source>
-        <translation type="unfinished"></translation>
+        <translation>faltam cerca de %1 segundos</translation>
     </message>
     <message>
         <source>about %1 hours left</source>
-        <translation type="unfinished"></translation>
+        <translation>faltam cerca de %1 horas</translation>
     </message>
     <message>
         <source>about a minute left</source>
-        <translation type="unfinished"></translation>
+        <translation>falta cerca de um minuto</translation>
     </message>
     <message>
         <source>about %1 minutes left</source>
-        <translation type="unfinished"></translation>
+        <translation>faltam cerca de %1 minutos</translation>
     </message>
     <message>
         <source>Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas</translation>
     </message>
     <message>
         <source>What Tarsel does</source>
-        <translation type="unfinished"></translation>
+        <translation>O que o Tarsel faz</translation>
     </message>
     <message>
         <source>Turn on Tarsel File System</source>
-        <translation type="unfinished"></translation>
+        <translation>Ative o Tarsel File System</translation>
     </message>
     <message>
         <source>Once per computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma vez por computador</translation>
     </message>
     <message>
-        <source>And you&apos;re done</source>
-        <translation type="unfinished"></translation>
+        <source>And you're done</source>
+        <translation>E pronto</translation>
     </message>
     <message>
         <source>Step %1 of 3: %2, done</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo %1 de 3: %2, concluído</translation>
     </message>
     <message>
         <source>Step %1 of 3: %2, current step</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo %1 de 3: %2, passo atual</translation>
     </message>
     <message>
         <source>Step %1 of 3: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo %1 de 3: %2</translation>
     </message>
     <message>
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar de novo</translation>
     </message>
     <message>
         <source>Open Login Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir itens de início</translation>
     </message>
     <message>
         <source>Approvals</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprovações</translation>
     </message>
     <message>
         <source>Tarsel was updated. Your computer starts using the new Tarsel File System after a restart. Save your work, then restart your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tarsel foi atualizado. Seu computador passa a usar o novo Tarsel File System após reiniciar. Salve seu trabalho e reinicie o computador.</translation>
     </message>
     <message>
-        <source>Linux lets only an administrator switch on a new file system. It&apos;s one password, once per computer.</source>
-        <translation type="unfinished"></translation>
+        <source>Linux lets only an administrator switch on a new file system. It's one password, once per computer.</source>
+        <translation>O Linux só deixa um administrador ativar um novo sistema de arquivos. É uma senha, uma vez por computador.</translation>
     </message>
     <message>
-        <source>Until then Tarsel File System can show as missing. That&apos;s expected, and nothing needs changing.</source>
-        <translation type="unfinished"></translation>
+        <source>Until then Tarsel File System can show as missing. That's expected, and nothing needs changing.</source>
+        <translation>Até lá o Tarsel File System pode aparecer como ausente. É normal, e nada precisa mudar.</translation>
     </message>
     <message>
         <source>No password prompt? Choose </source>
-        <translation type="unfinished"></translation>
+        <translation>Não apareceu a senha? Escolha </translation>
     </message>
     <message>
         <source> again, or ask an administrator to install </source>
-        <translation type="unfinished"></translation>
+        <translation> de novo ou peça a um administrador para instalar </translation>
     </message>
     <message>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>Reads and writes NTFS drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Lê e grava em unidades NTFS</translation>
     </message>
     <message>
         <source>Allow the background helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Permita o assistente em segundo plano</translation>
     </message>
     <message>
-        <source>Tarsel was updated, but the previous version&apos;s helper is still running. A restart swaps it for the new one. Save your work, then restart your computer.</source>
-        <translation type="unfinished"></translation>
+        <source>Tarsel was updated, but the previous version's helper is still running. A restart swaps it for the new one. Save your work, then restart your computer.</source>
+        <translation>O Tarsel foi atualizado, mas o assistente da versão anterior ainda está rodando. Um reinício o troca pelo novo. Salve seu trabalho e reinicie o computador.</translation>
     </message>
     <message>
         <source>Until then drives open read-only. Nothing in your settings needs changing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Até lá as unidades abrem como somente leitura. Nada precisa mudar nos seus ajustes.</translation>
     </message>
     <message>
-        <source>Your computer asks for your password to confirm. That&apos;s your computer, not Tarsel.</source>
-        <translation type="unfinished"></translation>
+        <source>Your computer asks for your password to confirm. That's your computer, not Tarsel.</source>
+        <translation>Seu computador pede sua senha para confirmar. É o seu computador, não o Tarsel.</translation>
     </message>
     <message>
         <source>Hands NTFS drives over to Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa as unidades NTFS para o Tarsel</translation>
     </message>
     <message>
         <source>Tarsel File System and its helper are on</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tarsel File System e seu assistente estão ativados</translation>
     </message>
     <message>
         <source>Tarsel File System is on</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tarsel File System está ativado</translation>
     </message>
     <message>
-        <source>Your computer now hands your NTFS drives to Tarsel. You won&apos;t need to do this again on this computer.</source>
-        <translation type="unfinished"></translation>
+        <source>Your computer now hands your NTFS drives to Tarsel. You won't need to do this again on this computer.</source>
+        <translation>Seu computador agora passa suas unidades NTFS para o Tarsel. Você não vai precisar fazer isso de novo neste computador.</translation>
     </message>
     <message>
         <source>On</source>
-        <comment>A switch&apos;s state</comment>
-        <extracomment>A switch&apos;s state</extracomment>
-        <translation type="unfinished"></translation>
+        <comment>A switch's state</comment>
+        <extracomment>A switch's state</extracomment>
+        <translation>Ligado</translation>
     </message>
     <message>
         <source>Changed your mind later? An administrator can remove /sbin/mount.tarsel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudou de ideia? Um administrador pode remover /sbin/mount.tarsel.</translation>
     </message>
     <message>
         <source>Approval %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprovação %1 de %2</translation>
     </message>
     <message>
         <source>Waiting for a restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando um reinício</translation>
     </message>
     <message>
         <source>Not turned on yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não ativado</translation>
     </message>
     <message>
         <source>Watching for the switch…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando o interruptor…</translation>
     </message>
     <message>
-        <source>%1 is on in Tarsel&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is on in Tarsel's settings.</source>
+        <translation>%1 está ativado nos ajustes do Tarsel.</translation>
     </message>
     <message>
         <source>In %1, %2: turn on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em %1, %2: ative %3.</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema</translation>
     </message>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não instalado</translation>
     </message>
     <message>
         <source>Waiting for your approval in Login Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando sua aprovação nos itens de início</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado</translation>
     </message>
     <message>
         <source>Enabled · version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado · versão %1</translation>
     </message>
     <message>
         <source>Missing from the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausente do aplicativo</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconhecido</translation>
     </message>
     <message>
         <source>Tarsel %1 is available. Your package manager installs it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tarsel %1 está disponível. Seu gerenciador de pacotes o instala.</translation>
     </message>
     <message>
         <source>Updates are switched on in released builds.</source>
-        <translation type="unfinished"></translation>
+        <translation>As atualizações são ativadas nas versões publicadas.</translation>
     </message>
     <message>
         <source>Not checked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não verificado.</translation>
     </message>
     <message>
         <source>Last checked %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Última verificação: %1.</translation>
     </message>
     <message>
         <source>Checked at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificado às %1</translation>
     </message>
     <message>
         <source>Not mounted · %1 free</source>
-        <translation type="unfinished"></translation>
+        <translation>Não montada · %1 livres</translation>
     </message>
     <message>
         <source>Read &amp; write · %1 free</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura e gravação · %1 livres</translation>
     </message>
     <message>
         <source>Read-only · %1 free</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente leitura · %1 livres</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Site</translation>
     </message>
     <message>
         <source>Setup guide and help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia de configuração e ajuda</translation>
     </message>
     <message>
         <source>Contact support</source>
-        <translation type="unfinished"></translation>
+        <translation>Falar com o suporte</translation>
     </message>
     <message>
-        <source>What&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <source>What's new</source>
+        <translation>Novidades</translation>
     </message>
     <message>
         <source>Source code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código-fonte</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacidade</translation>
     </message>
     <message>
-        <source>© %1. Tarsel&apos;s NTFS engine is ntfs-3g, used under the GNU General Public License, version 2 or later. Qt, libfuse, ICU and the fonts are used under their own licences.</source>
-        <translation type="unfinished"></translation>
+        <source>© %1. Tarsel's NTFS engine is ntfs-3g, used under the GNU General Public License, version 2 or later. Qt, libfuse, ICU and the fonts are used under their own licences.</source>
+        <translation>© %1. O motor NTFS do Tarsel é o ntfs-3g, usado sob a Licença Pública Geral GNU, versão 2 ou posterior. Qt, libfuse, ICU e as fontes são usados sob suas próprias licenças.</translation>
     </message>
     <message>
         <source>Another app is using %1. Quit it, then plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro aplicativo está usando %1. Feche-o e conecte de novo.</translation>
     </message>
     <message>
         <source>%1 was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi desconectado.</translation>
+    </message>
+    <message>
+        <source>%1 isn't open</source>
+        <translation>%1 não está aberta</translation>
+    </message>
+    <message>
+        <source>Plug it in again to see its files.</source>
+        <translation>Conecte-a de novo para ver seus arquivos.</translation>
+    </message>
+    <message>
+        <source>Turn on Read &amp; Write to open it, or plug it in again.</source>
+        <translation>Ative Leitura e gravação para abri-la ou conecte-a de novo.</translation>
+    </message>
+    <message>
+        <source>Can't open this folder</source>
+        <translation>Não é possível abrir esta pasta</translation>
+    </message>
+    <message>
+        <source>Nothing matches “%1”</source>
+        <translation>Nada corresponde a “%1”</translation>
+    </message>
+    <message>
+        <source>Try searching all of %1.</source>
+        <translation>Tente pesquisar em todo o %1.</translation>
+    </message>
+    <message>
+        <source>Try searching all of the drive.</source>
+        <translation>Tente pesquisar em toda a unidade.</translation>
+    </message>
+    <message>
+        <source>This folder is empty</source>
+        <translation>Esta pasta está vazia</translation>
+    </message>
+    <message>
+        <source>Drop files here to copy them in.</source>
+        <translation>Solte arquivos aqui para copiá-los.</translation>
+    </message>
+    <message>
+        <source>Turn on Read &amp; Write</source>
+        <translation>Ativar leitura e gravação</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Criado</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Caminho</translation>
+    </message>
+    <message>
+        <source>Back (Ctrl+[)</source>
+        <translation>Voltar (Ctrl+[)</translation>
+    </message>
+    <message>
+        <source>Forward (Ctrl+])</source>
+        <translation>Avançar (Ctrl+])</translation>
+    </message>
+    <message>
+        <source>New Folder (Ctrl+Shift+N)</source>
+        <translation>Nova pasta (Ctrl+Shift+N)</translation>
+    </message>
+    <message>
+        <source>You can open and copy files from it. Finish setup to add, rename or delete files.</source>
+        <translation>Você pode abrir e copiar arquivos dela. Conclua a configuração para adicionar, renomear ou apagar arquivos.</translation>
+    </message>
+    <message>
+        <source>You can open and copy files from it. Tarsel is finishing its update; writing turns back on within 2 minutes.</source>
+        <translation>Você pode abrir e copiar arquivos dela. O Tarsel está concluindo a atualização; a gravação volta em 2 minutos.</translation>
+    </message>
+    <message>
+        <source>You can open and copy files from it. Restart your computer to finish Tarsel's update, then writing turns back on.</source>
+        <translation>Você pode abrir e copiar arquivos dela. Reinicie o computador para concluir a atualização do Tarsel e a gravação volta.</translation>
+    </message>
+    <message>
+        <source>You can open and copy files from it. To add, rename or delete files, turn on Read &amp; Write.</source>
+        <translation>Você pode abrir e copiar arquivos dela. Para adicionar, renomear ou apagar arquivos, ative Leitura e gravação.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 é somente leitura</translation>
+    </message>
+    <message>
+        <source>Turning on…</source>
+        <translation>Ativando…</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Pesquisar:</translation>
+    </message>
+    <message>
+        <source>This Folder</source>
+        <translation>Esta pasta</translation>
+    </message>
+    <message>
+        <source>All of %1</source>
+        <translation>Todo o %1</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Pesquisando…</translation>
+    </message>
+    <message>
+        <source>Tarsel's background helper didn't answer (%1). Restart your computer, then try again.</source>
+        <translation>O assistente em segundo plano do Tarsel não respondeu (%1). Reinicie o computador e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Delete it right away? You can't undo this.</source>
+        <translation>Apagar agora? Não é possível desfazer.</translation>
+    </message>
+    <message>
+        <source>Delete them right away? You can't undo this.</source>
+        <translation>Apagá-los agora? Não é possível desfazer.</translation>
+    </message>
+    <message>
+        <source>This drive has no Trash. %1</source>
+        <translation>Esta unidade não tem lixo. %1</translation>
+    </message>
+    <message>
+        <source>This drive has no Trash.</source>
+        <translation>Esta unidade não tem lixo.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <comment>After a list of items: “and 3 more”</comment>
+        <translation>e mais %1</translation>
+    </message>
+    <message>
+        <source>%1 can't be moved to the Trash</source>
+        <translation>%1 não pode ir para o lixo</translation>
+    </message>
+    <message>
+        <source>%1 items can't be moved to the Trash</source>
+        <translation>%1 itens não podem ir para o lixo</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::AppEnvironment</name>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar de novo</translation>
     </message>
     <message>
         <source>Install Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar mesmo assim</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>%1 is read-only for a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está somente leitura por um momento</translation>
     </message>
     <message>
         <source>Tarsel is finishing its update. Drives switch back to read and write within 2 minutes; then copy again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tarsel está concluindo a atualização. As unidades voltam a leitura e gravação em 2 minutos; depois copie de novo.</translation>
     </message>
     <message>
         <source>%1 is read-only until you restart</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está somente leitura até você reiniciar</translation>
     </message>
     <message>
         <source>Tarsel was updated, and the system uses the new version after a restart. Restart your computer, then copy again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tarsel foi atualizado e o sistema usa a nova versão após reiniciar. Reinicie o computador e copie de novo.</translation>
     </message>
     <message>
         <source>Finish setting up Tarsel, then copy again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conclua a configuração do Tarsel e copie de novo.</translation>
     </message>
     <message>
         <source>Turn on Read &amp; Write, then copy again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ative Leitura e gravação e copie de novo.</translation>
     </message>
     <message>
         <source>Finish Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluir configuração</translation>
     </message>
     <message>
         <source>Turn on Read &amp; Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar leitura e gravação</translation>
     </message>
     <message>
         <source>%1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é somente leitura</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Linux opened this drive read-only. If it&apos;s an SD card, check the small lock switch on its side.</source>
-        <translation type="unfinished"></translation>
+        <source>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</source>
+        <translation>O Linux abriu esta unidade como somente leitura. Se for um cartão SD, confira a pequena trava na lateral.</translation>
     </message>
     <message>
         <source>This drive is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta unidade é somente leitura</translation>
     </message>
     <message>
-        <source>Files can&apos;t be copied to it.</source>
-        <translation type="unfinished"></translation>
+        <source>Files can't be copied to it.</source>
+        <translation>Não é possível copiar arquivos para ela.</translation>
     </message>
     <message>
         <source>A drive is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma unidade está em uso.</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::CopyAndMove</name>
+    <message>
+        <source>Can't open the destination</source>
+        <translation>Não é possível abrir o destino</translation>
+    </message>
+    <message>
+        <source>%1 isn't available any more.</source>
+        <translation>%1 não está mais disponível.</translation>
+    </message>
+    <message>
+        <source>Can't copy a folder into itself</source>
+        <translation>Não é possível copiar uma pasta para dentro dela mesma</translation>
+    </message>
+    <message>
+        <source>%1 can't go inside itself.</source>
+        <translation>%1 não pode ir para dentro de si mesmo.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 é somente leitura</translation>
+    </message>
+    <message>
+        <source>Files can't be copied to it.</source>
+        <translation>Não é possível copiar arquivos para ela.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 e mais %2</translation>
+    </message>
+    <message>
+        <source>%1 items with the same names already exist in %2.</source>
+        <translation>Já existem %1 itens com os mesmos nomes em %2.</translation>
+    </message>
+    <message>
+        <source>You chose more than one item named %1.</source>
+        <translation>Você escolheu mais de um item chamado %1.</translation>
+    </message>
+    <message>
+        <source>An item named %1 already exists in %2.</source>
+        <translation>Já existe um item chamado %1 em %2.</translation>
+    </message>
+    <message>
+        <source>Items you chose share a name, so one can't replace another.</source>
+        <translation>Itens que você escolheu têm o mesmo nome, então um não pode substituir outro.</translation>
+    </message>
+    <message>
+        <source>Replacing %1 would delete what you're moving.</source>
+        <translation>Substituir %1 apagaria o que você está movendo.</translation>
+    </message>
+    <message>
+        <source>Replacing %1 would delete what you're copying.</source>
+        <translation>Substituir %1 apagaria o que você está copiando.</translation>
+    </message>
+    <message>
+        <source>Replace it, keep both, or skip it?</source>
+        <translation>Substituir, manter ambos ou pular?</translation>
+    </message>
+    <message>
+        <source>%1 Keep both, or skip it?</source>
+        <translation>%1 Manter ambos ou pular?</translation>
+    </message>
+    <message>
+        <source>%1. Replace them, keep both, or skip them?</source>
+        <translation>%1. Substituí-los, manter ambos ou pulá-los?</translation>
+    </message>
+    <message>
+        <source>%1. %2 Keep both, or skip them?</source>
+        <translation>%1. %2 Manter ambos ou pulá-los?</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 em %2</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::CopyEngine</name>
     <message>
-        <source>“%1” didn&apos;t match the original after copying, so the copy was deleted.</source>
-        <translation type="unfinished"></translation>
+        <source>“%1” didn't match the original after copying, so the copy was deleted.</source>
+        <translation>“%1” não conferia com o original após a cópia, então a cópia foi apagada.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t check “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't check “%1”: %2</source>
+        <translation>Não foi possível verificar “%1”: %2</translation>
     </message>
     <message>
         <source>“%1” already exists there.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” já existe lá.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::DependencyChecker</name>
     <message>
         <source>Allowed · v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitido · v%1</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::DiskFormat</name>
+    <message>
+        <source>Windows PCs, and computers with Tarsel. Best for Windows drives.</source>
+        <translation>PCs com Windows e computadores com o Tarsel. O melhor para unidades do Windows.</translation>
+    </message>
+    <message>
+        <source>Linux and Windows without extra software, most TVs and cameras.</source>
+        <translation>Linux e Windows sem software extra, a maioria das TVs e câmeras.</translation>
+    </message>
+    <message>
+        <source>The oldest devices. Files can't be larger than 4 GB.</source>
+        <translation>Os aparelhos mais antigos. Os arquivos não podem passar de 4 GB.</translation>
+    </message>
+    <message>
+        <source>Macs only (macOS 10.13 or later).</source>
+        <translation>Somente Mac (macOS 10.13 ou posterior).</translation>
+    </message>
+    <message>
+        <source>Older Macs and Time Machine on older macOS.</source>
+        <translation>Macs antigos e Time Machine em macOS antigos.</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::DiskMaintenanceTask</name>
+    <message>
+        <source>Repairing…</source>
+        <translation>Reparando…</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Verificando…</translation>
+    </message>
+    <message>
+        <source>Unmounting…</source>
+        <translation>Desmontando…</translation>
+    </message>
+    <message>
+        <source>Mounting again…</source>
+        <translation>Montando de novo…</translation>
+    </message>
+    <message>
+        <source>Checking the drive…</source>
+        <translation>Verificando a unidade…</translation>
+    </message>
+    <message>
+        <source>Tarsel only erases external drives.</source>
+        <translation>O Tarsel só apaga unidades externas.</translation>
+    </message>
+    <message>
+        <source>Erasing…</source>
+        <translation>Apagando…</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but Tarsel couldn't find its new partition. Erase it again.</source>
+        <translation>A unidade foi apagada, mas o Tarsel não encontrou sua nova partição. Apague-a de novo.</translation>
+    </message>
+    <message>
+        <source>Writing NTFS…</source>
+        <translation>Gravando NTFS…</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but NTFS wasn't written because the password request was closed. Run Erase &amp; format again to finish.</source>
+        <translation>A unidade foi apagada, mas o NTFS não foi gravado porque o pedido de senha foi fechado. Execute Apagar e formatar de novo para concluir.</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but NTFS wasn't written: the system didn't let Tarsel open it. Run Erase &amp; format again to finish.</source>
+        <translation>A unidade foi apagada, mas o NTFS não foi gravado: o sistema não deixou o Tarsel abri-la. Execute Apagar e formatar de novo para concluir.</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase &amp; format again to finish.</source>
+        <translation>A unidade foi apagada, mas o Tarsel não conseguiu gravar NTFS nela. Execute Apagar e formatar de novo para concluir.</translation>
+    </message>
+    <message>
+        <source>Mounting…</source>
+        <translation>Montando…</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::DriveInUseByAppsError</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>%1, %2 and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 e %3</translation>
     </message>
     <message>
         <source>%1, %2 and %3 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 e mais %3</translation>
     </message>
     <message>
         <source>“%1” is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” está em uso.</translation>
     </message>
     <message>
         <source>“%1” is in use by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” está em uso por %2.</translation>
     </message>
     <message>
         <source>Close the files and file manager windows open on %1, then eject again. Force Eject ejects it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feche os arquivos e as janelas do gerenciador de arquivos abertas em %1 e ejete de novo. Forçar ejeção ejeta mesmo assim; alterações não salvas nesses arquivos podem ser perdidas.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit it), then eject again. Force Eject ejects it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feche os arquivos de %1 no %2 (ou saia dele) e ejete de novo. Forçar ejeção ejeta mesmo assim; alterações não salvas nesses arquivos podem ser perdidas.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit them), then eject again. Force Eject ejects it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feche os arquivos de %1 no %2 (ou saia deles) e ejete de novo. Forçar ejeção ejeta mesmo assim; alterações não salvas nesses arquivos podem ser perdidas.</translation>
     </message>
     <message>
         <source>Close the files and file manager windows open on %1, then try again. Force switches it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feche os arquivos e as janelas do gerenciador de arquivos abertas em %1 e tente de novo. Forçar alterna mesmo assim; alterações não salvas nesses arquivos podem ser perdidas.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit it), then try again. Force switches it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feche os arquivos de %1 no %2 (ou saia dele) e tente de novo. Forçar alterna mesmo assim; alterações não salvas nesses arquivos podem ser perdidas.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit them), then try again. Force switches it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feche os arquivos de %1 no %2 (ou saia deles) e tente de novo. Forçar alterna mesmo assim; alterações não salvas nesses arquivos podem ser perdidas.</translation>
     </message>
     <message>
         <source>Close the files and file manager windows open on %1, then click Try Again. Tarsel puts drives away before it updates, so nothing is cut off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feche os arquivos e as janelas do gerenciador de arquivos abertas em %1 e clique em Tentar de novo. O Tarsel guarda as unidades antes de atualizar, então nada é interrompido.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit it), then click Try Again. Tarsel puts drives away before it updates, so nothing is cut off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feche os arquivos de %1 no %2 (ou saia dele) e clique em Tentar de novo. O Tarsel guarda as unidades antes de atualizar, então nada é interrompido.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit them), then click Try Again. Tarsel puts drives away before it updates, so nothing is cut off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feche os arquivos de %1 no %2 (ou saia deles) e clique em Tentar de novo. O Tarsel guarda as unidades antes de atualizar, então nada é interrompido.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::DriveInUseError</name>
     <message>
         <source>Tarsel is still copying files to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tarsel ainda está copiando arquivos para %1.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::DriveOperationError</name>
     <message>
         <source>%1 is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está em uso.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::FileBrowserModel</name>
     <message>
-        <source>Couldn&apos;t make a new folder</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't make a new folder</source>
+        <translation>Não foi possível criar uma nova pasta</translation>
     </message>
     <message>
-        <source>Couldn&apos;t rename “%1”</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't rename “%1”</source>
+        <translation>Não foi possível renomear “%1”</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::FileCommands</name>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesa</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova pasta</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>Menu item: open the selected items</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Quick Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualização rápida</translation>
     </message>
     <message>
         <source>Get Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter informações</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear…</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimir</translation>
     </message>
     <message>
         <source>Move to Trash   Ctrl+Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para o lixo   Ctrl+Backspace</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar no gerenciador de arquivos</translation>
     </message>
     <message>
         <source>Move Items Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover itens para cá</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar caminho</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar</translation>
     </message>
     <message>
         <source>Enclosing Folder   Ctrl+Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta superior   Ctrl+Cima</translation>
     </message>
     <message>
         <source>as List</source>
-        <translation type="unfinished"></translation>
+        <translation>como lista</translation>
     </message>
     <message>
         <source>as Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>como ícones</translation>
     </message>
     <message>
         <source>Hide Side by Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar lado a lado</translation>
     </message>
     <message>
         <source>Side by Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Lado a lado</translation>
     </message>
     <message>
         <source>Show or Hide Hidden Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ou ocultar arquivos ocultos</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::FileItemsModel</name>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta</translation>
     </message>
     <message>
         <source>Name</source>
         <extracomment>Column header: file name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de modificação</translation>
     </message>
     <message>
         <source>Size</source>
         <extracomment>Column header: file size</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Where</source>
         <extracomment>Column header: the folder a search result is in / Column header: file type</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Local</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::FolderMeasure</name>
+    <message>
+        <source>Calculating…</source>
+        <translation>Calculando…</translation>
+    </message>
+    <message>
+        <source>%1 (some items couldn't be read)</source>
+        <translation>%1 (alguns itens não puderam ser lidos)</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::HelperClientError</name>
     <message>
-        <source>Couldn&apos;t reach the Tarsel helper (%1). Make sure it&apos;s turned on in Setup.</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't reach the Tarsel helper (%1). Make sure it's turned on in Setup.</source>
+        <translation>Não foi possível falar com o assistente do Tarsel (%1). Confira se ele está ativado na configuração.</translation>
     </message>
     <message>
-        <source>The Tarsel helper didn&apos;t respond in time.</source>
-        <translation type="unfinished"></translation>
+        <source>The Tarsel helper didn't respond in time.</source>
+        <translation>O assistente do Tarsel não respondeu a tempo.</translation>
     </message>
     <message>
         <source>The Tarsel helper sent an empty response.</source>
-        <translation type="unfinished"></translation>
+        <translation>O assistente do Tarsel enviou uma resposta vazia.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::HelperManager</name>
     <message>
         <source>The helper is out of date (protocol %1). It will update after it restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>O assistente está desatualizado (protocolo %1). Ele será atualizado quando reiniciar.</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::PaneTexts</name>
+    <message>
+        <source>%1 of %2 selected</source>
+        <translation>%1 de %2 selecionados</translation>
+    </message>
+    <message>
+        <source>%1 · Read-only</source>
+        <translation>%1 · Somente leitura</translation>
+    </message>
+    <message>
+        <source>Switching…</source>
+        <translation>Alternando…</translation>
+    </message>
+    <message>
+        <source>Read &amp; Write</source>
+        <translation>Leitura e gravação</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Somente leitura</translation>
+    </message>
+    <message>
+        <source>%1 free of %2</source>
+        <translation>%1 livres de %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 bytes)</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::PhoneDevice</name>
     <message>
         <source>The connection to %1 closed. Unplug it and plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A conexão com %1 foi fechada. Desconecte e conecte de novo.</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <comment>A folder on a drive</comment>
+        <translation>%1 em %2</translation>
+    </message>
+    <message>
+        <source>“%1” isn't there any more</source>
+        <translation>“%1” não existe mais</translation>
+    </message>
+    <message>
+        <source>Choose another folder and try again.</source>
+        <translation>Escolha outra pasta e tente de novo.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 é somente leitura</translation>
+    </message>
+    <message>
+        <source>Photos can't be copied to it.</source>
+        <translation>Não é possível copiar fotos para ela.</translation>
+    </message>
+    <message>
+        <source>“%1” is over 4 GB, too big for FAT32</source>
+        <translation>“%1” tem mais de 4 GB, grande demais para FAT32</translation>
+    </message>
+    <message>
+        <source>Not enough space on %1: this needs %2, and there's %3 free.</source>
+        <translation>Não há espaço suficiente em %1: são necessários %2 e há %3 livres.</translation>
+    </message>
+    <message>
+        <source>Couldn't copy to “%1”: %2</source>
+        <translation>Não foi possível copiar para “%1”: %2</translation>
+    </message>
+    <message>
+        <source>“%1”: it couldn't be saved in “%2”</source>
+        <translation>“%1”: não foi possível salvá-lo em “%2”</translation>
+    </message>
+    <message>
+        <source>1 was already there</source>
+        <comment>One photo or video was already in the folder</comment>
+        <translation>1 já estava lá</translation>
+    </message>
+    <message>
+        <source>%1 were already there</source>
+        <comment>Photos and videos already in the folder</comment>
+        <translation>%1 já estavam lá</translation>
+    </message>
+    <message>
+        <source>%1 stayed on %2</source>
+        <comment>Photos left on the phone: “3 stayed on iPhone”</comment>
+        <translation>%1 ficaram em %2</translation>
+    </message>
+    <message>
+        <source>Couldn't copy %1.</source>
+        <translation>Não foi possível copiar %1.</translation>
+    </message>
+    <message>
+        <source>Couldn't copy %1 and %2 more.</source>
+        <translation>Não foi possível copiar %1 e mais %2.</translation>
+    </message>
+    <message>
+        <source>Copied %1 of %2. %3</source>
+        <translation>%1 de %2 copiados. %3</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected. %2 of %3 were copied.</source>
+        <translation>%1 foi desconectado. %2 de %3 foram copiados.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::PhoneError</name>
     <message>
         <source>%1 was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi desconectado.</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompido.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::TransferCenter</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>%1 was unplugged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi desconectado</translation>
     </message>
     <message>
         <source>%1 was unplugged during the copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi desconectado durante a cópia</translation>
     </message>
     <message>
         <source>Always eject a drive before unplugging it. Plug it back in and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre ejete uma unidade antes de desconectá-la. Conecte-a de novo e tente outra vez.</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>Manter ambos</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Pular</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Some items couldn't be moved</source>
+        <translation>Alguns itens não puderam ser movidos</translation>
+    </message>
+    <message>
+        <source>%1 is too big for %2</source>
+        <translation>%1 é grande demais para %2</translation>
+    </message>
+    <message>
+        <source>%1 files are too big for %2</source>
+        <translation>%1 arquivos são grandes demais para %2</translation>
+    </message>
+    <message>
+        <source>%1 is formatted as FAT32, which can't hold files of 4 GB or more. To copy them, the drive would need to be exFAT (a disk utility can erase it as exFAT, which deletes what's on it).</source>
+        <translation>%1 está formatada como FAT32, que não guarda arquivos de 4 GB ou mais. Para copiá-los, a unidade precisaria ser exFAT (um utilitário de disco pode apagá-la como exFAT, o que remove o que há nela).</translation>
+    </message>
+    <message>
+        <source>Copy the Rest</source>
+        <translation>Copiar o restante</translation>
+    </message>
+    <message>
+        <source>1 file over 4 GB was skipped</source>
+        <translation>1 arquivo com mais de 4 GB foi pulado</translation>
+    </message>
+    <message>
+        <source>%1 files over 4 GB were skipped</source>
+        <translation>%1 arquivos com mais de 4 GB foram pulados</translation>
+    </message>
+    <message>
+        <source>Not enough space on %1</source>
+        <translation>Não há espaço suficiente em %1</translation>
+    </message>
+    <message>
+        <source>This needs %1, and %2 has %3 free. Free up some space, or copy fewer items.</source>
+        <translation>São necessários %1 e %2 tem %3 livres. Libere espaço ou copie menos itens.</translation>
+    </message>
+    <message>
+        <source>1 original was kept, as some files in it weren't copied</source>
+        <translation>1 original foi mantido porque alguns arquivos dele não foram copiados</translation>
+    </message>
+    <message>
+        <source>%1 originals were kept, as some files in them weren't copied</source>
+        <translation>%1 originais foram mantidos porque alguns arquivos deles não foram copiados</translation>
+    </message>
+    <message>
+        <source>1 original couldn't be removed</source>
+        <translation>1 original não pôde ser removido</translation>
+    </message>
+    <message>
+        <source>%1 originals couldn't be removed</source>
+        <translation>%1 originais não puderam ser removidos</translation>
+    </message>
+    <message>
+        <source>Always eject a drive before unplugging it. %1 had been copied. Plug it back in and copy again, choosing Skip for the items that already arrived.</source>
+        <translation>Sempre ejete uma unidade antes de desconectá-la. %1 tinha sido copiado. Conecte-a de novo e copie outra vez, escolhendo Pular para os itens que já chegaram.</translation>
+    </message>
+    <message>
+        <source>The folder that was only partly copied is now called %1; delete it once the copy is done.</source>
+        <translation>A pasta copiada só em parte agora se chama %1; apague-a quando a cópia terminar.</translation>
+    </message>
+    <message>
+        <source>%1 was only partly copied: delete it before copying again.</source>
+        <translation>%1 foi copiado só em parte: apague-o antes de copiar de novo.</translation>
+    </message>
+    <message>
+        <source>The originals are still where they were.</source>
+        <translation>Os originais continuam onde estavam.</translation>
+    </message>
+    <message>
+        <source>An item couldn't be replaced</source>
+        <translation>Um item não pôde ser substituído</translation>
+    </message>
+    <message>
+        <source>%1 items couldn't be replaced</source>
+        <translation>%1 itens não puderam ser substituídos</translation>
+    </message>
+    <message>
+        <source>A copy didn't match its original</source>
+        <translation>Uma cópia não conferia com o original</translation>
+    </message>
+    <message>
+        <source>A copy couldn't be checked</source>
+        <translation>Uma cópia não pôde ser verificada</translation>
+    </message>
+    <message>
+        <source>Tarsel read %1 back from %2 and it wasn't the same as the original, so the copy was deleted. This usually means a loose cable or a failing drive, or the original was changing while it was copied.</source>
+        <translation>O Tarsel leu %1 de volta de %2 e não era igual ao original, então a cópia foi apagada. Isso costuma indicar um cabo solto, uma unidade com defeito ou um original que mudou durante a cópia.</translation>
+    </message>
+    <message>
+        <source>Tarsel couldn't read %1 back to check it: %2 The copy was deleted, as it couldn't be confirmed.</source>
+        <translation>O Tarsel não conseguiu ler %1 de volta para verificá-lo: %2 A cópia foi apagada porque não pôde ser confirmada.</translation>
+    </message>
+    <message>
+        <source>The folder it was in is now called %1, with the files that did match.</source>
+        <translation>A pasta em que estava agora se chama %1, com os arquivos que conferiam.</translation>
+    </message>
+    <message>
+        <source>1 item before it was copied and checked.</source>
+        <translation>1 item anterior foi copiado e verificado.</translation>
+    </message>
+    <message>
+        <source>%1 items before it were copied and checked.</source>
+        <translation>%1 itens anteriores foram copiados e verificados.</translation>
+    </message>
+    <message>
+        <source>Nothing that didn't match was moved: its original is still where it was.</source>
+        <translation>Nada que não conferia foi movido: o original continua onde estava.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>Delete %1 right away?</source>
+        <translation>Apagar %1 agora?</translation>
+    </message>
+    <message>
+        <source>Delete these %1 items right away?</source>
+        <translation>Apagar estes %1 itens agora?</translation>
+    </message>
+    <message>
+        <source>You can't undo this.</source>
+        <translation>Não é possível desfazer.</translation>
+    </message>
+    <message>
+        <source>Some items couldn't be deleted</source>
+        <translation>Alguns itens não puderam ser apagados</translation>
+    </message>
+    <message>
+        <source>A name can't contain “/” or start with a dot.</source>
+        <translation>Um nome não pode conter “/” nem começar com um ponto.</translation>
+    </message>
+    <message>
+        <source>%1 is already taken. Please choose a different name.</source>
+        <translation>%1 já está em uso. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>Can't compress items from different folders</source>
+        <translation>Não é possível comprimir itens de pastas diferentes</translation>
+    </message>
+    <message>
+        <source>Choose items that are all in the same folder, then try again.</source>
+        <translation>Escolha itens que estejam todos na mesma pasta e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Couldn't compress the items</source>
+        <translation>Não foi possível comprimir os itens</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::TransferJob</name>
     <message>
         <source>Copied %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 copiado para %2</translation>
     </message>
     <message>
         <source>Copying %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando %1 para %2</translation>
     </message>
     <message>
         <source>Moved %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 movido para %2</translation>
     </message>
     <message>
         <source>Moving %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Movendo %1 para %2</translation>
     </message>
     <message>
         <source>Imported %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 importado para %2</translation>
     </message>
     <message>
         <source>Importing %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando %1 para %2</translation>
     </message>
     <message>
         <source>Compressed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 comprimido</translation>
     </message>
     <message>
         <source>Compressing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimindo %1</translation>
     </message>
     <message>
         <source>Getting ready…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando…</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompido</translation>
     </message>
     <message>
         <source>transfer.status.done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>%1 · done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · concluído</translation>
     </message>
     <message>
         <source>every file checked</source>
-        <translation type="unfinished"></translation>
+        <translation>cada arquivo verificado</translation>
     </message>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalhando…</translation>
     </message>
     <message>
         <source>Checking · %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando · %1 de %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Paused · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado · %1</translation>
     </message>
     <message>
         <source>%1/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/s</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::TransferSupport</name>
     <message>
         <source>“%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”: %2</translation>
     </message>
     <message>
         <source>The new copy is called “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nova cópia se chama “%1”.</translation>
     </message>
 </context>
 <context>
     <name>std</name>
     <message>
-        <source>The system hasn&apos;t registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
-        <translation type="unfinished"></translation>
+        <source>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
+        <translation>O sistema ainda não registrou o Tarsel. Mova o Tarsel para %1 e abra-o de novo.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t copy “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't copy “%1”: %2</source>
+        <translation>Não foi possível copiar “%1”: %2</translation>
     </message>
     <message>
-        <source>Tarsel isn&apos;t allowed to change this item.</source>
-        <translation type="unfinished"></translation>
+        <source>Tarsel isn't allowed to change this item.</source>
+        <translation>O Tarsel não tem permissão para alterar este item.</translation>
     </message>
     <message>
-        <source>The item isn&apos;t there any more.</source>
-        <translation type="unfinished"></translation>
+        <source>The item isn't there any more.</source>
+        <translation>O item não existe mais.</translation>
     </message>
     <message>
         <source>The drive stopped responding. Was it unplugged?</source>
-        <translation type="unfinished"></translation>
+        <translation>A unidade parou de responder. Ela foi desconectada?</translation>
     </message>
     <message>
         <source>An item with that name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um item com esse nome.</translation>
     </message>
     <message>
-        <source>The name has characters this drive can&apos;t store (\ / : * ? &quot; &lt; &gt; |).</source>
-        <translation type="unfinished"></translation>
+        <source>The name has characters this drive can't store (\ / : * ? " &lt; &gt; |).</source>
+        <translation>O nome tem caracteres que esta unidade não consegue guardar (\ / : * ? " &lt; &gt; |).</translation>
     </message>
     <message>
-        <source>The file is too big for this drive&apos;s format (FAT32 can&apos;t hold files of 4 GB or more).</source>
-        <translation type="unfinished"></translation>
+        <source>The file is too big for this drive's format (FAT32 can't hold files of 4 GB or more).</source>
+        <translation>O arquivo é grande demais para o formato desta unidade (FAT32 não guarda arquivos de 4 GB ou mais).</translation>
     </message>
     <message>
         <source>The drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>A unidade está cheia.</translation>
     </message>
     <message>
         <source>The drive is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>A unidade é somente leitura.</translation>
     </message>
     <message>
         <source>The name is too long for this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome é longo demais para esta unidade.</translation>
     </message>
 </context>
 </TS>

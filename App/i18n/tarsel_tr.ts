@@ -5,692 +5,692 @@
     <name>Tarsel</name>
     <message>
         <source>Write access</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazma erişimi</translation>
     </message>
     <message>
         <source>Read and write</source>
-        <translation type="unfinished"></translation>
+        <translation>Okuma ve yazma</translation>
     </message>
     <message>
         <source>Read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Salt okunur</translation>
     </message>
     <message>
         <source>Read &amp; Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Okuma ve Yazma</translation>
     </message>
     <message>
         <source>Switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştiriliyor</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışıyor</translation>
     </message>
     <message>
         <source>Storage used</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılan alan</translation>
     </message>
     <message>
         <source>%1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüzde %1</translation>
     </message>
     <message>
         <source>Switching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştiriliyor…</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrıntılar</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yöneticisinde göster</translation>
     </message>
     <message>
         <source>Show this drive in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sürücüyü dosya yöneticisinde göster</translation>
     </message>
     <message>
         <source>Ejecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkarılıyor…</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkar</translation>
     </message>
     <message>
         <source>Safely eject this drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sürücüyü güvenle çıkar</translation>
     </message>
     <message>
         <source>%1 free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 boş</translation>
     </message>
     <message>
         <source>total</source>
-        <translation type="unfinished"></translation>
+        <translation>toplam</translation>
     </message>
     <message>
         <source>of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içinden</translation>
     </message>
     <message>
         <source>%1% used</source>
-        <translation type="unfinished"></translation>
+        <translation>%%1 kullanıldı</translation>
     </message>
     <message>
         <source>Free space shows once the drive is mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş alan, sürücü bağlandığında görünür.</translation>
     </message>
     <message>
         <source>Used %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılan %1</translation>
     </message>
     <message>
         <source>Free %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş %1</translation>
     </message>
     <message>
         <source>Eject %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sürücüsünü çıkar</translation>
     </message>
     <message>
         <source>Copy Device Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Aygıt kimliğini kopyala</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürücüler</translation>
     </message>
     <message>
         <source>%1 drives</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sürücüleri</translation>
     </message>
     <message>
         <source>Plug in a drive or SD card</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir sürücü veya SD kart takın</translation>
     </message>
     <message>
         <source>Phones &amp; cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonlar ve kameralar</translation>
     </message>
     <message>
         <source>Plug in an iPhone with its cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir iPhone'u kablosuyla takın</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarda</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyalar</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel bakış</translation>
     </message>
     <message>
         <source>Plug in a drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir sürücü takın</translation>
     </message>
     <message>
         <source>Tarsel is listening. Any Windows (NTFS) drive opens with read and write the moment you plug it in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel dinliyor. Her Windows (NTFS) sürücüsü taktığınız anda okuma ve yazmayla açılır.</translation>
     </message>
     <message>
         <source>USB sticks</source>
-        <translation type="unfinished"></translation>
+        <translation>USB bellekler</translation>
     </message>
     <message>
         <source>SSDs &amp; hard drives</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD'ler ve sabit diskler</translation>
     </message>
     <message>
         <source>SD cards</source>
-        <translation type="unfinished"></translation>
+        <translation>SD kartlar</translation>
     </message>
     <message>
         <source>Tarsel also lives in your system tray, so you can close this window and keep working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel sistem tepsisinde de yaşar; bu pencereyi kapatıp çalışmaya devam edebilirsiniz.</translation>
     </message>
     <message>
         <source>Finishing the update</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme tamamlanıyor</translation>
     </message>
     <message>
         <source>Details: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrıntılar: </translation>
     </message>
     <message>
         <source>Force Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorla çıkar</translation>
     </message>
     <message>
         <source>Force</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorla</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazgeç</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeleri denetle…</translation>
     </message>
     <message>
         <source>Refresh Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürücüleri yenile</translation>
     </message>
     <message>
         <source>Tarsel Setup Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel kurulum kılavuzu</translation>
     </message>
     <message>
         <source>Troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorun giderme</translation>
     </message>
     <message>
         <source>Contact Support…</source>
-        <translation type="unfinished"></translation>
+        <translation>Destekle iletişime geç…</translation>
     </message>
     <message>
         <source>Quit Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel'den çık</translation>
     </message>
     <message>
         <source>Switching to read &amp; write…</source>
-        <translation type="unfinished"></translation>
+        <translation>Okuma ve yazmaya geçiliyor…</translation>
     </message>
     <message>
         <source>Switching to read-only…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salt okunura geçiliyor…</translation>
     </message>
     <message>
         <source>Not mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlı değil</translation>
     </message>
     <message>
         <source>Read &amp; write</source>
-        <translation type="unfinished"></translation>
+        <translation>Okuma ve yazma</translation>
     </message>
     <message>
         <source> · Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation> · Salt okunur</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Salt okunur</translation>
     </message>
     <message>
         <source> free</source>
-        <translation type="unfinished"></translation>
+        <translation> boş</translation>
     </message>
     <message>
         <source>Write access for </source>
-        <translation type="unfinished"></translation>
+        <translation>Yazma erişimi: </translation>
     </message>
     <message>
         <source>Setup needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulum gerekli</translation>
     </message>
     <message>
         <source>Finishing update…</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme tamamlanıyor…</translation>
     </message>
     <message>
         <source>Restart to finish update</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeyi bitirmek için yeniden başlatın</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır</translation>
     </message>
     <message>
         <source>Any Windows (NTFS) drive opens with read and write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her Windows (NTFS) sürücüsü okuma ve yazmayla açılır.</translation>
     </message>
     <message>
         <source>Open Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel'i aç</translation>
     </message>
     <message>
         <source>Eject All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü çıkar</translation>
     </message>
     <message>
         <source>General</source>
         <comment>Settings page title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Genel</translation>
     </message>
     <message>
         <source>System</source>
         <comment>Settings page title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sistem</translation>
     </message>
     <message>
         <source>About</source>
         <comment>Settings page title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulum</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>Read and write Windows drives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows sürücülerini okuyun ve yazın.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Devam</translation>
     </message>
     <message>
         <source>Finish setup to write to drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürücülere yazmak için kurulumu bitirin</translation>
     </message>
     <message>
         <source>Tarsel is restarting its helper after the update. Drives switch back to read and write within 2 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel güncellemeden sonra yardımcısını yeniden başlatıyor. Sürücüler 2 dakika içinde yeniden okuma ve yazmaya geçer.</translation>
     </message>
     <message>
         <source>Restart needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden başlatma gerekli</translation>
     </message>
     <message>
-        <source>Restart your computer to finish Tarsel&apos;s update</source>
-        <translation type="unfinished"></translation>
+        <source>Restart your computer to finish Tarsel's update</source>
+        <translation>Tarsel güncellemesini bitirmek için bilgisayarınızı yeniden başlatın</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>Short status: Tarsel works</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hazır</translation>
     </message>
     <message>
         <source>Tarsel is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel hazır</translation>
     </message>
     <message>
         <source>Settings (Ctrl+,)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar (Ctrl+,)</translation>
     </message>
     <message>
         <source>Zero KB</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıfır KB</translation>
     </message>
     <message>
         <source>%1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bayt</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bayt</translation>
     </message>
     <message>
-        <source>Couldn&apos;t mount the drive (%1).</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't mount the drive (%1).</source>
+        <translation>Sürücü bağlanamadı (%1).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t eject the drive (%1).</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't eject the drive (%1).</source>
+        <translation>Sürücü çıkarılamadı (%1).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t unmount the drive (%1).</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't unmount the drive (%1).</source>
+        <translation>Sürücünün bağlantısı kesilemedi (%1).</translation>
     </message>
     <message>
         <source>timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>zaman aşımı</translation>
     </message>
     <message>
         <source>error %1</source>
         <comment>An error code</comment>
-        <translation type="unfinished"></translation>
+        <translation>hata %1</translation>
     </message>
     <message>
         <source>The drive %1 is no longer connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sürücüsü artık bağlı değil.</translation>
     </message>
     <message>
         <source>NTFS · Not mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>NTFS · Bağlı değil</translation>
     </message>
     <message>
         <source>NTFS · Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>NTFS · Salt okunur</translation>
     </message>
     <message>
         <source>NTFS · Read &amp; write</source>
-        <translation type="unfinished"></translation>
+        <translation>NTFS · Okuma ve yazma</translation>
     </message>
     <message>
         <source>%1 · Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Salt okunur</translation>
     </message>
     <message>
         <source>%1 · %2 free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 boş</translation>
     </message>
     <message>
         <source>Switching to read and write…</source>
-        <translation type="unfinished"></translation>
+        <translation>Okuma ve yazmaya geçiliyor…</translation>
     </message>
     <message>
         <source>Read-only, opened by Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Salt okunur, Linux açtı</translation>
     </message>
     <message>
         <source>Read-only, through Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Salt okunur, Tarsel üzerinden</translation>
     </message>
     <message>
         <source>Read and write, through Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Okuma ve yazma, Tarsel üzerinden</translation>
     </message>
     <message>
         <source>Read and write, built into Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Okuma ve yazma, Linux'ta yerleşik</translation>
     </message>
     <message>
         <source>Read-only (the drive or card is locked)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salt okunur (sürücü veya kart kilitli)</translation>
     </message>
     <message>
         <source>Format</source>
-        <comment>Label: the drive&apos;s file system, e.g. NTFS</comment>
-        <translation type="unfinished"></translation>
+        <comment>Label: the drive's file system, e.g. NTFS</comment>
+        <translation>Biçim</translation>
     </message>
     <message>
         <source>Connection</source>
         <comment>Label: how the drive is connected, e.g. USB</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı</translation>
     </message>
     <message>
         <source>Device</source>
-        <comment>Label: the drive&apos;s device name, e.g. disk4s1</comment>
-        <translation type="unfinished"></translation>
+        <comment>Label: the drive's device name, e.g. disk4s1</comment>
+        <translation>Aygıt</translation>
     </message>
     <message>
         <source>Mounted at</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlama noktası</translation>
     </message>
     <message>
         <source>Finish setup to turn on writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazmayı açmak için kurulumu bitirin.</translation>
     </message>
     <message>
         <source>Tarsel is finishing its update. Writing turns back on within 2 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel güncellemesini bitiriyor. Yazma 2 dakika içinde geri açılır.</translation>
     </message>
     <message>
         <source>Restart your computer to finish the update. Writing turns back on after that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeyi bitirmek için bilgisayarınızı yeniden başlatın. Ardından yazma geri açılır.</translation>
     </message>
     <message>
         <source>Opening again after the update. If Linux is slow to start the new Tarsel File System, this can take a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeden sonra yeniden açılıyor. Linux yeni Tarsel File System'i yavaş başlatırsa bu birkaç dakika sürebilir.</translation>
     </message>
     <message>
         <source>Turning on write access. This takes a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazma erişimi açılıyor. Bu biraz sürer.</translation>
     </message>
     <message>
         <source>Saving any pending changes, then switching to read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekleyen değişiklikler kaydediliyor, ardından salt okunura geçiliyor.</translation>
     </message>
     <message>
         <source>Not mounted. Flip to Read &amp; Write to open it with write access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlı değil. Yazma erişimiyle açmak için Okuma ve Yazma'ya çevirin.</translation>
     </message>
     <message>
         <source>Files on this drive can be created, changed and deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sürücüde dosya oluşturulabilir, değiştirilebilir ve silinebilir.</translation>
     </message>
     <message>
         <source>Nothing on this drive can be changed. Flip to Read &amp; Write to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sürücüde hiçbir şey değiştirilemez. Düzenlemek için Okuma ve Yazma'ya çevirin.</translation>
     </message>
     <message>
-        <source>%1 drives work on every Linux computer without Tarsel. They&apos;re listed here so you can manage all your drives in one window.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 drives work on every Linux computer without Tarsel. They're listed here so you can manage all your drives in one window.</source>
+        <translation>%1 sürücüleri Tarsel olmadan her Linux bilgisayarda çalışır. Tüm sürücülerinizi tek pencerede yönetebilmeniz için burada listelenir.</translation>
     </message>
     <message>
-        <source>Linux opened this drive read-only. If it&apos;s an SD card, check the small lock switch on its side.</source>
-        <translation type="unfinished"></translation>
+        <source>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</source>
+        <translation>Linux bu sürücüyü salt okunur açtı. Bir SD kartsa yanındaki küçük kilit anahtarını kontrol edin.</translation>
     </message>
     <message>
         <source>Linux needs you to allow Tarsel File System once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux, Tarsel File System'e bir kez izin vermenizi istiyor.</translation>
     </message>
     <message>
         <source>Open Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulumu aç</translation>
     </message>
     <message>
         <source>Drives switch back to read and write by themselves in about 2 minutes. To finish right away, restart your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürücüler yaklaşık 2 dakika içinde kendiliğinden okuma ve yazmaya döner. Hemen bitirmek için bilgisayarınızı yeniden başlatın.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi yeniden başlat</translation>
     </message>
     <message>
         <source>Restart your computer to finish the update</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeyi bitirmek için bilgisayarınızı yeniden başlatın</translation>
     </message>
     <message>
         <source>Tarsel was updated, and Linux uses the new version after a restart. Until then drives open read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel güncellendi ve Linux yeni sürümü yeniden başlattıktan sonra kullanır. O zamana kadar sürücüler salt okunur açılır.</translation>
     </message>
     <message>
-        <source>Shows the system&apos;s Restart dialog. Your computer only restarts if you confirm.</source>
-        <translation type="unfinished"></translation>
+        <source>Shows the system's Restart dialog. Your computer only restarts if you confirm.</source>
+        <translation>Sistemin yeniden başlatma penceresini gösterir. Bilgisayarınız yalnızca onaylarsanız yeniden başlar.</translation>
     </message>
     <message>
         <source>Checking the new version…</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni sürüm denetleniyor…</translation>
     </message>
     <message>
         <source>Checking Tarsel File System…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel File System denetleniyor…</translation>
     </message>
     <message>
         <source>Waiting for the previous helper to close…</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki yardımcının kapanması bekleniyor…</translation>
     </message>
     <message>
         <source>Starting the new helper…</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni yardımcı başlatılıyor…</translation>
     </message>
     <message>
         <source>Almost done…</source>
-        <translation type="unfinished"></translation>
+        <translation>Neredeyse bitti…</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal edildi</translation>
     </message>
     <message>
         <source>Desktop</source>
         <comment>The Desktop folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü</translation>
     </message>
     <message>
         <source>Documents</source>
         <comment>The Documents folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Belgeler</translation>
     </message>
     <message>
         <source>Downloads</source>
         <comment>The Downloads folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>İndirilenler</translation>
     </message>
     <message>
-        <source>Tarsel isn&apos;t allowed to open this folder. Check the folder&apos;s permissions, or allow Tarsel to read it.</source>
-        <translation type="unfinished"></translation>
+        <source>Tarsel isn't allowed to open this folder. Check the folder's permissions, or allow Tarsel to read it.</source>
+        <translation>Tarsel'in bu klasörü açma izni yok. Klasörün izinlerini kontrol edin veya Tarsel'in okumasına izin verin.</translation>
     </message>
     <message>
-        <source>This folder isn&apos;t there any more.</source>
-        <translation type="unfinished"></translation>
+        <source>This folder isn't there any more.</source>
+        <translation>Bu klasör artık yok.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Belge</translation>
     </message>
     <message>
         <source>1 item</source>
-        <translation type="unfinished"></translation>
+        <translation>1 öğe</translation>
     </message>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 öğe</translation>
     </message>
     <message>
         <source>1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dosya</translation>
     </message>
     <message>
         <source>%1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosya</translation>
     </message>
     <message>
         <source>1 result</source>
-        <translation type="unfinished"></translation>
+        <translation>1 sonuç</translation>
     </message>
     <message>
         <source>%1 results</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sonuç</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni klasör</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapıştır</translation>
     </message>
     <message>
         <source>Move Items Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğeleri buraya taşı</translation>
     </message>
     <message>
         <source>Get Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi al</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Yolu kopyala</translation>
     </message>
     <message>
         <source>Hide Hidden Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizli dosyaları gizle</translation>
     </message>
     <message>
         <source>Show Hidden Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizli dosyaları göster</translation>
     </message>
     <message>
         <source>%1 (default)</source>
         <comment>The usual app in the Open With menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (varsayılan)</translation>
     </message>
     <message>
         <source>Open With</source>
-        <translation type="unfinished"></translation>
+        <translation>Birlikte aç</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>Menu item: open the selected items</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <source>Quick Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı bakış</translation>
     </message>
     <message>
         <source>Copy “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” öğesini kopyala</translation>
     </message>
     <message>
         <source>Copy %1 Items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 öğeyi kopyala</translation>
     </message>
     <message>
         <source>Copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>Şuraya kopyala</translation>
     </message>
     <message>
         <source>Move to</source>
-        <translation type="unfinished"></translation>
+        <translation>Şuraya taşı</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Çoğalt</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden adlandır…</translation>
     </message>
     <message>
         <source>Compress “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” öğesini sıkıştır</translation>
     </message>
     <message>
         <source>Compress %1 Items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 öğeyi sıkıştır</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp kutusuna taşı</translation>
     </message>
     <message>
         <source>copy</source>
-        <translation type="unfinished"></translation>
+        <translation>kopya</translation>
     </message>
     <message>
         <source>Reading photos…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoğraflar okunuyor…</translation>
     </message>
     <message>
         <source>Unlock it and tap Trust</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilidini açın ve Güven'e dokunun</translation>
     </message>
     <message>
         <source>Importing…</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktarılıyor…</translation>
     </message>
     <message>
         <source>%1 photos and videos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fotoğraf ve video</translation>
     </message>
     <message>
-        <source>Couldn&apos;t connect</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't connect</source>
+        <translation>Bağlanılamadı</translation>
     </message>
     <message>
         <source>Language: %1</source>
@@ -722,1018 +722,1598 @@
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden adlandır</translation>
     </message>
     <message>
         <source>Enter a new name for “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” için yeni bir ad girin.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm %1</translation>
     </message>
     <message>
         <source>Read and write Windows (NTFS) drives on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarınızda Windows (NTFS) sürücülerini okuyun ve yazın.</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm</translation>
     </message>
     <message>
         <source>NTFS engine</source>
-        <translation type="unfinished"></translation>
+        <translation>NTFS motoru</translation>
     </message>
     <message>
         <source>Language</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished">Dil</translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <source>Startup</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç</translation>
     </message>
     <message>
         <source>Open Tarsel at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açılınca Tarsel'i aç</translation>
     </message>
     <message>
-        <source>Stays in the system tray, so drives switch to read and write the moment they&apos;re plugged in.</source>
-        <translation type="unfinished"></translation>
+        <source>Stays in the system tray, so drives switch to read and write the moment they're plugged in.</source>
+        <translation>Sistem tepsisinde kalır; böylece sürücüler takıldıkları anda okuma ve yazmaya geçer.</translation>
     </message>
     <message>
         <source>Write on connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Takınca yaz</translation>
     </message>
     <message>
-        <source>Give NTFS drives read and write access as soon as they&apos;re connected.</source>
-        <translation type="unfinished"></translation>
+        <source>Give NTFS drives read and write access as soon as they're connected.</source>
+        <translation>NTFS sürücülerine takıldıkları anda okuma ve yazma erişimi ver.</translation>
     </message>
     <message>
         <source>Copying</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kopyalama</translation>
     </message>
     <message>
         <source>Check copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyaları denetle</translation>
     </message>
     <message>
-        <source>After copying, read every file back from the drive and compare its SHA-256 checksum with the original&apos;s. Copies take about twice as long. A copy that doesn&apos;t match is deleted, and you&apos;re told.</source>
-        <translation type="unfinished"></translation>
+        <source>After copying, read every file back from the drive and compare its SHA-256 checksum with the original's. Copies take about twice as long. A copy that doesn't match is deleted, and you're told.</source>
+        <translation>Kopyaladıktan sonra her dosyayı sürücüden geri okuyup SHA-256 sağlamasını orijinalinkiyle karşılaştır. Kopyalama yaklaşık iki kat uzun sürer. Uyuşmayan bir kopya silinir ve size bildirilir.</translation>
     </message>
     <message>
         <source>Check copies after copying</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyaladıktan sonra kopyaları denetle</translation>
     </message>
     <message>
         <source>Updates</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeler</translation>
     </message>
     <message>
         <source>Release Page ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm sayfası ↗</translation>
     </message>
     <message>
         <source>Check automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik denetle</translation>
     </message>
     <message>
         <source>Once a day, and when Tarsel opens. Your package manager installs updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Günde bir kez ve Tarsel açılırken. Güncellemeleri paket yöneticiniz kurar.</translation>
     </message>
     <message>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeleri otomatik denetle</translation>
     </message>
     <message>
-        <source>Almost on: your desktop is waiting for your OK. Turn Tarsel on in your desktop&apos;s startup applications.</source>
-        <translation type="unfinished"></translation>
+        <source>Almost on: your desktop is waiting for your OK. Turn Tarsel on in your desktop's startup applications.</source>
+        <translation>Neredeyse açık: masaüstünüz onayınızı bekliyor. Tarsel'i masaüstünüzün başlangıç uygulamalarında açın.</translation>
     </message>
     <message>
         <source>Open Autostart Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik başlatma klasörünü aç</translation>
     </message>
     <message>
-        <source>You&apos;re all set</source>
-        <translation type="unfinished"></translation>
+        <source>You're all set</source>
+        <translation>Her şey hazır</translation>
     </message>
     <message>
         <source>Plug in a Windows (NTFS) drive. It opens with read and write, ready for your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir Windows (NTFS) sürücüsü takın. Okuma ve yazmayla, dosyalarınıza hazır açılır.</translation>
     </message>
     <message>
         <source>Listening for a drive…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir sürücü bekleniyor…</translation>
     </message>
     <message>
-        <source>It&apos;s yours. </source>
-        <translation type="unfinished"></translation>
+        <source>It's yours. </source>
+        <translation>Artık sizin. </translation>
     </message>
     <message>
         <source>Write something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir şeyler yazın.</translation>
     </message>
     <message>
         <source>%1 is ready. Drag any file onto it in the file manager to try it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hazır. Denemek için dosya yöneticisinde üzerine herhangi bir dosya sürükleyin.</translation>
     </message>
     <message>
-        <source>Stays in the system tray, so drives are ready the moment they&apos;re plugged in.</source>
-        <translation type="unfinished"></translation>
+        <source>Stays in the system tray, so drives are ready the moment they're plugged in.</source>
+        <translation>Sistem tepsisinde kalır; böylece sürücüler takıldıkları anda hazır olur.</translation>
     </message>
     <message>
         <source>Set up Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel'i kur</translation>
     </message>
     <message>
         <source>Step %1 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Adım %1 / 3</translation>
     </message>
     <message>
         <source>About a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Yaklaşık bir dakika</translation>
     </message>
     <message>
         <source>The one-time approvals your computer needs. Tarsel checks them every time it opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarınızın gereken tek seferlik onayları. Tarsel her açılışta bunları denetler.</translation>
     </message>
     <message>
         <source>Background Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka plan yardımcısı</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <source>Allow Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardımcıya izin ver</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Denetleniyor…</translation>
     </message>
     <message>
         <source>Check again</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden denetle</translation>
     </message>
     <message>
         <source>Everything is turned on</source>
-        <translation type="unfinished"></translation>
+        <translation>Her şey açık</translation>
     </message>
     <message>
         <source>Something needs your OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir şey onayınızı bekliyor</translation>
     </message>
     <message>
         <source>Background helper</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arka plan yardımcısı</translation>
     </message>
     <message>
         <source>Helper tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardımcı araçları</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıfırla</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldır</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>Settings section title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>File system still off?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya sistemi hâlâ kapalı mı?</translation>
     </message>
     <message>
         <source>Check that /sbin/mount.tarsel is installed and executable, then choose Check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>/sbin/mount.tarsel dosyasının kurulu ve çalıştırılabilir olduğunu kontrol edin, ardından Yeniden denetle'yi seçin.</translation>
     </message>
     <message>
         <source>Setup Guide ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulum kılavuzu ↗</translation>
     </message>
     <message>
         <source>Still stuck?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hâlâ takıldınız mı?</translation>
     </message>
     <message>
         <source>Open a support ticket on %1. A real person replies, usually within a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 adresinde bir destek talebi açın. Gerçek bir kişi, genellikle bir gün içinde yanıt verir.</translation>
     </message>
     <message>
         <source>Contact Support ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Destekle iletişime geç ↗</translation>
     </message>
     <message>
         <source>Welcome to Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel'e hoş geldiniz</translation>
     </message>
     <message>
         <source>Welcome to</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoş geldiniz:</translation>
     </message>
     <message>
         <source>Read and write Windows (NTFS) drives on your computer. Copy, rename and delete, like on any other disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarınızda Windows (NTFS) sürücülerini okuyun ve yazın. Diğer her diskte olduğu gibi kopyalayın, yeniden adlandırın ve silin.</translation>
     </message>
     <message>
         <source>Write to NTFS drives</source>
-        <translation type="unfinished"></translation>
+        <translation>NTFS sürücülerine yazın</translation>
     </message>
     <message>
         <source>USB sticks, SSDs, hard drives and SD cards formatted for Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows için biçimlendirilmiş USB bellekler, SSD'ler, sabit diskler ve SD kartlar.</translation>
     </message>
     <message>
         <source>Built into Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux'ta yerleşik</translation>
     </message>
     <message>
-        <source>Uses the kernel&apos;s own file system interface, FUSE. Nothing else to install.</source>
-        <translation type="unfinished"></translation>
+        <source>Uses the kernel's own file system interface, FUSE. Nothing else to install.</source>
+        <translation>Çekirdeğin kendi dosya sistemi arayüzünü, FUSE'u kullanır. Kurulacak başka bir şey yok.</translation>
     </message>
     <message>
         <source>Always ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Her zaman hazır</translation>
     </message>
     <message>
-        <source>Lives in your system tray and switches drives the moment they&apos;re plugged in.</source>
-        <translation type="unfinished"></translation>
+        <source>Lives in your system tray and switches drives the moment they're plugged in.</source>
+        <translation>Sistem tepsinizde yaşar ve sürücüleri takıldıkları anda değiştirir.</translation>
     </message>
     <message>
         <source>a few seconds left</source>
-        <translation type="unfinished"></translation>
+        <translation>birkaç saniye kaldı</translation>
     </message>
     <message>
         <source>about %1 seconds left</source>
-        <translation type="unfinished"></translation>
+        <translation>yaklaşık %1 saniye kaldı</translation>
     </message>
     <message>
         <source>about %1 hours left</source>
-        <translation type="unfinished"></translation>
+        <translation>yaklaşık %1 saat kaldı</translation>
     </message>
     <message>
         <source>about a minute left</source>
-        <translation type="unfinished"></translation>
+        <translation>yaklaşık bir dakika kaldı</translation>
     </message>
     <message>
         <source>about %1 minutes left</source>
-        <translation type="unfinished"></translation>
+        <translation>yaklaşık %1 dakika kaldı</translation>
     </message>
     <message>
         <source>Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoş geldiniz</translation>
     </message>
     <message>
         <source>What Tarsel does</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel ne yapar</translation>
     </message>
     <message>
         <source>Turn on Tarsel File System</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel File System'i açın</translation>
     </message>
     <message>
         <source>Once per computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayar başına bir kez</translation>
     </message>
     <message>
-        <source>And you&apos;re done</source>
-        <translation type="unfinished"></translation>
+        <source>And you're done</source>
+        <translation>Ve bitti</translation>
     </message>
     <message>
         <source>Step %1 of 3: %2, done</source>
-        <translation type="unfinished"></translation>
+        <translation>Adım %1 / 3: %2, bitti</translation>
     </message>
     <message>
         <source>Step %1 of 3: %2, current step</source>
-        <translation type="unfinished"></translation>
+        <translation>Adım %1 / 3: %2, geçerli adım</translation>
     </message>
     <message>
         <source>Step %1 of 3: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Adım %1 / 3: %2</translation>
     </message>
     <message>
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlayın</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitti</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden dene</translation>
     </message>
     <message>
         <source>Open Login Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açma öğelerini aç</translation>
     </message>
     <message>
         <source>Approvals</source>
-        <translation type="unfinished"></translation>
+        <translation>Onaylar</translation>
     </message>
     <message>
         <source>Tarsel was updated. Your computer starts using the new Tarsel File System after a restart. Save your work, then restart your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel güncellendi. Bilgisayarınız yeni Tarsel File System'i yeniden başlattıktan sonra kullanır. Çalışmanızı kaydedin, ardından bilgisayarınızı yeniden başlatın.</translation>
     </message>
     <message>
-        <source>Linux lets only an administrator switch on a new file system. It&apos;s one password, once per computer.</source>
-        <translation type="unfinished"></translation>
+        <source>Linux lets only an administrator switch on a new file system. It's one password, once per computer.</source>
+        <translation>Linux yeni bir dosya sistemini yalnızca bir yöneticinin açmasına izin verir. Bilgisayar başına bir kez, tek bir parola.</translation>
     </message>
     <message>
-        <source>Until then Tarsel File System can show as missing. That&apos;s expected, and nothing needs changing.</source>
-        <translation type="unfinished"></translation>
+        <source>Until then Tarsel File System can show as missing. That's expected, and nothing needs changing.</source>
+        <translation>O zamana kadar Tarsel File System eksik görünebilir. Bu beklenen bir durumdur ve hiçbir şeyin değişmesi gerekmez.</translation>
     </message>
     <message>
         <source>No password prompt? Choose </source>
-        <translation type="unfinished"></translation>
+        <translation>Parola sorulmadı mı? Yeniden </translation>
     </message>
     <message>
         <source> again, or ask an administrator to install </source>
-        <translation type="unfinished"></translation>
+        <translation> seçin veya bir yöneticiden şunu kurmasını isteyin: </translation>
     </message>
     <message>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>Reads and writes NTFS drives</source>
-        <translation type="unfinished"></translation>
+        <translation>NTFS sürücülerini okur ve yazar</translation>
     </message>
     <message>
         <source>Allow the background helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka plan yardımcısına izin verin</translation>
     </message>
     <message>
-        <source>Tarsel was updated, but the previous version&apos;s helper is still running. A restart swaps it for the new one. Save your work, then restart your computer.</source>
-        <translation type="unfinished"></translation>
+        <source>Tarsel was updated, but the previous version's helper is still running. A restart swaps it for the new one. Save your work, then restart your computer.</source>
+        <translation>Tarsel güncellendi, ancak önceki sürümün yardımcısı hâlâ çalışıyor. Yeniden başlatma onu yenisiyle değiştirir. Çalışmanızı kaydedin, ardından bilgisayarınızı yeniden başlatın.</translation>
     </message>
     <message>
         <source>Until then drives open read-only. Nothing in your settings needs changing.</source>
-        <translation type="unfinished"></translation>
+        <translation>O zamana kadar sürücüler salt okunur açılır. Ayarlarınızda hiçbir şeyin değişmesi gerekmez.</translation>
     </message>
     <message>
-        <source>Your computer asks for your password to confirm. That&apos;s your computer, not Tarsel.</source>
-        <translation type="unfinished"></translation>
+        <source>Your computer asks for your password to confirm. That's your computer, not Tarsel.</source>
+        <translation>Bilgisayarınız onay için parolanızı sorar. Soran bilgisayarınızdır, Tarsel değil.</translation>
     </message>
     <message>
         <source>Hands NTFS drives over to Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>NTFS sürücülerini Tarsel'e devreder</translation>
     </message>
     <message>
         <source>Tarsel File System and its helper are on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel File System ve yardımcısı açık</translation>
     </message>
     <message>
         <source>Tarsel File System is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel File System açık</translation>
     </message>
     <message>
-        <source>Your computer now hands your NTFS drives to Tarsel. You won&apos;t need to do this again on this computer.</source>
-        <translation type="unfinished"></translation>
+        <source>Your computer now hands your NTFS drives to Tarsel. You won't need to do this again on this computer.</source>
+        <translation>Bilgisayarınız artık NTFS sürücülerinizi Tarsel'e devrediyor. Bu bilgisayarda bunu bir daha yapmanız gerekmeyecek.</translation>
     </message>
     <message>
         <source>On</source>
-        <comment>A switch&apos;s state</comment>
-        <extracomment>A switch&apos;s state</extracomment>
-        <translation type="unfinished"></translation>
+        <comment>A switch's state</comment>
+        <extracomment>A switch's state</extracomment>
+        <translation>Açık</translation>
     </message>
     <message>
         <source>Changed your mind later? An administrator can remove /sbin/mount.tarsel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonradan fikriniz mi değişti? Bir yönetici /sbin/mount.tarsel dosyasını kaldırabilir.</translation>
     </message>
     <message>
         <source>Approval %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Onay %1 / %2</translation>
     </message>
     <message>
         <source>Waiting for a restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden başlatma bekleniyor</translation>
     </message>
     <message>
         <source>Not turned on yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz açılmadı</translation>
     </message>
     <message>
         <source>Watching for the switch…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahtar bekleniyor…</translation>
     </message>
     <message>
-        <source>%1 is on in Tarsel&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is on in Tarsel's settings.</source>
+        <translation>%1, Tarsel ayarlarında açık.</translation>
     </message>
     <message>
         <source>In %1, %2: turn on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 içinde: %3 öğesini açın.</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorun</translation>
     </message>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulu değil</translation>
     </message>
     <message>
         <source>Waiting for your approval in Login Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açma öğelerinde onayınız bekleniyor</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin</translation>
     </message>
     <message>
         <source>Enabled · version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin · sürüm %1</translation>
     </message>
     <message>
         <source>Missing from the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamada eksik</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmiyor</translation>
     </message>
     <message>
         <source>Tarsel %1 is available. Your package manager installs it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel %1 kullanılabilir. Paket yöneticiniz onu kurar.</translation>
     </message>
     <message>
         <source>Updates are switched on in released builds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeler yayımlanan sürümlerde açıktır.</translation>
     </message>
     <message>
         <source>Not checked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz denetlenmedi.</translation>
     </message>
     <message>
         <source>Last checked %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son denetim: %1.</translation>
     </message>
     <message>
         <source>Checked at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Denetleme saati: %1</translation>
     </message>
     <message>
         <source>Not mounted · %1 free</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlı değil · %1 boş</translation>
     </message>
     <message>
         <source>Read &amp; write · %1 free</source>
-        <translation type="unfinished"></translation>
+        <translation>Okuma ve yazma · %1 boş</translation>
     </message>
     <message>
         <source>Read-only · %1 free</source>
-        <translation type="unfinished"></translation>
+        <translation>Salt okunur · %1 boş</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Web sitesi</translation>
     </message>
     <message>
         <source>Setup guide and help</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulum kılavuzu ve yardım</translation>
     </message>
     <message>
         <source>Contact support</source>
-        <translation type="unfinished"></translation>
+        <translation>Destekle iletişime geç</translation>
     </message>
     <message>
-        <source>What&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <source>What's new</source>
+        <translation>Yenilikler</translation>
     </message>
     <message>
         <source>Source code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak kodu</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizlilik</translation>
     </message>
     <message>
-        <source>© %1. Tarsel&apos;s NTFS engine is ntfs-3g, used under the GNU General Public License, version 2 or later. Qt, libfuse, ICU and the fonts are used under their own licences.</source>
-        <translation type="unfinished"></translation>
+        <source>© %1. Tarsel's NTFS engine is ntfs-3g, used under the GNU General Public License, version 2 or later. Qt, libfuse, ICU and the fonts are used under their own licences.</source>
+        <translation>© %1. Tarsel'in NTFS motoru ntfs-3g'dir ve GNU Genel Kamu Lisansı, sürüm 2 veya sonrası altında kullanılır. Qt, libfuse, ICU ve yazı tipleri kendi lisansları altında kullanılır.</translation>
     </message>
     <message>
         <source>Another app is using %1. Quit it, then plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir uygulama %1 aygıtını kullanıyor. O uygulamadan çıkın, ardından yeniden takın.</translation>
     </message>
     <message>
         <source>%1 was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bağlantısı kesildi.</translation>
+    </message>
+    <message>
+        <source>%1 isn't open</source>
+        <translation>%1 açık değil</translation>
+    </message>
+    <message>
+        <source>Plug it in again to see its files.</source>
+        <translation>Dosyalarını görmek için yeniden takın.</translation>
+    </message>
+    <message>
+        <source>Turn on Read &amp; Write to open it, or plug it in again.</source>
+        <translation>Açmak için Okuma ve Yazma'yı açın veya yeniden takın.</translation>
+    </message>
+    <message>
+        <source>Can't open this folder</source>
+        <translation>Bu klasör açılamıyor</translation>
+    </message>
+    <message>
+        <source>Nothing matches “%1”</source>
+        <translation>“%1” ile eşleşen bir şey yok</translation>
+    </message>
+    <message>
+        <source>Try searching all of %1.</source>
+        <translation>Tüm %1 içinde aramayı deneyin.</translation>
+    </message>
+    <message>
+        <source>Try searching all of the drive.</source>
+        <translation>Tüm sürücüde aramayı deneyin.</translation>
+    </message>
+    <message>
+        <source>This folder is empty</source>
+        <translation>Bu klasör boş</translation>
+    </message>
+    <message>
+        <source>Drop files here to copy them in.</source>
+        <translation>Dosyaları buraya kopyalamak için bırakın.</translation>
+    </message>
+    <message>
+        <source>Turn on Read &amp; Write</source>
+        <translation>Okuma ve Yazma'yı aç</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Konum</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Oluşturulma</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Değiştirilme</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Yol</translation>
+    </message>
+    <message>
+        <source>Back (Ctrl+[)</source>
+        <translation>Geri (Ctrl+[)</translation>
+    </message>
+    <message>
+        <source>Forward (Ctrl+])</source>
+        <translation>İleri (Ctrl+])</translation>
+    </message>
+    <message>
+        <source>New Folder (Ctrl+Shift+N)</source>
+        <translation>Yeni klasör (Ctrl+Shift+N)</translation>
+    </message>
+    <message>
+        <source>You can open and copy files from it. Finish setup to add, rename or delete files.</source>
+        <translation>Buradaki dosyaları açıp kopyalayabilirsiniz. Dosya eklemek, yeniden adlandırmak veya silmek için kurulumu bitirin.</translation>
+    </message>
+    <message>
+        <source>You can open and copy files from it. Tarsel is finishing its update; writing turns back on within 2 minutes.</source>
+        <translation>Buradaki dosyaları açıp kopyalayabilirsiniz. Tarsel güncellemesini bitiriyor; yazma 2 dakika içinde geri açılır.</translation>
+    </message>
+    <message>
+        <source>You can open and copy files from it. Restart your computer to finish Tarsel's update, then writing turns back on.</source>
+        <translation>Buradaki dosyaları açıp kopyalayabilirsiniz. Tarsel güncellemesini bitirmek için bilgisayarınızı yeniden başlatın; ardından yazma geri açılır.</translation>
+    </message>
+    <message>
+        <source>You can open and copy files from it. To add, rename or delete files, turn on Read &amp; Write.</source>
+        <translation>Buradaki dosyaları açıp kopyalayabilirsiniz. Dosya eklemek, yeniden adlandırmak veya silmek için Okuma ve Yazma'yı açın.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 salt okunur</translation>
+    </message>
+    <message>
+        <source>Turning on…</source>
+        <translation>Açılıyor…</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Ara:</translation>
+    </message>
+    <message>
+        <source>This Folder</source>
+        <translation>Bu klasör</translation>
+    </message>
+    <message>
+        <source>All of %1</source>
+        <translation>Tüm %1</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Aranıyor…</translation>
+    </message>
+    <message>
+        <source>Tarsel's background helper didn't answer (%1). Restart your computer, then try again.</source>
+        <translation>Tarsel'in arka plan yardımcısı yanıt vermedi (%1). Bilgisayarınızı yeniden başlatıp tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Delete it right away? You can't undo this.</source>
+        <translation>Hemen silinsin mi? Bu geri alınamaz.</translation>
+    </message>
+    <message>
+        <source>Delete them right away? You can't undo this.</source>
+        <translation>Hemen silinsinler mi? Bu geri alınamaz.</translation>
+    </message>
+    <message>
+        <source>This drive has no Trash. %1</source>
+        <translation>Bu sürücüde çöp kutusu yok. %1</translation>
+    </message>
+    <message>
+        <source>This drive has no Trash.</source>
+        <translation>Bu sürücüde çöp kutusu yok.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <comment>After a list of items: “and 3 more”</comment>
+        <translation>ve %1 tane daha</translation>
+    </message>
+    <message>
+        <source>%1 can't be moved to the Trash</source>
+        <translation>%1 çöp kutusuna taşınamıyor</translation>
+    </message>
+    <message>
+        <source>%1 items can't be moved to the Trash</source>
+        <translation>%1 öğe çöp kutusuna taşınamıyor</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::AppEnvironment</name>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden dene</translation>
     </message>
     <message>
         <source>Install Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Yine de kur</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>%1 is read-only for a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir süreliğine salt okunur</translation>
     </message>
     <message>
         <source>Tarsel is finishing its update. Drives switch back to read and write within 2 minutes; then copy again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel güncellemesini bitiriyor. Sürücüler 2 dakika içinde okuma ve yazmaya döner; ardından yeniden kopyalayın.</translation>
     </message>
     <message>
         <source>%1 is read-only until you restart</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yeniden başlatana kadar salt okunur</translation>
     </message>
     <message>
         <source>Tarsel was updated, and the system uses the new version after a restart. Restart your computer, then copy again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel güncellendi ve sistem yeni sürümü yeniden başlattıktan sonra kullanır. Bilgisayarınızı yeniden başlatın, ardından yeniden kopyalayın.</translation>
     </message>
     <message>
         <source>Finish setting up Tarsel, then copy again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel kurulumunu bitirin, ardından yeniden kopyalayın.</translation>
     </message>
     <message>
         <source>Turn on Read &amp; Write, then copy again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okuma ve Yazma'yı açın, ardından yeniden kopyalayın.</translation>
     </message>
     <message>
         <source>Finish Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulumu bitir</translation>
     </message>
     <message>
         <source>Turn on Read &amp; Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Okuma ve Yazma'yı aç</translation>
     </message>
     <message>
         <source>%1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 salt okunur</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazgeç</translation>
     </message>
     <message>
-        <source>Linux opened this drive read-only. If it&apos;s an SD card, check the small lock switch on its side.</source>
-        <translation type="unfinished"></translation>
+        <source>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</source>
+        <translation>Linux bu sürücüyü salt okunur açtı. Bir SD kartsa yanındaki küçük kilit anahtarını kontrol edin.</translation>
     </message>
     <message>
         <source>This drive is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sürücü salt okunur</translation>
     </message>
     <message>
-        <source>Files can&apos;t be copied to it.</source>
-        <translation type="unfinished"></translation>
+        <source>Files can't be copied to it.</source>
+        <translation>Ona dosya kopyalanamaz.</translation>
     </message>
     <message>
         <source>A drive is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir sürücü kullanımda.</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::CopyAndMove</name>
+    <message>
+        <source>Can't open the destination</source>
+        <translation>Hedef açılamıyor</translation>
+    </message>
+    <message>
+        <source>%1 isn't available any more.</source>
+        <translation>%1 artık kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>Can't copy a folder into itself</source>
+        <translation>Bir klasör kendi içine kopyalanamaz</translation>
+    </message>
+    <message>
+        <source>%1 can't go inside itself.</source>
+        <translation>%1 kendi içine giremez.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 salt okunur</translation>
+    </message>
+    <message>
+        <source>Files can't be copied to it.</source>
+        <translation>Ona dosya kopyalanamaz.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 ve %2 tane daha</translation>
+    </message>
+    <message>
+        <source>%1 items with the same names already exist in %2.</source>
+        <translation>%2 içinde aynı adlı %1 öğe zaten var.</translation>
+    </message>
+    <message>
+        <source>You chose more than one item named %1.</source>
+        <translation>%1 adlı birden fazla öğe seçtiniz.</translation>
+    </message>
+    <message>
+        <source>An item named %1 already exists in %2.</source>
+        <translation>%2 içinde %1 adlı bir öğe zaten var.</translation>
+    </message>
+    <message>
+        <source>Items you chose share a name, so one can't replace another.</source>
+        <translation>Seçtiğiniz öğelerin adı aynı, bu yüzden biri diğerinin yerini alamaz.</translation>
+    </message>
+    <message>
+        <source>Replacing %1 would delete what you're moving.</source>
+        <translation>%1 öğesini değiştirmek taşıdığınız şeyi siler.</translation>
+    </message>
+    <message>
+        <source>Replacing %1 would delete what you're copying.</source>
+        <translation>%1 öğesini değiştirmek kopyaladığınız şeyi siler.</translation>
+    </message>
+    <message>
+        <source>Replace it, keep both, or skip it?</source>
+        <translation>Değiştirilsin mi, ikisi de tutulsun mu, yoksa atlansın mı?</translation>
+    </message>
+    <message>
+        <source>%1 Keep both, or skip it?</source>
+        <translation>%1 İkisi de tutulsun mu, yoksa atlansın mı?</translation>
+    </message>
+    <message>
+        <source>%1. Replace them, keep both, or skip them?</source>
+        <translation>%1. Değiştirilsinler mi, ikisi de tutulsun mu, yoksa atlansınlar mı?</translation>
+    </message>
+    <message>
+        <source>%1. %2 Keep both, or skip them?</source>
+        <translation>%1. %2 İkisi de tutulsun mu, yoksa atlansınlar mı?</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Bilgisayar</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%2 üzerinde %1</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::CopyEngine</name>
     <message>
-        <source>“%1” didn&apos;t match the original after copying, so the copy was deleted.</source>
-        <translation type="unfinished"></translation>
+        <source>“%1” didn't match the original after copying, so the copy was deleted.</source>
+        <translation>“%1” kopyalandıktan sonra orijinalle uyuşmadı, bu yüzden kopya silindi.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t check “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't check “%1”: %2</source>
+        <translation>“%1” denetlenemedi: %2</translation>
     </message>
     <message>
         <source>“%1” already exists there.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” orada zaten var.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::DependencyChecker</name>
     <message>
         <source>Allowed · v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>İzin verildi · v%1</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::DiskFormat</name>
+    <message>
+        <source>Windows PCs, and computers with Tarsel. Best for Windows drives.</source>
+        <translation>Windows PC'ler ve Tarsel'li bilgisayarlar. Windows sürücüleri için en iyisi.</translation>
+    </message>
+    <message>
+        <source>Linux and Windows without extra software, most TVs and cameras.</source>
+        <translation>Ek yazılım olmadan Linux ve Windows, çoğu TV ve kamera.</translation>
+    </message>
+    <message>
+        <source>The oldest devices. Files can't be larger than 4 GB.</source>
+        <translation>En eski aygıtlar. Dosyalar 4 GB'tan büyük olamaz.</translation>
+    </message>
+    <message>
+        <source>Macs only (macOS 10.13 or later).</source>
+        <translation>Yalnızca Mac'ler (macOS 10.13 veya sonrası).</translation>
+    </message>
+    <message>
+        <source>Older Macs and Time Machine on older macOS.</source>
+        <translation>Eski Mac'ler ve eski macOS'ta Time Machine.</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::DiskMaintenanceTask</name>
+    <message>
+        <source>Repairing…</source>
+        <translation>Onarılıyor…</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Denetleniyor…</translation>
+    </message>
+    <message>
+        <source>Unmounting…</source>
+        <translation>Bağlantı kesiliyor…</translation>
+    </message>
+    <message>
+        <source>Mounting again…</source>
+        <translation>Yeniden bağlanıyor…</translation>
+    </message>
+    <message>
+        <source>Checking the drive…</source>
+        <translation>Sürücü denetleniyor…</translation>
+    </message>
+    <message>
+        <source>Tarsel only erases external drives.</source>
+        <translation>Tarsel yalnızca harici sürücüleri siler.</translation>
+    </message>
+    <message>
+        <source>Erasing…</source>
+        <translation>Siliniyor…</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but Tarsel couldn't find its new partition. Erase it again.</source>
+        <translation>Sürücü silindi, ancak Tarsel yeni bölümünü bulamadı. Yeniden silin.</translation>
+    </message>
+    <message>
+        <source>Writing NTFS…</source>
+        <translation>NTFS yazılıyor…</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but NTFS wasn't written because the password request was closed. Run Erase &amp; format again to finish.</source>
+        <translation>Sürücü silindi, ancak parola isteği kapatıldığı için NTFS yazılmadı. Bitirmek için Sil ve biçimlendir'i yeniden çalıştırın.</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but NTFS wasn't written: the system didn't let Tarsel open it. Run Erase &amp; format again to finish.</source>
+        <translation>Sürücü silindi, ancak NTFS yazılmadı: sistem Tarsel'in onu açmasına izin vermedi. Bitirmek için Sil ve biçimlendir'i yeniden çalıştırın.</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase &amp; format again to finish.</source>
+        <translation>Sürücü silindi, ancak Tarsel ona NTFS yazamadı. Bitirmek için Sil ve biçimlendir'i yeniden çalıştırın.</translation>
+    </message>
+    <message>
+        <source>Mounting…</source>
+        <translation>Bağlanıyor…</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::DriveInUseByAppsError</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ve %2</translation>
     </message>
     <message>
         <source>%1, %2 and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 ve %3</translation>
     </message>
     <message>
         <source>%1, %2 and %3 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 ve %3 tane daha</translation>
     </message>
     <message>
         <source>“%1” is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” kullanımda.</translation>
     </message>
     <message>
         <source>“%1” is in use by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” öğesini %2 kullanıyor.</translation>
     </message>
     <message>
         <source>Close the files and file manager windows open on %1, then eject again. Force Eject ejects it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 üzerinde açık dosyaları ve dosya yöneticisi pencerelerini kapatın, ardından yeniden çıkarın. Zorla çıkar yine de çıkarır; bu dosyalardaki kaydedilmemiş değişiklikler kaybolabilir.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit it), then eject again. Force Eject ejects it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 içinde %1 üzerindeki dosyaları kapatın (veya uygulamadan çıkın), ardından yeniden çıkarın. Zorla çıkar yine de çıkarır; bu dosyalardaki kaydedilmemiş değişiklikler kaybolabilir.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit them), then eject again. Force Eject ejects it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 içinde %1 üzerindeki dosyaları kapatın (veya uygulamalardan çıkın), ardından yeniden çıkarın. Zorla çıkar yine de çıkarır; bu dosyalardaki kaydedilmemiş değişiklikler kaybolabilir.</translation>
     </message>
     <message>
         <source>Close the files and file manager windows open on %1, then try again. Force switches it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 üzerinde açık dosyaları ve dosya yöneticisi pencerelerini kapatın, ardından yeniden deneyin. Zorla yine de değiştirir; bu dosyalardaki kaydedilmemiş değişiklikler kaybolabilir.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit it), then try again. Force switches it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 içinde %1 üzerindeki dosyaları kapatın (veya uygulamadan çıkın), ardından yeniden deneyin. Zorla yine de değiştirir; bu dosyalardaki kaydedilmemiş değişiklikler kaybolabilir.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit them), then try again. Force switches it anyway; unsaved changes in those files can be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 içinde %1 üzerindeki dosyaları kapatın (veya uygulamalardan çıkın), ardından yeniden deneyin. Zorla yine de değiştirir; bu dosyalardaki kaydedilmemiş değişiklikler kaybolabilir.</translation>
     </message>
     <message>
         <source>Close the files and file manager windows open on %1, then click Try Again. Tarsel puts drives away before it updates, so nothing is cut off.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 üzerinde açık dosyaları ve dosya yöneticisi pencerelerini kapatın, ardından Yeniden dene'ye tıklayın. Tarsel güncellemeden önce sürücüleri kaldırır, böylece hiçbir şey yarıda kesilmez.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit it), then click Try Again. Tarsel puts drives away before it updates, so nothing is cut off.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 içinde %1 üzerindeki dosyaları kapatın (veya uygulamadan çıkın), ardından Yeniden dene'ye tıklayın. Tarsel güncellemeden önce sürücüleri kaldırır, böylece hiçbir şey yarıda kesilmez.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit them), then click Try Again. Tarsel puts drives away before it updates, so nothing is cut off.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 içinde %1 üzerindeki dosyaları kapatın (veya uygulamalardan çıkın), ardından Yeniden dene'ye tıklayın. Tarsel güncellemeden önce sürücüleri kaldırır, böylece hiçbir şey yarıda kesilmez.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::DriveInUseError</name>
     <message>
         <source>Tarsel is still copying files to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel hâlâ %1 sürücüsüne dosya kopyalıyor.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::DriveOperationError</name>
     <message>
         <source>%1 is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kullanımda.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::FileBrowserModel</name>
     <message>
-        <source>Couldn&apos;t make a new folder</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't make a new folder</source>
+        <translation>Yeni klasör oluşturulamadı</translation>
     </message>
     <message>
-        <source>Couldn&apos;t rename “%1”</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't rename “%1”</source>
+        <translation>“%1” yeniden adlandırılamadı</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::FileCommands</name>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgeler</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilenler</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni klasör</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>Menu item: open the selected items</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <source>Quick Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı bakış</translation>
     </message>
     <message>
         <source>Get Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi al</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden adlandır…</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Çoğalt</translation>
     </message>
     <message>
         <source>Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıkıştır</translation>
     </message>
     <message>
         <source>Move to Trash   Ctrl+Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp kutusuna taşı   Ctrl+Geri</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yöneticisinde göster</translation>
     </message>
     <message>
         <source>Move Items Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğeleri buraya taşı</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Yolu kopyala</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
     <message>
         <source>Enclosing Folder   Ctrl+Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst klasör   Ctrl+Yukarı</translation>
     </message>
     <message>
         <source>as List</source>
-        <translation type="unfinished"></translation>
+        <translation>liste olarak</translation>
     </message>
     <message>
         <source>as Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>simge olarak</translation>
     </message>
     <message>
         <source>Hide Side by Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Yan yanayı gizle</translation>
     </message>
     <message>
         <source>Side by Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Yan yana</translation>
     </message>
     <message>
         <source>Show or Hide Hidden Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizli dosyaları göster veya gizle</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::FileItemsModel</name>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör</translation>
     </message>
     <message>
         <source>Name</source>
         <extracomment>Column header: file name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştirilme tarihi</translation>
     </message>
     <message>
         <source>Size</source>
         <extracomment>Column header: file size</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boyut</translation>
     </message>
     <message>
         <source>Where</source>
         <extracomment>Column header: the folder a search result is in / Column header: file type</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Konum</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::FolderMeasure</name>
+    <message>
+        <source>Calculating…</source>
+        <translation>Hesaplanıyor…</translation>
+    </message>
+    <message>
+        <source>%1 (some items couldn't be read)</source>
+        <translation>%1 (bazı öğeler okunamadı)</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::HelperClientError</name>
     <message>
-        <source>Couldn&apos;t reach the Tarsel helper (%1). Make sure it&apos;s turned on in Setup.</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't reach the Tarsel helper (%1). Make sure it's turned on in Setup.</source>
+        <translation>Tarsel yardımcısına ulaşılamadı (%1). Kurulumda açık olduğundan emin olun.</translation>
     </message>
     <message>
-        <source>The Tarsel helper didn&apos;t respond in time.</source>
-        <translation type="unfinished"></translation>
+        <source>The Tarsel helper didn't respond in time.</source>
+        <translation>Tarsel yardımcısı zamanında yanıt vermedi.</translation>
     </message>
     <message>
         <source>The Tarsel helper sent an empty response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarsel yardımcısı boş bir yanıt gönderdi.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::HelperManager</name>
     <message>
         <source>The helper is out of date (protocol %1). It will update after it restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardımcı güncel değil (protokol %1). Yeniden başladıktan sonra güncellenecek.</translation>
+    </message>
+</context>
+<context>
+    <name>Tarsel::PaneTexts</name>
+    <message>
+        <source>%1 of %2 selected</source>
+        <translation>%1 / %2 seçildi</translation>
+    </message>
+    <message>
+        <source>%1 · Read-only</source>
+        <translation>%1 · Salt okunur</translation>
+    </message>
+    <message>
+        <source>Switching…</source>
+        <translation>Değiştiriliyor…</translation>
+    </message>
+    <message>
+        <source>Read &amp; Write</source>
+        <translation>Okuma ve Yazma</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Salt okunur</translation>
+    </message>
+    <message>
+        <source>%1 free of %2</source>
+        <translation>%2 içinden %1 boş</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 bayt)</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::PhoneDevice</name>
     <message>
         <source>The connection to %1 closed. Unplug it and plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ile bağlantı kapandı. Çıkarıp yeniden takın.</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <comment>A folder on a drive</comment>
+        <translation>%2 üzerinde %1</translation>
+    </message>
+    <message>
+        <source>“%1” isn't there any more</source>
+        <translation>“%1” artık yok</translation>
+    </message>
+    <message>
+        <source>Choose another folder and try again.</source>
+        <translation>Başka bir klasör seçip tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 salt okunur</translation>
+    </message>
+    <message>
+        <source>Photos can't be copied to it.</source>
+        <translation>Ona fotoğraf kopyalanamaz.</translation>
+    </message>
+    <message>
+        <source>“%1” is over 4 GB, too big for FAT32</source>
+        <translation>“%1” 4 GB'tan büyük, FAT32 için fazla büyük</translation>
+    </message>
+    <message>
+        <source>Not enough space on %1: this needs %2, and there's %3 free.</source>
+        <translation>%1 üzerinde yeterli alan yok: %2 gerekiyor, %3 boş.</translation>
+    </message>
+    <message>
+        <source>Couldn't copy to “%1”: %2</source>
+        <translation>“%1” konumuna kopyalanamadı: %2</translation>
+    </message>
+    <message>
+        <source>“%1”: it couldn't be saved in “%2”</source>
+        <translation>“%1”: “%2” içine kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>1 was already there</source>
+        <comment>One photo or video was already in the folder</comment>
+        <translation>1 tanesi zaten oradaydı</translation>
+    </message>
+    <message>
+        <source>%1 were already there</source>
+        <comment>Photos and videos already in the folder</comment>
+        <translation>%1 tanesi zaten oradaydı</translation>
+    </message>
+    <message>
+        <source>%1 stayed on %2</source>
+        <comment>Photos left on the phone: “3 stayed on iPhone”</comment>
+        <translation>%1 tanesi %2 üzerinde kaldı</translation>
+    </message>
+    <message>
+        <source>Couldn't copy %1.</source>
+        <translation>%1 kopyalanamadı.</translation>
+    </message>
+    <message>
+        <source>Couldn't copy %1 and %2 more.</source>
+        <translation>%1 ve %2 tane daha kopyalanamadı.</translation>
+    </message>
+    <message>
+        <source>Copied %1 of %2. %3</source>
+        <translation>%1 / %2 kopyalandı. %3</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected. %2 of %3 were copied.</source>
+        <translation>%1 bağlantısı kesildi. %2 / %3 kopyalandı.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::PhoneError</name>
     <message>
         <source>%1 was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bağlantısı kesildi.</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durduruldu.</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::TransferCenter</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>%1 was unplugged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 çıkarıldı</translation>
     </message>
     <message>
         <source>%1 was unplugged during the copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kopyalama sırasında çıkarıldı</translation>
     </message>
     <message>
         <source>Always eject a drive before unplugging it. Plug it back in and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir sürücüyü çıkarmadan önce her zaman güvenle çıkarın. Yeniden takıp tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>İkisini de tut</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Değiştir</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Atla</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>Some items couldn't be moved</source>
+        <translation>Bazı öğeler taşınamadı</translation>
+    </message>
+    <message>
+        <source>%1 is too big for %2</source>
+        <translation>%1, %2 için fazla büyük</translation>
+    </message>
+    <message>
+        <source>%1 files are too big for %2</source>
+        <translation>%1 dosya %2 için fazla büyük</translation>
+    </message>
+    <message>
+        <source>%1 is formatted as FAT32, which can't hold files of 4 GB or more. To copy them, the drive would need to be exFAT (a disk utility can erase it as exFAT, which deletes what's on it).</source>
+        <translation>%1 FAT32 olarak biçimlendirilmiş ve 4 GB veya daha büyük dosyaları tutamaz. Bunları kopyalamak için sürücünün exFAT olması gerekir (bir disk yardımcı programı onu exFAT olarak silebilir; bu, üzerindekileri siler).</translation>
+    </message>
+    <message>
+        <source>Copy the Rest</source>
+        <translation>Kalanını kopyala</translation>
+    </message>
+    <message>
+        <source>1 file over 4 GB was skipped</source>
+        <translation>4 GB'tan büyük 1 dosya atlandı</translation>
+    </message>
+    <message>
+        <source>%1 files over 4 GB were skipped</source>
+        <translation>4 GB'tan büyük %1 dosya atlandı</translation>
+    </message>
+    <message>
+        <source>Not enough space on %1</source>
+        <translation>%1 üzerinde yeterli alan yok</translation>
+    </message>
+    <message>
+        <source>This needs %1, and %2 has %3 free. Free up some space, or copy fewer items.</source>
+        <translation>%1 gerekiyor ve %2 üzerinde %3 boş. Biraz yer açın veya daha az öğe kopyalayın.</translation>
+    </message>
+    <message>
+        <source>1 original was kept, as some files in it weren't copied</source>
+        <translation>İçindeki bazı dosyalar kopyalanmadığı için 1 orijinal tutuldu</translation>
+    </message>
+    <message>
+        <source>%1 originals were kept, as some files in them weren't copied</source>
+        <translation>İçlerindeki bazı dosyalar kopyalanmadığı için %1 orijinal tutuldu</translation>
+    </message>
+    <message>
+        <source>1 original couldn't be removed</source>
+        <translation>1 orijinal kaldırılamadı</translation>
+    </message>
+    <message>
+        <source>%1 originals couldn't be removed</source>
+        <translation>%1 orijinal kaldırılamadı</translation>
+    </message>
+    <message>
+        <source>Always eject a drive before unplugging it. %1 had been copied. Plug it back in and copy again, choosing Skip for the items that already arrived.</source>
+        <translation>Bir sürücüyü çıkarmadan önce her zaman güvenle çıkarın. %1 kopyalanmıştı. Yeniden takıp tekrar kopyalayın; zaten gelen öğeler için Atla'yı seçin.</translation>
+    </message>
+    <message>
+        <source>The folder that was only partly copied is now called %1; delete it once the copy is done.</source>
+        <translation>Yalnızca bir kısmı kopyalanan klasörün adı artık %1; kopyalama bitince silin.</translation>
+    </message>
+    <message>
+        <source>%1 was only partly copied: delete it before copying again.</source>
+        <translation>%1 yalnızca kısmen kopyalandı: yeniden kopyalamadan önce silin.</translation>
+    </message>
+    <message>
+        <source>The originals are still where they were.</source>
+        <translation>Orijinaller hâlâ oldukları yerde.</translation>
+    </message>
+    <message>
+        <source>An item couldn't be replaced</source>
+        <translation>Bir öğe değiştirilemedi</translation>
+    </message>
+    <message>
+        <source>%1 items couldn't be replaced</source>
+        <translation>%1 öğe değiştirilemedi</translation>
+    </message>
+    <message>
+        <source>A copy didn't match its original</source>
+        <translation>Bir kopya orijinaliyle uyuşmadı</translation>
+    </message>
+    <message>
+        <source>A copy couldn't be checked</source>
+        <translation>Bir kopya denetlenemedi</translation>
+    </message>
+    <message>
+        <source>Tarsel read %1 back from %2 and it wasn't the same as the original, so the copy was deleted. This usually means a loose cable or a failing drive, or the original was changing while it was copied.</source>
+        <translation>Tarsel %1 öğesini %2 üzerinden geri okudu ve orijinalle aynı değildi, bu yüzden kopya silindi. Bu genellikle gevşek bir kablo, arızalanan bir sürücü ya da kopyalanırken değişen bir orijinal anlamına gelir.</translation>
+    </message>
+    <message>
+        <source>Tarsel couldn't read %1 back to check it: %2 The copy was deleted, as it couldn't be confirmed.</source>
+        <translation>Tarsel %1 öğesini denetlemek için geri okuyamadı: %2 Doğrulanamadığı için kopya silindi.</translation>
+    </message>
+    <message>
+        <source>The folder it was in is now called %1, with the files that did match.</source>
+        <translation>İçinde bulunduğu klasörün adı artık %1; eşleşen dosyalar onunla birlikte.</translation>
+    </message>
+    <message>
+        <source>1 item before it was copied and checked.</source>
+        <translation>Ondan önceki 1 öğe kopyalanıp denetlendi.</translation>
+    </message>
+    <message>
+        <source>%1 items before it were copied and checked.</source>
+        <translation>Ondan önceki %1 öğe kopyalanıp denetlendi.</translation>
+    </message>
+    <message>
+        <source>Nothing that didn't match was moved: its original is still where it was.</source>
+        <translation>Uyuşmayan hiçbir şey taşınmadı: orijinali hâlâ olduğu yerde.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Yeniden dene</translation>
+    </message>
+    <message>
+        <source>Delete %1 right away?</source>
+        <translation>%1 hemen silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Delete these %1 items right away?</source>
+        <translation>Bu %1 öğe hemen silinsin mi?</translation>
+    </message>
+    <message>
+        <source>You can't undo this.</source>
+        <translation>Bu geri alınamaz.</translation>
+    </message>
+    <message>
+        <source>Some items couldn't be deleted</source>
+        <translation>Bazı öğeler silinemedi</translation>
+    </message>
+    <message>
+        <source>A name can't contain “/” or start with a dot.</source>
+        <translation>Bir ad “/” içeremez veya noktayla başlayamaz.</translation>
+    </message>
+    <message>
+        <source>%1 is already taken. Please choose a different name.</source>
+        <translation>%1 zaten kullanılıyor. Lütfen başka bir ad seçin.</translation>
+    </message>
+    <message>
+        <source>Can't compress items from different folders</source>
+        <translation>Farklı klasörlerdeki öğeler sıkıştırılamaz</translation>
+    </message>
+    <message>
+        <source>Choose items that are all in the same folder, then try again.</source>
+        <translation>Hepsi aynı klasörde olan öğeleri seçip tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>Couldn't compress the items</source>
+        <translation>Öğeler sıkıştırılamadı</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::TransferJob</name>
     <message>
         <source>Copied %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 konumuna kopyalandı</translation>
     </message>
     <message>
         <source>Copying %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 konumuna kopyalanıyor</translation>
     </message>
     <message>
         <source>Moved %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 konumuna taşındı</translation>
     </message>
     <message>
         <source>Moving %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 konumuna taşınıyor</translation>
     </message>
     <message>
         <source>Imported %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 konumuna aktarıldı</translation>
     </message>
     <message>
         <source>Importing %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 konumuna aktarılıyor</translation>
     </message>
     <message>
         <source>Compressed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sıkıştırıldı</translation>
     </message>
     <message>
         <source>Compressing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sıkıştırılıyor</translation>
     </message>
     <message>
         <source>Getting ready…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazırlanıyor…</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Durduruldu</translation>
     </message>
     <message>
         <source>transfer.status.done</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitti</translation>
     </message>
     <message>
         <source>%1 · done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · bitti</translation>
     </message>
     <message>
         <source>every file checked</source>
-        <translation type="unfinished"></translation>
+        <translation>her dosya denetlendi</translation>
     </message>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışıyor…</translation>
     </message>
     <message>
         <source>Checking · %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Denetleniyor · %1 / %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Paused · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklatıldı · %1</translation>
     </message>
     <message>
         <source>%1/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/sn</translation>
     </message>
 </context>
 <context>
     <name>Tarsel::TransferSupport</name>
     <message>
         <source>“%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”: %2</translation>
     </message>
     <message>
         <source>The new copy is called “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni kopyanın adı “%1”.</translation>
     </message>
 </context>
 <context>
     <name>std</name>
     <message>
-        <source>The system hasn&apos;t registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
-        <translation type="unfinished"></translation>
+        <source>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
+        <translation>Sistem Tarsel'i henüz kaydetmedi. Tarsel'i %1 konumuna taşıyın ve yeniden açın.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t copy “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't copy “%1”: %2</source>
+        <translation>“%1” kopyalanamadı: %2</translation>
     </message>
     <message>
-        <source>Tarsel isn&apos;t allowed to change this item.</source>
-        <translation type="unfinished"></translation>
+        <source>Tarsel isn't allowed to change this item.</source>
+        <translation>Tarsel'in bu öğeyi değiştirme izni yok.</translation>
     </message>
     <message>
-        <source>The item isn&apos;t there any more.</source>
-        <translation type="unfinished"></translation>
+        <source>The item isn't there any more.</source>
+        <translation>Öğe artık yok.</translation>
     </message>
     <message>
         <source>The drive stopped responding. Was it unplugged?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürücü yanıt vermeyi bıraktı. Çıkarıldı mı?</translation>
     </message>
     <message>
         <source>An item with that name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu adda bir öğe zaten var.</translation>
     </message>
     <message>
-        <source>The name has characters this drive can&apos;t store (\ / : * ? &quot; &lt; &gt; |).</source>
-        <translation type="unfinished"></translation>
+        <source>The name has characters this drive can't store (\ / : * ? " &lt; &gt; |).</source>
+        <translation>Adda bu sürücünün saklayamadığı karakterler var (\ / : * ? " &lt; &gt; |).</translation>
     </message>
     <message>
-        <source>The file is too big for this drive&apos;s format (FAT32 can&apos;t hold files of 4 GB or more).</source>
-        <translation type="unfinished"></translation>
+        <source>The file is too big for this drive's format (FAT32 can't hold files of 4 GB or more).</source>
+        <translation>Dosya bu sürücünün biçimi için çok büyük (FAT32, 4 GB veya daha büyük dosyaları tutamaz).</translation>
     </message>
     <message>
         <source>The drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürücü dolu.</translation>
     </message>
     <message>
         <source>The drive is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürücü salt okunur.</translation>
     </message>
     <message>
         <source>The name is too long for this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad bu sürücü için çok uzun.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
+import Tarsel.App
 import Tarsel.Design
 import Tarsel.App
 
@@ -181,6 +182,32 @@ ApplicationWindow {
         DesignMenu {
             id: titleMenu
             objectName: "titleMenu"
+            // The file browser's commands, filled for the shown browser each time they open.
+            DesignMenu {
+                id: fileMenu
+                objectName: "fileCommands_file"
+                title: qsTranslate("Tarsel", "File")
+                onAboutToShow: fileCommands.fill(fileMenu, "file")
+            }
+            DesignMenu {
+                id: editMenu
+                objectName: "fileCommands_edit"
+                title: qsTranslate("Tarsel", "Edit")
+                onAboutToShow: fileCommands.fill(editMenu, "edit")
+            }
+            DesignMenu {
+                id: goMenu
+                objectName: "fileCommands_go"
+                title: qsTranslate("Tarsel", "Go")
+                onAboutToShow: fileCommands.fill(goMenu, "go")
+            }
+            DesignMenu {
+                id: viewMenu
+                objectName: "fileCommands_view"
+                title: qsTranslate("Tarsel", "View")
+                onAboutToShow: fileCommands.fill(viewMenu, "view")
+            }
+            DesignMenuSeparator {}
             DesignMenuItem { text: qsTranslate("Tarsel", "Settings…"); onTriggered: window.environment.navigation.openSettings() }
             DesignMenuItem {
                 text: qsTranslate("Tarsel", "Check for Updates…")
@@ -196,6 +223,26 @@ ApplicationWindow {
             DesignMenuItem { text: qsTranslate("Tarsel", "Contact Support…"); onTriggered: window.delegate.openSupport() }
             DesignMenuSeparator {}
             DesignMenuItem { text: qsTranslate("Tarsel", "Quit Tarsel"); onTriggered: window.delegate.terminate() }
+        }
+    }
+
+    FileCommandsMenu {
+        id: fileCommands
+        objectName: "fileCommands"
+        navigation: window.environment.navigation
+        workspace: window.environment.workspace
+    }
+    // The commands' window shortcuts.
+    Repeater {
+        model: fileCommands.shortcuts
+        Item {
+            id: holder
+            required property var modelData
+            Shortcut {
+                sequence: holder.modelData.sequence
+                context: Qt.WindowShortcut
+                onActivated: fileCommands.trigger(holder.modelData.group, holder.modelData.index)
+            }
         }
     }
 

@@ -55,7 +55,7 @@ Item {
             return
         checking = true
         checkStartedAt = Date.now()
-        onboarding.checkAll()
+        onboarding.checkAllRequirements()
     }
     property double checkStartedAt: 0
     Connections {

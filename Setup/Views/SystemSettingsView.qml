@@ -27,7 +27,7 @@ ColumnLayout {
         if (helper)
             helper.refreshStatus()
         if (onboarding)
-            onboarding.checkAll()
+            onboarding.checkAllRequirements()
     }
 
     function checkAgain() {
@@ -36,7 +36,7 @@ ColumnLayout {
         checking = true
         checkStartedAt = Date.now()
         waitingForCheck = true
-        onboarding.checkAll()
+        onboarding.checkAllRequirements()
     }
     property double checkStartedAt: 0
     property bool waitingForCheck: false

@@ -4,6 +4,7 @@
 #include "App/AppDriveListServices.h"
 #include "App/ByteCount.h"
 #include "FakeDriveListServices.h"
+#include "FakeOnboardingChecks.h"
 #include "FakeUpdater.h"
 #include "Platform/Concurrency/ContinuationGate.h"
 #include "TestSettings.h"
@@ -68,6 +69,9 @@ class AppEnvironmentTest : public QObject {
         std::deque<bool> tryAgainAnswers;
         // The drive list's services: a double, or (without) the app's own over `defaults`.
         FakeDriveListServices *services = nullptr;
+        // The onboarding model's checks: each requirement as the test sets it.
+        std::shared_ptr<tarsel::test::FakeOnboardingChecks> checks =
+            std::make_shared<tarsel::test::FakeOnboardingChecks>();
         UpdatedLaunch updatedLaunch;
         std::unique_ptr<AppEnvironment> environment;
 
@@ -120,7 +124,7 @@ class AppEnvironmentTest : public QObject {
             }
             parts.launchTracking = &updatedLaunch;
             parts.makeOnboarding = [this](HelperManager &helper, FileSystemExtensionStatus &fs) {
-                return std::make_unique<OnboardingViewModel>(helper, fs, defaults);
+                return std::make_unique<OnboardingViewModel>(helper, fs, checks, defaults);
             };
             parts.makeUpdates = [] { return std::make_unique<UpdateController>(nullptr); };
             parts.transfers = &transfers;
@@ -151,8 +155,23 @@ class AppEnvironmentTest : public QObject {
                        list.drives().size() == services->published.size();
             });
         }
+        // Every requirement satisfied, one restarting the helper (working), or one that waits for
+        // a restart of the computer or for the user; then checked.
         void setStatus(bool satisfied, bool finishing, bool restart) {
-            environment->onboarding().setStatus(satisfied, finishing, restart);
+            using Status = RequirementStatus;
+            Status fileSystem = Status::satisfied("Turned on");
+            if (finishing)
+                fileSystem = Status::working("Restarting the helper (up to 2 minutes)…");
+            else if (!satisfied)
+                fileSystem = Status::actionRequired("Turn it on");
+            checks->answers[Requirement::fileSystemExtension] = fileSystem;
+            if (restart)
+                checks->restarts.insert(Requirement::fileSystemExtension);
+            OnboardingViewModel &onboarding = environment->onboarding();
+            const int before = checks->checks[Requirement::fileSystemExtension];
+            onboarding.checkAll();
+            QTRY_VERIFY(checks->checks[Requirement::fileSystemExtension] > before &&
+                        onboarding.status(Requirement::fileSystemExtension) == fileSystem);
         }
     };
 
@@ -300,8 +319,10 @@ private slots:
         QVERIFY(graph.settle());
         QCOMPARE(graph.services->calls, switches ? std::vector<std::string>{"enableReadWrite sdb1"}
                                                  : std::vector<std::string>{});
-        QCOMPARE(graph.environment->onboarding().startRequirementsAgainCount(),
-                 lock == "setup" ? 1 : 0);
+        // Finish Setup sends the user back to the requirements step.
+        QCOMPARE(graph.environment->onboarding().phase() ==
+                     OnboardingViewModel::Phase::requirements,
+                 lock == "setup");
     }
 
     // A job on the drive's mount point keeps it in use: the switch is refused as still copying.

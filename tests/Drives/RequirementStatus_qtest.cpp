@@ -1,3 +1,4 @@
+#include "Drives/Requirement.h"
 #include "Drives/RequirementStatus.h"
 
 #include <QTest>
@@ -9,6 +10,19 @@ class RequirementStatusTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The raw values are the case names, in this order, and compare case-sensitively.
+    void requirementsByRawValue() {
+        QStringList raw;
+        for (Tarsel::Requirement requirement : Tarsel::Requirement::allCases) {
+            raw << QString::fromStdString(requirement.id());
+            QCOMPARE(Tarsel::Requirement::fromRawValue(requirement.rawValue()), requirement);
+            QVERIFY(!requirement.summary().empty() && !requirement.explanation().empty());
+        }
+        QCOMPARE(raw, (QStringList{"fileSystemExtension", "helper"}));
+        for (const char *other : {"Helper", "filesystemextension", "", "helper "})
+            QVERIFY2(!Tarsel::Requirement::fromRawValue(other), other);
+    }
+
     void labelsAndEquality() {
         QCOMPARE(S::satisfied().label(), std::string("Ready"));
         QCOMPARE(S::satisfied("").label(), std::string());

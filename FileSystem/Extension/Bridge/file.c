@@ -24,8 +24,25 @@ static ssize_t read_loop(ntfs_attr *na, int64_t offset, void *buffer, size_t cou
     return (ssize_t)done;
 }
 
+/*
+ * A write that starts past the initialized size makes ntfs-3g zero the gap through the stream's
+ * runlist, of which it maps only the part from the initialized size on. When the stream is
+ * sparse, its extent records end in holes and the write first grows it, that part can come out
+ * unmapped, and the zeroing fails with EIO on a run it never mapped. The whole runlist is mapped
+ * first (once: it stays mapped while the stream is open).
+ */
+static int map_for_gap(ntfs_attr *na, int64_t offset) {
+    if (!NAttrNonResident(na) || offset <= na->initialized_size)
+        return 0;
+    errno = 0;
+    return ntfs_attr_map_whole_runlist(na) ? ntfsb_neg_errno() : 0;
+}
+
 /* Writes until every byte is written; a write that stops part-way reports the bytes it wrote. */
 static ssize_t write_loop(ntfs_attr *na, int64_t offset, const void *buffer, size_t count) {
+    int mapped = map_for_gap(na, offset);
+    if (mapped)
+        return mapped;
     size_t done = 0;
     while (done < count) {
         errno = 0;

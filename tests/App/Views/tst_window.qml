@@ -4,6 +4,7 @@ import Tarsel.App
 import Tarsel.App.Testing
 import Tarsel.Drives.Testing
 import Tarsel.Design
+import Tarsel.Files
 
 // The main window itself, over the real drive list (on a double of its services) and the real
 // navigation: the band at its top moves the window, yet the controls that lie in it take their
@@ -168,6 +169,36 @@ Item {
             mouseClick(overview)
             tryCompare(TestShell.navigation, "driveTab", "overview")
             mouseClick(findChild(window.contentItem, "tab_files"))
+            tryCompare(TestShell.navigation, "driveTab", "files")
+        }
+
+        // The Files tab shows the whole pane over the drive's browser; the view mode picks the list
+        // or the grid; Ctrl+Alt+2 and Ctrl+Alt+1 switch the tabs, the pill following.
+        function test_theFilesTabShowsTheBrowser() {
+            TestDrives.show([{ bsdName: "sdb1", name: "ONE", access: "readWrite", free: 10e9 }])
+            TestShell.navigation.driveTab = "files"
+            FilePreferences.mode = "list"
+            const window = createTemporaryObject(windowComponent, scene)
+            window.show()
+            tryCompare(window, "visible", true)
+            let table = null
+            tryVerify(() => (table = findChild(window.contentItem, "fileTable")) !== null && table.visible)
+            verify(findChild(window.contentItem, "pathBar").visible)
+            verify(findChild(window.contentItem, "statusBar").visible)
+            FilePreferences.mode = "icons"
+            tryVerify(() => findChild(window.contentItem, "fileGrid") !== null)
+            FilePreferences.mode = "list"
+            // The menu commands act on the shown browser, and on none once Overview shows.
+            const commands = findChild(window, "fileCommands")
+            tryCompare(commands, "hasBrowser", true)
+            window.requestActivate()
+            keyClick(Qt.Key_2, Qt.ControlModifier | Qt.AltModifier)
+            tryCompare(TestShell.navigation, "driveTab", "overview")
+            tryCompare(commands, "hasBrowser", false)
+            const pill = findChild(window.contentItem, "tabPill")
+            const overview = findChild(window.contentItem, "tab_overview")
+            tryVerify(() => Math.abs(pill.highlight.x - overview.x - 3) < 1, 5000, "the pill reaches Overview")
+            keyClick(Qt.Key_1, Qt.ControlModifier | Qt.AltModifier)
             tryCompare(TestShell.navigation, "driveTab", "files")
         }
 

@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 #include <QtPlugin>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
@@ -33,6 +34,9 @@ class Setup : public QObject {
 
 public slots:
     void applicationAvailable() {
+        // The app's settings in a folder of the test's own.
+        static QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         Tarsel::Design::install(*qGuiApp);
         previousHandler = qInstallMessageHandler(failOnQmlWarnings);
     }

@@ -35,16 +35,17 @@ QStringList shown(const QString &path) {
     return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
-// Every text of the picker's that the table has is shown translated; no English source of the
-// table is left on screen.
-void checkShownIn(const QStringList &texts, const QString &code) {
+// Every text of the picker's that the table has is shown translated (`picker`); no English source
+// of the table is left on screen.
+void checkShownIn(const QStringList &texts, const QString &code, bool picker = true) {
     const QHash<QString, QString> translations = table(code);
     QVERIFY2(!texts.isEmpty(), "nothing shown");
-    for (const char *source : {"Language", "Tarsel follows your system unless you pick a language.",
-                               "Same as System"})
-        QVERIFY2(texts.contains(translations.value(source)),
-                 qPrintable(QStringLiteral("“%1” is not shown in %2: %3")
-                                .arg(source, code, texts.join(" | "))));
+    if (picker)
+        for (const char *source : {"Language", "Tarsel follows your system unless you pick a language.",
+                                   "Same as System"})
+            QVERIFY2(texts.contains(translations.value(source)),
+                     qPrintable(QStringLiteral("“%1” is not shown in %2: %3")
+                                    .arg(source, code, texts.join(" | "))));
     for (const QString &text : texts) {
         const auto translation = translations.find(text);
         QVERIFY2(translation == translations.end() || translation.value() == text,
@@ -90,6 +91,31 @@ private slots:
         QVERIFY(program.waitForFinished(60000));
         QCOMPARE(program.exitCode(), 0);
         checkShownIn(shown(out), code);
+    }
+
+    void theSetupAndSettingsSpeakTheLanguage_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("view");
+        for (const char *code : {"de", "tr"})
+            for (const char *view : {"welcome", "requirements", "plugIn", "general", "system", "about"})
+                QTest::addRow("%s %s", code, view) << code << view;
+    }
+
+    void theSetupAndSettingsSpeakTheLanguage() {
+        QFETCH(QString, code);
+        QFETCH(QString, view);
+        QTemporaryDir dir;
+        QProcessEnvironment environment = baseEnvironment(dir.path());
+        const QString out = dir.path() + "/shown";
+        environment.insert("TARSEL_TEST_SCREEN_OUT", out);
+        environment.insert("TARSEL_TEST_SCREEN_VIEW", view);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(TARSEL_TEST_LANGUAGE_SCREEN, {"-AppleLanguages", '(' + code + ')'});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 0);
+        checkShownIn(shown(out), code, false);
     }
 
     void aPickRelaunchesTheAppInTheNewLanguage() {

@@ -54,12 +54,55 @@ int main(int argc, char **argv) {
 
     QQmlApplicationEngine engine;
     Tarsel::Design::addImportPath(engine);
+    // TARSEL_TEST_SCREEN_VIEW picks what is shown besides the picker: a setup page ("welcome",
+    // "requirements", "plugIn") or a settings tab ("general", "system", "about"), over doubles of
+    // their models.
+    const QString view = qEnvironmentVariable("TARSEL_TEST_SCREEN_VIEW");
+    engine.setInitialProperties({{QStringLiteral("view"), view}});
     engine.loadData(R"(
         import QtQuick
         import Tarsel.Setup
         Window {
-            width: 420; height: 720; visible: true
-            LanguageButton { objectName: "button"; x: 60; y: 20 }
+            id: window
+            property string view
+            width: 1000; height: 900; visible: true
+            QtObject {
+                id: onboardingDouble
+                property string phase: ["welcome", "requirements", "plugIn"].indexOf(window.view) >= 0 ? window.view : "welcome"
+                property bool navigatesForward: true
+                property string selected: "fileSystemExtension"
+                property var requirements: ["fileSystemExtension", "helper"]
+                property bool allSatisfied: false
+                property string activeSetup: ""
+                signal checkAllFinished()
+                function statusKind(r) { return r === "helper" ? "failed" : "actionRequired" }
+                function statusText(r) { return "" }
+                function statusLabel(r) { return "" }
+                function waitsForRestart(r) { return false }
+                function explanation(r) { return "" }
+                function summary(r) { return "" }
+                function checkAll() {}
+            }
+            QtObject { id: drivesDouble; property var drives: []; property bool autoEnableWriteAccess: true }
+            QtObject { id: loginDouble; property bool isOn: true; property string status: "requiresApproval"; property string problem: ""; function refresh() {} }
+            QtObject { id: updatesDouble; property bool isAvailable: true; property bool canCheckForUpdates: true; property var lastCheck: new Date(NaN); property bool automaticallyChecks: false; property string availableVersion: "" }
+            Loader {
+                anchors.fill: parent
+                active: ["welcome", "requirements", "plugIn"].indexOf(window.view) >= 0
+                sourceComponent: SetupView { onboarding: onboardingDouble; drives: drivesDouble }
+            }
+            Loader {
+                anchors.fill: parent
+                active: ["general", "system", "about"].indexOf(window.view) >= 0
+                sourceComponent: SettingsPage {
+                    tab: window.view
+                    onboarding: onboardingDouble
+                    drives: drivesDouble
+                    loginItem: loginDouble
+                    updates: updatesDouble
+                }
+            }
+            LanguageButton { objectName: "button"; x: 60; y: 20; visible: window.view === "" }
         })");
     if (engine.rootObjects().isEmpty())
         return 2;
@@ -69,7 +112,7 @@ int main(int argc, char **argv) {
         return 2;
     button->setProperty("isOpen", true);
 
-    QTimer::singleShot(200, [&] {
+    QTimer::singleShot(view.isEmpty() ? 200 : 1200, [&] {
         QStringList texts;
         collect(window->contentItem(), texts);
         // The popup's items live in the window's overlay.

@@ -35,7 +35,7 @@ Item {
         function setPhase(p) { phase = p }
         function finish(open) { finishedWith = open; phase = "finished" }
         function setUp(r) { setUps += 1 }
-        function checkAll() { checks += 1 }
+        function checkAllRequirements() { checks += 1 }
     }
     QtObject {
         id: testDrives
