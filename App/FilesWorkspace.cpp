@@ -59,4 +59,119 @@ bool FilesWorkspace::isWritable(const std::optional<Root> &root) const {
     return false;
 }
 
+QList<FilesWorkspace::Root> FilesWorkspace::roots() const {
+    QList<Root> list;
+    for (const Drive &drive : drives_.drives())
+        if (auto root = driveRoot(drive))
+            list.append(*root);
+    for (Place place : allPlaces)
+        list.append(placeRoot(place));
+    return list;
+}
+
+std::optional<Drive> FilesWorkspace::drive(const std::optional<Root> &root) const {
+    if (!root || !root->driveID)
+        return std::nullopt;
+    for (const Drive &drive : drives_.drives())
+        if (QString::fromStdString(drive.bsdName) == *root->driveID)
+            return drive;
+    return std::nullopt;
+}
+
+void FilesWorkspace::prepareSecondary() {
+    const QList<Root> all = roots();
+    const std::optional<Root> &shown = secondary_->root();
+    if (shown && std::any_of(all.begin(), all.end(),
+                             [&](const Root &root) { return root.id == shown->id; }))
+        return;
+    const std::optional<Root> &first = primary_->root();
+    std::optional<Root> choice;
+    for (const Root &root : all)
+        if (root.driveID && (!first || root.id != first->id)) {
+            choice = root;
+            break;
+        }
+    if (!choice)
+        for (const Root &root : all)
+            if (!first || root.id != first->id) {
+                choice = root;
+                break;
+            }
+    secondary_->open(choice, std::nullopt, {});
+    secondary_->setWritable(isWritable(choice));
+}
+
+namespace {
+
+// Points the sidebar at a root: its drive on the Files tab, or its place. False for a root that is
+// neither.
+bool pointSidebar(MainNavigation &navigation, const FilesWorkspace &workspace,
+                  const FileBrowserModel::Root &root) {
+    if (root.driveID) {
+        navigation.setSidebarItem(SidebarItem::drive(*root.driveID));
+        navigation.setDriveTab(DriveTab::files);
+        return true;
+    }
+    for (Place place : allPlaces)
+        if (workspace.placeRoot(place).id == root.id) {
+            navigation.setSidebarItem(SidebarItem::atPlace(place));
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+void FilesWorkspace::swapPanes(MainNavigation &navigation) {
+    const std::optional<Root> firstRoot = primary_->root();
+    const QUrl firstFolder = primary_->folder();
+    const QList<QUrl> firstSelection = primary_->selectedURLs();
+    const std::optional<Root> secondRoot = secondary_->root();
+    const QUrl secondFolder = secondary_->folder();
+    const QList<QUrl> secondSelection = secondary_->selectionList();
+    if (!secondRoot)
+        return;
+    if (!pointSidebar(navigation, *this, *secondRoot))
+        return;
+    primary_->open(secondRoot, secondFolder.isEmpty() ? std::nullopt : std::optional(secondFolder),
+                   secondSelection);
+    primary_->setWritable(isWritable(secondRoot));
+    secondary_->open(firstRoot, firstFolder.isEmpty() ? std::nullopt : std::optional(firstFolder),
+                     firstSelection);
+    secondary_->setWritable(isWritable(firstRoot));
+    setSecondaryIsActive(false);
+}
+
+void FilesWorkspace::swapPanes(QObject *navigation) {
+    if (auto *shell = qobject_cast<MainNavigation *>(navigation))
+        swapPanes(*shell);
+}
+
+QVariantList FilesWorkspace::rootList() const {
+    QVariantList list;
+    for (const Root &root : roots())
+        list.append(QVariantMap{{QStringLiteral("id"), root.id},
+                                {QStringLiteral("title"), root.title},
+                                {QStringLiteral("symbol"), root.symbol}});
+    return list;
+}
+
+void FilesWorkspace::openInSecondary(const QString &rootID) {
+    for (const Root &root : roots())
+        if (root.id == rootID) {
+            secondary_->open(root, std::nullopt, {});
+            secondary_->setWritable(isWritable(root));
+            setSecondaryIsActive(true);
+            return;
+        }
+}
+
+QString FilesWorkspace::driveNameOf(QObject *browser) const {
+    auto *model = qobject_cast<FileBrowserModel *>(browser);
+    if (!model)
+        return {};
+    const std::optional<Drive> found = drive(model->root());
+    return found ? QString::fromStdString(found->bsdName) : QString();
+}
+
 } // namespace Tarsel

@@ -14,6 +14,39 @@ struct ntfsb_file *ntfsb_file_find(const struct ntfsb_volume *volume, uint64_t m
     return NULL;
 }
 
+void ntfsb_inode_forget_changes(ntfs_inode *ni) {
+    NInoClearDirty(ni);
+    NInoAttrListClearDirty(ni);
+    NInoFileNameClearDirty(ni);
+    for (s32 i = 0; i < ni->nr_extents; i++)
+        NInoClearDirty(ni->extent_nis[i]);
+}
+
+void ntfsb_inode_drop(ntfs_inode *ni) {
+    int error = errno;
+    ntfsb_inode_forget_changes(ni);
+    ntfs_inode_real_close(ni);
+    errno = error;
+}
+
+/* The inode is written out first, as ntfs_inode_close would: whether that failed tells whether
+ * ntfs-3g would keep it, which its close does not say. */
+int ntfsb_inode_close(ntfs_inode *ni) {
+    if (!ni)
+        return 0;
+    if (NInoDirty(ni) || NInoAttrListDirty(ni)) {
+        errno = 0;
+        if (ntfs_inode_sync(ni)) {
+            if (!errno)
+                errno = EIO;
+            ntfsb_inode_drop(ni);
+            return -1;
+        }
+    }
+    errno = 0;
+    return ntfs_inode_close(ni) ? -1 : 0;
+}
+
 int ntfsb_inode_get(struct ntfsb_volume *volume, uint64_t mft, ntfsb_inode_ref *ref) {
     ref->handle = ntfsb_file_find(volume, mft);
     if (ref->handle) {
@@ -33,7 +66,7 @@ int ntfsb_inode_put(ntfsb_inode_ref *ref, int result) {
         return result;
     }
     errno = 0;
-    int closed = ntfs_inode_close(ref->ni);
+    int closed = ntfsb_inode_close(ref->ni);
     ref->ni = NULL;
     if (closed && result >= 0)
         return ntfsb_neg_errno();
@@ -64,7 +97,7 @@ void ntfsb_set_archive(ntfs_inode *ni) {
 
 static int open_error(ntfs_inode *ni, int error) {
     if (ni)
-        ntfs_inode_close(ni);
+        ntfsb_inode_close(ni);
     return error ? error : EIO;
 }
 
@@ -113,7 +146,7 @@ ntfsb_file *ntfsb_file_open(ntfsb_volume *volume, uint64_t mft, int *error_out) 
                     volume->files = file;
                 } else {
                     ntfs_attr_close(na);
-                    ntfs_inode_close(ni);
+                    ntfsb_inode_close(ni);
                     error = ENOMEM;
                 }
             }
@@ -131,7 +164,7 @@ int ntfsb_file_detach(ntfsb_file *file) {
     file->na = NULL;
     if (file->ni) {
         errno = 0;
-        if (ntfs_inode_close(file->ni))
+        if (ntfsb_inode_close(file->ni))
             result = ntfsb_neg_errno();
     }
     file->ni = NULL;
