@@ -29,7 +29,7 @@ namespace Tarsel::CopyAndMove {
 namespace {
 
 QByteArray encoded(const QString &path) {
-    return QFile::encodeName(path);
+    return encodedFileName(path);
 }
 
 QString lastComponent(const QUrl &url) {
@@ -362,11 +362,11 @@ using Platform::Dispatch::QoS;
 using StateKind = TransferJob::StateKind;
 
 std::filesystem::path localPath(const QUrl &url) {
-    return QFile::encodeName(standardizedPath(url)).toStdString();
+    return encodedFileName(standardizedPath(url)).toStdString();
 }
 
 QString fromLocal(const std::filesystem::path &path) {
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+    return decodedFileName(QByteArray::fromStdString(path.string()));
 }
 
 QString itemName(const QUrl &url) {
@@ -668,7 +668,7 @@ QCoro::Task<> TransferCenter::copyWithEngine(CopyAndMove::Plan plan, bool move, 
     copying.remove(job->id());
     QList<QUrl> arrived;
     for (const std::filesystem::path &path : settled.arrived)
-        arrived.append(QUrl::fromLocalFile(fromLocal(path)));
+        arrived.append(fileURLOf(fromLocal(path)));
     job->setResultURLs(arrived);
     QList<QUrl> folders{plan.destination};
     if (move)

@@ -1,5 +1,6 @@
 import QtQuick
 import Tarsel.Design
+import Tarsel.Phones
 import Tarsel.Tools
 
 // The main window once setup is finished (or while the settings are open): a 280-wide sidebar, a
@@ -45,6 +46,8 @@ Item {
             titlebarCenter: root.titlebarCenter
         }
     }
+
+    MediaViewerOverlay { anchors.fill: parent }
 
     DriveOperationAlert { objectName: "driveAlert"; drives: root.drives }
     DriveToolSheetContent {

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -146,6 +147,39 @@ private slots:
         QCOMPARE(read->size, 3);
         QVERIFY(!read->isMedia());
         QVERIFY(!FileItem::read(QUrl::fromLocalFile(dir.filePath(u"gone"_qs))));
+    }
+
+    // "a\xff" is no UTF-8; "a\xef\xbf\xbd" is the UTF-8 of what it shows as. Both are listed,
+    // and each item's URL leads to its own file, whatever reads it.
+    void namesThatAreNotUTF8KeepTheirBytes() {
+        QTemporaryDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path());
+        const QByteArray raw[] = {QByteArray("a\xff"), QByteArray("a\xef\xbf\xbd")};
+        for (const QByteArray &name : raw) {
+            const int fd = ::open((folder + '/' + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, name.constData(), size_t(name.size())), ssize_t(name.size()));
+            ::close(fd);
+        }
+        const auto items = FileItem::listFolder(QUrl::fromLocalFile(dir.path()), false);
+        QVERIFY(items);
+        QCOMPARE(items->size(), 2);
+        QSet<QString> urls;
+        for (const FileItem &item : *items) {
+            const QUrl url = item.url();
+            urls.insert(url.toString(QUrl::FullyEncoded));
+            // The bytes a system call gets, from the URL as the views and the copy hand it on.
+            const QByteArray path = encodedFileName(localPathOf(QUrl(url.toString(QUrl::FullyEncoded))));
+            const int fd = ::open(path.constData(), O_RDONLY);
+            QVERIFY2(fd >= 0, path.toHex().constData());
+            char buffer[16];
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            ::close(fd);
+            QCOMPARE(QByteArray(buffer, int(got)), path.mid(folder.size() + 1));
+            QCOMPARE(FileItem::read(url)->path, item.path);
+        }
+        QCOMPARE(urls.size(), 2);
+        QVERIFY(urls.contains(QUrl::fromLocalFile(dir.path()).toString(QUrl::FullyEncoded) + "/a%FF"));
     }
 
     void listingErrors() {

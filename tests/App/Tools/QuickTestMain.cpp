@@ -27,6 +27,7 @@
 
 Q_IMPORT_QML_PLUGIN(Tarsel_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_DrivesPlugin)
+Q_IMPORT_QML_PLUGIN(Tarsel_PhonesPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_ToolsPlugin)
 
 namespace Tarsel::test {
