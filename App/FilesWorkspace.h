@@ -7,6 +7,7 @@
 #include "App/MainNavigation.h"
 #include "Drives/Core/Drive.h"
 #include "Files/FileBrowserModel.h"
+#include "Files/FileDestination.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -59,6 +60,15 @@ public:
         focusedBrowser_ = browser;
         emit focusedBrowserChanged();
     }
+
+    // The Copy to and Move to targets: each mounted drive (writable by the write rule; its note
+    // the format and free space, or "Read-only"), then the three places ("On this computer").
+    QList<FileDestination> destinations() const;
+    // Shows items a transfer put into `folder`: in the first browser, on the root that holds the
+    // folder (the longest one), with the sidebar pointed at it; in the file manager when no root
+    // holds it.
+    void reveal(const QList<QUrl> &items, const QUrl &folder, MainNavigation &navigation);
+    Q_INVOKABLE void reveal(const QList<QUrl> &items, const QUrl &folder, QObject *navigation);
 
     // Every root there is now: the mounted drives in list order, then Desktop, Documents,
     // Downloads.

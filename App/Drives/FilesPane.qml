@@ -72,7 +72,8 @@ Item {
             id: pathBar
             visible: !root.sideBySide
             height: visible ? implicitHeight : 0
-            width: parent.width
+            // Clear of the window's own controls at the right of its title band.
+            width: parent.width - ((Window.window && Window.window.trailingInset) || 0)
             model: root.model
             showsTabs: !!root.drive
         }
