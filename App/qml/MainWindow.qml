@@ -55,6 +55,9 @@ ApplicationWindow {
         phones: window.environment.phones
         workspace: window.environment.workspace
         helper: window.environment.helper
+        loginItem: window.environment.loginItem
+        updates: window.environment.updates
+        onRestartRequested: window.delegate.restartComputer()
     }
 
     // The edges and corners resize the window.
