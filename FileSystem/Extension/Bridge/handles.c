@@ -73,6 +73,19 @@ int ntfsb_inode_put(ntfsb_inode_ref *ref, int result) {
     return result;
 }
 
+int ntfsb_attr_close(ntfs_attr *na) {
+    if (!na)
+        return 0;
+    int result = 0;
+    if ((na->data_flags & ATTR_COMPRESSION_MASK) && NAttrNonResident(na)) {
+        errno = 0;
+        if (ntfs_attr_pclose(na))
+            result = ntfsb_neg_errno();
+    }
+    ntfs_attr_close(na);
+    return result;
+}
+
 ntfs_attr *ntfsb_stream_get(const ntfsb_inode_ref *ref) {
     if (ref->handle)
         return ref->handle->na;
@@ -83,9 +96,8 @@ ntfs_attr *ntfsb_stream_get(const ntfsb_inode_ref *ref) {
     return na;
 }
 
-void ntfsb_stream_put(const ntfsb_inode_ref *ref, ntfs_attr *na) {
-    if (na && !ref->handle)
-        ntfs_attr_close(na);
+int ntfsb_stream_put(const ntfsb_inode_ref *ref, ntfs_attr *na) {
+    return na && !ref->handle ? ntfsb_attr_close(na) : 0;
 }
 
 void ntfsb_set_archive(ntfs_inode *ni) {
@@ -158,9 +170,7 @@ ntfsb_file *ntfsb_file_open(ntfsb_volume *volume, uint64_t mft, int *error_out) 
 }
 
 int ntfsb_file_detach(ntfsb_file *file) {
-    int result = 0;
-    if (file->na)
-        ntfs_attr_close(file->na);
+    int result = ntfsb_attr_close(file->na);
     file->na = NULL;
     if (file->ni) {
         errno = 0;
@@ -186,7 +196,7 @@ void ntfsb_file_reattach(ntfsb_file *file) {
 ntfsb_file *ntfsb_stream_hold(struct ntfsb_volume *volume, uint64_t mft) {
     ntfsb_file *file = ntfsb_file_find(volume, mft);
     if (file && file->na) {
-        ntfs_attr_close(file->na);
+        ntfsb_attr_close(file->na);
         file->na = NULL;
     }
     return file;

@@ -103,7 +103,12 @@ int ntfsb_inode_put(ntfsb_inode_ref *ref, int result);
 /* The unnamed data stream for an operation: the handle's when the inode came from one, else one
  * opened here (closed by ntfsb_stream_put). NULL with errno set on failure. */
 ntfs_attr *ntfsb_stream_get(const ntfsb_inode_ref *ref);
-void ntfsb_stream_put(const ntfsb_inode_ref *ref, ntfs_attr *na);
+int ntfsb_stream_put(const ntfsb_inode_ref *ref, ntfs_attr *na);
+
+/* Closes a stream as ntfs-3g's driver does: a compressed one is first closed with
+ * ntfs_attr_pclose, which compresses the last compression block that writes left as it was.
+ * 0, or the negative errno of that. */
+int ntfsb_attr_close(ntfs_attr *na);
 
 /* The bridge's item type code of an open inode. */
 int ntfsb_item_type(ntfs_inode *ni);
