@@ -7,8 +7,11 @@
 #include "App/MainNavigation.h"
 #include "Drives/Core/Drive.h"
 #include "Files/FileBrowserModel.h"
+#include "Files/FileDestination.h"
 
 #include <QObject>
+#include <QVariantList>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -25,6 +28,9 @@ class FilesWorkspace : public QObject, public PaneWorkspace {
     Q_PROPERTY(QObject *secondary READ secondaryObject CONSTANT)
     Q_PROPERTY(bool secondaryIsActive READ secondaryIsActive WRITE setSecondaryIsActive NOTIFY
                    secondaryIsActiveChanged)
+    // The browser the shown files pane offers the menu commands; none while no pane shows.
+    Q_PROPERTY(QObject *focusedBrowser READ focusedBrowser WRITE setFocusedBrowser NOTIFY
+                   focusedBrowserChanged)
 
 public:
     using Root = FileBrowserModel::Root;
@@ -47,8 +53,46 @@ public:
     // pending. No root, or a drive no longer listed: false.
     bool isWritable(const std::optional<Root> &root) const override;
 
+    QObject *focusedBrowser() const { return focusedBrowser_; }
+    void setFocusedBrowser(QObject *browser) {
+        if (browser == focusedBrowser_)
+            return;
+        focusedBrowser_ = browser;
+        emit focusedBrowserChanged();
+    }
+
+    // The Copy to and Move to targets: each mounted drive (writable by the write rule; its note
+    // the format and free space, or "Read-only"), then the three places ("On this computer").
+    QList<FileDestination> destinations() const;
+    // Shows items a transfer put into `folder`: in the first browser, on the root that holds the
+    // folder (the longest one), with the sidebar pointed at it; in the file manager when no root
+    // holds it.
+    void reveal(const QList<QUrl> &items, const QUrl &folder, MainNavigation &navigation);
+    Q_INVOKABLE void reveal(const QList<QUrl> &items, const QUrl &folder, QObject *navigation);
+
+    // Every root there is now: the mounted drives in list order, then Desktop, Documents,
+    // Downloads.
+    QList<Root> roots() const;
+    // The listed drive whose device name is the root's driveID; none for a place or a gone drive.
+    std::optional<Drive> drive(const std::optional<Root> &root) const;
+    // Gives the second browser something to show: it keeps a root that still exists; else the
+    // first drive root other than the first browser's, else the first other root.
+    Q_INVOKABLE void prepareSecondary();
+    // Exchanges what the two browsers show (root, folder, selection) and points the sidebar at
+    // the first browser's new root; nothing when the second browser has no root or its root is
+    // neither a drive nor a place.
+    void swapPanes(MainNavigation &navigation);
+    Q_INVOKABLE void swapPanes(QObject *navigation);
+
+    // For QML: the roots as maps (id, title, symbol), opening one in the second browser, and the
+    // drive list's name of a browser's drive ("" for none).
+    Q_INVOKABLE QVariantList rootList() const;
+    Q_INVOKABLE void openInSecondary(const QString &rootID);
+    Q_INVOKABLE QString driveNameOf(QObject *browser) const;
+
 signals:
     void secondaryIsActiveChanged();
+    void focusedBrowserChanged();
 
 private:
     QObject *primaryObject() const { return primary_; }
@@ -58,6 +102,7 @@ private:
     FileBrowserModel *primary_;
     FileBrowserModel *secondary_;
     bool secondaryIsActive_ = false;
+    QPointer<QObject> focusedBrowser_;
 };
 
 } // namespace Tarsel

@@ -1,5 +1,9 @@
 #include "App/MainNavigation.h"
 
+#include "App/ByteCount.h"
+#include "Drives/DriveListViewModel.h"
+#include "Drives/Tools/DiskMaintenanceTask.h"
+
 #include "Platform/Bundle/Localized.h"
 
 namespace Tarsel {
@@ -132,6 +136,55 @@ void MainNavigation::setShowsSideBySide(bool shows) {
         return;
     showsSideBySide_ = shows;
     emit showsSideBySideChanged();
+}
+
+QString MainNavigation::driveToolKind() const {
+    return driveTool_ ? DriveToolSheet::rawValue(driveTool_->kind) : QString();
+}
+
+QVariant MainNavigation::driveToolDrive() const {
+    return driveTool_ ? QVariant::fromValue(driveTool_->drive) : QVariant();
+}
+
+QVariantMap MainNavigation::driveToolFacts() const {
+    if (!driveTool_) {
+        return {};
+    }
+    const Drive &drive = driveTool_->drive;
+    QVariantMap facts{
+        {QStringLiteral("bsdName"), QString::fromStdString(drive.bsdName)},
+        {QStringLiteral("name"), QString::fromStdString(drive.name)},
+        {QStringLiteral("format"), QString::fromStdString(drive.format)},
+        {QStringLiteral("totalSize"), static_cast<double>(drive.totalSize)},
+        {QStringLiteral("sizeText"), byteCountText(drive.totalSize)},
+        {QStringLiteral("access"), DriveListViewModel::caseName(drive.access)},
+        {QStringLiteral("wholeDisk"), QString::fromStdString(drive.wholeDisk)},
+        {QStringLiteral("nativeWritable"), drive.nativeWritable},
+    };
+    if (drive.mountPoint) {
+        facts.insert(QStringLiteral("mountPoint"), QString::fromStdString(*drive.mountPoint));
+    }
+    return facts;
+}
+
+void MainNavigation::openDriveTool(const QString &kind, QObject *drives, const QString &bsdName) {
+    auto *list = qobject_cast<DriveListViewModel *>(drives);
+    if (!list) {
+        return;
+    }
+    for (auto candidate :
+         {DriveToolSheet::Kind::speed, DriveToolSheet::Kind::health, DriveToolSheet::Kind::check,
+          DriveToolSheet::Kind::format, DriveToolSheet::Kind::cleanup}) {
+        if (DriveToolSheet::rawValue(candidate) != kind) {
+            continue;
+        }
+        for (const Drive &drive : list->drives()) {
+            if (drive.bsdName == bsdName.toStdString()) {
+                setDriveTool(DriveToolSheet{candidate, drive});
+                return;
+            }
+        }
+    }
 }
 
 void MainNavigation::setDriveTool(std::optional<DriveToolSheet> sheet) {

@@ -4,13 +4,15 @@
 // ("settings.selectedTab", "navigation.driveTab"); the rest starts afresh. Main thread only.
 #pragma once
 
-#include "Platform/UserDefaults/UserDefaults.h"
 #include "Drives/Core/Drive.h"
 #include "Drives/SidebarItem.h"
+#include "Platform/UserDefaults/UserDefaults.h"
 
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QVariant>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -53,6 +55,12 @@ class MainNavigation : public QObject {
     Q_PROPERTY(bool showsSideBySide READ showsSideBySide WRITE setShowsSideBySide NOTIFY
                    showsSideBySideChanged)
     Q_PROPERTY(QString driveTool READ driveToolId NOTIFY driveToolChanged)
+    // The tool's kind ("check"...), empty without one; its drive as a value the tools' models
+    // take; and what the sheets show of that drive: bsdName, name, format, totalSize, sizeText,
+    // access (a case name), wholeDisk, mountPoint (absent when not mounted), nativeWritable.
+    Q_PROPERTY(QString driveToolKind READ driveToolKind NOTIFY driveToolChanged)
+    Q_PROPERTY(QVariant driveToolDrive READ driveToolDrive NOTIFY driveToolChanged)
+    Q_PROPERTY(QVariantMap driveToolFacts READ driveToolFacts NOTIFY driveToolChanged)
 
 public:
     explicit MainNavigation(UserDefaults &defaults = UserDefaults::standard(),
@@ -80,6 +88,13 @@ public:
     QString driveTabRawValue() const { return rawValue(driveTab_); }
     void setDriveTabRawValue(const QString &raw);
     QString driveToolId() const { return driveTool_ ? driveTool_->id() : QString(); }
+    QString driveToolKind() const;
+    QVariant driveToolDrive() const;
+    QVariantMap driveToolFacts() const;
+    // A tools card's button: opens the tool `kind` for a copy of the drive list's entry for
+    // `bsdName` as it is now (`drives` is the DriveListViewModel); nothing for a drive no longer
+    // listed or a kind that names no tool.
+    Q_INVOKABLE void openDriveTool(const QString &kind, QObject *drives, const QString &bsdName);
 
     // The Settings command: the tab is stored again and the settings pages open.
     Q_INVOKABLE void openSettings();

@@ -1,4 +1,5 @@
 #include "Files/DriveWalk.h"
+#include "Files/FileNames.h"
 
 #include <QFile>
 
@@ -63,7 +64,7 @@ struct Matcher {
             }
             return false;
         }
-        return searchFolded(QFile::decodeName(QByteArray(name, qsizetype(length))))
+        return searchFolded(decodedFileName(QByteArray(name, qsizetype(length))))
             .contains(folded);
     }
 };
@@ -137,11 +138,11 @@ private:
 
     // Adds a match; false at the last one the walk may give.
     bool add(const std::string &path) {
-        const QString decoded = QFile::decodeName(path.c_str());
+        const QString decoded = decodedFileName(path.c_str());
         auto values = FileItem::readValues(decoded);
         if (!values)
             return true;
-        batch_.append(FileItem(QUrl::fromLocalFile(decoded), *values));
+        batch_.append(FileItem(fileURLOf(decoded), *values));
         ++matches_;
         const auto now = std::chrono::steady_clock::now();
         if (now - batchStart_ > DriveWalk::batchInterval || matches_ >= DriveWalk::maximumResults) {
@@ -165,10 +166,10 @@ private:
 qint64 DriveWalk::run(const QUrl &root, const QString &text, bool showHidden, std::stop_token stop,
                       const std::function<void(QList<FileItem>)> &deliver) {
     Walker walker(text, showHidden, std::move(stop), deliver);
-    QString rootPath = root.toLocalFile();
+    QString rootPath = localPathOf(root);
     while (rootPath.size() > 1 && rootPath.endsWith(u'/'))
         rootPath.chop(1);
-    walker.walk(QFile::encodeName(rootPath).toStdString());
+    walker.walk(encodedFileName(rootPath).toStdString());
     walker.finish();
     return walker.visited;
 }

@@ -14,7 +14,7 @@
 #include <QFile>
 #include <QHash>
 #include <QPointer>
-#include <QSettings>
+#include "Platform/UserDefaults/UserDefaults.h"
 
 #include <algorithm>
 
@@ -50,7 +50,7 @@ FileBrowserModel::Services &FileBrowserModel::defaultServices() {
     static Services services = [] {
         Services made;
         made.reportListingFailure = [](const QUrl &folder, const FileError &error) {
-            MountProbe::reportFailure(QFile::encodeName(folder.toLocalFile()).toStdString(),
+            MountProbe::reportFailure(encodedFileName(localPathOf(folder)).toStdString(),
                                       std::error_code(error.code, std::generic_category()));
         };
         return made;
@@ -190,7 +190,8 @@ void FileBrowserModel::open(const std::optional<Root> &root, const std::optional
         load(*folder, selecting, false, root->url);
         return;
     }
-    const QString remembered = QSettings().value(lastFolderKey(root->id)).toString();
+    const QString remembered =
+        UserDefaults::standard().string(lastFolderKey(root->id)).value_or(QString());
     if (!remembered.isEmpty()) {
         load(appending(root->url, remembered), {}, false, root->url);
         return;
@@ -200,8 +201,7 @@ void FileBrowserModel::open(const std::optional<Root> &root, const std::optional
 
 void FileBrowserModel::go(QUrl folder, QList<QUrl> selecting) {
     if (!folder_.isEmpty() && isSameItem(folder, folder_)) {
-        if (!selecting.isEmpty())
-            setSelection(QSet<QUrl>(selecting.begin(), selecting.end()));
+        setSelection(QSet<QUrl>(selecting.begin(), selecting.end()));
         return;
     }
     if (!folder_.isEmpty())
@@ -317,7 +317,7 @@ void FileBrowserModel::rememberFolder() {
         while (value.endsWith(u'/'))
             value.chop(1);
     }
-    QSettings().setValue(lastFolderKey(root_->id), value);
+    UserDefaults::standard().setValue(lastFolderKey(root_->id), value);
 }
 
 QString FileBrowserModel::locationText(const QUrl &url) const {
@@ -434,7 +434,7 @@ void FileBrowserModel::applyDisplay() {
         QList<FileItem> top;
         QSet<qsizetype> taken;
         for (const QUrl &url : std::as_const(newOnTop_)) {
-            const QString path = url.toLocalFile();
+            const QString path = localPathOf(url);
             for (qsizetype i = 0; i < base.size(); ++i)
                 if (!taken.contains(i) && base[i].path == path) {
                     top.append(base[i]);
@@ -526,7 +526,7 @@ void FileBrowserModel::appendResults(const QList<FileItem> &batch) {
 QList<FileItem> FileBrowserModel::selectedItems() const {
     QSet<QString> paths;
     for (const QUrl &url : selection_)
-        paths.insert(url.toLocalFile());
+        paths.insert(localPathOf(url));
     QList<FileItem> selected;
     for (const FileItem &item : displayed_)
         if (paths.contains(item.path))
@@ -618,7 +618,7 @@ void FileBrowserModel::showInMediaViewer(const FileItem &item) {
     QPointer<FileBrowserModel> self(this);
     viewer.onStep = [self, followsSelection](const MediaViewer::Item &shown) {
         if (self && followsSelection)
-            self->setSelection({QUrl::fromLocalFile(shown.id)});
+            self->setSelection({fileURLOf(shown.id)});
     };
     viewer.setOpen(true);
 }
@@ -637,7 +637,7 @@ void FileBrowserModel::copyPaths() {
         urls = {folder_};
     QStringList paths;
     for (const QUrl &url : std::as_const(urls))
-        paths.append(url.toLocalFile());
+        paths.append(localPathOf(url));
     PasteboardWatch::writeText(paths.join(u'\n'));
 }
 

@@ -1,4 +1,5 @@
 #include "Files/FileIcons.h"
+#include "Files/FileNames.h"
 
 #include "Drives/ExecTaskAsync.h"
 #include "Files/ContentTypes.h"
@@ -44,7 +45,7 @@ QIcon ownDocumentIcon() {
 
 bool isRegularFile(const QString &path) {
     struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+    return ::stat(encodedFileName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 double screenScale() {
@@ -111,7 +112,7 @@ QIcon FileIcons::icon(const FileItem &item) {
 }
 
 QString FileIcons::thumbnailKey(const QUrl &url, double size) {
-    return QString::number(qint64(size)) + u'|' + url.toLocalFile();
+    return QString::number(qint64(size)) + u'|' + localPathOf(url);
 }
 
 void FileIcons::removeThumbnails(const QUrl &url) {
@@ -123,7 +124,7 @@ QCoro::Task<std::optional<QImage>> FileIcons::thumbnail(QUrl url, double size) {
     const QString key = thumbnailKey(url, size);
     if (QImage *hit = cache.object(key))
         co_return *hit;
-    const QString path = url.toLocalFile();
+    const QString path = localPathOf(url);
     const int pixels = int(size * screenScale());
     if (!isRegularFile(path))
         co_return std::nullopt;
@@ -141,10 +142,10 @@ QCoro::Task<std::optional<QImage>> FileIcons::thumbnail(QUrl url, double size) {
         if (auto command = thumbnailerCommand(mimeType, path, output, pixels)) {
             std::vector<std::string> arguments;
             for (const QString &argument : command->arguments)
-                arguments.push_back(QFile::encodeName(argument).toStdString());
+                arguments.push_back(encodedFileName(argument).toStdString());
             ExecOptions options;
             options.timeout = 10;
-            auto running = runAsync(QFile::encodeName(command->program).toStdString(),
+            auto running = runAsync(encodedFileName(command->program).toStdString(),
                                     std::move(arguments), options);
             auto result = co_await running;
             if (result && result->exitCode == 0 && !result->timedOut)
@@ -182,7 +183,7 @@ std::optional<ThumbnailerCommand> thumbnailerCommand(const QString &mimeType, co
                 if (word == u"%i")
                     command.arguments << input;
                 else if (word == u"%u")
-                    command.arguments << QUrl::fromLocalFile(input).toString(QUrl::FullyEncoded);
+                    command.arguments << fileURLOf(input).toString(QUrl::FullyEncoded);
                 else if (word == u"%o")
                     command.arguments << output;
                 else if (word == u"%s")

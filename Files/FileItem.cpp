@@ -1,4 +1,5 @@
 #include "Files/FileItem.h"
+#include "Files/FileNames.h"
 
 #include "Drives/LocalizedCompare.h"
 #include "Files/ContentTypes.h"
@@ -79,7 +80,7 @@ struct DirCloser {
 };
 
 QString folderPathOf(const QUrl &folder) {
-    QString path = folder.toLocalFile();
+    QString path = localPathOf(folder);
     while (path.size() > 1 && path.endsWith(u'/'))
         path.chop(1);
     return path;
@@ -117,7 +118,7 @@ Expected<FileItem::ResourceValues, FileError> FileItem::readValues(int folderFd,
 }
 
 Expected<FileItem::ResourceValues, FileError> FileItem::readValues(const QString &path) {
-    const QByteArray encoded = QFile::encodeName(path);
+    const QByteArray encoded = encodedFileName(path);
     return readValues(AT_FDCWD, encoded.constData(), path.section(u'/', -1));
 }
 
@@ -196,7 +197,7 @@ template <class Work> void inParallel(size_t count, const Work &work) {
 Expected<QList<FileItem>, FileError> FileItem::listFolder(const QUrl &folder, bool showHidden,
                                                           std::stop_token stop) {
     const QString folderPath = folderPathOf(folder);
-    const QByteArray encoded = QFile::encodeName(folderPath);
+    const QByteArray encoded = encodedFileName(folderPath);
     const int fd = ::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return unexpected(FileError::fromErrno(errno));
@@ -239,7 +240,7 @@ Expected<QList<FileItem>, FileError> FileItem::listFolder(const QUrl &folder, bo
                 break;
             }
             const char *raw = raws[i].c_str();
-            QString name = QFile::decodeName(raw);
+            QString name = decodedFileName(raw);
             auto values = isClutter(name, showHidden)
                               ? Expected<ResourceValues, FileError>(unexpected(FileError{}))
                               : readValues(fd, raw, name);

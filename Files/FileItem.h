@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Drives/Core/Expected.h"
+#include "Files/FileNames.h"
 #include "Files/FileError.h"
 
 #include <QByteArray>
@@ -44,7 +45,7 @@ struct FileItem {
     QByteArray kindKey;
 
     FileItem() = default;
-    QUrl url() const { return QUrl::fromLocalFile(path); }
+    QUrl url() const { return fileURLOf(path); }
     FileItem(const QUrl &url, const ResourceValues &values);
     // Reads one item afresh; nothing when it can't be read (it is gone).
     static std::optional<FileItem> read(const QUrl &url);

@@ -2,12 +2,25 @@
 // notification that every writer posts after changing a folder's contents.
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 
 namespace Tarsel {
+
+// Paths keep every byte of a name, UTF-8 or not. A path as the browser holds it is a QString in
+// which each byte that is not part of valid UTF-8 stands as the character U+DC00 plus the byte
+// (a lone surrogate, which no UTF-8 name decodes to), so that "a\xff" and "a\xef\xbf\xbd" (which
+// shows as "a\ufffd") stay two names. Every system call gets the bytes back, and every file URL
+// carries them percent-encoded.
+QString decodedFileName(QByteArrayView bytes);
+QByteArray encodedFileName(QStringView path);
+// The file URL of a path above, and the path of a file URL (empty for any other URL).
+QUrl fileURLOf(const QString &path);
+QString localPathOf(const QUrl &url);
 
 // `url` with "." and ".." resolved and a trailing "/" dropped (links are not resolved).
 QUrl standardizedFileURL(const QUrl &url);

@@ -28,7 +28,7 @@ using Platform::Dispatch::QoS;
 using Choice = TransferPrompt::Choice;
 
 std::filesystem::path localPath(const QUrl &url) {
-    return QFile::encodeName(standardizedPath(url)).toStdString();
+    return encodedFileName(standardizedPath(url)).toStdString();
 }
 
 QString itemName(const QUrl &url) {
@@ -119,9 +119,9 @@ int runArchiver(const QUrl &folder, const QList<QUrl> &items, const QString &arc
     // -y keeps links as links, -nw takes no name as a pattern, -MM fails when a chosen item has
     // gone, and "--" keeps a name that begins with a hyphen a name.
     std::vector<std::string> arguments{
-        "-r", "-y", "-q", "-nw", "-MM", QFile::encodeName(archive).toStdString(), "--"};
+        "-r", "-y", "-q", "-nw", "-MM", encodedFileName(archive).toStdString(), "--"};
     for (const QUrl &item : items)
-        arguments.push_back(QFile::encodeName(itemName(item)).toStdString());
+        arguments.push_back(encodedFileName(itemName(item)).toStdString());
     ExecOptions options;
     options.currentDirectory = localPath(folder).string();
     const auto ran = ExecTask::run(zip, arguments, options);
@@ -256,7 +256,7 @@ void TransferCenter::duplicate(const QList<QUrl> &urls) {
         groups[folder].append(url);
     }
     for (const QString &folder : order)
-        startTransfer(groups.value(folder), QUrl::fromLocalFile(folder), false);
+        startTransfer(groups.value(folder), fileURLOf(folder), false);
 }
 
 void TransferCenter::compress(const QList<QUrl> &urls) {
@@ -295,13 +295,13 @@ QCoro::Task<> TransferCenter::runCompression(QUrl folder, QList<QUrl> items, QUr
         if (::mkdir(privateFolder.c_str(), 0700) != 0)
             return -1;
         const QString inside =
-            QFile::decodeName(QByteArray::fromStdString(privateFolder.string())) + u'/' + name;
+            decodedFileName(QByteArray::fromStdString(privateFolder.string())) + u'/' + name;
         return runArchiver(folder, items, inside, zip);
     });
     const int status = co_await archiving;
     std::optional<QUrl> made;
     if (status == 0) {
-        const std::filesystem::path built = privateFolder / QFile::encodeName(name).toStdString();
+        const std::filesystem::path built = privateFolder / encodedFileName(name).toStdString();
         for (int attempt = 0; attempt < 100 && !made; ++attempt) {
             const QUrl free = uniqueURL(name, folder, false);
             const int error = TransferSupport::moveItem(built, localPath(free));

@@ -1,6 +1,6 @@
 #include "Files/FilePreferences.h"
 
-#include <QSettings>
+#include "Platform/UserDefaults/UserDefaults.h"
 
 namespace Tarsel {
 
@@ -14,28 +14,29 @@ FilePreferences::FilePreferences() {
 }
 
 void FilePreferences::reload() {
-    QSettings settings;
-    viewMode_ =
-        settings.value(viewModeKey).toString() == u"icons" ? ViewMode::icons : ViewMode::list;
-    showHidden_ = settings.value(showHiddenKey, false).toBool();
-    checkCopies_ = settings.value(checkCopiesKey, false).toBool();
+    UserDefaults &defaults = UserDefaults::standard();
+    viewMode_ = defaults.string(QString::fromLatin1(viewModeKey)) == u"icons" ? ViewMode::icons
+                                                                             : ViewMode::list;
+    showHidden_ = defaults.boolValue(QString::fromLatin1(showHiddenKey));
+    checkCopies_ = defaults.boolValue(QString::fromLatin1(checkCopiesKey));
 }
 
 void FilePreferences::setViewMode(ViewMode mode) {
-    QSettings().setValue(viewModeKey, mode == ViewMode::icons ? QStringLiteral("icons")
+    UserDefaults::standard().setValue(QString::fromLatin1(viewModeKey),
+                                      mode == ViewMode::icons ? QStringLiteral("icons")
                                                               : QStringLiteral("list"));
     if (std::exchange(viewMode_, mode) != mode)
         emit viewModeChanged();
 }
 
 void FilePreferences::setShowHidden(bool show) {
-    QSettings().setValue(showHiddenKey, show);
+    UserDefaults::standard().setValue(QString::fromLatin1(showHiddenKey), show);
     if (std::exchange(showHidden_, show) != show)
         emit showHiddenChanged();
 }
 
 void FilePreferences::setCheckCopies(bool check) {
-    QSettings().setValue(checkCopiesKey, check);
+    UserDefaults::standard().setValue(QString::fromLatin1(checkCopiesKey), check);
     if (std::exchange(checkCopies_, check) != check)
         emit checkCopiesChanged();
 }

@@ -9,6 +9,8 @@ namespace Tarsel {
 class FilePreferences : public QObject {
     Q_OBJECT
     Q_PROPERTY(ViewMode viewMode READ viewMode WRITE setViewMode NOTIFY viewModeChanged)
+    // The view mode as QML reads it: "list" or "icons".
+    Q_PROPERTY(QString mode READ modeName WRITE setModeName NOTIFY viewModeChanged)
     Q_PROPERTY(bool showHidden READ showHidden WRITE setShowHidden NOTIFY showHiddenChanged)
     Q_PROPERTY(bool checkCopies READ checkCopies WRITE setCheckCopies NOTIFY checkCopiesChanged)
 public:
@@ -28,6 +30,10 @@ public:
     bool showHidden() const { return showHidden_; }
     bool checkCopies() const { return checkCopies_; }
     void setViewMode(ViewMode mode);
+    QString modeName() const { return viewMode_ == ViewMode::icons ? u"icons"_qs : u"list"_qs; }
+    void setModeName(const QString &name) {
+        setViewMode(name == u"icons" ? ViewMode::icons : ViewMode::list);
+    }
     void setShowHidden(bool show);
     void setCheckCopies(bool check);
 

@@ -1,4 +1,5 @@
 #include "Files/FileWorkspace.h"
+#include "Files/FileNames.h"
 
 #include "Platform/Workspace/AppInfo.h"
 #include "Platform/Workspace/Reveal.h"
@@ -14,7 +15,7 @@ Application applicationOf(const Platform::Workspace::AppInfo &info) {
 }
 
 std::string pathOf(const QUrl &url) {
-    return QFile::encodeName(url.toLocalFile()).toStdString();
+    return encodedFileName(localPathOf(url)).toStdString();
 }
 
 class DesktopWorkspace final : public FileWorkspace {

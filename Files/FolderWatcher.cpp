@@ -1,4 +1,5 @@
 #include "Files/FolderWatcher.h"
+#include "Files/FileNames.h"
 
 #include <QFile>
 #include <QSocketNotifier>
@@ -36,7 +37,7 @@ void FolderWatcher::watch(const QUrl &folder) {
     const int descriptor = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (descriptor < 0)
         return;
-    const QByteArray path = QFile::encodeName(folder.toLocalFile());
+    const QByteArray path = encodedFileName(localPathOf(folder));
     constexpr uint32_t events = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
                                 IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
     if (::inotify_add_watch(descriptor, path.constData(), events) < 0) {

@@ -1,4 +1,5 @@
 #include "Files/VolumeFacts.h"
+#include "Files/FileNames.h"
 
 #include "Drives/Core/MountTable.h"
 
@@ -12,7 +13,7 @@
 namespace Tarsel {
 
 std::optional<VolumeFacts> VolumeFacts::read(const QUrl &url) {
-    const QByteArray path = QFile::encodeName(url.toLocalFile());
+    const QByteArray path = encodedFileName(localPathOf(url));
     struct statx info {};
     if (::statx(AT_FDCWD, path.constData(), AT_NO_AUTOMOUNT, STATX_MNT_ID, &info) != 0)
         return std::nullopt;
@@ -21,19 +22,19 @@ std::optional<VolumeFacts> VolumeFacts::read(const QUrl &url) {
         return std::nullopt;
 
     VolumeFacts facts;
-    facts.root = QUrl::fromLocalFile(QStringLiteral("/"));
+    facts.root = fileURLOf(QStringLiteral("/"));
     facts.identifier = quint64(::makedev(info.stx_dev_major, info.stx_dev_minor));
     facts.isReadOnly = (volume.f_flag & ST_RDONLY) != 0;
     facts.availableBytes = qint64(volume.f_bavail) * qint64(volume.f_frsize);
     if (info.stx_mask & STATX_MNT_ID)
         for (const MountEntry &entry : mountTable())
             if (entry.mountID == info.stx_mnt_id) {
-                facts.root = QUrl::fromLocalFile(QFile::decodeName(entry.mountPoint.c_str()));
+                facts.root = fileURLOf(decodedFileName(entry.mountPoint.c_str()));
                 facts.fileSystemType = QString::fromStdString(entry.fsType).toLower();
                 facts.isReadOnly = facts.isReadOnly || entry.isReadOnly;
                 break;
             }
-    const QString rootPath = facts.root.toLocalFile();
+    const QString rootPath = localPathOf(facts.root);
     facts.name = rootPath == u"/" ? rootPath : rootPath.section(u'/', -1);
     return facts;
 }

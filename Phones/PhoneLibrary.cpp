@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
+#include <QQmlEngine>
 
 #include <algorithm>
 
@@ -52,7 +53,11 @@ QList<QObject *> PhoneLibrary::deviceObjects() const {
 }
 
 PhoneDevice *PhoneLibrary::device(const QString &withID) const {
-    return sharedDevice(withID).get();
+    PhoneDevice *device = sharedDevice(withID).get();
+    // Handed to QML, which would otherwise take it for its own and collect it.
+    if (device)
+        QQmlEngine::setObjectOwnership(device, QQmlEngine::CppOwnership);
+    return device;
 }
 
 std::shared_ptr<PhoneDevice> PhoneLibrary::sharedDevice(const QString &withID) const {

@@ -34,6 +34,7 @@ constexpr Entry table[] = {
     {"chevron.right", 0xe5cc},                    // chevron_right
     {"chevron.up", 0xe5ce},                       // expand_less
     {"chevron.up.chevron.down", 0xe5d7},          // unfold_more
+    {"circle", 0xe836},                           // radio_button_unchecked
     {"cursorarrow", 0xe323},                      // mouse
     {"doc", 0xe873},                              // description
     {"doc.on.clipboard", 0xe14f},                 // content_paste
@@ -44,6 +45,7 @@ constexpr Entry table[] = {
     {"eraser", 0xf0ff},                           // cleaning_services
     {"exclamationmark.lock", 0xe641},             // no_encryption
     {"exclamationmark.triangle", 0xf083},         // warning_amber
+    {"exclamationmark.triangle.fill", 0xe002},    // warning
     {"exclamationmark.triangle.fill", 0xe002},    // warning
     {"externaldrive", 0xe1db},                    // storage
     {"externaldrive.badge.xmark", 0xe4fa},        // usb_off

@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tarsel.Design
 import Tarsel.Drives
+import Tarsel.Tools
 
 // A drive's Overview page: the header with its state and Show and Eject, the capacity card, the
 // access and details cards side by side.
@@ -10,6 +11,7 @@ Flickable {
     id: root
 
     property var drives            // the DriveListViewModel
+    property var navigation: null  // the MainNavigation, which opens the tools' sheets
     property string bsdName
     property string lockReason: "" // a lock reason's case name, or empty
     // The drive as last listed: a view that outlives its drive for a moment (an eject) keeps
@@ -226,6 +228,20 @@ Flickable {
                     Layout.preferredWidth: 1
                     drive: root.drive
                 }
+            }
+        }
+
+        // Tools.
+        Reveal {
+            order: 3
+            Layout.fillWidth: true
+            visible: root.navigation !== null
+            DriveToolsCard {
+                objectName: "toolsCard"
+                width: page.width
+                drives: root.drives
+                navigation: root.navigation
+                bsdName: root.bsdName
             }
         }
     }

@@ -6,6 +6,11 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QtQml/qqmlextensionplugin.h>
+
+// The drive page shows the tools card of Tarsel.Tools: every program with these views has its
+// module.
+Q_IMPORT_QML_PLUGIN(Tarsel_ToolsPlugin)
 
 namespace Tarsel {
 

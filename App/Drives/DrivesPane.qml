@@ -106,6 +106,7 @@ Item {
                         width: parent.width
                         height: content.height - 47
                         drives: root.drives
+                        navigation: root.navigation
                         bsdName: modelData
                         lockReason: root.pane.pageLockReason
                     }

@@ -6,7 +6,7 @@ import Tarsel.Files.Views
 
 // The file browser of a drive or a place: the path bar, the read-only banner, the search scope
 // bar while a search runs, the list table or icon grid (by the view mode) under the folder-state
-// overlay, and the status bar; Get Info while the browser holds an item for it.
+// overlay, the transfer panel and the status bar; Get Info while the browser holds an item for it.
 Item {
     id: root
     property QtObject model         // the FileBrowserModel
@@ -19,9 +19,33 @@ Item {
     property QtObject workspace: null   // the files workspace
     // The read-only banner's action for a lock reason ("" turns on read and write).
     property var bannerAction: null
-    readonly property bool showsGrid: FilePreferences.viewMode === FilePreferences.icons
+    readonly property bool showsGrid: FilePreferences.mode === "icons"
     readonly property Item view: content.item
+    // Shows a transfer's results: called with the URLs and the folder they went to; without it a
+    // row's Show only dismisses the row.
+    property var reveal: null
     readonly property bool searching: !!model && (model.hasSearchResults || model.query !== "")
+    readonly property bool sideBySide: !!navigation && navigation.showsSideBySide && !!workspace
+    // The browser the status bar and the menu commands follow.
+    readonly property QtObject activeBrowser: sideBySide && workspace.secondaryIsActive
+                                              ? workspace.secondary : model
+
+    // The menu commands act on the workspace's active browser while this pane shows.
+    Binding {
+        target: root.workspace
+        property: "focusedBrowser"
+        when: !!root.workspace && root.workspace.focusedBrowser !== undefined
+        value: root.isShown ? root.activeBrowser : null
+        restoreMode: Binding.RestoreNone
+    }
+
+    // The drive list's map of the drive a browser's root lies on; null for a place.
+    function driveOf(browser) {
+        if (!workspace || !drives || !browser)
+            return null
+        const name = workspace.driveNameOf(browser)
+        return name !== "" ? drives.driveMap(name) : null
+    }
 
     function turnOnWriteAccess() {
         if (root.drives && root.drive)
@@ -32,17 +56,32 @@ Item {
         id: stack
         anchors.fill: parent
 
+        Loader {
+            id: sideBySideView
+            width: parent.width
+            active: root.sideBySide
+            visible: active
+            height: active ? stack.height - transferPanel.height - status.height : 0
+            sourceComponent: SideBySideView {
+                workspace: root.workspace
+                navigation: root.navigation
+                drives: root.drives
+            }
+        }
         PathBar {
             id: pathBar
-            width: parent.width
+            visible: !root.sideBySide
+            height: visible ? implicitHeight : 0
+            // Clear of the window's own controls at the right of its title band.
+            width: parent.width - ((Window.window && Window.window.trailingInset) || 0)
             model: root.model
             showsTabs: !!root.drive
         }
-        HairLine { width: parent.width }
+        HairLine { width: parent.width; visible: !root.sideBySide }
         ReadOnlyBanner {
             id: banner
             width: parent.width
-            visible: shows && !!root.drive && root.drive.access !== "native"
+            visible: !root.sideBySide && shows && !!root.drive && root.drive.access !== "native"
             height: visible ? implicitHeight : 0
             drive: root.drive
             lockReason: root.lockReason
@@ -56,14 +95,17 @@ Item {
         SearchScopeBar {
             id: scope
             width: parent.width
-            visible: root.searching
+            visible: !root.sideBySide && root.searching
             height: visible ? implicitHeight : 0
             model: root.model
             scopeName: root.model && root.model.root.title !== undefined ? root.model.root.title : ""
         }
         Item {
             width: parent.width
-            height: stack.height - pathBar.height - 1 - banner.height - scope.height - status.height
+            visible: !root.sideBySide
+            height: visible ? stack.height - pathBar.height - 1 - banner.height - scope.height
+                              - transferPanel.height - status.height
+                            : 0
             Loader {
                 id: content
                 objectName: "browserView"
@@ -77,11 +119,21 @@ Item {
                 turnOnWriteAccess: root.turnOnWriteAccess
             }
         }
+        TransferPanel {
+            id: transferPanel
+            objectName: "transferPanel"
+            width: parent.width
+            height: implicitHeight
+            center: Transfers
+            reveal: root.reveal
+        }
         StatusBar {
             id: status
             width: parent.width
-            model: root.model
-            drive: root.drive
+            model: root.activeBrowser
+            drive: root.sideBySide ? root.driveOf(root.activeBrowser) : root.drive
+            sideBySide: root.sideBySide
+            workspace: root.workspace
         }
     }
 
@@ -98,13 +150,18 @@ Item {
         id: info
         objectName: "infoLoader"
         anchors.fill: parent
-        active: !!root.model && root.model.infoItem.url !== undefined
+        // The browser whose Get Info shows: the primary, or in side by side the second one too.
+        readonly property QtObject asking: !root.model ? null
+            : root.model.infoItem.url !== undefined ? root.model
+            : root.sideBySide && root.workspace.secondary.infoItem.url !== undefined ? root.workspace.secondary
+            : null
+        active: asking !== null
         sourceComponent: InfoSheet {
             parent: Overlay.overlay
-            item: root.model.infoItem
-            location: root.model.locationTextOf(root.model.infoItem.url)
+            item: info.asking.infoItem
+            location: info.asking.locationTextOf(info.asking.infoItem.url)
             Component.onCompleted: open()
-            onDone: root.model.clearInfoItem()
+            onDone: info.asking.clearInfoItem()
         }
     }
 }

@@ -1,5 +1,7 @@
 import QtQuick
 import Tarsel.Design
+import Tarsel.Phones
+import Tarsel.Tools
 
 // The main window once setup is finished (or while the settings are open): a 280-wide sidebar, a
 // hairline and the main pane; failed drive operations in an alert that can force them; the
@@ -14,6 +16,7 @@ Item {
     property QtObject phones: null
     property QtObject workspace: null
     property QtObject helper: null
+    property QtObject fileSystem: null
     property real titlebarCenter: 26
     property real trafficLightsTrailing: 78
 
@@ -44,6 +47,15 @@ Item {
         }
     }
 
+    MediaViewerOverlay { anchors.fill: parent }
+
     DriveOperationAlert { objectName: "driveAlert"; drives: root.drives }
+    DriveToolSheetContent {
+        objectName: "driveToolSheet"
+        navigation: root.navigation
+        drives: root.drives
+        helper: root.helper
+        fileSystem: root.fileSystem
+    }
     TransferPromptPresenter { objectName: "prompt"; transfers: root.transfers }
 }

@@ -35,6 +35,7 @@ Item {
         phones: root.phones
         workspace: root.workspace
         helper: root.helper
+        fileSystem: root.fileSystem
         titlebarCenter: root.titlebarCenter
         trafficLightsTrailing: root.trafficLightsTrailing
     }

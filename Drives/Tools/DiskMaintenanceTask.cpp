@@ -231,8 +231,29 @@ DiskMaintenanceTask::Environment DiskMaintenanceTask::systemEnvironment() {
             }};
 }
 
+namespace {
+// Holds the models whose runs go on while their owner may go.
+QObject *runKeeper() {
+    static QObject *keeper = new QObject;
+    return keeper;
+}
+
+std::optional<DiskMaintenanceTask::Environment> &chosenEnvironment() {
+    static std::optional<DiskMaintenanceTask::Environment> chosen;
+    return chosen;
+}
+} // namespace
+
+DiskMaintenanceTask::Environment DiskMaintenanceTask::defaultEnvironment() {
+    return chosenEnvironment() ? *chosenEnvironment() : systemEnvironment();
+}
+
+void DiskMaintenanceTask::setDefaultEnvironment(std::optional<Environment> environment) {
+    chosenEnvironment() = std::move(environment);
+}
+
 DiskMaintenanceTask::DiskMaintenanceTask(QObject *parent)
-    : DiskMaintenanceTask(systemEnvironment(), parent) {}
+    : DiskMaintenanceTask(defaultEnvironment(), parent) {}
 
 DiskMaintenanceTask::DiskMaintenanceTask(Environment environment, QObject *parent)
     : QObject(parent), environment_(std::move(environment)) {}
@@ -259,9 +280,11 @@ bool DiskMaintenanceTask::beginRun(const Drive &drive, DriveListViewModel &drive
 void DiskMaintenanceTask::startRun(const Drive &drive, DriveListViewModel &drives,
                                    std::function<QCoro::Task<Expected<Outcome, Failure>>()> body) {
     running_ = true;
-    // The run outlives the sheet that owns the model: the model leaves its owner meanwhile.
+    // The run outlives the sheet that owns the model: the model is held elsewhere meanwhile.
     owner_ = parent();
-    setParent(nullptr);
+    if (owner_) {
+        setParent(runKeeper());
+    }
     auto run = [](QPointer<DiskMaintenanceTask> self, QPointer<DriveListViewModel> drives,
                   std::string wholeDisk,
                   std::function<QCoro::Task<Expected<Outcome, Failure>>()> body) -> QCoro::Task<> {
@@ -350,6 +373,7 @@ void DiskMaintenanceTask::readDrive(const Drive &drive) {
             self->identityAtOpen_ = std::make_shared<Identity>(*identity);
         }
         self->otherPartitions_ = otherPartitionNames(listing, drive.wholeDisk, drive.bsdName);
+        self->driveRead_ = true;
         emit self->otherPartitionsChanged();
     };
     read(QPointer(this), environment_.diskutil, drive);

@@ -66,6 +66,7 @@ class DiskMaintenanceTask : public QObject {
     Q_PROPERTY(bool needsFullDiskAccess READ needsFullDiskAccess NOTIFY needsFullDiskAccessChanged)
     // The names of the other partitions of the drive's disk (EFI left out), once read.
     Q_PROPERTY(QStringList otherPartitions READ otherPartitions NOTIFY otherPartitionsChanged)
+    Q_PROPERTY(bool driveRead READ driveRead NOTIFY otherPartitionsChanged)
 
 public:
     struct Outcome {
@@ -105,6 +106,10 @@ public:
         std::optional<Route> route = {};
     };
     static Environment systemEnvironment();
+    // What a model made without one uses (the views make theirs so): the system's, unless a
+    // test set another.
+    static Environment defaultEnvironment();
+    static void setDefaultEnvironment(std::optional<Environment> environment);
 
     explicit DiskMaintenanceTask(QObject *parent = nullptr);
     explicit DiskMaintenanceTask(Environment environment, QObject *parent = nullptr);
@@ -115,6 +120,8 @@ public:
     bool askedForPassword() const { return askedForPassword_; }
     bool needsFullDiskAccess() const { return needsFullDiskAccess_; }
     const QStringList &otherPartitions() const { return otherPartitions_; }
+    // readDrive() has read them.
+    bool driveRead() const { return driveRead_; }
 
     // Starts a check (or a repair) of the volume and returns at once; refused without a word
     // while a run is in progress, the drive is busy, or a copy job of the app uses it.
@@ -226,6 +233,7 @@ private:
     bool askedForPassword_ = false;
     bool needsFullDiskAccess_ = false;
     QStringList otherPartitions_;
+    bool driveRead_ = false;
     std::shared_ptr<Identity> identityAtOpen_;
     // While a run goes on without its owner, the owner it had.
     QPointer<QObject> owner_;

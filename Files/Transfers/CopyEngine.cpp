@@ -221,6 +221,17 @@ void checkEntry(const Entry &entry, bool folder, CopyCheck::FolderChecks *checks
     takeCheckResult(result, folder, context, outcome);
 }
 
+// Removes the item at `path` that this run made: the entry's own destination, or an item in it,
+// reached from the destination folder this run made (TreeCopy::removeMade). A path outside the
+// entry's destination is left alone.
+void removeMadeAt(const Entry &entry, const TreeCopy::Result &copied, const std::string &path) {
+    const std::string top = entry.destination.string();
+    if (path == top)
+        TreeCopy::removeMade(entry.destination, copied);
+    else if (path.size() > top.size() + 1 && path.starts_with(top) && path[top.size()] == '/')
+        TreeCopy::removeMade(entry.destination, copied, path.substr(top.size() + 1));
+}
+
 void stopEntry(int index, const Entry &entry, bool folder, const TreeCopy::Result &copied,
                CopyContext &context, Outcome &outcome) {
     outcome.stoppedAt = index;
@@ -229,14 +240,15 @@ void stopEntry(int index, const Entry &entry, bool folder, const TreeCopy::Resul
     else
         outcome.error =
             context.error ? *context.error : couldNotCopy(entry.source.string(), copied.error);
+    // Only what this run made is removed or renamed: an item found at the destination stays, and
+    // so does whatever was put in the place of what it made.
+    const bool made = copied.createdTop && TreeCopy::isMade(entry.destination, copied);
     if (context.currentDestination)
-        TreeCopy::remove(*context.currentDestination);
-    // Only what this run made is removed or renamed: an item found at the destination stays.
-    const bool made = copied.createdTop;
+        removeMadeAt(entry, copied, *context.currentDestination);
     if (folder) {
         if (entry.replacing) {
             if (made)
-                TreeCopy::remove(entry.destination);
+                TreeCopy::removeMade(entry.destination, copied);
         } else if (made && exists(entry.destination.string())) {
             const std::filesystem::path renamed = renameIncomplete(entry.destination);
             outcome.leftover = renamed.empty() ? entry.destination : renamed;
@@ -248,7 +260,7 @@ void stopEntry(int index, const Entry &entry, bool folder, const TreeCopy::Resul
     }
     if (!made || copied.error == EEXIST || context.errorCode == EEXIST)
         return;
-    TreeCopy::remove(entry.destination);
+    TreeCopy::removeMade(entry.destination, copied);
     if (!entry.replacing && context.itemStarted && exists(entry.destination.string()))
         outcome.leftover = entry.destination;
 }
@@ -299,7 +311,7 @@ Outcome run(const std::vector<Entry> &entries, const std::set<std::string> &skip
         } else if (context.checksEnded && !context.error && !control.cancelled()) {
             // A file failed its check while the copy went on: the file being copied goes too.
             if (context.currentDestination)
-                TreeCopy::remove(*context.currentDestination);
+                removeMadeAt(entry, copied, *context.currentDestination);
             context.currentDestination.reset();
             takeCheckResult(checks->finish(), folder, context, outcome);
         }

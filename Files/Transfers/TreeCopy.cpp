@@ -123,13 +123,21 @@ struct TreeCopy::Walk {
             return !failed(What::folder, source, destination, errno);
         if (::mkdirat(dstDir, destName, S_IRWXU) != 0)
             return !failed(What::folder, source, destination, errno);
-        if (top)
+        struct stat made {};
+        if (top) {
             result.createdTop = true;
+            // Named at once, before anyone could swap it, for a removal after a stop.
+            if (::fstatat(dstDir, destName, &made, AT_SYMLINK_NOFOLLOW) == 0) {
+                result.topDevice = made.st_dev;
+                result.topInode = made.st_ino;
+            }
+        }
         FileDescriptor out(
             ::openat(dstDir, destName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        struct stat made {};
         if (!out.valid() || ::fstat(out.get(), &made) != 0)
             return !failed(What::folder, source, destination, errno);
+        if (top && (made.st_dev != result.topDevice || made.st_ino != result.topInode))
+            return !failed(What::folder, source, destination, EEXIST);
         self.created_.insert({made.st_dev, made.st_ino});
 
         std::vector<std::string> names;
@@ -194,8 +202,14 @@ struct TreeCopy::Walk {
                                            S_IRUSR | S_IWUSR));
         if (!out.valid())
             return !failed(What::file, source, destination, errno);
-        if (top)
+        if (top) {
             result.createdTop = true;
+            struct stat made {};
+            if (::fstat(out.get(), &made) == 0) {
+                result.topDevice = made.st_dev;
+                result.topInode = made.st_ino;
+            }
+        }
 
         int error = copyData(in.get(), out.get(), info, source, destination);
         if (error == 0) {
@@ -231,8 +245,14 @@ struct TreeCopy::Walk {
         }
         if (::symlinkat(target.data(), dstDir, destName) != 0)
             return !failed(What::file, source, destination, errno);
-        if (top)
+        if (top) {
             result.createdTop = true;
+            struct stat made {};
+            if (::fstatat(dstDir, destName, &made, AT_SYMLINK_NOFOLLOW) == 0) {
+                result.topDevice = made.st_dev;
+                result.topInode = made.st_ino;
+            }
+        }
         if (root)
             ::fchownat(dstDir, destName, info.st_uid, info.st_gid, AT_SYMLINK_NOFOLLOW);
         const struct timespec times[2] = {info.st_atim, info.st_mtim};
@@ -452,14 +472,71 @@ int TreeCopy::listNames(int dirFd, std::vector<std::string> &names) {
     return error;
 }
 
-void TreeCopy::remove(const std::filesystem::path &path) {
-    const std::filesystem::path parent = path.parent_path();
-    const int dirFd =
-        ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0)
+namespace {
+
+bool isItem(const struct stat &info, const TreeCopy::Result &made) {
+    return made.createdTop && made.topInode != 0 && info.st_dev == made.topDevice &&
+           info.st_ino == made.topInode;
+}
+
+} // namespace
+
+bool TreeCopy::isMade(const std::filesystem::path &destination, const Result &made) {
+    const std::filesystem::path parent = destination.parent_path();
+    FileDescriptor dirFd(
+        ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat info {};
+    return dirFd.valid() &&
+           ::fstatat(dirFd.get(), destination.filename().c_str(), &info, AT_SYMLINK_NOFOLLOW) ==
+               0 &&
+           isItem(info, made);
+}
+
+void TreeCopy::removeMade(const std::filesystem::path &destination, const Result &made,
+                          const std::filesystem::path &inside) {
+    const std::filesystem::path parent = destination.parent_path();
+    FileDescriptor dirFd(
+        ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const std::string name = destination.filename().string();
+    struct stat info {};
+    if (!dirFd.valid() || ::fstatat(dirFd.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !isItem(info, made))
         return;
-    removeAt(dirFd, path.filename().c_str());
-    ::close(dirFd);
+    if (!S_ISDIR(info.st_mode)) {
+        if (inside.empty())
+            ::unlinkat(dirFd.get(), name.c_str(), 0);
+        return;
+    }
+    if (inside.empty() && (info.st_mode & S_IRWXU) != S_IRWXU)
+        ::fchmodat(dirFd.get(), name.c_str(), S_IRWXU, AT_SYMLINK_NOFOLLOW);
+    FileDescriptor top(
+        ::openat(dirFd.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!top.valid() || ::fstat(top.get(), &info) != 0 || !isItem(info, made))
+        return;
+    if (inside.empty()) {
+        std::vector<std::string> names;
+        if (listNames(top.get(), names) == 0)
+            for (const auto &child : names)
+                removeAt(top.get(), child.c_str());
+        top.close();
+        ::unlinkat(dirFd.get(), name.c_str(), AT_REMOVEDIR);
+        return;
+    }
+    // Folder by folder from the copy's own, never through a link.
+    std::vector<std::string> parts;
+    for (const auto &part : inside)
+        if (!part.empty() && part != "." && part != "..")
+            parts.push_back(part.string());
+        else if (part == "..")
+            return;
+    if (parts.empty())
+        return;
+    FileDescriptor folder(::dup(top.get()));
+    for (size_t i = 0; i + 1 < parts.size() && folder.valid(); ++i)
+        folder = FileDescriptor(::openat(folder.get(), parts[i].c_str(),
+                                         O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (folder.valid())
+        removeAt(folder.get(), parts.back().c_str());
 }
 
 } // namespace Tarsel

@@ -54,6 +54,9 @@ public:
     struct Result {
         int error = 0;           // 0 when the copy is complete; ECANCELED when the callback quit
         bool createdTop = false; // the destination item itself was made by this copy
+        // The item it made, by device and inode (when createdTop).
+        dev_t topDevice = 0;
+        ino_t topInode = 0;
     };
 
     TreeCopy();
@@ -68,9 +71,17 @@ public:
     Result copy(const std::filesystem::path &source, const std::filesystem::path &destination,
                 bool clone, const Callback &callback);
 
-    // Removes what a copy made at `path`: a file, a link, or a folder with everything in it
-    // (folders whose mode forbids it are opened up first). Failures are ignored.
-    static void remove(const std::filesystem::path &path);
+    // Removes what the copy with `made` as its result made at `destination`: a file, a link, or a
+    // folder with everything in it (folders whose mode forbids it are opened up first); with
+    // `inside` (a path relative to `destination`), only that item in it. Nothing is removed
+    // unless the item at `destination` is still the one the copy made (device and inode); the
+    // folders below it are reached through descriptors, and links are never followed, so a folder
+    // that someone swapped for a link to their own (or another user's) files keeps them.
+    // Failures are ignored.
+    static void removeMade(const std::filesystem::path &destination, const Result &made,
+                           const std::filesystem::path &inside = {});
+    // Whether the item at `destination` is still the one the copy with `made` made.
+    static bool isMade(const std::filesystem::path &destination, const Result &made);
 
     // The names in a folder, "." and ".." left out, in byte order: 0, or the errno of the failure.
     static int listNames(int dirFd, std::vector<std::string> &names);

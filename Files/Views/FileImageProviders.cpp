@@ -1,4 +1,5 @@
 #include "Files/Views/FileImageProviders.h"
+#include "Files/FileNames.h"
 
 #include "Files/FileIcons.h"
 #include "Files/Views/ThumbnailQueue.h"
@@ -83,13 +84,13 @@ QQuickImageResponse *FileThumbnailProvider::requestImageResponse(const QString &
                                                                  const QSize &) {
     const qsizetype slash = id.indexOf(u'/');
     const double size = id.left(slash).toDouble();
-    const QString path = QUrl::fromPercentEncoding(id.mid(slash + 1).toUtf8());
-    return new ThumbnailResponse(QUrl::fromLocalFile(path), size > 0 ? size : 18);
+    const QString path = decodedFileName(QByteArray::fromPercentEncoding(id.mid(slash + 1).toUtf8()));
+    return new ThumbnailResponse(fileURLOf(path), size > 0 ? size : 18);
 }
 
 QString FileThumbnailProvider::source(const QUrl &url, double size) {
     return QStringLiteral("image://") + QLatin1String(name) + u'/' + QString::number(qint64(size)) +
-           u'/' + QString::fromLatin1(QUrl::toPercentEncoding(url.toLocalFile()));
+           u'/' + QString::fromLatin1(encodedFileName(localPathOf(url)).toPercentEncoding());
 }
 
 QPixmap FileIconProvider::requestPixmap(const QString &id, QSize *size,

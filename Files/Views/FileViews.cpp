@@ -1,4 +1,5 @@
 #include "Files/Views/FileViews.h"
+#include "Files/FileNames.h"
 
 #include "Files/FileBrowserModel.h"
 #include "Files/FileIcons.h"
@@ -77,7 +78,7 @@ QList<QUrl> FileViews::fileURLs(const QVariant &urls) const {
     QList<QUrl> files;
     for (const QVariant &value : urls.toList()) {
         const QUrl url = value.toUrl();
-        if (url.isLocalFile() && !url.toLocalFile().isEmpty())
+        if (url.isLocalFile() && !localPathOf(url).isEmpty())
             files.append(url);
     }
     return files;

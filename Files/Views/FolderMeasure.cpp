@@ -1,4 +1,5 @@
 #include "Files/Views/FolderMeasure.h"
+#include "Files/FileNames.h"
 
 #include "Files/Transfers/TransferSupport.h"
 #include "Files/Views/FileViews.h"
@@ -44,7 +45,7 @@ void FolderMeasure::setUrl(const QUrl &url) {
     auto source = std::make_shared<std::stop_source>();
     stop_ = source;
     QPointer<FolderMeasure> self(this);
-    const TransferSupport::Path path(QFile::encodeName(url.toLocalFile()).toStdString());
+    const TransferSupport::Path path(encodedFileName(localPathOf(url)).toStdString());
     std::thread([self, source, path] {
         const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         const bool readable = folder >= 0;

@@ -12,7 +12,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QSettings>
+#include "Platform/UserDefaults/UserDefaults.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -112,12 +115,32 @@ struct HeldLister {
 
 class FileBrowserModelTest : public QObject {
     Q_OBJECT
+    QTemporaryDir config;
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        // The app's settings file, in a folder of the test's own.
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    }
     void init() {
-        QSettings().clear();
+        UserDefaults &defaults = UserDefaults::standard();
+        for (const QString &key : defaults.keys())
+            defaults.remove(key);
         FilePreferences::shared().reload();
+    }
+
+    // The browser's keys live in the app's settings file: another process reads them there.
+    void preferencesReachTheSettingsFile() {
+        FilePreferences::shared().setViewMode(FilePreferences::ViewMode::icons);
+        UserDefaults::standard().sync();
+        QProcess grep;
+        grep.start(u"/usr/bin/grep"_qs,
+                   {u"-x"_qs, u"files.viewMode=icons"_qs,
+                    UserDefaults::folder() + u"/com.tarsel.app.ini"_qs});
+        QVERIFY(grep.waitForFinished());
+        QCOMPARE(grep.exitCode(), 0);
+        FilePreferences::shared().setViewMode(FilePreferences::ViewMode::list);
     }
 
     void navigationAndHistory() {
@@ -131,7 +154,7 @@ private slots:
 
         model.go(tree.url(u"a"_qs));
         QVERIFY(waitForListing(model, tree.url(u"a"_qs)));
-        QCOMPARE(QSettings().value(u"files.lastFolder.place:test"_qs).toString(), u"a"_qs);
+        QCOMPARE(UserDefaults::standard().string(u"files.lastFolder.place:test"_qs), u"a"_qs);
         QCOMPARE(model.crumbs().size(), 2);
         QCOMPARE(model.crumbs().last().title, u"a"_qs);
         QCOMPARE(model.locationText(tree.url(u"a/a1/x"_qs)), u"a \u203A a1"_qs);
@@ -169,13 +192,13 @@ private slots:
 
     void rememberedFolderFallsBackToTheRoot() {
         Tree tree;
-        QSettings().setValue(u"files.lastFolder.place:test"_qs, u"gone/deeper"_qs);
+        UserDefaults::standard().setValue(u"files.lastFolder.place:test"_qs, u"gone/deeper"_qs);
         FileBrowserModel model;
         model.open(tree.rootRecord());
         QVERIFY(waitForListing(model, tree.url()));
         QCOMPARE(model.loadError(), QString());
         QCOMPARE(model.folderCount(), 4);
-        QCOMPARE(QSettings().value(u"files.lastFolder.place:test"_qs).toString(), QString());
+        QCOMPARE(UserDefaults::standard().string(u"files.lastFolder.place:test"_qs).value_or(QString()), QString());
     }
 
     void lateListingIsDropped() {

@@ -6,6 +6,7 @@
 #include "Files/FilePreferences.h"
 #include "Files/FolderWatcher.h"
 #include "Files/VolumeFacts.h"
+#include "Platform/UserDefaults/UserDefaults.h"
 
 #include <QDirIterator>
 #include <QSignalSpy>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -57,10 +59,12 @@ QStringList sorted(QList<FileItem> items, FileSort sort) {
 
 class FileItemTest : public QObject {
     Q_OBJECT
+    QTemporaryDir config;
 
 private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
@@ -143,6 +147,39 @@ private slots:
         QCOMPARE(read->size, 3);
         QVERIFY(!read->isMedia());
         QVERIFY(!FileItem::read(QUrl::fromLocalFile(dir.filePath(u"gone"_qs))));
+    }
+
+    // "a\xff" is no UTF-8; "a\xef\xbf\xbd" is the UTF-8 of what it shows as. Both are listed,
+    // and each item's URL leads to its own file, whatever reads it.
+    void namesThatAreNotUTF8KeepTheirBytes() {
+        QTemporaryDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path());
+        const QByteArray raw[] = {QByteArray("a\xff"), QByteArray("a\xef\xbf\xbd")};
+        for (const QByteArray &name : raw) {
+            const int fd = ::open((folder + '/' + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, name.constData(), size_t(name.size())), ssize_t(name.size()));
+            ::close(fd);
+        }
+        const auto items = FileItem::listFolder(QUrl::fromLocalFile(dir.path()), false);
+        QVERIFY(items);
+        QCOMPARE(items->size(), 2);
+        QSet<QString> urls;
+        for (const FileItem &item : *items) {
+            const QUrl url = item.url();
+            urls.insert(url.toString(QUrl::FullyEncoded));
+            // The bytes a system call gets, from the URL as the views and the copy hand it on.
+            const QByteArray path = encodedFileName(localPathOf(QUrl(url.toString(QUrl::FullyEncoded))));
+            const int fd = ::open(path.constData(), O_RDONLY);
+            QVERIFY2(fd >= 0, path.toHex().constData());
+            char buffer[16];
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            ::close(fd);
+            QCOMPARE(QByteArray(buffer, int(got)), path.mid(folder.size() + 1));
+            QCOMPARE(FileItem::read(url)->path, item.path);
+        }
+        QCOMPARE(urls.size(), 2);
+        QVERIFY(urls.contains(QUrl::fromLocalFile(dir.path()).toString(QUrl::FullyEncoded) + "/a%FF"));
     }
 
     void listingErrors() {
@@ -324,15 +361,15 @@ private slots:
     }
 
     void preferences() {
-        QSettings().setValue(FilePreferences::viewModeKey, u"grid"_qs);
-        QSettings().setValue(FilePreferences::showHiddenKey, true);
+        UserDefaults::standard().setValue(QString::fromLatin1(FilePreferences::viewModeKey), u"grid"_qs);
+        UserDefaults::standard().setValue(QString::fromLatin1(FilePreferences::showHiddenKey), true);
         FilePreferences::shared().reload();
         QCOMPARE(FilePreferences::shared().viewMode(), FilePreferences::ViewMode::list);
         QVERIFY(FilePreferences::shared().showHidden());
         FilePreferences::shared().setViewMode(FilePreferences::ViewMode::icons);
         FilePreferences::shared().setShowHidden(false);
-        QCOMPARE(QSettings().value(FilePreferences::viewModeKey).toString(), u"icons"_qs);
-        QCOMPARE(QSettings().value(FilePreferences::showHiddenKey).toBool(), false);
+        QCOMPARE(UserDefaults::standard().string(QString::fromLatin1(FilePreferences::viewModeKey)), u"icons"_qs);
+        QCOMPARE(UserDefaults::standard().boolValue(QString::fromLatin1(FilePreferences::showHiddenKey)), false);
     }
 
     void volumeFacts() {

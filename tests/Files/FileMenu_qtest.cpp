@@ -13,6 +13,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include "Platform/UserDefaults/UserDefaults.h"
+
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -107,7 +109,6 @@ class FileMenuTest : public QObject {
 private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
-        QSettings().clear();
         FilePreferences::shared().reload();
         makeDesktopEntries();
     }
@@ -124,7 +125,7 @@ private slots:
         QCOMPARE(entries[0].shortcut, u"⇧⌘N"_qs);
         named(entries, u"Show Hidden Files"_qs).run();
         QVERIFY(FilePreferences::shared().showHidden());
-        QCOMPARE(QSettings().value(FilePreferences::showHiddenKey).toBool(), true);
+        QCOMPARE(UserDefaults::standard().boolValue(QString::fromLatin1(FilePreferences::showHiddenKey)), true);
         QCOMPARE(titles(FileMenu::menuEntries(model, {})).last(), u"Hide Hidden Files"_qs);
         FilePreferences::shared().setShowHidden(false);
     }

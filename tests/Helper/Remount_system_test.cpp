@@ -286,12 +286,20 @@ TEST(Remount, AVolumeMountedForAUserIsThatUsersAlone) {
     const uid_t client = 65534; // nobody
     const uid_t other = 1;      // daemon
     HelperProcess helper;
-    const auto answer = tarsel::test::runCommand(
-        {std::string(TARSEL_BIN_DIR) + "/launchctl", "asuser", std::to_string(client),
-         std::string(TARSEL_TEST_BIN_DIR) + "/tarsel-test-helper-client",
-         helper.dir.path().string(), remountRequest(drive, false)});
+    // The user's client, allowed by the policy as an active session would be.
+    const InstalledProgram installed(std::string(TARSEL_TEST_BIN_DIR) +
+                                     "/tarsel-test-helper-client");
+    ClientProcess user(installed.path(), helper.dir.path(), client,
+                       {R"({"handshake":{}})", remountRequest(drive, false)});
+    EXPECT_THAT(user.line(), HasSubstr("protocolVersion"));
+    std::string answer;
+    {
+        PolkitGrant grant(user.pid());
+        user.go();
+        answer = user.line();
+    }
     const std::string mountPoint = (media.folder / drive.label()).string();
-    ASSERT_THAT(answer.output, HasSubstr(mountPoint));
+    ASSERT_THAT(answer, HasSubstr(mountPoint));
     struct Unmount {
         std::string path;
         ~Unmount() {

@@ -24,8 +24,25 @@ static ssize_t read_loop(ntfs_attr *na, int64_t offset, void *buffer, size_t cou
     return (ssize_t)done;
 }
 
+/*
+ * A write that starts past the initialized size makes ntfs-3g zero the gap through the stream's
+ * runlist, of which it maps only the part from the initialized size on. When the stream is
+ * sparse, its extent records end in holes and the write first grows it, that part can come out
+ * unmapped, and the zeroing fails with EIO on a run it never mapped. The whole runlist is mapped
+ * first (once: it stays mapped while the stream is open).
+ */
+static int map_for_gap(ntfs_attr *na, int64_t offset) {
+    if (!NAttrNonResident(na) || offset <= na->initialized_size)
+        return 0;
+    errno = 0;
+    return ntfs_attr_map_whole_runlist(na) ? ntfsb_neg_errno() : 0;
+}
+
 /* Writes until every byte is written; a write that stops part-way reports the bytes it wrote. */
 static ssize_t write_loop(ntfs_attr *na, int64_t offset, const void *buffer, size_t count) {
+    int mapped = map_for_gap(na, offset);
+    if (mapped)
+        return mapped;
     size_t done = 0;
     while (done < count) {
         errno = 0;
@@ -126,7 +143,9 @@ static ssize_t with_stream(ntfsb_volume *volume, uint64_t mft, stream_op op, int
     if (!moved) {
         ntfs_attr *na = ntfsb_stream_get(&ref);
         moved = na ? op(&ref, na, offset, buffer, count) : ntfsb_neg_errno();
-        ntfsb_stream_put(&ref, na);
+        int put = ntfsb_stream_put(&ref, na);
+        if (moved >= 0 && put)
+            moved = put;
     }
     int closed = ntfsb_inode_put(&ref, 0);
     return moved >= 0 && closed ? closed : moved;
@@ -213,8 +232,8 @@ static int truncate_inode(const ntfsb_inode_ref *ref, int64_t size) {
         if (ref->handle)
             ref->handle->dirty = true;
     }
-    ntfsb_stream_put(ref, na);
-    return result;
+    int put = ntfsb_stream_put(ref, na);
+    return result ? result : put;
 }
 
 int ntfsb_truncate(ntfsb_volume *volume, uint64_t mft, int64_t size) {

@@ -247,6 +247,25 @@ Item {
             compare(TestShell.workspace.primary.folder, "file://" + drives[0].mountPoint)
         }
 
+        // A tool of the drive page's card opens its sheet over the window; Escape closes it.
+        function test_aToolOpensItsSheetOverTheWindow() {
+            twoDrives()
+            const made = make()
+            TestShell.navigation.driveTab = "overview"
+            const tools = findChild(made.view, "toolsCard")
+            tryVerify(() => tools !== null && tools.visible && tools.width > 0)
+            const check = findChild(tools, "tool_check")
+            mouseClick(check)
+            compare(TestShell.navigation.driveToolKind, "check")
+            const popup = findChild(made.view, "driveToolSheet")
+            tryCompare(popup, "opened", true)
+            compare(popup.sheet.objectName, "checkSheet")
+            compare(findChild(popup.sheet, "driveLine").text.indexOf("ONE · NTFS · "), 0)
+            keyClick(Qt.Key_Escape)
+            tryCompare(TestShell.navigation, "driveToolKind", "")
+            tryCompare(popup, "visible", false)
+        }
+
         function test_choosingAPlaceShowsThePlace() {
             twoDrives()
             const made = make()

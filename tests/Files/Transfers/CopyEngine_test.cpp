@@ -166,6 +166,42 @@ TEST(CopyEngineTest, StopWhileReplacingRemovesTheTemporaryCopy) {
     EXPECT_FALSE(fs::exists(temporary));
 }
 
+// In a folder others may write to, someone swaps the copy's new folder for a link to another
+// user's folder in the middle of a file, then the copy is stopped: the stop removes nothing of
+// that user's, whether the entry was a new folder or a temporary copy for a replacement.
+TEST(CopyEngineTest, AStopRemovesNothingThroughALinkSwappedForWhatItMade) {
+    for (const bool replacing : {false, true}) {
+        SCOPED_TRACE(replacing ? "replacing" : "new folder");
+        ShmDir dir;
+        fs::create_directories(dir / "src" / "sub");
+        writeFile(dir / "src" / "a", "first");
+        writeFile(dir / "src" / "sub" / "b", randomBytes(1 << 20, 3));
+        fs::create_directories(dir / "victim" / "sub");
+        writeFile(dir / "victim" / "a", "the victim's a");
+        writeFile(dir / "victim" / "sub" / "b", "the victim's b");
+        const fs::path destination =
+            replacing ? CopyEngine::temporarySibling(dir / "Final") : dir / "copy";
+        FaultIO io;
+        Copying run;
+        io.onOpen = [&](const std::string &name) {
+            if (name == "b" && !fs::is_symlink(destination)) {
+                fs::rename(destination, dir / "moved");
+                fs::create_directory_symlink(dir / "victim", destination);
+                run.control.cancel();
+            }
+        };
+        ScopedFileIO scoped(io);
+        const Outcome outcome =
+            run({Entry{dir / "src", destination, replacing ? dir / "Final" : destination,
+                       replacing, 0}});
+        EXPECT_TRUE(outcome.cancelled);
+        EXPECT_EQ(readAll(dir / "victim" / "a"), "the victim's a");
+        EXPECT_EQ(readAll(dir / "victim" / "sub" / "b"), "the victim's b");
+        EXPECT_TRUE(fs::is_symlink(destination));
+        EXPECT_FALSE(outcome.leftoverRenamed);
+    }
+}
+
 // A folder already at the destination when the copy tried to make it is not the run's to rename.
 TEST(CopyEngineTest, FolderThatAppearedMeanwhileIsLeftAlone) {
     ShmDir dir;

@@ -3,10 +3,12 @@
 // grabbed image; drags come as the window system sends them (ViewsTesting). A QML warning fails.
 #include "App/Design/Design.h"
 #include "Files/Views/FileViews.h"
+#include "TransferTesting.h"
 #include "ViewsTesting.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 #include <QtPlugin>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
@@ -33,6 +35,9 @@ class Setup : public QObject {
 
 public slots:
     void applicationAvailable() {
+        // The app's settings in a folder of the test's own.
+        static QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         Tarsel::Design::install(*qGuiApp);
         previousHandler = qInstallMessageHandler(failOnQmlWarnings);
     }
@@ -41,6 +46,9 @@ public slots:
         Tarsel::installFileViews(*engine);
         static Tarsel::test::ViewsTesting testing;
         qmlRegisterSingletonInstance("Tarsel.Files.Views.Testing", 1, 0, "ViewsTesting", &testing);
+        static Tarsel::test::TransferTesting transfers;
+        qmlRegisterSingletonInstance("Tarsel.Files.Views.Testing", 1, 0, "TransferTesting",
+                                     &transfers);
     }
 };
 

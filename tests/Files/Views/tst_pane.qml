@@ -96,7 +96,10 @@ Rectangle {
             compare(findChild(crumbs, "crumb_1").title, "a")
             verify(findChild(bar, "back").enabled)
             // A click on a crumb goes there.
-            mouseClick(findChild(crumbs, "crumb_1"))
+            waitForRendering(bar)
+            const crumb = findChild(crumbs, "crumb_1")
+            tryVerify(() => crumb.mapToItem(crumbs, 0, 0).x >= 0, 5000, "the crumb is in view")
+            mouseClick(crumb)
             tryCompare(made.browser, "folder", ViewsTesting.url(made.path + "/a"))
             verify(findChild(bar, "forward").enabled === false)
             // A read-only browser: no new folder.

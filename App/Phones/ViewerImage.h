@@ -1,0 +1,26 @@
+// Pictures for the media viewer, decoded at most screen size: HEIC and HEIF through libheif with
+// their transforms, everything else through Qt's readers turned as their EXIF says. A picture
+// claiming more than 300 megapixels is not decoded at all.
+#pragma once
+
+#include <QImage>
+#include <QQuickImageProvider>
+#include <QString>
+
+#include <optional>
+
+namespace Tarsel {
+
+std::optional<QImage> decodeViewerImage(const QString &path, int maxPixelSize);
+
+// The screen's longer side in pixels (3000 without a screen).
+int viewerPixelSize();
+
+// "image://viewer/<path>": decodeViewerImage at viewerPixelSize(), on the engine's image thread.
+class ViewerImageProvider : public QQuickImageProvider {
+public:
+    ViewerImageProvider();
+    QImage requestImage(const QString &id, QSize *size, const QSize &requested) override;
+};
+
+} // namespace Tarsel

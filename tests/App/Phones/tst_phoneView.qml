@@ -1,0 +1,115 @@
+import QtQuick
+import QtTest
+import Tarsel.Phones
+import Tarsel.Phones.Testing
+
+Item {
+    id: scene
+    width: 900
+    height: 700
+
+    Component {
+        id: pageComponent
+        Item {
+            anchors.fill: parent
+            property alias page: view
+            PhoneView { id: view; anchors.fill: parent }
+            MediaViewerOverlay { id: overlay; objectName: "overlay"; anchors.fill: parent }
+        }
+    }
+
+    TestCase {
+        name: "phoneView"
+        when: windowShown
+
+        function make(device) {
+            const holder = createTemporaryObject(pageComponent, scene)
+            holder.page.device = device
+            return holder
+        }
+        function find(item, name) {
+            return findChild(item, name)
+        }
+
+        function test_trustScreen() {
+            const holder = make(TestPhones.trustPhone())
+            compare(holder.page.content, "trust")
+            const heading = find(holder.page, "heading")
+            compare(heading.text, "Unlock your iPhone")
+            verify(heading.visible)
+            compare(find(holder.page, "waiting").text, "Waiting for iPhone…")
+        }
+
+        function test_failureScreen() {
+            const holder = make(TestPhones.failedPhone())
+            tryCompare(holder.page, "content", "failed")
+            compare(find(holder.page, "failureText").text,
+                    "Another app is using Cam. Quit it, then plug it in again.")
+        }
+
+        function test_monthsPicksAndACopyOfOneMonth() {
+            const device = TestPhones.folderPhone()
+            const holder = make(device)
+            tryCompare(holder.page, "content", "browser", 20000)
+            tryCompare(device, "mediaCount", 3, 20000)
+            const model = holder.page.model
+            const rows = model.rows
+            compare(rows.length, 2)
+            compare(rows[0].section, "May 2024")
+            compare(rows[1].section, "March 2024")
+            compare(rows[1].items.length, 2)
+            // One month picked; the filter keeps the picks.
+            model.setSectionPicked("March 2024", true)
+            compare(model.pickedSummary.indexOf("2 picked · "), 0)
+            model.filter = "Videos"
+            compare(model.shownCount, 0)
+            model.filter = "All"
+            compare(model.pickedCount, 2)
+            compare(find(holder.page, "copyButton").text, "Copy 2")
+            // Copy into a folder chosen for it: only March arrives, the picks clear.
+            const folder = TestPhones.newFolder()
+            model.copyTo("file://" + folder, false)
+            tryCompare(device, "isImporting", false, 20000)
+            tryVerify(() => TestPhones.filesIn(folder).length === 2, 20000)
+            compare(TestPhones.filesIn(folder), ["IMG_0001.JPG", "IMG_0002.JPG"])
+            compare(model.pickedCount, 0)
+            compare(find(holder.page, "copyButton").enabled, false)
+        }
+
+        function test_spaceOpensTheViewerAtTheFirstPick() {
+            const device = TestPhones.folderPhone()
+            const holder = make(device)
+            tryCompare(device, "mediaCount", 3, 20000)
+            const model = holder.page.model
+            model.tap(2, 1, false) // the oldest
+            const grid = find(holder.page, "grid")
+            grid.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            const overlay = find(holder, "overlay")
+            tryCompare(overlay, "visible", true)
+            compare(overlay.viewer.index, 2)
+            compare(find(overlay, "viewerName").text, "IMG_0001.JPG")
+            // The full-size file comes from the phone, then shows.
+            tryCompare(find(overlay, "loadingText"), "visible", false, 20000)
+            const image = find(overlay, "viewerImage")
+            tryCompare(image, "status", Image.Ready, 20000)
+            compare(image.sourceSize.width, 64)
+            // At the end: no next button; left steps back; the pick toggle follows the shown one.
+            compare(find(overlay, "next").visible, false)
+            compare(find(overlay, "previous").visible, true)
+            overlay.forceActiveFocus()
+            keyClick(Qt.Key_Left)
+            compare(overlay.viewer.index, 1)
+            compare(find(overlay, "next").visible, true)
+            mouseClick(find(overlay, "viewerPick"))
+            compare(device.selectionCount, 1) // the double click undid the first pick; this one
+            keyClick(Qt.Key_Escape)
+            compare(overlay.viewer.isOpen, false)
+            // A click on the backdrop closes too.
+            model.openViewer(0)
+            tryCompare(overlay, "visible", true)
+            mouseClick(overlay, 40, scene.height - 20)
+            compare(overlay.viewer.isOpen, false)
+        }
+    }
+}
