@@ -58,6 +58,23 @@ void ConfiguringView::moveToWindow(QQuickWindow *window) {
     measureLater();
 }
 
+void ConfiguringView::watch(QQuickItem *button) {
+    if (button == watched_)
+        return;
+    for (const auto &observer : buttonObservers_)
+        disconnect(observer);
+    buttonObservers_.clear();
+    watched_ = button;
+    // The button moves when its row lays it out or the desktop's button layout changes.
+    for (QQuickItem *item = button; item && item != window_->contentItem();
+         item = item->parentItem()) {
+        buttonObservers_.push_back(
+            connect(item, &QQuickItem::xChanged, this, &ConfiguringView::measureLater));
+        buttonObservers_.push_back(
+            connect(item, &QQuickItem::yChanged, this, &ConfiguringView::measureLater));
+    }
+}
+
 void ConfiguringView::measureLater() {
     QTimer::singleShot(0, this, &ConfiguringView::measure);
 }
@@ -66,6 +83,7 @@ void ConfiguringView::measure() {
     if (!window_)
         return;
     auto *close = window_->property("closeButton").value<QQuickItem *>();
+    watch(close);
     if (!close || !close->isVisible() || !close->parentItem())
         return;
     QQuickItem *content = window_->contentItem();

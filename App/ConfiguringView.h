@@ -6,8 +6,8 @@
 // A measurement takes the close button (none, hidden or without a parent: nothing), the distance
 // of its centre from the window's top (only strictly between 4 and 60 counts) and its trailing
 // edge, or the zoom button's when that has a parent; both rounded to whole points. It measures
-// when it enters a window, after each resize and when the window leaves full screen, always on a
-// later turn of the event loop.
+// when it enters a window, after each resize, when the window leaves full screen and when the
+// close button (or an item it lies in) moves, always on a later turn of the event loop.
 #pragma once
 
 #include <QColor>
@@ -51,11 +51,15 @@ protected:
 private:
     void moveToWindow(QQuickWindow *window);
     void measureLater();
+    // Measures again whenever the button, or an item it lies in, moves.
+    void watch(QQuickItem *button);
 
     bool tall_ = false;
     QColor background_;
     QPointer<QQuickWindow> window_;
     std::vector<QMetaObject::Connection> observers_;
+    QPointer<QQuickItem> watched_;
+    std::vector<QMetaObject::Connection> buttonObservers_;
 };
 
 } // namespace Tarsel

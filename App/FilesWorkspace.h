@@ -7,8 +7,10 @@
 #include "App/MainNavigation.h"
 #include "Drives/Core/Drive.h"
 #include "Files/FileBrowserModel.h"
+#include "Files/FileDestination.h"
 
 #include <QObject>
+#include <QVariantList>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
@@ -58,6 +60,35 @@ public:
         focusedBrowser_ = browser;
         emit focusedBrowserChanged();
     }
+
+    // The Copy to and Move to targets: each mounted drive (writable by the write rule; its note
+    // the format and free space, or "Read-only"), then the three places ("On this computer").
+    QList<FileDestination> destinations() const;
+    // Shows items a transfer put into `folder`: in the first browser, on the root that holds the
+    // folder (the longest one), with the sidebar pointed at it; in the file manager when no root
+    // holds it.
+    void reveal(const QList<QUrl> &items, const QUrl &folder, MainNavigation &navigation);
+    Q_INVOKABLE void reveal(const QList<QUrl> &items, const QUrl &folder, QObject *navigation);
+
+    // Every root there is now: the mounted drives in list order, then Desktop, Documents,
+    // Downloads.
+    QList<Root> roots() const;
+    // The listed drive whose device name is the root's driveID; none for a place or a gone drive.
+    std::optional<Drive> drive(const std::optional<Root> &root) const;
+    // Gives the second browser something to show: it keeps a root that still exists; else the
+    // first drive root other than the first browser's, else the first other root.
+    Q_INVOKABLE void prepareSecondary();
+    // Exchanges what the two browsers show (root, folder, selection) and points the sidebar at
+    // the first browser's new root; nothing when the second browser has no root or its root is
+    // neither a drive nor a place.
+    void swapPanes(MainNavigation &navigation);
+    Q_INVOKABLE void swapPanes(QObject *navigation);
+
+    // For QML: the roots as maps (id, title, symbol), opening one in the second browser, and the
+    // drive list's name of a browser's drive ("" for none).
+    Q_INVOKABLE QVariantList rootList() const;
+    Q_INVOKABLE void openInSecondary(const QString &rootID);
+    Q_INVOKABLE QString driveNameOf(QObject *browser) const;
 
 signals:
     void secondaryIsActiveChanged();

@@ -11,12 +11,22 @@ namespace Tarsel {
 
 SingleInstance::SingleInstance(QString folder, QObject *parent)
     : QObject(parent), folder_(std::move(folder)) {
-    if (folder_.isEmpty()) {
-        QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        if (runtime.isEmpty() || !QDir::isAbsolutePath(runtime))
-            runtime = QStringLiteral("/run/user/%1").arg(getuid());
-        folder_ = runtime + QStringLiteral("/tarsel");
-    }
+    if (folder_.isEmpty())
+        folder_ = defaultFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"), getuid());
+}
+
+QString SingleInstance::defaultFolder(const QString &runtime, uid_t uid, const QString &userRuns,
+                                      const QString &temporary) {
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime))
+        return runtime + QStringLiteral("/tarsel");
+    // Without the variable: the user's runtime folder where the system made one, else a private
+    // folder of the user's in the temporary folder (prepareFolder refuses one someone else made).
+    const QString run = userRuns + QStringLiteral("/%1").arg(uid);
+    struct stat facts {};
+    if (lstat(QFile::encodeName(run).constData(), &facts) == 0 && S_ISDIR(facts.st_mode) &&
+        facts.st_uid == uid)
+        return run + QStringLiteral("/tarsel");
+    return temporary + QStringLiteral("/tarsel-%1").arg(uid);
 }
 
 bool SingleInstance::prepareFolder() {

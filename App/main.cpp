@@ -3,15 +3,16 @@
 #include "App/AppDelegate.h"
 #include "App/AppEnvironment.h"
 #include "App/ByteCount.h"
-#include "Platform/Bundle/Localized.h"
 #include "App/Design/Design.h"
 #include "App/InstallCounter.h"
 #include "App/SingleInstance.h"
+#include "App/WindowPlacement.h"
 #include "Drives/AppConfig.h"
 #include "Drives/LocalizedCompare.h"
-#include "Files/Views/FileViews.h"
 #include "Files/Transfers/Localized.h"
+#include "Files/Views/FileViews.h"
 #include "Platform/Bundle/Bundle.h"
+#include "Platform/Bundle/Localized.h"
 #include "Platform/Workspace/Open.h"
 #include "Setup/AppLanguage.h"
 
@@ -199,16 +200,24 @@ int main(int argc, char **argv) {
     QObject::connect(&menu, &QMenu::aboutToShow, &menu,
                      [&] { ejectAll->setEnabled(!environment.drives().drives().empty()); });
     tray.setContextMenu(&menu);
-    QObject::connect(&tray, &QSystemTrayIcon::activated, &panel,
-                     [&](QSystemTrayIcon::ActivationReason reason) {
-                         if (reason != QSystemTrayIcon::Trigger)
-                             return;
-                         if (panel.isVisible())
-                             return panel.hide();
-                         panel.setPosition(QCursor::pos() - QPoint(panel.width() / 2, 0));
-                         panel.show();
-                         panel.requestActivate();
-                     });
+    QObject::connect(
+        &tray, &QSystemTrayIcon::activated, &panel, [&](QSystemTrayIcon::ActivationReason reason) {
+            if (reason != QSystemTrayIcon::Trigger)
+                return;
+            if (panel.isVisible())
+                return panel.hide();
+            // Beside the tray icon (or the pointer, where the host doesn't say
+            // where the icon is), inside the screen's available geometry.
+            const QRect icon = tray.geometry();
+            const QRect anchor = icon.isValid() ? icon : QRect(QCursor::pos(), QSize(1, 1));
+            QScreen *screen = QGuiApplication::screenAt(anchor.center());
+            if (!screen)
+                screen = QGuiApplication::primaryScreen();
+            panel.setPosition(trayPanelPosition(screen ? screen->availableGeometry() : QRect(),
+                                                panel.size(), anchor));
+            panel.show();
+            panel.requestActivate();
+        });
     tray.show();
     window->show();
     return app.exec();

@@ -22,15 +22,26 @@ Item {
     readonly property bool showsGrid: FilePreferences.mode === "icons"
     readonly property Item view: content.item
     readonly property bool searching: !!model && (model.hasSearchResults || model.query !== "")
+    readonly property bool sideBySide: !!navigation && navigation.showsSideBySide && !!workspace
+    // The browser the status bar and the menu commands follow.
+    readonly property QtObject activeBrowser: sideBySide && workspace.secondaryIsActive
+                                              ? workspace.secondary : model
 
     // The menu commands act on the workspace's active browser while this pane shows.
     Binding {
         target: root.workspace
         property: "focusedBrowser"
         when: !!root.workspace && root.workspace.focusedBrowser !== undefined
-        value: !root.isShown || !root.workspace ? null
-               : (root.workspace.secondaryIsActive ? root.workspace.secondary : root.workspace.primary) || root.model
+        value: root.isShown ? root.activeBrowser : null
         restoreMode: Binding.RestoreNone
+    }
+
+    // The drive list's map of the drive a browser's root lies on; null for a place.
+    function driveOf(browser) {
+        if (!workspace || !drives || !browser)
+            return null
+        const name = workspace.driveNameOf(browser)
+        return name !== "" ? drives.driveMap(name) : null
     }
 
     function turnOnWriteAccess() {
@@ -42,17 +53,32 @@ Item {
         id: stack
         anchors.fill: parent
 
+        Loader {
+            id: sideBySideView
+            width: parent.width
+            active: root.sideBySide
+            visible: active
+            height: active ? stack.height - status.height : 0
+            sourceComponent: SideBySideView {
+                workspace: root.workspace
+                navigation: root.navigation
+                drives: root.drives
+            }
+        }
         PathBar {
             id: pathBar
-            width: parent.width
+            visible: !root.sideBySide
+            height: visible ? implicitHeight : 0
+            // Clear of the window's own controls at the right of its title band.
+            width: parent.width - ((Window.window && Window.window.trailingInset) || 0)
             model: root.model
             showsTabs: !!root.drive
         }
-        HairLine { width: parent.width }
+        HairLine { width: parent.width; visible: !root.sideBySide }
         ReadOnlyBanner {
             id: banner
             width: parent.width
-            visible: shows && !!root.drive && root.drive.access !== "native"
+            visible: !root.sideBySide && shows && !!root.drive && root.drive.access !== "native"
             height: visible ? implicitHeight : 0
             drive: root.drive
             lockReason: root.lockReason
@@ -66,14 +92,15 @@ Item {
         SearchScopeBar {
             id: scope
             width: parent.width
-            visible: root.searching
+            visible: !root.sideBySide && root.searching
             height: visible ? implicitHeight : 0
             model: root.model
             scopeName: root.model && root.model.root.title !== undefined ? root.model.root.title : ""
         }
         Item {
             width: parent.width
-            height: stack.height - pathBar.height - 1 - banner.height - scope.height - status.height
+            visible: !root.sideBySide
+            height: visible ? stack.height - pathBar.height - 1 - banner.height - scope.height - status.height : 0
             Loader {
                 id: content
                 objectName: "browserView"
@@ -90,8 +117,10 @@ Item {
         StatusBar {
             id: status
             width: parent.width
-            model: root.model
-            drive: root.drive
+            model: root.activeBrowser
+            drive: root.sideBySide ? root.driveOf(root.activeBrowser) : root.drive
+            sideBySide: root.sideBySide
+            workspace: root.workspace
         }
     }
 
@@ -108,13 +137,18 @@ Item {
         id: info
         objectName: "infoLoader"
         anchors.fill: parent
-        active: !!root.model && root.model.infoItem.url !== undefined
+        // The browser whose Get Info shows: the primary, or in side by side the second one too.
+        readonly property QtObject asking: !root.model ? null
+            : root.model.infoItem.url !== undefined ? root.model
+            : root.sideBySide && root.workspace.secondary.infoItem.url !== undefined ? root.workspace.secondary
+            : null
+        active: asking !== null
         sourceComponent: InfoSheet {
             parent: Overlay.overlay
-            item: root.model.infoItem
-            location: root.model.locationTextOf(root.model.infoItem.url)
+            item: info.asking.infoItem
+            location: info.asking.locationTextOf(info.asking.infoItem.url)
             Component.onCompleted: open()
-            onDone: root.model.clearInfoItem()
+            onDone: info.asking.clearInfoItem()
         }
     }
 }

@@ -3,9 +3,11 @@ import QtQuick.Controls
 import QtQuick.Window
 import Tarsel.App
 import Tarsel.Design
+import Tarsel.App
 
-// The main window "main": frameless, with our own close, minimise and zoom buttons at the leading
-// edge, a header band that moves the window, edges that resize it, and the title band's menu.
+// The main window "main": frameless, with its window buttons on the sides the desktop's button
+// layout gives them, a header band that moves the window, edges that resize it, and the title
+// band's menu.
 ApplicationWindow {
     id: window
     objectName: "main"
@@ -57,7 +59,32 @@ ApplicationWindow {
         helper: window.environment.helper
     }
 
-    // The edges and corners resize the window.
+    // Maximised here fills the available geometry of the window's screen, so the desktop's
+    // panels stay in view; the geometry before it comes back on restore.
+    property bool maximised: false
+    property rect normalGeometry
+    function toggleMaximised() {
+        if (maximised) {
+            maximised = false
+            window.x = normalGeometry.x
+            window.y = normalGeometry.y
+            window.width = normalGeometry.width
+            window.height = normalGeometry.height
+            return
+        }
+        const available = WindowPlacement.availableGeometry(window)
+        if (available.width <= 0 || available.height <= 0)
+            return
+        normalGeometry = Qt.rect(window.x, window.y, window.width, window.height)
+        maximised = true
+        window.x = available.x
+        window.y = available.y
+        window.width = available.width
+        window.height = available.height
+    }
+
+    // The edges and corners resize the window through the window manager. The corners' grips are
+    // larger and the edges' stop short of them, so exactly one grip takes a press.
     Repeater {
         model: [
             { edges: Qt.LeftEdge, cursor: Qt.SizeHorCursor },
@@ -72,15 +99,18 @@ ApplicationWindow {
         Item {
             required property var modelData
             readonly property int grip: 5
+            readonly property int corner: 12
             readonly property bool atLeft: modelData.edges & Qt.LeftEdge
             readonly property bool atRight: modelData.edges & Qt.RightEdge
             readonly property bool atTop: modelData.edges & Qt.TopEdge
             readonly property bool atBottom: modelData.edges & Qt.BottomEdge
-            visible: window.visibility === Window.Windowed
-            x: atRight ? window.width - grip : 0
-            y: atBottom ? window.height - grip : 0
-            width: atLeft || atRight ? grip : window.width
-            height: atTop || atBottom ? grip : window.height
+            readonly property bool isCorner: (atLeft || atRight) && (atTop || atBottom)
+            objectName: "grip" + modelData.edges
+            visible: window.visibility === Window.Windowed && !window.maximised
+            x: atRight ? window.width - (isCorner ? corner : grip) : atLeft ? 0 : corner
+            y: atBottom ? window.height - (isCorner ? corner : grip) : atTop ? 0 : corner
+            width: isCorner ? corner : atLeft || atRight ? grip : window.width - 2 * corner
+            height: isCorner ? corner : atTop || atBottom ? grip : window.height - 2 * corner
             HoverHandler { cursorShape: parent.modelData.cursor }
             DragHandler {
                 target: null
@@ -90,84 +120,109 @@ ApplicationWindow {
         }
     }
 
-    Row {
-        id: buttons
-        x: 20
-        y: 19
+    // The window buttons, on the sides the desktop's button layout gives them.
+    component WindowButtons: Row {
+        property var names: []
         spacing: 8
         visible: window.visibility !== Window.FullScreen
         Repeater {
-            model: [
-                { name: "close", color: "#FF5F57", action: () => window.close() },
-                { name: "minimise", color: "#FEBC2E", action: () => window.showMinimized() },
-                { name: "zoom", color: "#28C840", action: () => window.visibility === Window.Maximized ? window.showNormal() : window.showMaximized() },
-            ]
-            Rectangle {
-                required property var modelData
-                required property int index
-                objectName: modelData.name + "Button"
-                width: 14; height: 14; radius: 7
-                color: modelData.color
-                Accessible.role: Accessible.Button
-                Accessible.name: modelData.name
-                TapHandler { onTapped: parent.modelData.action() }
-                Component.onCompleted: if (index === 0) closeHolder.target = this; else if (index === 2) zoomHolder.target = this
+            model: parent.names
+            WindowButton {
+                required property string modelData
+                objectName: modelData + "Button"
+                kind: modelData === "maximize" && window.maximised ? "restore" : modelData
+                onClicked: {
+                    if (modelData === "close")
+                        window.close()
+                    else if (modelData === "minimize")
+                        window.showMinimized()
+                    else
+                        window.toggleMaximised()
+                }
             }
         }
     }
-    QtObject { id: closeHolder; property Item target }
-    QtObject { id: zoomHolder; property Item target }
-
-    ToolButton {
-        objectName: "titleMenuButton"
+    WindowButtons {
+        id: leadingButtons
+        objectName: "leadingButtons"
+        x: names.length > 0 ? 14 : 2
+        y: window.titlebarCenter - 12
+        names: WindowPlacement.leadingButtons
+    }
+    // Where the leading buttons end: the sidebar's header begins after it.
+    Item {
+        id: leadingEnd
+        x: leadingButtons.x + leadingButtons.width + (leadingButtons.names.length > 0 ? 8 : 0)
+        y: leadingButtons.y
+        width: 0
+        height: 24
+    }
+    WindowButtons {
+        id: trailingButtons
+        objectName: "trailingButtons"
         anchors.right: parent.right
         anchors.rightMargin: 12
+        y: window.titlebarCenter - 12
+        names: WindowPlacement.trailingButtons
+    }
+    QtObject { id: closeHolder; property Item target: leadingEnd }
+    QtObject { id: zoomHolder; property Item target: null }
+
+    // What the title band's trailing controls take at the window's right: the content's own
+    // controls in the band stay clear of it.
+    readonly property real trailingInset: window.width - titleMenuButton.x + 6
+    WindowButton {
+        id: titleMenuButton
+        objectName: "titleMenuButton"
+        kind: "more"
+        anchors.right: trailingButtons.left
+        anchors.rightMargin: trailingButtons.names.length > 0 ? 8 : 0
         y: window.titlebarCenter - height / 2
-        text: "⋯"
-        onClicked: titleMenu.popup()
-        Menu {
+        onClicked: titleMenu.popup(titleMenuButton, 0, titleMenuButton.height + 4)
+        DesignMenu {
             id: titleMenu
+            objectName: "titleMenu"
             // The file browser's commands, filled for the shown browser each time they open.
-            Menu {
+            DesignMenu {
                 id: fileMenu
                 objectName: "fileCommands_file"
                 title: qsTranslate("Tarsel", "File")
                 onAboutToShow: fileCommands.fill(fileMenu, "file")
             }
-            Menu {
+            DesignMenu {
                 id: editMenu
                 objectName: "fileCommands_edit"
                 title: qsTranslate("Tarsel", "Edit")
                 onAboutToShow: fileCommands.fill(editMenu, "edit")
             }
-            Menu {
+            DesignMenu {
                 id: goMenu
                 objectName: "fileCommands_go"
                 title: qsTranslate("Tarsel", "Go")
                 onAboutToShow: fileCommands.fill(goMenu, "go")
             }
-            Menu {
+            DesignMenu {
                 id: viewMenu
                 objectName: "fileCommands_view"
                 title: qsTranslate("Tarsel", "View")
                 onAboutToShow: fileCommands.fill(viewMenu, "view")
             }
-            MenuSeparator {}
-            MenuItem { text: qsTranslate("Tarsel", "Settings…"); onTriggered: window.environment.navigation.openSettings() }
-            MenuItem {
+            DesignMenuSeparator {}
+            DesignMenuItem { text: qsTranslate("Tarsel", "Settings…"); onTriggered: window.environment.navigation.openSettings() }
+            DesignMenuItem {
                 text: qsTranslate("Tarsel", "Check for Updates…")
                 visible: window.environment.updates.isAvailable
                 height: visible ? implicitHeight : 0
                 enabled: window.environment.updates.canCheckForUpdates
                 onTriggered: window.environment.updates.checkForUpdates()
             }
-            MenuItem { text: qsTranslate("Tarsel", "Refresh Drives"); onTriggered: window.delegate.refreshDrives() }
-            MenuSeparator {}
-            MenuItem { text: qsTranslate("Tarsel", "Tarsel Setup Guide"); onTriggered: window.delegate.openWebPage("/support/?ref=app") }
-            MenuItem { text: qsTranslate("Tarsel", "Troubleshooting"); onTriggered: window.delegate.openWebPage("/troubleshooting/?ref=app") }
-            MenuItem { text: qsTranslate("Tarsel", "Contact Support…"); onTriggered: window.delegate.openSupport() }
-            MenuSeparator {}
-            MenuItem { text: qsTranslate("Tarsel", "Quit Tarsel"); onTriggered: window.delegate.terminate() }
+            DesignMenuItem { text: qsTranslate("Tarsel", "Refresh Drives"); onTriggered: window.delegate.refreshDrives() }
+            DesignMenuSeparator {}
+            DesignMenuItem { text: qsTranslate("Tarsel", "Tarsel Setup Guide"); onTriggered: window.delegate.openWebPage("/support/?ref=app") }
+            DesignMenuItem { text: qsTranslate("Tarsel", "Troubleshooting"); onTriggered: window.delegate.openWebPage("/troubleshooting/?ref=app") }
+            DesignMenuItem { text: qsTranslate("Tarsel", "Contact Support…"); onTriggered: window.delegate.openSupport() }
+            DesignMenuSeparator {}
+            DesignMenuItem { text: qsTranslate("Tarsel", "Quit Tarsel"); onTriggered: window.delegate.terminate() }
         }
     }
 

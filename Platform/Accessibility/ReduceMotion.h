@@ -3,9 +3,12 @@
 // enable-animations: animations disabled means reduce motion is on.
 #pragma once
 
+#include "Platform/Desktop/PortalSetting.h"
+
 #include <QDBusConnection>
-#include <QDBusMessage>
 #include <QObject>
+
+#include <memory>
 #include <optional>
 
 namespace Platform {
@@ -19,6 +22,7 @@ public:
     explicit ReduceMotion(QObject *parent = nullptr);
     // Follows the portal on `bus` (tests use a private bus).
     ReduceMotion(QDBusConnection bus, QObject *parent = nullptr);
+    ~ReduceMotion() override;
 
     // Off until the portal answers, and off where there is no portal.
     bool isEnabled() const;
@@ -33,16 +37,11 @@ public:
 signals:
     void enabledChanged(bool enabled);
 
-public slots:
-    // The portal's change signal (D-Bus delivers signals to public slots only).
-    void settingChanged(const QDBusMessage &change);
-
 private:
-    void readFromPortal();
     void setDesktopValue(bool reduce);
     bool effective() const;
 
-    QDBusConnection bus_;
+    std::unique_ptr<Desktop::PortalSetting> setting_;
     bool desktop_ = false;
     std::optional<bool> forced_;
 };

@@ -9,6 +9,8 @@
 #include <libudev.h>
 
 #include <chrono>
+#include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -17,6 +19,29 @@
 namespace Platform::ImageCaptureCore {
 
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// libgphoto2 loads its camera and port drivers to list cameras and unloads them again; what a
+// driver keeps then is unreachable to the leak checker, whose reports would bury ours. Under the
+// sanitizers the drivers stay loaded for the life of the process.
+void keepDriversLoaded() {
+    static const bool loaded = [] {
+        for (const char *variable : {"CAMLIBS", "IOLIBS"}) {
+            QString folder = qEnvironmentVariable(variable);
+            if (folder.isEmpty())
+                folder = QString::fromUtf8(std::strcmp(variable, "CAMLIBS") == 0 ? TARSEL_GPHOTO2_CAMLIBS
+                                                                              : TARSEL_GPHOTO2_IOLIBS);
+            for (const QFileInfo &driver : QDir(folder).entryInfoList({QStringLiteral("*.so")}, QDir::Files))
+                dlopen(QFile::encodeName(driver.absoluteFilePath()).constData(),
+                       RTLD_LAZY | RTLD_NODELETE);
+        }
+        return true;
+    }();
+    (void)loaded;
+}
+#else
+void keepDriversLoaded() {}
+#endif
 
 constexpr int debounceMs = 500;
 
@@ -185,6 +210,7 @@ void GPhoto2Browser::work() {
 }
 
 void GPhoto2Browser::scan() {
+    keepDriversLoaded();
     std::map<QString, QString> found; // port to model
     if (options_.autodetect && (mask_ & ICDeviceTypeMaskCamera)) {
         CameraList *list = nullptr;

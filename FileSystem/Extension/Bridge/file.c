@@ -143,7 +143,9 @@ static ssize_t with_stream(ntfsb_volume *volume, uint64_t mft, stream_op op, int
     if (!moved) {
         ntfs_attr *na = ntfsb_stream_get(&ref);
         moved = na ? op(&ref, na, offset, buffer, count) : ntfsb_neg_errno();
-        ntfsb_stream_put(&ref, na);
+        int put = ntfsb_stream_put(&ref, na);
+        if (moved >= 0 && put)
+            moved = put;
     }
     int closed = ntfsb_inode_put(&ref, 0);
     return moved >= 0 && closed ? closed : moved;
@@ -230,8 +232,8 @@ static int truncate_inode(const ntfsb_inode_ref *ref, int64_t size) {
         if (ref->handle)
             ref->handle->dirty = true;
     }
-    ntfsb_stream_put(ref, na);
-    return result;
+    int put = ntfsb_stream_put(ref, na);
+    return result ? result : put;
 }
 
 int ntfsb_truncate(ntfsb_volume *volume, uint64_t mft, int64_t size) {

@@ -14,6 +14,39 @@ struct ntfsb_file *ntfsb_file_find(const struct ntfsb_volume *volume, uint64_t m
     return NULL;
 }
 
+void ntfsb_inode_forget_changes(ntfs_inode *ni) {
+    NInoClearDirty(ni);
+    NInoAttrListClearDirty(ni);
+    NInoFileNameClearDirty(ni);
+    for (s32 i = 0; i < ni->nr_extents; i++)
+        NInoClearDirty(ni->extent_nis[i]);
+}
+
+void ntfsb_inode_drop(ntfs_inode *ni) {
+    int error = errno;
+    ntfsb_inode_forget_changes(ni);
+    ntfs_inode_real_close(ni);
+    errno = error;
+}
+
+/* The inode is written out first, as ntfs_inode_close would: whether that failed tells whether
+ * ntfs-3g would keep it, which its close does not say. */
+int ntfsb_inode_close(ntfs_inode *ni) {
+    if (!ni)
+        return 0;
+    if (NInoDirty(ni) || NInoAttrListDirty(ni)) {
+        errno = 0;
+        if (ntfs_inode_sync(ni)) {
+            if (!errno)
+                errno = EIO;
+            ntfsb_inode_drop(ni);
+            return -1;
+        }
+    }
+    errno = 0;
+    return ntfs_inode_close(ni) ? -1 : 0;
+}
+
 int ntfsb_inode_get(struct ntfsb_volume *volume, uint64_t mft, ntfsb_inode_ref *ref) {
     ref->handle = ntfsb_file_find(volume, mft);
     if (ref->handle) {
@@ -33,10 +66,23 @@ int ntfsb_inode_put(ntfsb_inode_ref *ref, int result) {
         return result;
     }
     errno = 0;
-    int closed = ntfs_inode_close(ref->ni);
+    int closed = ntfsb_inode_close(ref->ni);
     ref->ni = NULL;
     if (closed && result >= 0)
         return ntfsb_neg_errno();
+    return result;
+}
+
+int ntfsb_attr_close(ntfs_attr *na) {
+    if (!na)
+        return 0;
+    int result = 0;
+    if ((na->data_flags & ATTR_COMPRESSION_MASK) && NAttrNonResident(na)) {
+        errno = 0;
+        if (ntfs_attr_pclose(na))
+            result = ntfsb_neg_errno();
+    }
+    ntfs_attr_close(na);
     return result;
 }
 
@@ -50,9 +96,8 @@ ntfs_attr *ntfsb_stream_get(const ntfsb_inode_ref *ref) {
     return na;
 }
 
-void ntfsb_stream_put(const ntfsb_inode_ref *ref, ntfs_attr *na) {
-    if (na && !ref->handle)
-        ntfs_attr_close(na);
+int ntfsb_stream_put(const ntfsb_inode_ref *ref, ntfs_attr *na) {
+    return na && !ref->handle ? ntfsb_attr_close(na) : 0;
 }
 
 void ntfsb_set_archive(ntfs_inode *ni) {
@@ -64,7 +109,7 @@ void ntfsb_set_archive(ntfs_inode *ni) {
 
 static int open_error(ntfs_inode *ni, int error) {
     if (ni)
-        ntfs_inode_close(ni);
+        ntfsb_inode_close(ni);
     return error ? error : EIO;
 }
 
@@ -113,7 +158,7 @@ ntfsb_file *ntfsb_file_open(ntfsb_volume *volume, uint64_t mft, int *error_out) 
                     volume->files = file;
                 } else {
                     ntfs_attr_close(na);
-                    ntfs_inode_close(ni);
+                    ntfsb_inode_close(ni);
                     error = ENOMEM;
                 }
             }
@@ -125,13 +170,11 @@ ntfsb_file *ntfsb_file_open(ntfsb_volume *volume, uint64_t mft, int *error_out) 
 }
 
 int ntfsb_file_detach(ntfsb_file *file) {
-    int result = 0;
-    if (file->na)
-        ntfs_attr_close(file->na);
+    int result = ntfsb_attr_close(file->na);
     file->na = NULL;
     if (file->ni) {
         errno = 0;
-        if (ntfs_inode_close(file->ni))
+        if (ntfsb_inode_close(file->ni))
             result = ntfsb_neg_errno();
     }
     file->ni = NULL;
@@ -153,7 +196,7 @@ void ntfsb_file_reattach(ntfsb_file *file) {
 ntfsb_file *ntfsb_stream_hold(struct ntfsb_volume *volume, uint64_t mft) {
     ntfsb_file *file = ntfsb_file_find(volume, mft);
     if (file && file->na) {
-        ntfs_attr_close(file->na);
+        ntfsb_attr_close(file->na);
         file->na = NULL;
     }
     return file;

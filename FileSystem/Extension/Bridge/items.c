@@ -328,7 +328,7 @@ static int parent_of(ntfs_inode *ni, uint64_t *parent_out) {
         return ntfsb_neg_errno();
     *parent_out = parent->mft_no;
     errno = 0;
-    return ntfs_inode_close(parent) ? ntfsb_neg_errno() : 0;
+    return ntfsb_inode_close(parent) ? ntfsb_neg_errno() : 0;
 }
 
 int ntfsb_parent(ntfsb_volume *volume, uint64_t mft, uint64_t *parent_out) {
@@ -410,6 +410,6 @@ bool ntfsb_inode_exists(ntfsb_volume *volume, uint64_t mft) {
     if (!ni)
         return false;
     bool in_use = ni->mrec->flags & MFT_RECORD_IN_USE;
-    ntfs_inode_close(ni);
+    ntfsb_inode_close(ni);
     return in_use;
 }

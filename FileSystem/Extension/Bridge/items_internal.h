@@ -46,6 +46,18 @@ static inline bool ntfsb_volume_readonly(const struct ntfsb_volume *volume) {
     return NVolReadOnly(volume->vol);
 }
 
+/*
+ * Closes an inode, freeing it also when writing it out fails: ntfs-3g then keeps it, reachable
+ * from nothing, with changes that can no longer reach the disk. 0, or -1 with errno set when the
+ * write-out failed.
+ */
+int ntfsb_inode_close(ntfs_inode *ni);
+/* Drops the pending changes of an inode and of its extent records (what failed to be written). */
+void ntfsb_inode_forget_changes(ntfs_inode *ni);
+/* Frees an inode that ntfs-3g failed to write out (keeps errno), dropping its unwritten changes;
+ * it is not cached, so the next open reads the record as the disk holds it. */
+void ntfsb_inode_drop(ntfs_inode *ni);
+
 /* The handle of `mft` that holds an inode, or NULL. */
 struct ntfsb_file *ntfsb_file_find(const struct ntfsb_volume *volume, uint64_t mft);
 
@@ -91,7 +103,12 @@ int ntfsb_inode_put(ntfsb_inode_ref *ref, int result);
 /* The unnamed data stream for an operation: the handle's when the inode came from one, else one
  * opened here (closed by ntfsb_stream_put). NULL with errno set on failure. */
 ntfs_attr *ntfsb_stream_get(const ntfsb_inode_ref *ref);
-void ntfsb_stream_put(const ntfsb_inode_ref *ref, ntfs_attr *na);
+int ntfsb_stream_put(const ntfsb_inode_ref *ref, ntfs_attr *na);
+
+/* Closes a stream as ntfs-3g's driver does: a compressed one is first closed with
+ * ntfs_attr_pclose, which compresses the last compression block that writes left as it was.
+ * 0, or the negative errno of that. */
+int ntfsb_attr_close(ntfs_attr *na);
 
 /* The bridge's item type code of an open inode. */
 int ntfsb_item_type(ntfs_inode *ni);

@@ -184,9 +184,9 @@ static int remove_name(struct ntfsb_volume *volume, uint64_t dir_mft, const new_
         }
     }
     if (dir)
-        ntfs_inode_close(dir);
+        ntfsb_inode_close(dir);
     if (file)
-        ntfs_inode_close(file);
+        ntfsb_inode_close(file);
     if (handle) {
         ntfsb_file_reattach(handle);
         if (kept)
@@ -303,8 +303,10 @@ static int create_item(ntfs_inode *dir, const new_name *name, int type, const ch
         *mft_out = mft;
     ntfs_inode_update_mbsname(dir, name->text, mft);
     errno = 0;
-    if (ntfs_inode_close_in_dir(ni, dir))
+    if (ntfs_inode_close_in_dir(ni, dir)) {
         result = ntfsb_neg_errno();
+        ntfsb_inode_drop(ni); /* its write-out failed: ntfs-3g kept it */
+    }
     ntfs_inode_update_times(dir, NTFS_UPDATE_MCTIME);
     return result;
 }

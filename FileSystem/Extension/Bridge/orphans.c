@@ -61,7 +61,7 @@ int ntfsb_record_free(ntfs_inode *ni) {
         errno = 0;
         if (ntfs_mft_record_free(vol, extent)) {
             keep_first(&first, errno ? errno : EIO);
-            ntfs_inode_real_close(extent);
+            ntfsb_inode_drop(extent);
         }
     }
     if (ni->nr_extents > 0)
@@ -71,7 +71,7 @@ int ntfsb_record_free(ntfs_inode *ni) {
     errno = 0;
     if (ntfs_mft_record_free(vol, ni)) {
         keep_first(&first, errno ? errno : EIO);
-        ntfs_inode_real_close(ni);
+        ntfsb_inode_drop(ni);
     }
     return first;
 }
@@ -135,13 +135,13 @@ int ntfsb_orphans_scan(ntfs_volume *vol, bool free_them, ntfsb_orphan_fn report,
             if (!ni)
                 continue;
             if (!has_no_name(ni)) {
-                ntfs_inode_close(ni);
+                ntfsb_inode_close(ni);
                 continue;
             }
             found++;
             if (report)
                 report(context, (uint64_t)ni->mft_no, ni->data_size);
-            int result = free_them ? ntfsb_record_free(ni) : (ntfs_inode_close(ni), 0);
+            int result = free_them ? ntfsb_record_free(ni) : (ntfsb_inode_close(ni), 0);
             if (result && first == 0)
                 first = result;
         }

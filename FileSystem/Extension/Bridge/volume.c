@@ -1,7 +1,7 @@
 /*
  * The volume-level face of the bridge: probe, mount, unmount, label, statistics and sync.
  */
-#include "bridge_internal.h"
+#include "items_internal.h"
 
 #include <errno.h>
 #include <stdlib.h>
@@ -44,10 +44,33 @@ static ntfs_volume *mount_device(const char *name, const ntfsb_device_callbacks 
 }
 
 /* ntfs_umount frees the device, so its private record is taken first and freed after. */
+/* A system inode that cannot be written out keeps its changes, and ntfs-3g's unmount then keeps
+ * the inode: the changes are dropped so that it is freed. */
+static void write_out_or_forget(ntfs_inode *ni, int *first) {
+    if (!ni || !(NInoDirty(ni) || NInoAttrListDirty(ni)))
+        return;
+    errno = 0;
+    if (ntfs_inode_sync(ni) == 0)
+        return;
+    if (*first == 0)
+        *first = -current_error();
+    ntfsb_inode_forget_changes(ni);
+}
+
 static int unmount_device(ntfs_volume *vol, BOOL force) {
     ntfsb_device_private *priv = device_private(vol);
+    int first = 0;
+    if (!NVolReadOnly(vol)) {
+        write_out_or_forget(vol->secure_ni, &first);
+        write_out_or_forget(vol->vol_ni, &first);
+        write_out_or_forget(vol->lcnbmp_ni, &first);
+        write_out_or_forget(vol->mft_ni, &first);
+        write_out_or_forget(vol->mftmirr_ni, &first);
+    }
     errno = 0;
     int result = ntfs_umount(vol, force) != 0 ? -current_error() : 0;
+    if (first != 0)
+        result = first;
     ntfsb_device_private_free(priv);
     return result;
 }

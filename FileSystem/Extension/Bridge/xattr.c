@@ -245,9 +245,8 @@ static int set_value(ntfs_inode *ni, const stream_name *name, const void *value,
         result = write_value(na, value, size);
         ntfs_inode_update_times(ni, NTFS_UPDATE_CTIME);
     }
-    if (na)
-        ntfs_attr_close(na);
-    return result;
+    int closed = ntfsb_attr_close(na);
+    return result ? result : closed;
 }
 
 int ntfsb_xattr_set(ntfsb_volume *volume, uint64_t mft, const char *name, const void *value,

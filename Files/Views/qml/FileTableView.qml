@@ -14,7 +14,7 @@ FocusScope {
 
     property QtObject model          // the FileBrowserModel
     property bool compact: false
-    property var onActivate: null    // called on a click or when the table takes the focus
+    property var activation: null    // called on a click or when the table takes the focus
     readonly property alias rows: rows
     readonly property alias table: table
     readonly property bool isFileTable: true
@@ -30,7 +30,7 @@ FocusScope {
     property var hidden: compact ? [false, true, false, true] : [false, false, false, false]
 
     activeFocusOnTab: true
-    onActiveFocusChanged: if (activeFocus && onActivate) onActivate()
+    onActiveFocusChanged: if (activeFocus && activation) activation()
 
     FileItemsModel {
         id: rows
@@ -284,8 +284,8 @@ FocusScope {
             property bool dragging: false
             onPressed: (mouse) => {
                 root.forceActiveFocus()
-                if (root.onActivate)
-                    root.onActivate()
+                if (root.activation)
+                    root.activation()
                 const row = root.rowAt(mouse.x, mouse.y)
                 pressedRow = row
                 pressedAt = Qt.point(mouse.x, mouse.y)

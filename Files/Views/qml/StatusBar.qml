@@ -10,6 +10,8 @@ Column {
 
     property QtObject model
     property var drive: null   // the drive list's map of the drive, or null
+    property bool sideBySide: false
+    property QtObject workspace: null
 
     // Recomputed on the browser's changes.
     function refresh() { summaryText.text = model ? PaneTexts.summary(model) : "" }
@@ -25,7 +27,7 @@ Column {
     HairLine { width: root.width }
     Item {
         width: root.width
-        height: 34
+        height: root.sideBySide ? 50 : 34
         Text {
             id: summaryText
             objectName: "summary"
@@ -43,9 +45,14 @@ Column {
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             spacing: 12
+            CopyAcross {
+                visible: root.sideBySide
+                anchors.verticalCenter: parent.verticalCenter
+                workspace: root.sideBySide ? root.workspace : null
+            }
             Text {
                 objectName: "place"
-                visible: !root.drive
+                visible: !root.sideBySide && !root.drive
                 text: qsTranslate("Tarsel", "On this computer")
                 textFormat: Text.PlainText
                 font: Theme.systemFont(12)
@@ -53,14 +60,14 @@ Column {
             }
             Text {
                 objectName: "free"
-                visible: !!root.drive && text !== ""
+                visible: !root.sideBySide && !!root.drive && text !== ""
                 text: root.drive ? PaneTexts.freeText(root.drive) : ""
                 textFormat: Text.PlainText
                 font: Theme.systemFont(12)
                 color: Theme.textSecondary
             }
             Row {
-                visible: !!root.drive
+                visible: !root.sideBySide && !!root.drive
                 spacing: 6
                 StatusDot {
                     objectName: "dot"

@@ -3,6 +3,7 @@ import QtTest
 import Tarsel.App
 import Tarsel.App.Testing
 import Tarsel.Drives.Testing
+import Tarsel.Design
 import Tarsel.Files
 
 // The main window itself, over the real drive list (on a double of its services) and the real
@@ -47,7 +48,111 @@ Item {
         when: windowShown
 
         function init() { TestShell.reset() }
-        function cleanup() { compare(TestShell.takeWarnings(), []) }
+        function cleanup() {
+            WindowPlacement.setButtonLayoutForTesting(undefined)
+            compare(TestShell.takeWarnings(), [])
+        }
+
+        function shown() {
+            TestDrives.show([{ bsdName: "sdb1", name: "ONE", access: "readWrite", free: 10e9 }])
+            const window = createTemporaryObject(windowComponent, scene)
+            window.show()
+            tryCompare(window, "visible", true)
+            waitForRendering(window.contentItem)
+            return window
+        }
+        function names(row) {
+            const found = []
+            for (let i = 0; i < row.children.length; ++i)
+                if (row.children[i].kind !== undefined && row.children[i].visible)
+                    found.push(row.children[i].objectName)
+            return found
+        }
+
+        // The window buttons sit where the desktop's button layout puts them; the sidebar's
+        // header starts after the leading ones.
+        function test_windowButtonsFollowTheDesktopsLayout_data() {
+            return [
+                { tag: "unknown: close on the right", layout: undefined, leading: [], trailing: ["closeButton"] },
+                { tag: "GNOME, all on the right", layout: "appmenu:minimize,maximize,close",
+                  leading: [], trailing: ["minimizeButton", "maximizeButton", "closeButton"] },
+                { tag: "on the left", layout: "close,minimize,maximize:", leading: ["closeButton", "minimizeButton", "maximizeButton"], trailing: [] },
+            ]
+        }
+        function test_windowButtonsFollowTheDesktopsLayout(data) {
+            WindowPlacement.setButtonLayoutForTesting(data.layout)
+            const window = shown()
+            const leading = findChild(window.contentItem, "leadingButtons")
+            const trailing = findChild(window.contentItem, "trailingButtons")
+            tryVerify(() => names(leading).length === data.leading.length
+                             && names(trailing).length === data.trailing.length)
+            compare(names(leading), data.leading)
+            compare(names(trailing), data.trailing)
+            // The header's wordmark clears the leading buttons.
+            const header = findChild(window.contentItem, "sidebarHeader")
+            const end = leading.x + (data.leading.length ? data.leading.length * 32 : 0)
+            tryVerify(() => header.children[0].mapToItem(window.contentItem, 0, 0).x >= end + 10,
+                      5000, "header after " + end)
+            // The menu button and the trailing buttons keep clear of each other, inside the window.
+            const more = findChild(window.contentItem, "titleMenuButton")
+            const moreRight = more.mapToItem(window.contentItem, more.width, 0).x
+            verify(moreRight <= trailing.mapToItem(window.contentItem, 0, 0).x + 0.5)
+            verify(trailing.mapToItem(window.contentItem, trailing.width, 0).x <= window.width)
+        }
+
+        // Maximised, the window fills its screen's available geometry (the panels stay in view);
+        // restored, it is back where it was. The resize grips never overlap, so a press at a
+        // corner resizes by that corner only.
+        function test_maximiseUsesTheAvailableGeometryAndGripsDoNotOverlap() {
+            WindowPlacement.setButtonLayoutForTesting("appmenu:minimize,maximize,close")
+            const window = shown()
+            window.x = 40
+            window.y = 30
+            const before = Qt.rect(window.x, window.y, window.width, window.height)
+            const available = WindowPlacement.availableGeometry(window)
+            verify(available.width > 0)
+            mouseClick(findChild(window.contentItem, "maximizeButton"))
+            tryCompare(window, "maximised", true)
+            compare(Qt.rect(window.x, window.y, window.width, window.height), available)
+            compare(findChild(window.contentItem, "maximizeButton").kind, "restore")
+            verify(!findChild(window.contentItem, "grip" + Qt.LeftEdge).visible)
+            mouseClick(findChild(window.contentItem, "maximizeButton"))
+            tryCompare(window, "maximised", false)
+            compare(Qt.rect(window.x, window.y, window.width, window.height), before)
+
+            const edges = [Qt.LeftEdge, Qt.RightEdge, Qt.TopEdge, Qt.BottomEdge,
+                           Qt.TopEdge | Qt.LeftEdge, Qt.BottomEdge | Qt.RightEdge,
+                           Qt.TopEdge | Qt.RightEdge, Qt.BottomEdge | Qt.LeftEdge]
+            const grips = edges.map(e => findChild(window.contentItem, "grip" + e))
+            for (let i = 0; i < grips.length; ++i)
+                for (let j = i + 1; j < grips.length; ++j) {
+                    const a = grips[i], b = grips[j]
+                    const apart = a.x + a.width <= b.x || b.x + b.width <= a.x
+                        || a.y + a.height <= b.y || b.y + b.height <= a.y
+                    verify(apart, "grips " + edges[i] + " and " + edges[j] + " overlap")
+                }
+        }
+
+        // The title band's menu is drawn by the design system: a dark panel, even rows, hairline
+        // separators, faded disabled rows.
+        function test_theTitleMenuIsStyled() {
+            const window = shown()
+            mouseClick(findChild(window.contentItem, "titleMenuButton"))
+            let menu = null
+            tryVerify(() => (menu = findChild(window, "titleMenu")) !== null && menu.opened)
+            verify(Qt.colorEqual(menu.background.color, Theme.panel), String(menu.background.color))
+            const heights = []
+            for (let i = 0; i < menu.count; ++i) {
+                const item = menu.itemAt(i)
+                if (item.text !== undefined && item.visible && item.height > 0)
+                    heights.push(item.height)
+                else if (item.contentItem && item.contentItem.color !== undefined && item.text === undefined)
+                    verify(Qt.colorEqual(item.contentItem.color, Theme.separator))
+            }
+            verify(heights.length >= 5)
+            verify(heights.every(h => h === 28), heights)
+            menu.close()
+        }
 
         function test_theDriveTabsInTheHeaderBandTakeClicks() {
             TestDrives.show([{ bsdName: "sdb1", name: "ONE", access: "readWrite", free: 10e9 }])
