@@ -46,6 +46,7 @@ constexpr Entry table[] = {
     {"exclamationmark.lock", 0xe641},             // no_encryption
     {"exclamationmark.triangle", 0xf083},         // warning_amber
     {"exclamationmark.triangle.fill", 0xe002},    // warning
+    {"exclamationmark.triangle.fill", 0xe002},    // warning
     {"externaldrive", 0xe1db},                    // storage
     {"externaldrive.badge.xmark", 0xe4fa},        // usb_off
     {"externaldrive.fill", 0xe1db},               // storage

@@ -14,7 +14,7 @@ Popup {
     property var fileSystem
     readonly property string kind: navigation ? navigation.driveToolKind : ""
     readonly property Item sheet: loader.item
-    readonly property bool running: sheet !== null && sheet.task !== undefined && sheet.task.phase === "running"
+    readonly property bool running: sheet !== null && sheet.running === true
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -28,7 +28,7 @@ Popup {
     contentItem: Loader {
         id: loader
         focus: true
-        sourceComponent: root.kind === "check" ? checkSheet : (root.kind === "format" ? formatSheet : null)
+        sourceComponent: ({ check: checkSheet, format: formatSheet, speed: speedSheet })[root.kind] || null
     }
 
     Component {
@@ -39,6 +39,16 @@ Popup {
             facts: root.navigation.driveToolFacts
             drives: root.drives
             helper: root.helper
+            onCloseRequested: root.close()
+        }
+    }
+    Component {
+        id: speedSheet
+        SpeedTestSheet {
+            objectName: "speedSheet"
+            drive: root.navigation.driveToolDrive
+            facts: root.navigation.driveToolFacts
+            drives: root.drives
             onCloseRequested: root.close()
         }
     }

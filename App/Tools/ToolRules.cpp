@@ -1,5 +1,6 @@
 #include "App/Tools/ToolRules.h"
 
+#include "Drives/DriveListViewModel.h"
 #include "Drives/FileSystemExtensionStatus.h"
 #include "Drives/HelperManager.h"
 #include "Drives/Tools/DiskFormat.h"
@@ -88,6 +89,23 @@ QVariantList ToolRules::formats() const {
 QString ToolRules::formatTitle(const QString &format) const {
     auto chosen = DiskFormat::fromRawValue(format);
     return chosen ? chosen->title() : QString();
+}
+
+QString ToolRules::byteCountText(QObject *drives, double bytes) const {
+    auto *list = qobject_cast<DriveListViewModel *>(drives);
+    return list && list->byteCount ? list->byteCount(static_cast<int64_t>(bytes))
+                                   : QString::number(static_cast<qint64>(bytes));
+}
+
+QString ToolRules::measuredText(const QVariantMap &result, QObject *drives) const {
+    const QString film = result.value(QStringLiteral("filmSentence")).toString();
+    const QString size =
+        byteCountText(drives, result.value(QStringLiteral("bytesTested")).toDouble());
+    return result.value(QStringLiteral("readFromExistingFiles")).toBool()
+               ? localized("%1 Measured with %2 of data.", "%1 is a film sentence").arg(film, size)
+               : localized("%1 Measured with %2 of data; the test file is deleted.",
+                           "%1 is a film sentence")
+                     .arg(film, size);
 }
 
 QString ToolRules::sanitizedName(const QString &format, const QString &typed) const {

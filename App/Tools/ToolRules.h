@@ -6,6 +6,7 @@
 
 #include "Drives/AdminTool.h"
 #include "Drives/Tools/DiskMaintenanceTask.h"
+#include "Drives/Tools/DiskSpeedTest.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -19,6 +20,12 @@ struct DiskMaintenanceTaskForeign {
     Q_GADGET
     QML_FOREIGN(Tarsel::DiskMaintenanceTask)
     QML_NAMED_ELEMENT(DiskMaintenanceTask)
+};
+
+struct DiskSpeedTestForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarsel::DiskSpeedTest)
+    QML_NAMED_ELEMENT(DiskSpeedTest)
 };
 
 class ToolRules : public QObject {
@@ -44,6 +51,14 @@ public:
     // The formats the form offers (NTFS, exFAT, FAT32): raw, title, detail.
     Q_INVOKABLE QVariantList formats() const;
     Q_INVOKABLE QString formatTitle(const QString &format) const;
+    // A byte count as the drive list writes them (`drives` is the DriveListViewModel).
+    Q_INVOKABLE QString byteCountText(QObject *drives, double bytes) const;
+    // The speed test's texts.
+    Q_INVOKABLE QString speedText(double bytesPerSecond) const {
+        return DiskSpeedTest::speedText(bytesPerSecond);
+    }
+    // The speed test result's last sentence: the film sentence and how much was measured.
+    Q_INVOKABLE QString measuredText(const QVariantMap &result, QObject *drives) const;
     Q_INVOKABLE QString sanitizedName(const QString &format, const QString &typed) const;
     // The hint under the name field, or empty when the name is written as typed (trimmed).
     Q_INVOKABLE QString nameHint(const QString &format, const QString &typed) const;

@@ -49,9 +49,12 @@ public:
 
     Q_INVOKABLE QObject *folderPhone() {
         const QString card = work.filePath(QStringLiteral("card%1").arg(++serial));
-        picture(card + "/DCIM/100TEST/IMG_0001.JPG", Qt::red, QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
-        picture(card + "/DCIM/100TEST/IMG_0002.JPG", Qt::green, QDateTime(QDate(2024, 3, 9), QTime(10, 0)));
-        picture(card + "/DCIM/101TEST/IMG_0003.JPG", Qt::blue, QDateTime(QDate(2024, 5, 1), QTime(10, 0)));
+        picture(card + "/DCIM/100TEST/IMG_0001.JPG", Qt::red,
+                QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+        picture(card + "/DCIM/100TEST/IMG_0002.JPG", Qt::green,
+                QDateTime(QDate(2024, 3, 9), QTime(10, 0)));
+        picture(card + "/DCIM/101TEST/IMG_0003.JPG", Qt::blue,
+                QDateTime(QDate(2024, 5, 1), QTime(10, 0)));
         auto camera = GPhoto2Camera::make(
             {"Directory Browse", "disk:" + card, "", QStringLiteral("Card %1").arg(serial), ""});
         library.addDevice(camera);
@@ -65,7 +68,8 @@ public:
     }
     Q_INVOKABLE QObject *failedPhone() {
         auto camera = FakeCamera::make("F", "Cam", "Camera");
-        camera->openError = ICError{-53, "Another app is using Cam. Quit it, then plug it in again."};
+        camera->openError =
+            ICError{-53, "Another app is using Cam. Quit it, then plug it in again."};
         library.addDevice(camera);
         return held(library.devices().back().get());
     }

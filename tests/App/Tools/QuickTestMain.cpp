@@ -7,13 +7,16 @@
 #include "Drives/FileSystemExtensionStatus.h"
 #include "Drives/HelperManager.h"
 #include "Drives/Tools/DiskMaintenanceTask.h"
+#include "Drives/Tools/DiskSpeedTest.h"
 #include "FakeDaemonService.h"
 #include "TestDrives.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtPlugin>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
@@ -113,6 +116,38 @@ public:
                          ? DiskMaintenanceTask::Route::administratorPrompt
                          : DiskMaintenanceTask::Route::direct};
         DiskMaintenanceTask::setDefaultEnvironment(environment);
+    }
+    // Speed tests move 1 MiB blocks, 8 MiB at most; with `hold`, a write pass waits for the go
+    // before its first block.
+    Q_INVOKABLE void useSmallSpeedTests(bool hold) {
+        auto settings = SpeedTestRunner::defaultSettings();
+        settings.blockSize = size_t{1} << 20;
+        settings.largestTest = int64_t{8} << 20;
+        settings.minimumFile = int64_t{1} << 20;
+        settings.enoughData = int64_t{2} << 20;
+        const auto bypass = settings.bypassCache;
+        const QString go = dir_.filePath("go");
+        settings.bypassCache = [bypass, hold, go](int fd) {
+            while (hold && !QFile::exists(go)) {
+                QThread::msleep(20);
+            }
+            return bypass(fd);
+        };
+        DiskSpeedTest::setRunnerSettings(settings);
+    }
+    // A new empty folder (a volume's root for the speed test).
+    Q_INVOKABLE QString makeFolder(const QString &name) {
+        QDir(dir_.path()).mkpath(name);
+        return dir_.filePath(name);
+    }
+    Q_INVOKABLE int entries(const QString &folder) const {
+        return static_cast<int>(
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size());
+    }
+    Q_INVOKABLE void writeFile(const QString &path, int bytes) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(QByteArray(bytes, 'x'));
     }
     Q_INVOKABLE void openTool(const QString &kind, QObject *drives, const QString &bsdName) {
         navigation_.openDriveTool(kind, drives, bsdName);
