@@ -329,10 +329,11 @@ private slots:
         model.setDevice(device);
         model.selectAll();
         PhoneDragState &drags = PhoneDragState::shared();
-        QMimeData *data = nullptr;
+        int carried = 0;
         bool ran = false;
         drags.runDrag = [&](QDrag *drag) {
-            data = drag->mimeData();
+            QMimeData *data = drag->mimeData();
+            carried = static_cast<PhoneMimeData *>(data)->itemCount();
             // What another app asks for: the files, fetched now.
             const QList<QUrl> urls = data->urls();
             QCOMPARE(urls.size(), 200);
@@ -344,7 +345,7 @@ private slots:
         QVERIFY(drags.phoneDragInProgress);
         model.startDrag(4); // a second drag while one runs: nothing
         QTRY_VERIFY(ran);
-        QCOMPARE(static_cast<PhoneMimeData *>(data)->itemCount(), 200);
+        QCOMPARE(carried, 200);
         QVERIFY(!drags.phoneDragInProgress);
         QTest::qWait(500);
         QVERIFY(PhoneDrags::shared().hasPendingDrag());

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QProcess>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QtPlugin>
@@ -77,6 +78,16 @@ public:
         const QString folder = work.filePath(QStringLiteral("dest%1").arg(++serial));
         QDir().mkpath(folder);
         return folder;
+    }
+    // A three-second test clip (MJPEG in QuickTime), made by GStreamer.
+    Q_INVOKABLE QUrl testClip() {
+        const QString path = work.filePath(QStringLiteral("clip.mov"));
+        if (!QFileInfo::exists(path))
+            QProcess::execute(QStringLiteral("gst-launch-1.0"),
+                              {"-q", "videotestsrc", "num-buffers=90", "!",
+                               "video/x-raw,width=160,height=120", "!", "jpegenc", "!", "qtmux",
+                               "!", "filesink", "location=" + path});
+        return QUrl::fromLocalFile(path);
     }
     Q_INVOKABLE QStringList filesIn(const QString &folder) const {
         return QDir(folder).entryList(QDir::Files, QDir::Name);
