@@ -23,8 +23,9 @@ std::string notFoundText(const UpdateTracking &updates, const std::string &appFo
                                "using the new Tarsel File System after a restart.");
     }
     if (appFolder == appInstallFolder) {
-        return localizedString("The system doesn't list Tarsel File System yet. Restart your "
-                               "computer, then open Tarsel again.");
+        // Only an administrator puts the mount helper in place (the set-up's password prompt).
+        return localizedString("Tarsel File System isn't installed yet. Choose Try Again and "
+                               "enter an administrator's password.");
     }
     return localized("The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it "
                      "again.")

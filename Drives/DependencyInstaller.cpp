@@ -46,16 +46,23 @@ DependencyInstaller::installFileSystem(Progress progress, std::stop_token stop) 
     if (fileSystem->kind() == Kind::enabled)
         co_return std::nullopt;
 
-    progress(RequirementStatus::actionRequired(
-        localizedString("Turn on “Tarsel File System”, then come back here.")));
-    FileSystemExtensionStatus::openSettings();
+    // Only an administrator can put the mount helper where the system runs it: one password
+    // prompt, awaited, in place of waiting for the user in a settings page.
+    progress(RequirementStatus::working(localizedString("Waiting for an administrator's password…")));
+    if (stop.stop_requested())
+        co_return Cancelled{};
+    auto turningOn = fileSystem->turnOn();
+    const auto outcome = co_await turningOn;
+    using Outcome = FileSystemExtensionStatus::TurnOnOutcome::Ending;
+    if (stop.stop_requested() || !fileSystem)
+        co_return Cancelled{};
+    if (outcome.ending == Outcome::cancelled)
+        co_return std::nullopt; // the check that follows shows where it stands
+    if (outcome.ending == Outcome::failed)
+        co_return SetupError::failed(outcome.reason);
     const Deadline deadline(timing.limit);
     for (;;) {
-        if (deadline.hasPassed()) {
-            co_return SetupError::timedOut(
-                localizedString("Turning on the file system extension timed out."));
-        }
-        if (stop.stop_requested())
+        if (!fileSystem)
             co_return Cancelled{};
         auto refreshing = fileSystem->refresh();
         co_await refreshing;
@@ -63,6 +70,10 @@ DependencyInstaller::installFileSystem(Progress progress, std::stop_token stop) 
             co_return Cancelled{};
         if (fileSystem->kind() == Kind::enabled)
             co_return std::nullopt;
+        if (deadline.hasPassed()) {
+            co_return SetupError::timedOut(
+                localizedString("Turning on the file system extension timed out."));
+        }
         auto pausing = Platform::Concurrency::sleepFor(timing.pollInterval, stop);
         if (!co_await pausing)
             co_return Cancelled{};

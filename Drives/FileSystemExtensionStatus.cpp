@@ -1,6 +1,8 @@
 #include "Drives/FileSystemExtensionStatus.h"
 
+#include "Drives/DependencyChecker.h"
 #include "Drives/ExecTaskAsync.h"
+#include "Platform/Bundle/Localized.h"
 #include "Platform/Concurrency/Concurrency.h"
 #include "Platform/System/Paths.h"
 
@@ -65,6 +67,16 @@ bool namesOurHelper(const std::string &output) {
         }
     }
     return false;
+}
+
+// The last line of `output` that holds more than blanks.
+std::string lastLine(const std::string &output) {
+    std::istringstream in(output);
+    std::string last;
+    for (std::string line; std::getline(in, line);)
+        if (line.find_first_not_of(" \t\r") != std::string::npos)
+            last = line;
+    return last;
 }
 
 } // namespace
@@ -140,6 +152,47 @@ void FileSystemExtensionStatus::write(int number, State state) {
     }
 }
 
-void FileSystemExtensionStatus::openSettings() {}
+QCoro::Task<FileSystemExtensionStatus::TurnOnOutcome> FileSystemExtensionStatus::turnOn() {
+    if (auto running = turningOn_) {
+        auto waiting = running->wait();
+        TurnOnOutcome shared = co_await waiting;
+        co_return shared;
+    }
+    auto gate = Platform::Concurrency::ContinuationGate<TurnOnOutcome>::make();
+    turningOn_ = gate;
+    QPointer<FileSystemExtensionStatus> self(this);
+    const std::string installer = settings_.installer.empty()
+                                      ? runningAppFolder() + "/tarsel-fs-install"
+                                      : settings_.installer;
+    const AdminTool::Options options =
+        settings_.adminOptions ? settings_.adminOptions() : AdminTool::defaultOptions();
+    auto running = AdminTool::run(installer, {},
+                                  localizedString("Tarsel wants to turn on Tarsel File System."),
+                                  options);
+    const auto result = co_await running;
+    TurnOnOutcome outcome;
+    if (!result) {
+        if (std::holds_alternative<AdminTool::Cancelled>(result.error())) {
+            outcome = {TurnOnOutcome::Ending::cancelled};
+        } else {
+            outcome = {TurnOnOutcome::Ending::failed,
+                       std::get<ExecError>(result.error()).description()};
+        }
+    } else if (result->status != 0) {
+        outcome = {TurnOnOutcome::Ending::failed, lastLine(result->output)};
+        if (outcome.reason.empty())
+            outcome.reason = localizedString("Tarsel File System couldn't be turned on.");
+    }
+    if (self && self->turningOn_ == gate)
+        self->turningOn_.reset();
+    gate->complete(outcome);
+    co_return outcome;
+}
+
+void FileSystemExtensionStatus::openSettings() {
+    if (state_.kind == Kind::enabled || turningOn_)
+        return;
+    turnOn();
+}
 
 } // namespace Tarsel

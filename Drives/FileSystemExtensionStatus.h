@@ -10,6 +10,8 @@
 // dropped, so a slow old answer never overwrites a newer one. Lives on the main thread.
 #pragma once
 
+#include "Drives/AdminTool.h"
+#include "Platform/Concurrency/ContinuationGate.h"
 #include "Platform/FSKit/FSClient.h"
 
 #include <QObject>
@@ -49,6 +51,20 @@ public:
         // Where the probe's folder is made; $XDG_RUNTIME_DIR, else the system's temporary folder
         // (the folder itself is a new 0700 one either way).
         std::optional<std::string> privateFolder;
+        // The program that turns the file system on as root (the app folder's tarsel-fs-install
+        // when empty), and how the administrator's password is asked for (AdminTool's defaults
+        // when unset).
+        std::string installer = {};
+        std::function<AdminTool::Options()> adminOptions = {};
+    };
+
+    // How a run of the installer ended: it turned the file system on, the administrator cancelled
+    // the password dialog, or it failed (with the last line of its output, or why it didn't run).
+    struct TurnOnOutcome {
+        enum class Ending { done, cancelled, failed };
+        Ending ending = Ending::done;
+        std::string reason = {};
+        bool operator==(const TurnOnOutcome &) const = default;
     };
 
     static constexpr const char *bundleIdentifier = "com.tarsel.app.filesystem";
@@ -64,8 +80,13 @@ public:
     // before the probe's.
     QCoro::Task<void> refresh();
 
-    // Where the user turns the file system on. Nothing to open on this system yet.
-    static void openSettings();
+    // Turns the file system on: runs the installer as root through the administrator prompt
+    // ("Tarsel wants to turn on Tarsel File System."). One run at a time: a call while one runs
+    // waits for it and gets its outcome.
+    QCoro::Task<TurnOnOutcome> turnOn();
+    // Unless the file system is on, starts turnOn() without waiting (none while one runs).
+    void openSettings();
+    bool isTurningOn() const { return turningOn_ != nullptr; }
 
 signals:
     void stateChanged();
@@ -78,6 +99,7 @@ private:
     State state_;
     int startedRefreshes_ = 0;
     int lastWriter_ = 0;
+    std::shared_ptr<Platform::Concurrency::ContinuationGate<TurnOnOutcome>> turningOn_;
 };
 
 // The probe on its own: true when the mount command ran Tarsel's mount helper, nothing when its

@@ -32,8 +32,14 @@ QByteArray encoded(const QString &path) {
     return encodedFileName(path);
 }
 
+// Planning works on standardized URLs: their paths are read as they stand.
+QString pathOf(const QUrl &url) {
+    return localPathOf(url);
+}
+
 QString lastComponent(const QUrl &url) {
-    return standardizedPath(url).section(u'/', -1);
+    const QString path = pathOf(url);
+    return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
 QString quoted(const QString &name) {
@@ -41,7 +47,13 @@ QString quoted(const QString &name) {
 }
 
 QString parentPath(const QUrl &url) {
-    return standardizedPath(deletingLastPathComponent(standardizedFileURL(url)));
+    const QString path = pathOf(url);
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+QString appended(const QString &folder, const QString &name) {
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
 }
 
 } // namespace
@@ -59,6 +71,13 @@ Facts Facts::disk() {
     facts.isFolder = [](const QString &path) {
         struct stat info {};
         return ::lstat(encoded(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+    };
+    facts.followedIdentifier =
+        [](const QString &path) -> std::optional<TransferSupport::FileIdentifier> {
+        struct stat info {};
+        if (::stat(encoded(path).constData(), &info) != 0)
+            return std::nullopt;
+        return TransferSupport::FileIdentifier{info.st_dev, info.st_ino};
     };
     facts.contains = [](const QString &container, const QString &candidate) {
         return TransferSupport::containsItem(encoded(container).toStdString(),
@@ -83,7 +102,7 @@ QUrl uniquePlannedURL(const QString &name, const QUrl &folder, bool asCopy,
                       const QSet<QString> &taken, const Facts &facts) {
     auto isFree = [&](const QString &candidate) {
         return !taken.contains(nameKey(candidate)) &&
-               !facts.exists(standardizedPath(appending(folder, candidate)));
+               !facts.exists(appended(pathOf(folder), candidate));
     };
     if (!asCopy && isFree(name))
         return appending(folder, name);
@@ -126,9 +145,24 @@ Plan plan(const QList<QUrl> &urls, const QUrl &destination, bool move, const Fac
         return result;
     }
     result.facts = *destinationFacts;
+    // The destination and every folder above it, links followed: a chosen folder with one of
+    // their identities is reached through a link or a second mount of it.
+    std::vector<TransferSupport::FileIdentifier> above;
+    for (QString path = destinationPath; !path.isEmpty() && path != u"/";
+         path = path.left(std::max<qsizetype>(path.lastIndexOf(u'/'), 0)))
+        if (const auto identity = facts.followedIdentifier(path))
+            above.push_back(*identity);
+    auto isAbove = [&](const QUrl &item) {
+        const QString path = pathOf(item);
+        if (path == u"/" || destinationPath == path || destinationPath.startsWith(path + u'/'))
+            return true;
+        if (!facts.isFolder(path))
+            return false;
+        const auto identity = facts.identifier(path);
+        return identity && std::find(above.begin(), above.end(), *identity) != above.end();
+    };
     for (const QUrl &item : items) {
-        // By path, and by identity: a link or a second mount of a chosen folder leads into it.
-        if (facts.contains(standardizedPath(item), destinationPath)) {
+        if (isAbove(item)) {
             result.ending = Plan::Ending::tell;
             result.title = localized("Can't copy a folder into itself");
             result.message =
@@ -172,7 +206,7 @@ Plan plan(const QList<QUrl> &urls, const QUrl &destination, bool move, const Fac
     // 3. The plan.
     QSet<QString> chosenPaths;
     for (const QUrl &item : items)
-        chosenPaths.insert(standardizedPath(item));
+        chosenPaths.insert(pathOf(item));
     for (qsizetype i = 0; i < items.size(); ++i) {
         const QUrl &item = items[i];
         const QString name = lastComponent(item);
@@ -185,7 +219,7 @@ Plan plan(const QList<QUrl> &urls, const QUrl &destination, bool move, const Fac
             continue;
         }
         const QUrl target = appending(result.destination, name);
-        const QString targetPath = standardizedPath(target);
+        const QString targetPath = pathOf(target);
         const QString key = nameKey(name);
         const int position = static_cast<int>(result.entries.size());
         if (result.taken.contains(key)) {
@@ -193,8 +227,8 @@ Plan plan(const QList<QUrl> &urls, const QUrl &destination, bool move, const Fac
             result.sameName.insert(position);
         } else if (facts.exists(targetPath)) {
             result.clashes.push_back(position);
-            bool unsafe = facts.contains(targetPath, standardizedPath(item)) ||
-                          chosenPaths.contains(targetPath);
+            bool unsafe =
+                facts.contains(targetPath, pathOf(item)) || chosenPaths.contains(targetPath);
             if (!unsafe && facts.isFolder(targetPath)) {
                 const QString prefix = targetPath + u'/';
                 for (const QString &chosen : chosenPaths)
@@ -361,8 +395,21 @@ using Platform::Concurrency::runDetached;
 using Platform::Dispatch::QoS;
 using StateKind = TransferJob::StateKind;
 
+// The operation's URLs are standardized already.
 std::filesystem::path localPath(const QUrl &url) {
-    return encodedFileName(standardizedPath(url)).toStdString();
+    return encodedFileName(localPathOf(url)).toStdString();
+}
+
+// The folders, each once (postFoldersChanged standardizes what it is given).
+QList<QUrl> distinctFolders(const QList<QUrl> &folders) {
+    QList<QUrl> distinct;
+    QSet<QString> seen;
+    for (const QUrl &folder : folders)
+        if (!seen.contains(localPathOf(folder))) {
+            seen.insert(localPathOf(folder));
+            distinct.append(folder);
+        }
+    return distinct;
 }
 
 QString fromLocal(const std::filesystem::path &path) {
@@ -537,7 +584,7 @@ QCoro::Task<> TransferCenter::moveWithinVolume(CopyAndMove::Plan plan) {
     const QStringList lines = co_await moving;
     if (!self)
         co_return;
-    postFoldersChanged(folders);
+    postFoldersChanged(distinctFolders(folders));
     if (!lines.isEmpty())
         tellLater(localized("Some items couldn't be moved"), lines.join(u'\n'));
 }
@@ -674,7 +721,7 @@ QCoro::Task<> TransferCenter::copyWithEngine(CopyAndMove::Plan plan, bool move, 
     if (move)
         for (const CopyAndMove::PlanEntry &entry : plan.entries)
             folders.append(deletingLastPathComponent(entry.source));
-    postFoldersChanged(folders);
+    postFoldersChanged(distinctFolders(folders));
 
     QStringList notes;
     if (job->note())

@@ -36,6 +36,9 @@ struct Facts {
     std::function<bool(const QString &path)> exists;
     // A folder, links not followed.
     std::function<bool(const QString &path)> isFolder;
+    // Links followed.
+    std::function<std::optional<TransferSupport::FileIdentifier>(const QString &path)>
+        followedIdentifier;
     // The candidate is the container or lies inside it, by path or by identity.
     std::function<bool(const QString &container, const QString &candidate)> contains;
 

@@ -1,9 +1,11 @@
 // The browser's shared objects as QML singletons of Tarsel.Files: the preferences and the
-// clipboard watch, each the one shared instance (owned by C++).
+// clipboard watch and the transfer centre (Transfers), each the one shared instance (owned by
+// C++).
 #pragma once
 
 #include "Files/FilePreferences.h"
 #include "Files/PasteboardWatch.h"
+#include "Files/TransferCenter.h"
 
 #include <QQmlEngine>
 #include <QtQml/qqmlregistration.h>
@@ -31,6 +33,18 @@ public:
     static PasteboardWatch *create(QQmlEngine *, QJSEngine *) {
         QQmlEngine::setObjectOwnership(&PasteboardWatch::shared(), QQmlEngine::CppOwnership);
         return &PasteboardWatch::shared();
+    }
+};
+
+struct TransfersSingleton {
+    Q_GADGET
+    QML_FOREIGN(Tarsel::TransferCenter)
+    QML_NAMED_ELEMENT(Transfers)
+    QML_SINGLETON
+public:
+    static TransferCenter *create(QQmlEngine *, QJSEngine *) {
+        QQmlEngine::setObjectOwnership(&TransferCenter::shared(), QQmlEngine::CppOwnership);
+        return &TransferCenter::shared();
     }
 };
 

@@ -5,6 +5,7 @@
 #include "Platform/Bundle/Localized.h"
 
 #include <QLocale>
+#include <QQmlEngine>
 
 #include <cmath>
 
@@ -28,9 +29,11 @@ TransferJob::TransferJob(Kind kind, int itemCount, QString destinationName, QUrl
 
 std::shared_ptr<TransferJob> TransferJob::make(Kind kind, int itemCount, QString destinationName,
                                                QUrl destination) {
-    return std::shared_ptr<TransferJob>(
-        new TransferJob(kind, itemCount, std::move(destinationName), std::move(destination)),
-        [](TransferJob *job) { job->deleteLater(); });
+    auto *job =
+        new TransferJob(kind, itemCount, std::move(destinationName), std::move(destination));
+    // QML shows the job but never owns it.
+    QQmlEngine::setObjectOwnership(job, QQmlEngine::CppOwnership);
+    return std::shared_ptr<TransferJob>(job, [](TransferJob *made) { made->deleteLater(); });
 }
 
 void TransferJob::setItemCount(int count) {
@@ -96,6 +99,36 @@ void TransferJob::setNote(std::optional<QString> note) {
     note_ = std::move(note);
     emit noteChanged();
     emit displayChanged();
+}
+
+QString TransferJob::kindName() const {
+    switch (kind_) {
+    case Kind::copy:
+        return QStringLiteral("copy");
+    case Kind::move:
+        return QStringLiteral("move");
+    case Kind::importMedia:
+        return QStringLiteral("importMedia");
+    case Kind::compress:
+        return QStringLiteral("compress");
+    }
+    return {};
+}
+
+QString TransferJob::stateName() const {
+    switch (state_.kind) {
+    case StateKind::failed:
+        return QStringLiteral("failed");
+    case StateKind::preparing:
+        return QStringLiteral("preparing");
+    case StateKind::running:
+        return QStringLiteral("running");
+    case StateKind::finished:
+        return QStringLiteral("finished");
+    case StateKind::cancelled:
+        return QStringLiteral("cancelled");
+    }
+    return {};
 }
 
 QString TransferJob::title() const {

@@ -33,6 +33,9 @@ class TransferJob : public QObject {
     Q_PROPERTY(QString destinationName READ destinationName CONSTANT)
     Q_PROPERTY(QUrl destination READ destination CONSTANT)
     Q_PROPERTY(StateKind state READ stateKind NOTIFY stateChanged)
+    // The kind and the state by name ("copy", "compress"; "running", "failed"), for the views.
+    Q_PROPERTY(QString kindName READ kindName CONSTANT)
+    Q_PROPERTY(QString stateName READ stateName NOTIFY stateChanged)
     Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY stateChanged)
     Q_PROPERTY(bool isPaused READ isPaused WRITE setPaused NOTIFY isPausedChanged)
     Q_PROPERTY(qint64 totalBytes READ totalBytes WRITE setTotalBytes NOTIFY totalBytesChanged)
@@ -94,6 +97,8 @@ public:
 
     const State &state() const { return state_; }
     StateKind stateKind() const { return state_.kind; }
+    QString kindName() const;
+    QString stateName() const;
     QString failureMessage() const { return state_.message; }
     void setState(State state);
     bool isPaused() const { return isPaused_; }

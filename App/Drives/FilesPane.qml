@@ -6,7 +6,7 @@ import Tarsel.Files.Views
 
 // The file browser of a drive or a place: the path bar, the read-only banner, the search scope
 // bar while a search runs, the list table or icon grid (by the view mode) under the folder-state
-// overlay, and the status bar; Get Info while the browser holds an item for it.
+// overlay, the transfer panel and the status bar; Get Info while the browser holds an item for it.
 Item {
     id: root
     property QtObject model         // the FileBrowserModel
@@ -21,6 +21,9 @@ Item {
     property var bannerAction: null
     readonly property bool showsGrid: FilePreferences.mode === "icons"
     readonly property Item view: content.item
+    // Shows a transfer's results: called with the URLs and the folder they went to; without it a
+    // row's Show only dismisses the row.
+    property var reveal: null
     readonly property bool searching: !!model && (model.hasSearchResults || model.query !== "")
     readonly property bool sideBySide: !!navigation && navigation.showsSideBySide && !!workspace
     // The browser the status bar and the menu commands follow.
@@ -58,7 +61,7 @@ Item {
             width: parent.width
             active: root.sideBySide
             visible: active
-            height: active ? stack.height - status.height : 0
+            height: active ? stack.height - transferPanel.height - status.height : 0
             sourceComponent: SideBySideView {
                 workspace: root.workspace
                 navigation: root.navigation
@@ -100,7 +103,9 @@ Item {
         Item {
             width: parent.width
             visible: !root.sideBySide
-            height: visible ? stack.height - pathBar.height - 1 - banner.height - scope.height - status.height : 0
+            height: visible ? stack.height - pathBar.height - 1 - banner.height - scope.height
+                              - transferPanel.height - status.height
+                            : 0
             Loader {
                 id: content
                 objectName: "browserView"
@@ -113,6 +118,14 @@ Item {
                 drive: root.drive
                 turnOnWriteAccess: root.turnOnWriteAccess
             }
+        }
+        TransferPanel {
+            id: transferPanel
+            objectName: "transferPanel"
+            width: parent.width
+            height: implicitHeight
+            center: Transfers
+            reveal: root.reveal
         }
         StatusBar {
             id: status

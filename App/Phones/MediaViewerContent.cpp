@@ -1,7 +1,7 @@
 #include "App/Phones/MediaViewerContent.h"
 
-#include "Files/MediaViewer.h"
 #include "App/Phones/ViewerImage.h"
+#include "Files/MediaViewer.h"
 #include "Phones/PhoneViewer.h"
 
 #include <QQmlEngine>

@@ -230,6 +230,11 @@ Item {
                                 onTapped: (point) => viewModel.tap(parent.modelData, tapCount,
                                                                    (point.modifiers & Qt.ShiftModifier) !== 0)
                             }
+                            DragHandler {
+                                target: null
+                                dragThreshold: 6
+                                onActiveChanged: if (active) viewModel.startDrag(parent.modelData)
+                            }
                             TapHandler {
                                 acceptedButtons: Qt.RightButton
                                 onTapped: { tileMenu.index = parent.modelData; tileMenu.popup() }

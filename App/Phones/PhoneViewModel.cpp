@@ -1,5 +1,6 @@
 #include "App/Phones/PhoneViewModel.h"
 
+#include "App/Phones/PhoneDrag.h"
 #include "App/Phones/PhoneViewRules.h"
 #include "Files/FileNames.h"
 #include "Files/TransferCenter.h"
@@ -278,6 +279,17 @@ void PhoneViewModel::openViewer(int index) {
     if (!device_ || index < 0 || size_t(index) >= list.size())
         return;
     Tarsel::openViewer(list, list[size_t(index)]->id(), device_);
+}
+
+void PhoneViewModel::startDrag(int index) {
+    const auto list = shown();
+    if (!device_ || index < 0 || size_t(index) >= list.size())
+        return;
+    const auto &item = list[size_t(index)];
+    if (device_->selection().contains(item->id()))
+        beginPhoneDrag(device_->pickedMedia(), device_, this);
+    else
+        beginPhoneDrag({item}, device_, this);
 }
 
 void PhoneViewModel::pickOnly(int index) {

@@ -87,6 +87,8 @@ public:
     Q_INVOKABLE void selectAll();
     Q_INVOKABLE void setSectionPicked(const QString &title, bool picked);
     Q_INVOKABLE void openViewer(int index);
+    // A drag from the tile: the picks when it is picked, else the item alone.
+    Q_INVOKABLE void startDrag(int index);
     // The tile menu's copies: the item joins the picks.
     Q_INVOKABLE void pickOnly(int index);
 

@@ -344,8 +344,10 @@ struct FuseServer::Operations {
         FSItemSetAttributesRequest request = setRequestFromStat(*attr, toSet, now());
         auto [attributes, error] = await<FSItemAttributes, FSErrno>(
             [&](auto reply) { s.operations_->setAttributes(request, item, std::move(reply)); });
-        if (error != 0)
+        if (error != 0) {
+            s.dropAttributes(ino);
             return (void)fuse_reply_err(req, error);
+        }
         // A size change the volume did not make must not look like success.
         if (request.isValid(FSItemAttribute::size) &&
             !request.wasAttributeConsumed(FSItemAttribute::size))
@@ -397,8 +399,10 @@ struct FuseServer::Operations {
         auto [item, created, error] = await<FSItemPtr, FSFileName, FSErrno>([&](auto reply) {
             s.operations_->createItem(nameOf(name), type, directory, attributes, std::move(reply));
         });
-        if (error != 0 || !item)
+        if (error != 0 || !item) {
+            s.dropAttributes(parent);
             return (void)fuse_reply_err(req, errorOrIO(error));
+        }
         held.inode = s.nodes_.hold(item);
         items.unlock();
         if (opened && s.openClose_) {
@@ -438,8 +442,10 @@ struct FuseServer::Operations {
             s.operations_->createSymbolicLink(nameOf(name), directory, attributes, nameOf(link),
                                               std::move(reply));
         });
-        if (error != 0 || !item)
+        if (error != 0 || !item) {
+            s.dropAttributes(parent);
             return (void)fuse_reply_err(req, errorOrIO(error));
+        }
         held.inode = s.nodes_.hold(item);
         items.unlock();
         replyEntry(req, s, item, parent, name);
@@ -456,8 +462,11 @@ struct FuseServer::Operations {
         auto [linked, error] = await<FSFileName, FSErrno>([&](auto reply) {
             s.operations_->createLink(item, nameOf(name), directory, std::move(reply));
         });
-        if (error != 0)
+        if (error != 0) {
+            s.dropAttributes(ino);
+            s.dropAttributes(parent);
             return (void)fuse_reply_err(req, error);
+        }
         replyEntry(req, s, item, parent, name);
     }
 
@@ -491,8 +500,12 @@ struct FuseServer::Operations {
             s.operations_->removeItem(item, nameOf(name), directory, std::move(reply));
         });
         std::vector<KernelName> stale;
-        if (removeError == 0)
+        if (removeError == 0) {
             stale = s.names_.removed(parent, held, name);
+        } else {
+            s.dropAttributes(held);
+            s.dropAttributes(parent);
+        }
         s.release(held);
         replyDropping(req, s, removeError, stale);
     }
@@ -553,6 +566,9 @@ struct FuseServer::Operations {
             if (over)
                 for (KernelName &other : s.names_.removed(newParent, overHeld, newName))
                     stale.push_back(std::move(other));
+        } else {
+            for (uint64_t inode : {held, overHeld, uint64_t(parent), uint64_t(newParent)})
+                s.dropAttributes(inode);
         }
         if (over)
             s.release(overHeld);
@@ -720,8 +736,10 @@ struct FuseServer::Operations {
         auto [count, error] = await<size_t, FSErrno>([&](auto reply) {
             s.readWrite_->writeContents(contents, item, offset, std::move(reply));
         });
-        if (error != 0)
+        if (error != 0) {
+            s.dropAttributes(ino);
             return (void)fuse_reply_err(req, error);
+        }
         fuse_reply_write(req, count);
     }
 
@@ -768,6 +786,8 @@ struct FuseServer::Operations {
         std::optional<FSData> data(std::in_place, value, value + size);
         auto [error] = await<FSErrno>(
             [&](auto reply) { s.xattrs_->setXattr(xattr, data, item, policy, std::move(reply)); });
+        if (error != 0)
+            s.dropAttributes(ino);
         fuse_reply_err(req, error);
     }
 
@@ -820,6 +840,8 @@ struct FuseServer::Operations {
             s.xattrs_->setXattr(xattr, std::nullopt, item, FSSetXattrPolicy::deleteXattr,
                                 std::move(reply));
         });
+        if (error != 0 && error != ENODATA)
+            s.dropAttributes(ino);
         fuse_reply_err(req, error);
     }
 
@@ -1026,6 +1048,11 @@ bool FuseServer::expireEntries() {
         return true;
     expiresEntries_.store(false, std::memory_order_relaxed);
     return false;
+}
+
+void FuseServer::dropAttributes(uint64_t inode) {
+    if (session_ && inode != 0)
+        fuse_lowlevel_notify_inval_inode(session_, inode, -1, 0);
 }
 
 void FuseServer::invalidate(const std::vector<KernelName> &stale) {

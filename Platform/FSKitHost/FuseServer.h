@@ -56,6 +56,10 @@ private:
     bool expireEntries();
     // Has the kernel drop each of `stale`; waits for the folders' changes to end.
     void invalidate(const std::vector<KernelName> &stale);
+    // Has the kernel drop the attributes it keeps of `inode`: a change of it failed, perhaps
+    // after the volume applied part of it. Attributes only: the kernel may hold the pages of a
+    // write in flight, which it locks while it waits.
+    void dropAttributes(uint64_t inode);
     void forget(uint64_t inode, uint64_t count);
     void release(uint64_t inode);
     // Waits briefly, without sleeping, for a request before a worker reads the device.

@@ -49,8 +49,8 @@ private slots:
             << RequirementStatus::failed("Permission denied");
         QTest::newRow("not listed, installed")
             << Modules{} << false << installed
-            << RequirementStatus::failed("The system doesn't list Tarsel File System yet. Restart "
-                                         "your computer, then open Tarsel again.");
+            << RequirementStatus::failed("Tarsel File System isn't installed yet. Choose Try Again "
+                                         "and enter an administrator's password.");
         QTest::newRow("not listed, in a sub-folder of the install folder")
             << Modules{} << false << installed + "/old" << notInstalled;
         QTest::newRow("not listed, elsewhere") << Modules{} << false << "/home/me" << notInstalled;
@@ -61,8 +61,8 @@ private slots:
         // Another module of the same type is not Tarsel's.
         QTest::newRow("someone else's module")
             << Modules{{{"org.example.ntfs", "tarsel", true}}} << false << installed
-            << RequirementStatus::failed("The system doesn't list Tarsel File System yet. Restart "
-                                         "your computer, then open Tarsel again.");
+            << RequirementStatus::failed("Tarsel File System isn't installed yet. Choose Try Again "
+                                         "and enter an administrator's password.");
     }
 
     void fileSystem() {

@@ -64,8 +64,7 @@ struct Recorder {
     }
 };
 
-const auto turnOn =
-    RequirementStatus::actionRequired("Turn on “Tarsel File System”, then come back here.");
+const auto turnOn = RequirementStatus::working("Waiting for an administrator's password…");
 const auto registering = RequirementStatus::working("Registering helper…");
 const auto connecting = RequirementStatus::working("Connecting to helper…");
 const auto allow =
@@ -89,7 +88,74 @@ class DependencyInstallerTest : public QObject {
     QTemporaryDir dir_;
 
 private slots:
-    void cleanup() { wallClockShift = 0; }
+    void initTestCase() {
+        qputenv("FAKE_SUDO_PASSWORD", "right");
+        qputenv("FAKE_ASKPASS_ANSWER", "right");
+        qputenv("FAKE_ASKPASS_RECORD", QFile::encodeName(dir_.filePath("prompt")));
+        qputenv("FAKE_INSTALL_RECORD", QFile::encodeName(dir_.filePath("installs")));
+    }
+    void cleanup() {
+        wallClockShift = 0;
+        qunsetenv("FAKE_INSTALL_STATUS");
+        qunsetenv("FAKE_INSTALL_OUTPUT");
+        qunsetenv("FAKE_ASKPASS_CANCELS");
+        QFile::remove(dir_.filePath("installs"));
+    }
+
+    // Turning on runs the installer once as root, after one password prompt: its failure is the
+    // last line it printed; a dismissed prompt ends the set-up without a failure (the check that
+    // follows shows where it stands), and nothing is polled.
+    void turningOnRunsTheInstallerAsAnAdministrator_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("reads");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("installed") << "ok" << 2 << "";
+        QTest::newRow("refused") << "fails" << 1
+                                 << "tarsel-fs-install: /sbin/mount.tarsel: Read-only file system";
+        QTest::newRow("cancelled") << "cancel" << 1 << "";
+    }
+    void turningOnRunsTheInstallerAsAnAdministrator() {
+        QFETCH(QString, how);
+        QFETCH(int, reads);
+        QFETCH(QString, failure);
+        if (how == "fails") {
+            qputenv("FAKE_INSTALL_STATUS", "1");
+            qputenv("FAKE_INSTALL_OUTPUT", ("checking\n" + failure + "\n").toUtf8());
+        }
+        if (how == "cancel")
+            qputenv("FAKE_ASKPASS_CANCELS", "1");
+        ScriptedFileSystem fileSystem([](int read) { return tarselModule(read >= 2); });
+        HelperFixture helper(dir_.path(), handshakeVersions({3}));
+        DependencyInstaller installer(helper.manager, fileSystem.status, quick());
+        Recorder progress;
+        const Result result = awaitTask(installer.installFileSystem(progress.progress()));
+        QCOMPARE(result, failure.isEmpty() ? Result() : Result(SetupError::failed(failure.toStdString())));
+        QCOMPARE(progress.seen, std::vector{turnOn});
+        QCOMPARE(fileSystem.reads(), reads);
+        QFile installs(dir_.filePath("installs"));
+        QCOMPARE(installs.open(QIODevice::ReadOnly) ? installs.readAll() : QByteArray(),
+                 how == "cancel" ? QByteArray() : QByteArray("run\n"));
+        if (how != "cancel") {
+            QFile prompt(dir_.filePath("prompt"));
+            QVERIFY(prompt.open(QIODevice::ReadOnly));
+            QCOMPARE(prompt.readAll(), QByteArray("Tarsel wants to turn on Tarsel File System."));
+        }
+    }
+
+    // Two turn-ons at once share one run of the installer and its outcome.
+    void oneTurnOnAtATime() {
+        ScriptedFileSystem fileSystem([](int) { return tarselModule(false); });
+        auto first = fileSystem.status.turnOn();
+        QVERIFY(fileSystem.status.isTurningOn());
+        fileSystem.status.openSettings(); // starts nothing while one runs
+        const auto second = awaitTask(fileSystem.status.turnOn());
+        QCOMPARE(awaitTask(std::move(first)), second);
+        QCOMPARE(second.ending, FileSystemExtensionStatus::TurnOnOutcome::Ending::done);
+        QVERIFY(!fileSystem.status.isTurningOn());
+        QFile installs(dir_.filePath("installs"));
+        QVERIFY(installs.open(QIODevice::ReadOnly));
+        QCOMPARE(installs.readAll(), QByteArray("run\n"));
+    }
 
     void anEnabledFileSystemNeedsNothing() {
         ScriptedFileSystem fileSystem([](int) { return tarselModule(true); });

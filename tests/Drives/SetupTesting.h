@@ -3,6 +3,8 @@
 // helper manager over a daemon-service double and a test helper on a Unix socket.
 #pragma once
 
+#include "Drives/AdminTool.h"
+
 #include "Drives/FileSystemExtensionStatus.h"
 #include "Drives/HelperManager.h"
 #include "Drives/UpdateTracking.h"
@@ -42,6 +44,19 @@ struct ScriptedFileSystem {
         settings.installedModules = [shared] { return shared->script(++shared->reads); };
         settings.mountExecutable = "/bin/true";
         settings.privateFolder = QDir::tempPath().toStdString();
+        // Turning on runs a stand-in installer through the stand-in sudo (FAKE_INSTALL_* and
+        // FAKE_SUDO_PASSWORD, FAKE_ASKPASS_* set what they do).
+        settings.installer = TARSEL_SOURCE_DIR "/tests/Drives/fake-fs-install";
+        settings.adminOptions = [] {
+            Tarsel::AdminTool::Options options;
+            options.sudo = TARSEL_SOURCE_DIR "/tests/Drives/fake-sudo";
+            // FAKE_ASKPASS_CANCELS: the administrator dismisses the dialog.
+            options.askpass = qEnvironmentVariableIsSet("FAKE_ASKPASS_CANCELS")
+                                  ? TARSEL_SOURCE_DIR "/tests/Drives/cancelling-askpass"
+                                  : TARSEL_SOURCE_DIR "/tests/Drives/answering-askpass";
+            options.timeout = 600;
+            return options;
+        };
         return settings;
     }
 

@@ -6,6 +6,7 @@
 #include "Files/CopyAndMove.h"
 #include "Files/FilePreferences.h"
 #include "Files/TransferCenter.h"
+#include "Transfers/FaultIO.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -381,6 +382,102 @@ private slots:
                  QString("Moved 2 items to %1 on %2")
                      .arg(QFileInfo(other.path()).fileName(),
                           CopyAndMove::volumeName(*VolumeFacts::read(url(other.path())))));
+    }
+
+    // A too-big file inside a moved folder stays behind with its folder; both remarks are noted.
+    void aTooBigFileInsideAMovedFolderKeepsTheOriginal() {
+        TransferCenter centre;
+        QTemporaryDir other;
+        sparse(at("A/Folder/big.bin"), 4294967296LL);
+        write(at("A/Folder/small.txt"), "small");
+        centre.transferFacts =
+            factsWith([](VolumeFacts &f) { f.fileSystemType = "msdos"; }, other.path());
+        QVERIFY(run(centre, {url(at("A/Folder"))}, other.path(), true,
+                    [&] { QVERIFY(answer(centre, 1)); }));
+        const auto &job = centre.jobs().front();
+        QCOMPARE(job->stateKind(), StateKind::finished);
+        QCOMPARE(job->note(),
+                 std::optional<QString>("1 file over 4 GB was skipped · 1 original was "
+                                        "kept, as some files in it weren't copied"));
+        QCOMPARE(read(other.path() + "/Folder/small.txt"), QByteArray("small"));
+        QVERIFY(!QFile::exists(other.path() + "/Folder/big.bin"));
+        QVERIFY(QFile::exists(at("A/Folder/big.bin")));
+        QVERIFY(QFile::exists(at("A/Folder/small.txt")));
+    }
+
+    // A move stopped while its fourth item is copied: three arrived and their originals went,
+    // the other two are untouched, and the job ends cancelled.
+    void aMoveStoppedAfterThreeOfFive() {
+        TransferCenter centre;
+        QTemporaryDir other;
+        QList<QUrl> items;
+        for (int i = 1; i <= 5; ++i) {
+            write(at(QString("A/f%1").arg(i)), QByteArray(1000, char('0' + i)));
+            items << url(at(QString("A/f%1").arg(i)));
+        }
+        tarsel::test::FaultIO io;
+        std::shared_ptr<TransferControl> control;
+        io.onOpen = [&](const std::string &name) {
+            if (name == "f4" && control)
+                control->cancel(); // as the row's Stop does, while the engine runs
+        };
+        {
+            Tarsel::ScopedFileIO scoped(io);
+            QVERIFY(run(centre, items, other.path(), true,
+                        [&] { control = centre.jobs().front()->control(); }));
+        }
+        QCOMPARE(centre.jobs().front()->stateKind(), StateKind::cancelled);
+        for (int i = 1; i <= 5; ++i) {
+            const QString name = QString("f%1").arg(i);
+            QCOMPARE(QFile::exists(other.path() + '/' + name), i <= 3);
+            QCOMPARE(QFile::exists(at("A/" + name)), i > 3);
+        }
+        QCOMPARE(centre.jobs().front()->resultURLs().size(), 3);
+    }
+
+    // A source that changes between its copy and its check fails the check; Try Again moves it
+    // and what came after it as a new job, and the failed row stays.
+    void aFailedCheckAndTryAgain() {
+        TransferCenter centre;
+        FilePreferences::shared().setCheckCopies(true);
+        QTemporaryDir other;
+        for (const char *name : {"a", "b", "c"})
+            write(at(QString("A/") + name), QByteArray(4096, name[0]));
+        // Plain reads, so the copy reads "b" once and its check reads it next: the second read
+        // sees other bytes.
+        tarsel::test::FaultIO io;
+        io.noRangeCopy = true;
+        std::atomic<int> reads = 0;
+        const std::string changing = at("A/b").toStdString();
+        io.onRead = [&](const std::string &path) {
+            if (path == changing && ++reads == 2)
+                write(QString::fromStdString(path), QByteArray(4096, 'B'));
+        };
+        std::optional<Shown> asked;
+        {
+            Tarsel::ScopedFileIO scoped(io);
+            QVERIFY(run(centre, {url(at("A/a")), url(at("A/b")), url(at("A/c"))}, other.path(),
+                        true, [&] {
+                            asked = answer(centre, 1);
+                            QVERIFY(asked);
+                        }));
+        }
+        QCOMPARE(asked->title, QString("A copy didn't match its original"));
+        QVERIFY(asked->message.contains("1 item before it was copied and checked."));
+        QVERIFY(asked->message.endsWith("Nothing that didn't match was moved: its original is "
+                                        "still where it was."));
+        QCOMPARE(asked->buttons, (QStringList{"Try Again", "OK"}));
+        QTRY_COMPARE(centre.jobs().size(), size_t(2));
+        QTRY_VERIFY(!centre.hasActiveJobs());
+        QCOMPARE(centre.jobs().back()->stateKind(), StateKind::failed);
+        QCOMPARE(centre.jobs().front()->stateKind(), StateKind::finished);
+        QCOMPARE(centre.jobs().front()->itemCount(), 2);
+        for (const char *name : {"a", "b", "c"}) {
+            QVERIFY(QFile::exists(other.path() + '/' + name));
+            QVERIFY(!QFile::exists(at(QString("A/") + name)));
+        }
+        QCOMPARE(read(other.path() + "/b"), QByteArray(4096, 'B'));
+        FilePreferences::shared().setCheckCopies(false);
     }
 
     // Many small entries give the main thread at most about ten progress updates a second, the

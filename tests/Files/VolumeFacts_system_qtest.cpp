@@ -5,6 +5,7 @@
 #include "Files/FolderWatcher.h"
 #include "Files/VolumeFacts.h"
 #include "MountHelpers.h"
+#include "MountedVolume.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -18,47 +19,7 @@ using namespace tarsel::test;
 
 namespace {
 
-// A volume mounted on a fresh folder for the length of a test.
-struct Mounted {
-    TempDir dir;
-    std::unique_ptr<LoopDevice> loop;
-    std::filesystem::path point = dir / "mnt";
-    bool mounted = false;
-
-    Mounted(const std::string &kind, bool readOnly) {
-        const auto image = dir / "image";
-        std::filesystem::create_directories(point);
-        if (kind == "ntfs") {
-            if (!makeNtfsImage(image, 64ull << 20, "FACTS"))
-                return;
-        } else {
-            runCommand({"truncate", "-s", "64M", image.string()});
-            if (runCommand({"mkfs.ext4", "-q", "-F", image.string()}).exitCode != 0)
-                return;
-        }
-        loop = std::make_unique<LoopDevice>(image);
-        if (loop->device().empty())
-            return;
-        const std::string options = readOnly ? "ro" : "rw";
-        const CommandResult result =
-            kind == "ntfs" ? runCommand({std::string(TARSEL_BIN_DIR) + "/mount.tarsel",
-                                         loop->device(), point.string(), "-o", options})
-                           : runCommand({"mount", "-o", options, loop->device(), point.string()});
-        mounted = result.exitCode == 0;
-        if (!mounted)
-            qWarning("mount failed: %s", result.output.c_str());
-    }
-    ~Mounted() {
-        if (mounted) {
-            runCommand({"umount", point.string()});
-            waitUntil([&] { return !findMountLine(point); });
-        }
-    }
-    QUrl url(const QString &relative = {}) const {
-        const QString base = QString::fromStdString(point.string());
-        return QUrl::fromLocalFile(relative.isEmpty() ? base : base + u'/' + relative);
-    }
-};
+using Mounted = MountedVolume;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // The phone view's model and rules over FakeCamera: month sections, picking, the viewer, the copy
 // bar's texts and the destinations.
+#include "App/Phones/PhoneDrag.h"
 #include "App/Phones/PhoneViewModel.h"
 #include "App/Phones/PhoneViewRules.h"
 #include "Files/MediaViewer.h"
@@ -10,6 +11,7 @@
 #include "Platform/ImageCaptureCore/FakeCamera.h"
 #include "Platform/UserDefaults/UserDefaults.h"
 
+#include <QDrag>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -302,6 +304,66 @@ private slots:
         QCOMPARE(copyButtonText(true, "", 2), "Copy 2");
         QCOMPARE(moveConfirmationTitle(1, "Holiday"), "Move 1 item to “Holiday”?");
         QCOMPARE(moveConfirmationTitle(1000, "Holiday"), "Move 1,000 items to “Holiday”?");
+    }
+
+    // 250 picks: a drag of 200 items whose URLs are the camera's files fetched on request; our own
+    // drop imports all 250, also half a second after the drag ended, and nothing once it was
+    // forgotten.
+    void aDragCarries200AndDropsAll() {
+        TransferCenter center;
+        TransferCenter::install(&center);
+        QTemporaryDir files;
+        auto camera = FakeCamera::make("D", "Cam", "Camera");
+        ICCameraFiles listed;
+        for (int i = 0; i < 250; ++i) {
+            QFile file(files.filePath(QStringLiteral("IMG_%1.JPG").arg(i, 4, 10, QChar('0'))));
+            file.open(QIODevice::WriteOnly);
+            file.write(QByteArray::number(i));
+            file.close();
+            listed.push_back(camera->addFile(file.fileName()));
+        }
+        camera->listFiles(listed);
+        auto device = PhoneDevice::make(camera);
+        device->reloadCatalog();
+        PhoneViewModel model;
+        model.setDevice(device);
+        model.selectAll();
+        PhoneDragState &drags = PhoneDragState::shared();
+        int carried = 0;
+        bool ran = false;
+        drags.runDrag = [&](QDrag *drag) {
+            QMimeData *data = drag->mimeData();
+            carried = static_cast<PhoneMimeData *>(data)->itemCount();
+            // What another app asks for: the files, fetched now.
+            const QList<QUrl> urls = data->urls();
+            QCOMPARE(urls.size(), 200);
+            QFile first(urls.front().toLocalFile());
+            QVERIFY(first.open(QIODevice::ReadOnly));
+            ran = true;
+        };
+        model.startDrag(3);
+        QVERIFY(drags.phoneDragInProgress);
+        model.startDrag(4); // a second drag while one runs: nothing
+        QTRY_VERIFY(ran);
+        QCOMPARE(carried, 200);
+        QVERIFY(!drags.phoneDragInProgress);
+        QTest::qWait(500);
+        QVERIFY(PhoneDrags::shared().hasPendingDrag());
+        QTemporaryDir into;
+        QVERIFY(PhoneDrags::shared().dropPendingPhoneDrag(QUrl::fromLocalFile(into.path())));
+        QCOMPARE(center.jobs().size(), 1u);
+        QCOMPARE(center.jobs().front()->itemCount(), 250);
+        QTRY_VERIFY_WITH_TIMEOUT(!device->isImporting(), 20000);
+        QCOMPARE(QDir(into.path()).entryList(QDir::Files).size(), 250);
+        // Another drag, forgotten a second after it ended.
+        ran = false;
+        drags.runDrag = [&](QDrag *) { ran = true; };
+        model.startDrag(0);
+        QTRY_VERIFY(ran);
+        QTRY_VERIFY_WITH_TIMEOUT(!PhoneDrags::shared().hasPendingDrag(), 5000);
+        QVERIFY(!PhoneDrags::shared().dropPendingPhoneDrag(QUrl::fromLocalFile(into.path())));
+        drags.runDrag = nullptr;
+        TransferCenter::install(nullptr);
     }
 
     // Side by side with no folder on the right: the copy asks for a folder, and goes to the one

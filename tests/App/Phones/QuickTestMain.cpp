@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QProcess>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QtPlugin>
@@ -49,9 +50,12 @@ public:
 
     Q_INVOKABLE QObject *folderPhone() {
         const QString card = work.filePath(QStringLiteral("card%1").arg(++serial));
-        picture(card + "/DCIM/100TEST/IMG_0001.JPG", Qt::red, QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
-        picture(card + "/DCIM/100TEST/IMG_0002.JPG", Qt::green, QDateTime(QDate(2024, 3, 9), QTime(10, 0)));
-        picture(card + "/DCIM/101TEST/IMG_0003.JPG", Qt::blue, QDateTime(QDate(2024, 5, 1), QTime(10, 0)));
+        picture(card + "/DCIM/100TEST/IMG_0001.JPG", Qt::red,
+                QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+        picture(card + "/DCIM/100TEST/IMG_0002.JPG", Qt::green,
+                QDateTime(QDate(2024, 3, 9), QTime(10, 0)));
+        picture(card + "/DCIM/101TEST/IMG_0003.JPG", Qt::blue,
+                QDateTime(QDate(2024, 5, 1), QTime(10, 0)));
         auto camera = GPhoto2Camera::make(
             {"Directory Browse", "disk:" + card, "", QStringLiteral("Card %1").arg(serial), ""});
         library.addDevice(camera);
@@ -65,7 +69,8 @@ public:
     }
     Q_INVOKABLE QObject *failedPhone() {
         auto camera = FakeCamera::make("F", "Cam", "Camera");
-        camera->openError = ICError{-53, "Another app is using Cam. Quit it, then plug it in again."};
+        camera->openError =
+            ICError{-53, "Another app is using Cam. Quit it, then plug it in again."};
         library.addDevice(camera);
         return held(library.devices().back().get());
     }
@@ -73,6 +78,16 @@ public:
         const QString folder = work.filePath(QStringLiteral("dest%1").arg(++serial));
         QDir().mkpath(folder);
         return folder;
+    }
+    // A three-second test clip (MJPEG in QuickTime), made by GStreamer.
+    Q_INVOKABLE QUrl testClip() {
+        const QString path = work.filePath(QStringLiteral("clip.mov"));
+        if (!QFileInfo::exists(path))
+            QProcess::execute(QStringLiteral("gst-launch-1.0"),
+                              {"-q", "videotestsrc", "num-buffers=90", "!",
+                               "video/x-raw,width=160,height=120", "!", "jpegenc", "!", "qtmux",
+                               "!", "filesink", "location=" + path});
+        return QUrl::fromLocalFile(path);
     }
     Q_INVOKABLE QStringList filesIn(const QString &folder) const {
         return QDir(folder).entryList(QDir::Files, QDir::Name);

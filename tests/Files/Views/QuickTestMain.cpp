@@ -3,6 +3,7 @@
 // grabbed image; drags come as the window system sends them (ViewsTesting). A QML warning fails.
 #include "App/Design/Design.h"
 #include "Files/Views/FileViews.h"
+#include "TransferTesting.h"
 #include "ViewsTesting.h"
 
 #include <QGuiApplication>
@@ -45,6 +46,9 @@ public slots:
         Tarsel::installFileViews(*engine);
         static Tarsel::test::ViewsTesting testing;
         qmlRegisterSingletonInstance("Tarsel.Files.Views.Testing", 1, 0, "ViewsTesting", &testing);
+        static Tarsel::test::TransferTesting transfers;
+        qmlRegisterSingletonInstance("Tarsel.Files.Views.Testing", 1, 0, "TransferTesting",
+                                     &transfers);
     }
 };
 

@@ -373,6 +373,30 @@ TEST_F(MountTest, ItemsFromFailedLookupsAreReclaimedToo) {
     EXPECT_EQ(written.itemsGiven, written.itemsReclaimed);
 }
 
+// A write or size change that fails after the volume applied it: the kernel drops what it kept of
+// the file's attributes, and the next stat shows the volume's size, not the one from before.
+TEST_F(MountTest, AFailedChangeDropsTheAttributesTheKernelKept) {
+    mountOrFail();
+    const fs::path file = mnt / "partly";
+    writeText(file, "abc");
+    ASSERT_EQ(setxattr(file.c_str(), "user.testfs.failchanges", "", 0, 0), 0);
+    struct stat st {};
+    ASSERT_EQ(stat(file.c_str(), &st), 0);
+    ASSERT_EQ(st.st_size, 3);
+    EXPECT_EQ(truncate(file.c_str(), 1000), -1);
+    EXPECT_EQ(errno, EIO);
+    ASSERT_EQ(stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, 1000);
+
+    const int fd = open(file.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(pwrite(fd, "x", 1, 4999), -1);
+    EXPECT_EQ(errno, EIO);
+    ASSERT_EQ(fstat(fd, &st), 0);
+    EXPECT_EQ(st.st_size, 5000);
+    close(fd);
+}
+
 TEST_F(MountTest, ReadOnlyMountRefusesWrites) {
     mountOrFail();
     writeText(mnt / "kept", "k");

@@ -21,6 +21,7 @@ constexpr FSDirectoryCookie endCookie = 0x7FFFFFFFFFFFFFFFull;
 constexpr const char *itemsXattr = "testfs.items";
 constexpr const char *hostXattr = "testfs.host";
 constexpr const char *failAttributesXattr = "testfs.failattributes";
+constexpr const char *failChangesXattr = "testfs.failchanges";
 
 std::optional<std::string> nameText(const FSFileName &name) {
     auto text = name.string();
@@ -335,6 +336,10 @@ void MemoryVolume::setAttributes(FSItemSetAttributesRequest &request, const FSIt
     node->changed = time(nullptr);
     dirty_ = true;
     request.setConsumedAttributes(consumed); // owners stay the volume's: not consumed
+    if (node->xattrs.count(failChangesXattr)) {
+        guard.unlock();
+        return reply({}, EIO);
+    }
     FSItemAttributes attributes = attributesOf(static_cast<MemoryItem &>(*item).id, *node);
     guard.unlock();
     reply(attributes, 0);
@@ -677,8 +682,9 @@ void MemoryVolume::writeContents(std::span<const uint8_t> contents, const FSItem
     largestWrite_ = std::max(largestWrite_, contents.size());
     std::copy(contents.begin(), contents.end(), node->data.begin() + offset);
     touch(*node);
+    const bool fails = node->xattrs.count(failChangesXattr) != 0;
     guard.unlock();
-    reply(contents.size(), 0);
+    reply(fails ? 0 : contents.size(), fails ? EIO : 0);
 }
 
 void MemoryVolume::getXattr(const FSFileName &name, const FSItemPtr &item, FSDataReply reply) {

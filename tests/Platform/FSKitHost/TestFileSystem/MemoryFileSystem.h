@@ -7,7 +7,8 @@
 // "testfs.items" with "GIVEN RECLAIMED HELD": items handed to the host, items the host reclaimed,
 // and items it holds now; "testfs.host" answers "maxwrite=N requested=M": the largest write the
 // host passed on and the requested mount options it set. An item with the extended attribute
-// "testfs.failattributes" fails every attribute read with EIO.
+// "testfs.failattributes" fails every attribute read with EIO; one with "testfs.failchanges" makes
+// every write and attribute change apply, then answer EIO (a change that failed part-way).
 #pragma once
 
 #include "MemoryImage.h"
