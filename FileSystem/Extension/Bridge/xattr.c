@@ -1,7 +1,8 @@
 /*
  * Extended attributes as named data streams. Characters that NTFS does not allow in a stream name
  * are stored as private-use characters, so that any attribute name can be stored and read back;
- * streams that other systems wrote under raw names are still found.
+ * streams that other systems wrote under raw names are still found. A slash stays a slash, as
+ * ntfs-3g stores it.
  */
 #include "items_internal.h"
 
@@ -200,8 +201,19 @@ ssize_t ntfsb_xattr_get(ntfsb_volume *volume, uint64_t mft, const char *name, vo
 
 /* ---- Changing ------------------------------------------------------------------------------- */
 
+/* Whether a stored name holds what no stream name may: the mapping took every character NTFS
+ * refuses but the slash, which ntfs-3g stores in stream names as it is. */
+static bool forbidden_stream_name(const stream_name *name) {
+    for (int i = 0; i < name->length; i++) {
+        ntfschar unit = name->stored[i] == cpu_to_le16('/') ? cpu_to_le16('_') : name->stored[i];
+        if (ntfs_forbidden_chars(&unit, 1, i == name->length - 1))
+            return true;
+    }
+    return false;
+}
+
 static int stream_create(ntfs_inode *ni, const stream_name *name, ntfs_attr **na) {
-    if (ntfs_forbidden_chars(name->stored, name->length, TRUE))
+    if (forbidden_stream_name(name))
         return -EINVAL;
     errno = 0;
     if (ntfs_attr_add(ni, AT_DATA, name->stored, (u8)name->length, NULL, 0))

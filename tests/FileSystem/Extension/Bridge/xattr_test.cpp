@@ -106,7 +106,8 @@ TEST_F(BridgeXattr, AReplacementThatDoesNotFitKeepsTheOldValue) {
     EXPECT_EQ(ntfscat(small, "/tagged", "value"), "short");
 }
 
-// Characters NTFS refuses in stream names are stored as private-use characters.
+// Characters NTFS refuses in stream names are stored as private-use characters; a slash is
+// stored as it is, as ntfs-3g does.
 TEST_F(BridgeXattr, NamesAreMappedToStoreAnyCharacter) {
     const std::pair<std::string, std::string> cases[] = {
         {"a:b", "a\xEF\x80\xA2"
@@ -117,6 +118,7 @@ TEST_F(BridgeXattr, NamesAreMappedToStoreAnyCharacter) {
         {"q?\"*<>\\|", "q\xEF\x80\xA5\xEF\x80\xA0\xEF\x80\xA1\xEF\x80\xA3\xEF\x80\xA4"
                        "\xEF\x80\xA6\xEF\x80\xA7"},
         {"tab\tx", "tab\xEF\x80\x89x"}, // U+F009
+        {"boo/hoo", "boo/hoo"},         // as ntfs-3g stores it
     };
     {
         BridgeVolume volume(image);
