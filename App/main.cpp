@@ -6,6 +6,7 @@
 #include "App/Design/Design.h"
 #include "App/InstallCounter.h"
 #include "App/SingleInstance.h"
+#include "App/UpdateTracking.h"
 #include "App/WindowPlacement.h"
 #include "Drives/AppConfig.h"
 #include "Drives/LocalizedCompare.h"
@@ -66,6 +67,7 @@ public:
         Platform::Workspace::open(AppConfig::main().webURL(path));
     }
     Q_INVOKABLE void openSupport() { Platform::Workspace::open(AppConfig::main().supportURL()); }
+    Q_INVOKABLE void restartComputer() { restartMac(); }
     std::function<void()> showWindow;
 
 public slots:

@@ -182,8 +182,21 @@ void DriveListViewModel::apply(std::vector<Drive> drives) {
         lastSeen_[driveKey(drive)] = now;
     drives_ = std::move(drives);
     emit drivesChanged();
-    for (const Drive &drive : drives_)
-        lastSeen_[driveKey(drive)] = now;
+    std::map<std::string, QDateTime> unmounted;
+    for (const Drive &drive : drives_) {
+        const std::string key = driveKey(drive);
+        if (drive.access == Access::notMounted) {
+            // Connected while the app runs (not listed at its first look, nor lately).
+            const auto since = unmountedSince_.find(key);
+            if (since != unmountedSince_.end())
+                unmounted.insert(*since);
+            else if (listedOnce_ && !lastSeen_.contains(key))
+                unmounted.emplace(key, now);
+        }
+        lastSeen_[key] = now;
+    }
+    unmountedSince_ = std::move(unmounted);
+    listedOnce_ = true;
     for (auto seen = lastSeen_.begin(); seen != lastSeen_.end();) {
         if (olderThan(seen->second, timing_.forgetAfter)) {
             autoAttempted_.erase(seen->first);
@@ -359,6 +372,38 @@ void DriveListViewModel::autoEnableIfNeeded() {
         autoAttempted_.insert(key);
         if (busyDrives_.contains(drive.bsdName))
             continue;
+        busyDrives_.insert(drive.bsdName);
+        pendingWrite_[drive.bsdName] = true;
+        emit busyDrivesChanged();
+        emit pendingWriteChanged();
+        startTask([this, drive] { return performSwitch(true, drive, false, true); });
+    }
+    automountNewDrives();
+}
+
+void DriveListViewModel::automountNewDrives() {
+    const std::vector<Drive> drives = drives_;
+    for (const Drive &drive : drives) {
+        const std::string key = driveKey(drive);
+        const auto since = unmountedSince_.find(key);
+        if (drive.access != Access::notMounted || since == unmountedSince_.end() ||
+            !autoEnableWriteAccess_ || !services_.extensionEnabled() || isBusy(drive) ||
+            userChose_.contains(key) || autoAttempted_.contains(key) ||
+            reopenAfterUpdate_.contains(key))
+            continue;
+        if (!olderThan(since->second, timing_.automountWait)) {
+            // Someone else (a desktop's automounter) may mount it first.
+            if (!automountRetry_) {
+                automountRetry_.emplace();
+                startTask([this, stop = automountRetry_->get_token()] {
+                    return afterSleep(timing_.automountWait, stop,
+                                      &DriveListViewModel::automountRetry_);
+                });
+            }
+            continue;
+        }
+        unmountedSince_.erase(since);
+        autoAttempted_.insert(key);
         busyDrives_.insert(drive.bsdName);
         pendingWrite_[drive.bsdName] = true;
         emit busyDrivesChanged();

@@ -58,6 +58,9 @@ public:
         Seconds mountWait{20};      // between attempts to mount a listed drive
         Seconds switchWait{60};     // between attempts to switch a listed drive
         Seconds reopenMaxAge{900};  // a saved reopen list is older: it is not used
+        // A newly connected NTFS drive that nothing mounted in this time (no automounter runs)
+        // is mounted with write access by the app itself, automatic write access on.
+        Seconds automountWait{3};
     };
 
     explicit DriveListViewModel(DriveListServices &services, QObject *parent = nullptr);
@@ -188,6 +191,8 @@ private:
     void dropReopen(const std::string &key);
     bool inUse(const Drive &drive) const { return isDriveInUse && isDriveInUse(drive); }
     bool olderThan(const QDateTime &then, Seconds age) const;
+    // Mounts with write access each newly connected drive that nothing mounted in the wait.
+    void automountNewDrives();
     QCoro::Task<> refreshAndApply();
 
     std::optional<Drive> drive(const QString &bsdName) const;
@@ -209,6 +214,10 @@ private:
     std::set<std::string> userChose_;
     std::map<std::string, QDateTime> lastSeen_;
     std::optional<std::stop_source> automaticRetry_;
+    std::optional<std::stop_source> automountRetry_;
+    // Drives connected while the app ran and not mounted since, from when they were first seen.
+    std::map<std::string, QDateTime> unmountedSince_;
+    bool listedOnce_ = false;
     bool lookedForUnmountedAfterUpdate_ = true;
     std::map<std::string, bool> reopenAfterUpdate_;
     // Keys on the reopen list only because their mount stopped answering, with no update.

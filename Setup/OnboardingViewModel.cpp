@@ -308,6 +308,35 @@ QCoro::Task<> OnboardingViewModel::runSetUp(Requirement requirement) {
     updateWatching();
 }
 
+void OnboardingViewModel::resetHelper() {
+    runHelperTool(true);
+}
+
+void OnboardingViewModel::removeHelper() {
+    runHelperTool(false);
+}
+
+QCoro::Task<> OnboardingViewModel::runHelperTool(bool registerAgain) {
+    QPointer<OnboardingViewModel> self(this);
+    auto unregistering = helper_.unregisterHelper();
+    const std::optional<QString> unregisterError = co_await unregistering;
+    if (!self)
+        co_return;
+    if (registerAgain) {
+        if (const std::optional<QString> error = helper_.registerHelper()) {
+            emit helperToolFinished(*error);
+            co_return;
+        }
+    } else if (unregisterError) {
+        emit helperToolFinished(*unregisterError);
+        co_return;
+    }
+    auto checking = check(Requirement::helper);
+    co_await checking;
+    if (self)
+        emit helperToolFinished(Tarsel::localized("Done."));
+}
+
 bool OnboardingViewModel::waitsForUser(Requirement requirement) const {
     return activeSetup_ != requirement &&
            is<RequirementStatus::ActionRequired>(status(requirement));

@@ -132,6 +132,11 @@ public:
     Q_INVOKABLE bool waitsForRestart(const QString &requirement) const;
     Q_INVOKABLE QString summary(const QString &requirement) const;
     Q_INVOKABLE QString explanation(const QString &requirement) const;
+    // The System page's helper tools: Reset unregisters the helper (its error ignored) and
+    // registers it again; Remove unregisters it. Each ends with helperToolFinished: "Done." and a
+    // check of the helper, or the error's text.
+    Q_INVOKABLE void resetHelper();
+    Q_INVOKABLE void removeHelper();
 
 signals:
     void phaseChanged();
@@ -140,6 +145,7 @@ signals:
     void activeSetupChanged();
     void statusesChanged();
     void checkAllFinished();
+    void helperToolFinished(const QString &outcome);
 
 private:
     void phaseDidChange(Phase old);
@@ -147,6 +153,7 @@ private:
     void setActiveSetup(std::optional<Requirement> requirement);
     bool waitsForUser(Requirement requirement) const;
     QCoro::Task<> runSetUp(Requirement requirement);
+    QCoro::Task<> runHelperTool(bool registerAgain);
     QCoro::Task<> watch(std::shared_ptr<std::stop_source> loop);
 
     HelperManager &helper_;

@@ -1,9 +1,11 @@
 import QtQuick
 import Tarsel.Design
 import Tarsel.Drives
+import Tarsel.Files
+import Tarsel.Setup
 
 // The main pane: the drives pane (a drive's files or page, a place, the empty state), or the
-// settings page of the current tab (a stand-in until the settings pages land).
+// settings page of the current tab.
 Rectangle {
     id: root
     property QtObject navigation
@@ -12,6 +14,10 @@ Rectangle {
     property QtObject phones: null
     property QtObject workspace: null
     property QtObject helper: null
+    property QtObject fileSystem: null
+    property QtObject loginItem: null
+    property QtObject updates: null
+    property QtObject transfers: null
     property real titlebarCenter: 26
 
     color: Theme.background
@@ -28,12 +34,21 @@ Rectangle {
         restartStartedAt: root.helper && root.helper.restartStartedAt ? root.helper.restartStartedAt
                                                                       : new Date(NaN)
     }
-    Text {
-        anchors.centerIn: parent
-        visible: root.navigation.showsSettings
-        text: root.navigation.settingsTab
-        textFormat: Text.PlainText
-        color: Theme.textSecondary
-        font: Theme.bodyFont
+    Loader {
+        objectName: "settingsLoader"
+        anchors.fill: parent
+        active: root.navigation.showsSettings
+        sourceComponent: SettingsPage {
+            objectName: "settingsPage"
+            tab: root.navigation.settingsTab
+            onboarding: root.onboarding
+            helper: root.helper
+            fileSystem: root.fileSystem
+            drives: root.drives
+            updates: root.updates
+            loginItem: root.loginItem
+            files: FilePreferences
+            transfers: root.transfers
+        }
     }
 }

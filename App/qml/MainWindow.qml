@@ -57,6 +57,9 @@ ApplicationWindow {
         phones: window.environment.phones
         workspace: window.environment.workspace
         helper: window.environment.helper
+        loginItem: window.environment.loginItem
+        updates: window.environment.updates
+        onRestartRequested: window.delegate.restartComputer()
     }
 
     // Maximised here fills the available geometry of the window's screen, so the desktop's

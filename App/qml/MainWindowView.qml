@@ -17,6 +17,8 @@ Item {
     property QtObject workspace: null
     property QtObject helper: null
     property QtObject fileSystem: null
+    property QtObject loginItem: null
+    property QtObject updates: null
     property real titlebarCenter: 26
     property real trafficLightsTrailing: 78
 
@@ -43,6 +45,10 @@ Item {
             phones: root.phones
             workspace: root.workspace
             helper: root.helper
+            fileSystem: root.fileSystem
+            loginItem: root.loginItem
+            updates: root.updates
+            transfers: root.transfers
             titlebarCenter: root.titlebarCenter
         }
     }

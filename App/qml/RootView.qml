@@ -1,5 +1,6 @@
 import QtQuick
 import Tarsel.Design
+import Tarsel.Setup
 
 // The main window's content: the setup flow, or the app itself once setup is finished or while
 // the settings are open. It hands the measured title-bar geometry to the views below it.
@@ -14,6 +15,11 @@ Item {
     property QtObject phones: null
     property QtObject workspace: null
     property QtObject helper: null
+    property QtObject loginItem: null
+    property QtObject updates: null
+
+    // The setup's Restart Now: the shell asks the system to restart.
+    signal restartRequested()
     // The window buttons' measured centre and trailing edge (26 and 78 until measured).
     readonly property real titlebarCenter: configurator.trafficLightsCenter
     readonly property real trafficLightsTrailing: configurator.trafficLightsTrailing
@@ -36,14 +42,31 @@ Item {
         workspace: root.workspace
         helper: root.helper
         fileSystem: root.fileSystem
+        loginItem: root.loginItem
+        updates: root.updates
         titlebarCenter: root.titlebarCenter
         trafficLightsTrailing: root.trafficLightsTrailing
     }
-    SetupView {
+    Loader {
+        objectName: "setupLoader"
         anchors.fill: parent
         visible: opacity > 0
         opacity: root.showsMain ? 0 : 1
         Behavior on opacity { ThemeAnimation { token: Theme.spring } }
-        onboarding: root.onboarding
+        // Made while the setup shows, so each showing starts afresh (the open-at-login choice).
+        active: !root.showsMain || opacity > 0
+        sourceComponent: SetupView {
+            objectName: "setupView"
+            onboarding: root.onboarding
+            drives: root.drives
+            helper: root.helper
+            fileSystem: root.fileSystem
+            transfers: root.transfers
+            titlebarCenter: root.titlebarCenter
+            trafficLightsTrailing: root.trafficLightsTrailing
+            onRestartRequested: root.restartRequested()
+            onOpenLoginItemsRequested: if (root.loginItem) root.loginItem.openLoginItems()
+            onShowInFileManager: path => SetupRules.revealFolder(path)
+        }
     }
 }

@@ -300,7 +300,10 @@ std::optional<BlockRecord> UDisksConnection::State::recordOf(UDisksObject *objec
 
 void UDisksConnection::State::refresh() {
     std::map<std::string, BlockRecord> next;
-    GList *objects = g_dbus_object_manager_get_objects(udisks_client_get_object_manager(client));
+    // Without a client (the system bus went away) no disk is known.
+    GList *objects =
+        client ? g_dbus_object_manager_get_objects(udisks_client_get_object_manager(client))
+               : nullptr;
     for (GList *item = objects; item; item = item->next) {
         // A block without media (a loop device with nothing attached, an empty card reader)
         // is no disk.
@@ -379,6 +382,61 @@ std::optional<std::string> probedFileSystemType(const std::string &device) {
     return record->idType;
 }
 
+namespace {
+
+void onClientChanged(UDisksClient *, gpointer data);
+void onBusClosed(GDBusConnection *, gboolean, GError *, gpointer data);
+
+// Follows the client's changes and the system bus it talks over. The bus's end (a restart of
+// the system bus) must not end the process, as GLib's shared bus connections do by default.
+void follow(UDisksConnection::State *state) {
+    // udisks2 reports a burst of changes with one "changed" signal a moment later.
+    g_signal_connect(state->client, "changed", G_CALLBACK(onClientChanged), state);
+    GDBusObjectManager *manager = udisks_client_get_object_manager(state->client);
+    GDBusConnection *bus =
+        g_dbus_object_manager_client_get_connection(G_DBUS_OBJECT_MANAGER_CLIENT(manager));
+    if (bus) {
+        g_dbus_connection_set_exit_on_close(bus, FALSE);
+        g_signal_connect(bus, "closed", G_CALLBACK(onBusClosed), state);
+    }
+}
+
+void onClientChanged(UDisksClient *, gpointer data) {
+    static_cast<UDisksConnection::State *>(data)->refresh();
+}
+
+// Tries every two seconds to reach udisks2 again over a new system bus connection; the disks
+// come back with the first snapshot.
+gboolean reconnect(gpointer data) {
+    auto *state = static_cast<UDisksConnection::State *>(data);
+    ErrorRef error;
+    UDisksClient *client = udisks_client_new_sync(nullptr, &error.error);
+    if (!client) {
+        return G_SOURCE_CONTINUE;
+    }
+    state->client = client;
+    follow(state);
+    state->refresh();
+    return G_SOURCE_REMOVE;
+}
+
+void onBusClosed(GDBusConnection *bus, gboolean, GError *, gpointer data) {
+    auto *state = static_cast<UDisksConnection::State *>(data);
+    g_signal_handlers_disconnect_by_data(bus, state);
+    if (state->client) {
+        g_signal_handlers_disconnect_by_data(state->client, state);
+        g_object_unref(state->client);
+        state->client = nullptr;
+    }
+    state->refresh(); // every disk leaves
+    GSource *retry = g_timeout_source_new_seconds(2);
+    g_source_set_callback(retry, reconnect, state, nullptr);
+    g_source_attach(retry, state->context);
+    g_source_unref(retry);
+}
+
+} // namespace
+
 std::shared_ptr<UDisksConnection> UDisksConnection::shared() {
     // Made once and never destroyed: a drive scan on a worker thread may still ask for the
     // connection while the process exits.
@@ -404,17 +462,15 @@ std::shared_ptr<UDisksConnection> UDisksConnection::shared() {
             ready.set_value(false);
             return;
         }
-        // udisks2 reports a burst of changes with one "changed" signal a moment later.
-        g_signal_connect(state->client, "changed", G_CALLBACK(+[](UDisksClient *, gpointer data) {
-                             static_cast<State *>(data)->refresh();
-                         }),
-                         state);
+        follow(state);
         state->refresh();
         ready.set_value(true);
         g_main_loop_run(state->loop);
-        g_signal_handlers_disconnect_by_data(state->client, state);
-        g_object_unref(state->client);
-        state->client = nullptr;
+        if (state->client) {
+            g_signal_handlers_disconnect_by_data(state->client, state);
+            g_object_unref(state->client);
+            state->client = nullptr;
+        }
         g_main_context_pop_thread_default(state->context);
     });
     if (!connected.get()) {

@@ -34,6 +34,6 @@ RowLayout {
         compact: true
         tint: Theme.text
         text: qsTranslate("Tarsel", "Open Autostart Folder")
-        onClicked: root.loginItem.openSystemSettingsLoginItems()
+        onClicked: root.loginItem.openLoginItems()
     }
 }

@@ -402,6 +402,11 @@ void SetupRules::open(const QUrl &url) {
         Platform::Workspace::open(url);
 }
 
+void SetupRules::revealFolder(const QString &path) {
+    if (!path.isEmpty())
+        Platform::Workspace::open(QUrl::fromLocalFile(path));
+}
+
 QString SetupRules::ntfsEngineText() {
     return QStringLiteral("ntfs-3g " TARSEL_NTFS3G_VERSION);
 }

@@ -107,6 +107,8 @@ public:
     Q_INVOKABLE static QString languageCode();
     // Opens an address in the desktop's browser (or a folder in its file manager).
     Q_INVOKABLE static void open(const QUrl &url);
+    // Opens a folder in the file manager.
+    Q_INVOKABLE static void revealFolder(const QString &path);
     // "ntfs-3g" and the library version the build links.
     Q_INVOKABLE static QString ntfsEngineText();
 };

@@ -652,6 +652,36 @@ private slots:
         QCOMPARE(shown("sdb1").access, Access::readWrite);
     }
 
+    // Where no automounter runs: a drive connected while the app runs that nothing mounted within
+    // a few seconds is mounted with write access; one there at launch, or with automatic write
+    // access off, is left alone.
+    void aNewDriveNothingMountedIsMountedWithWriteAccess() {
+        fake->world = {ntfs("sdb1", Access::notMounted)};
+        make();
+        QVERIFY(show());
+        fake->world.push_back(ntfs("sdc1", Access::notMounted, "sdc"));
+        QVERIFY(show());
+        fake->advance(2);
+        model->autoEnableIfNeeded();
+        QVERIFY(settle());
+        QCOMPARE(fake->count("enableReadWrite sdc1"), 0);
+        fake->advance(1.5);
+        model->autoEnableIfNeeded();
+        QVERIFY(settle());
+        QCOMPARE(fake->count("enableReadWrite sdc1"), 1);
+        QCOMPARE(shown("sdc1").access, Access::readWrite);
+        QCOMPARE(fake->count("enableReadWrite sdb1"), 0);
+
+        model->setAutoEnableWriteAccess(false);
+        fake->world.push_back(ntfs("sdd1", Access::notMounted, "sdd"));
+        QVERIFY(show());
+        fake->advance(10);
+        model->autoEnableIfNeeded();
+        QVERIFY(settle());
+        QCOMPARE(fake->count("enableReadWrite sdd1"), 0);
+        QCOMPARE(shown("sdd1").access, Access::notMounted);
+    }
+
     // A drive whose mount stopped answering, with no update, is reconnected, yet never reads as
     // reopening after an update; one unmounted for an update does.
     void onlyAnUpdateMakesADriveAwaitItsReopening() {

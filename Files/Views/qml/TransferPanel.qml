@@ -10,6 +10,7 @@ Item {
     // Called by a row's Show with the results and the folder they are in.
     property var reveal: null
     readonly property int rowCount: shown.count
+    readonly property var spring: Theme.makeSpring(0.36, 0.86)
 
     implicitHeight: list.contentHeight + (shown.count > 0 ? 10 : 0)
     implicitWidth: 400
@@ -59,15 +60,16 @@ Item {
             center: panel.center
             reveal: panel.reveal
         }
+        // Rows move in from the bottom and fade; the list follows its changes with the spring.
         add: Transition {
-            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 250 }
-            NumberAnimation { property: "y"; from: list.height; duration: 300; easing.type: Easing.OutCubic }
+            ThemeAnimation { property: "opacity"; from: 0; to: 1; token: panel.spring }
+            ThemeAnimation { property: "y"; from: list.height; token: panel.spring }
         }
         remove: Transition {
-            NumberAnimation { property: "opacity"; to: 0; duration: 200 }
+            ThemeAnimation { property: "opacity"; to: 0; token: panel.spring }
         }
         displaced: Transition {
-            SpringAnimation { property: "y"; spring: 3.5; damping: 0.3 }
+            ThemeAnimation { property: "y"; token: panel.spring }
         }
     }
 }

@@ -20,6 +20,7 @@ Q_IMPORT_QML_PLUGIN(Tarsel_Files_ViewsPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_DrivesPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_PhonesPlugin)
+Q_IMPORT_QML_PLUGIN(Tarsel_SetupPlugin)
 
 class Setup : public QObject {
     Q_OBJECT

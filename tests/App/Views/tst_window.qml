@@ -34,9 +34,18 @@ Item {
                 readonly property QtObject phones: TestDrives.phones
                 readonly property QtObject workspace: TestShell.workspace
                 readonly property QtObject helper: null
+                readonly property QtObject loginItem: QtObject {
+                    property bool isOn: false
+                    property string status: "notRegistered"
+                    property string problem: ""
+                    function refresh() {}
+                }
                 readonly property QtObject updates: QtObject {
                     property bool isAvailable: false
                     property bool canCheckForUpdates: false
+                    property var lastCheck: new Date(NaN)
+                    property bool automaticallyChecks: false
+                    property string availableVersion: ""
                 }
                 function startInBackground() {}
             }
@@ -200,6 +209,23 @@ Item {
             tryVerify(() => Math.abs(pill.highlight.x - overview.x - 3) < 1, 5000, "the pill reaches Overview")
             keyClick(Qt.Key_1, Qt.ControlModifier | Qt.AltModifier)
             tryCompare(TestShell.navigation, "driveTab", "files")
+        }
+
+        // The settings replace the drive pages inside the window, a page per tab.
+        function test_theSettingsShowInTheWindowByTab() {
+            TestDrives.show([])
+            const window = createTemporaryObject(windowComponent, scene)
+            window.show()
+            tryCompare(window, "visible", true)
+            TestShell.navigation.openSettings()
+            let page = null
+            tryVerify(() => (page = findChild(window.contentItem, "settingsPage")) !== null && page.visible)
+            tryVerify(() => findChild(page, "generalPage") !== null)
+            verify(!findChild(window.contentItem, "drivesPane").visible)
+            TestShell.navigation.settingsTab = "about"
+            tryVerify(() => findChild(page, "aboutPage") !== null)
+            TestShell.navigation.showsSettings = false
+            tryVerify(() => findChild(window.contentItem, "drivesPane").visible)
         }
 
         // Ejecting the drive on show, from its page: the page lets it go without reading a drive
