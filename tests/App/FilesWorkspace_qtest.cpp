@@ -69,6 +69,12 @@ class FilesWorkspaceTest : public QObject {
         }
     };
 
+    // Waits for the browsers' listings to end, so none is left running when the world goes.
+    static void settle(World &world) {
+        QTRY_VERIFY(!world.workspace.primary().isLoading() &&
+                    !world.workspace.secondary().isLoading());
+    }
+
 private slots:
     void rootsOfDrivesAndPlaces() {
         World world;
@@ -188,6 +194,7 @@ private slots:
         world.workspace.prepareSecondary();
         QCOMPARE(world.workspace.secondary().root()->id, u"place:desktop"_qs);
         QVERIFY(world.workspace.secondary().isWritable());
+        settle(world);
     }
 
     // Swapping: the sides exchange roots; the sidebar follows the first browser's new root; an
@@ -209,6 +216,7 @@ private slots:
         world.workspace.swapPanes(navigation);
         QCOMPARE(navigation.sidebarItem()->key(), SidebarItem::drive(u"sdb1"_qs).key());
         QCOMPARE(navigation.driveTab(), DriveTab::files);
+        settle(world);
     }
 
     // Reveal: the longest root that holds the folder (a "/" boundary: /media/test/Drive sdb10 is
@@ -232,6 +240,7 @@ private slots:
         world.workspace.reveal({}, beside, navigation); // in no root: the file manager
         QCOMPARE(world.workspace.primary().root()->id, u"drive:UUID-sdc1"_qs);
         QCOMPARE(desktop.revealed, (QList<QList<QUrl>>{{folder}, {beside}}).mid(1));
+        settle(world);
     }
 };
 

@@ -4,6 +4,7 @@
 // watch loop (one at a time, also when stopped and needed again while it sleeps).
 #include "Setup/OnboardingViewModel.h"
 
+#include "App/Drives/DrivesPaneModel.h"
 #include "Drives/FileSystemExtensionStatus.h"
 #include "Drives/HelperManager.h"
 #include "FakeDaemonService.h"
@@ -335,6 +336,33 @@ private slots:
         QTRY_COMPARE(m.model->status(fileSystem), Status::satisfied());
         QCoreApplication::processEvents();
         QVERIFY2(m.model->isWatching(), "the old loop dropped the new loop's handle");
+    }
+
+    // The drive pane's lock reason, read from the model by name: none before the first check.
+    void thePanesLockReasonFollowsTheModel_data() {
+        QTest::addColumn<Status>("status");
+        QTest::addColumn<bool>("waitsForRestart");
+        QTest::addColumn<QString>("lock");
+        QTest::newRow("ready") << Status::satisfied("Turned on") << false << "";
+        QTest::newRow("waits for the user") << Status::actionRequired("Turn it on") << false
+                                            << "setupIncomplete";
+        QTest::newRow("getting ready") << Status::working("Restarting…") << false
+                                       << "finishingUpdate";
+        QTest::newRow("waits for a restart") << Status::failed("Restart") << true
+                                             << "restartNeeded";
+    }
+    void thePanesLockReasonFollowsTheModel() {
+        QFETCH(Status, status);
+        QFETCH(bool, waitsForRestart);
+        QFETCH(QString, lock);
+        Model m(QString("finished"));
+        DrivesPaneModel pane;
+        pane.setOnboarding(m.model.get());
+        QCOMPARE(pane.lockReasonName(), QString());
+        if (waitsForRestart)
+            m.checks->restarts.insert(fileSystem);
+        QVERIFY(m.checkAll({{fileSystem, status}}));
+        QCOMPARE(pane.lockReasonName(), lock);
     }
 
     void theWatchLoopEndsOnceNothingWaits() {
