@@ -71,6 +71,7 @@ public:
             char *argv[] = {const_cast<char *>(program.c_str()), nullptr};
             char *envp[] = {const_cast<char *>(socket.c_str()),
                             const_cast<char *>("TARSEL_HELPER_IDLE_TIMEOUT=3600"),
+                            const_cast<char *>("TARSEL_HELPER_CLIENT_TEAM=" TARSEL_TEST_TEAM_IDENTIFIER),
                             const_cast<char *>("PATH=/usr/bin:/bin:/usr/sbin:/sbin"), nullptr};
             const int null = ::open("/dev/null", O_WRONLY);
             ::dup2(null, STDERR_FILENO);
@@ -231,6 +232,8 @@ private slots:
         helperProcess = std::make_unique<Helper>();
         HelperClient::Settings settings = HelperClient::defaultSettings();
         settings.directory = helperProcess->dir.path().string();
+        // The helper is the one the build ships: signed by the release team, not the tests'.
+        settings.teamIdentifier = [] { return std::optional<std::string>(TARSEL_TEAM_IDENTIFIER); };
         helper = std::make_unique<HelperManager>(std::make_shared<HelperClient>(settings), daemon);
         QTRY_VERIFY_WITH_TIMEOUT(helperProcess->listening(), 30000);
     }
