@@ -28,7 +28,8 @@ Popup {
     contentItem: Loader {
         id: loader
         focus: true
-        sourceComponent: ({ check: checkSheet, format: formatSheet, speed: speedSheet })[root.kind] || null
+        sourceComponent: ({ check: checkSheet, format: formatSheet, speed: speedSheet,
+                            cleanup: cleanupSheet })[root.kind] || null
     }
 
     Component {
@@ -46,6 +47,16 @@ Popup {
         id: speedSheet
         SpeedTestSheet {
             objectName: "speedSheet"
+            drive: root.navigation.driveToolDrive
+            facts: root.navigation.driveToolFacts
+            drives: root.drives
+            onCloseRequested: root.close()
+        }
+    }
+    Component {
+        id: cleanupSheet
+        CleanupSheet {
+            objectName: "cleanupSheet"
             drive: root.navigation.driveToolDrive
             facts: root.navigation.driveToolFacts
             drives: root.drives

@@ -65,8 +65,9 @@ QVariantList ToolRules::toolButtons(const QVariantMap &drive) const {
                mounted ? localized("How fast it reads and writes")
                        : localized("Mount the drive first"),
                mounted && !busy),
+        // The health report has no sheet yet.
         button("health", "heart.text.square", localized("Disk health"),
-               localized("What the drive says about itself"), true),
+               localized("What the drive says about itself"), false),
         button("check", "stethoscope", localized("Check & repair"),
                localized("Find and fix file-system errors"),
                !busy && DiskFormat::fromFileSystemName(format.toStdString()).has_value()),

@@ -7,6 +7,7 @@
 #include "Drives/AdminTool.h"
 #include "Drives/Tools/DiskMaintenanceTask.h"
 #include "Drives/Tools/DiskSpeedTest.h"
+#include "Drives/Tools/MacFileCleanup.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -26,6 +27,12 @@ struct DiskSpeedTestForeign {
     Q_GADGET
     QML_FOREIGN(Tarsel::DiskSpeedTest)
     QML_NAMED_ELEMENT(DiskSpeedTest)
+};
+
+struct MacFileCleanupForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarsel::MacFileCleanup)
+    QML_NAMED_ELEMENT(MacFileCleanup)
 };
 
 class ToolRules : public QObject {

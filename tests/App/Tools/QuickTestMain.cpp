@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -149,6 +150,14 @@ public:
         file.open(QIODevice::WriteOnly);
         file.write(QByteArray(bytes, 'x'));
     }
+    // A file of the bytes `hex` spells, its folders made.
+    Q_INVOKABLE void writeHex(const QString &path, const QString &hex) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(QByteArray::fromHex(hex.toLatin1()));
+    }
+    Q_INVOKABLE bool exists(const QString &path) const { return QFileInfo::exists(path); }
     Q_INVOKABLE void openTool(const QString &kind, QObject *drives, const QString &bsdName) {
         navigation_.openDriveTool(kind, drives, bsdName);
     }
