@@ -383,6 +383,15 @@ static int stored_name(struct ntfsb_volume *volume, uint64_t mft, uint64_t dir_m
     return ntfsb_inode_put(&ref, result);
 }
 
+/*
+ * The steps of a rename are changes of their own for the block cache: what one step wrote goes
+ * back to the device before the next step changes it, so that a device that fails part-way holds
+ * the record under its old name, its new one, or both, and never under none.
+ */
+static void next_step(struct ntfsb_volume *volume) {
+    ntfsb_change_begins(volume);
+}
+
 /* A rename within one directory that changes only the case of the name: the new spelling is
  * linked first, then the stored one removed. */
 static int rename_case(struct ntfsb_volume *volume, uint64_t dir_mft, const new_name *src,
@@ -403,6 +412,7 @@ static int rename_case(struct ntfsb_volume *volume, uint64_t dir_mft, const new_
     }
     result = add_name(volume, mft, dir_mft, dst, false);
     if (!result) {
+        next_step(volume);
         result = remove_name(volume, dir_mft, &stored, mft);
         if (result)
             remove_name(volume, dir_mft, dst, mft);
@@ -418,6 +428,7 @@ static int move_name(struct ntfsb_volume *volume, uint64_t src_dir, const new_na
     int result = add_name(volume, mft, dst_dir, dst, true);
     if (result)
         return result;
+    next_step(volume);
     result = remove_name(volume, src_dir, src, mft);
     if (result)
         remove_name(volume, dst_dir, dst, mft);
@@ -487,10 +498,13 @@ static int rename_replacing(struct ntfsb_volume *volume, uint64_t src_dir, const
         name_release(&hold);
         return result;
     }
+    next_step(volume);
     result = remove_name(volume, dst_dir, dst, replaced_mft);
     if (!result) {
+        next_step(volume);
         result = add_name(volume, mft, dst_dir, dst, true);
         if (!result) {
+            next_step(volume);
             result = remove_name(volume, src_dir, src, mft);
             if (result)
                 remove_name(volume, dst_dir, dst, mft);
@@ -501,6 +515,7 @@ static int rename_replacing(struct ntfsb_volume *volume, uint64_t src_dir, const
             return result;
         }
     }
+    next_step(volume);
     if (remove_name(volume, dst_dir, &hold, replaced_mft))
         ntfs_log_error("The replaced file is still present as '%s'", hold.text);
     name_release(&hold);
