@@ -65,7 +65,8 @@ DriveListViewModel::DriveListViewModel(DriveListServices &services, Timing timin
 }
 
 DriveListViewModel::~DriveListViewModel() {
-    for (auto *pending : {&automaticRetry_, &restoreRetry_, &updateHoldRelease_}) {
+    for (auto *pending :
+         {&automaticRetry_, &automountRetry_, &restoreRetry_, &updateHoldRelease_}) {
         if (*pending)
             (*pending)->request_stop();
     }

@@ -9,6 +9,8 @@
 #include "Drives/HelperManager.h"
 #include "FakeDaemonService.h"
 #include "FakeOnboardingChecks.h"
+#include "AwaitTask.h"
+#include "SetupTesting.h"
 #include "Platform/System/OSVersion.h"
 
 #include <QGuiApplication>
@@ -336,6 +338,36 @@ private slots:
         QTRY_COMPARE(m.model->status(fileSystem), Status::satisfied());
         QCoreApplication::processEvents();
         QVERIFY2(m.model->isWatching(), "the old loop dropped the new loop's handle");
+    }
+
+    // The end of a helper restart checks the helper again, where the helper applies (before 26).
+    void theEndOfAHelperRestartChecksTheHelper_data() {
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("checks");
+        QTest::newRow("15.4") << 15 << 1;
+        QTest::newRow("26.4") << 26 << 0;
+    }
+    void theEndOfAHelperRestartChecksTheHelper() {
+        QFETCH(int, major);
+        QFETCH(int, checks);
+        Platform::setOSVersionForTesting(Platform::OSVersion{major, 4, 0});
+        QTemporaryDir dir;
+        // An old helper first: the manager restarts it, and the current one answers after.
+        tarsel::test::HelperFixture fixture(dir.path(), tarsel::test::handshakeVersions({2, 2, 3}));
+        fixture.manager.refreshStatus();
+        tarsel::test::ScriptedFileSystem fileSystemStatus(
+            [](int) { return tarsel::test::tarselModule(true); });
+        auto fake = std::make_shared<tarsel::test::FakeOnboardingChecks>();
+        UserDefaults defaults("onboarding-restart");
+        OnboardingViewModel model(fixture.manager, fileSystemStatus.status, fake, defaults);
+        QVERIFY(!tarsel::test::awaitTask(fixture.manager.verifyHelper()));
+        QVERIFY(fixture.manager.isRestarting());
+        QCOMPARE(fake->checks[helper], 0); // the start of a restart checks nothing
+        QTRY_VERIFY_WITH_TIMEOUT(!fixture.manager.isRestarting(), 600000);
+        if (checks > 0)
+            QTRY_COMPARE(fake->checks[helper], checks);
+        QCoreApplication::processEvents();
+        QCOMPARE(fake->checks[helper], checks);
     }
 
     // The drive pane's lock reason, read from the model by name: none before the first check.
