@@ -59,6 +59,15 @@ class FilesWorkspaceTest : public QObject {
         DriveListViewModel drives{services};
         FilesWorkspace workspace{drives};
 
+        // No listing is left running when the world goes (its frames would wait for an event
+        // loop that has ended).
+        ~World() {
+            [[maybe_unused]] const bool settled = QTest::qWaitFor([this] {
+                return !workspace.primary().isLoading() && !workspace.secondary().isLoading();
+            });
+            QCoreApplication::sendPostedEvents();
+        }
+
         // The drive list shows `listed`.
         bool show(std::vector<Drive> listed) {
             services.world = std::move(listed);

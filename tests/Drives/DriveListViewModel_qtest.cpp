@@ -90,7 +90,11 @@ private slots:
         fake = std::make_unique<FakeDriveListServices>();
         model.reset();
     }
-    void cleanup() { model.reset(); }
+    void cleanup() {
+        model.reset();
+        // The model's timers end with it; their coroutines resume from the event loop.
+        QCoreApplication::sendPostedEvents();
+    }
 
     void construction_data() {
         QTest::addColumn<int>("age");

@@ -289,6 +289,10 @@ public:
         await(false);
     }
 
+    // Whether the helper's actions are known to polkit (scripts/install puts them there).
+    static bool actionsInstalled() {
+        return fs::exists("/usr/share/polkit-1/actions/com.tarsel.app.helper.policy");
+    }
     // Whether polkit grants the process an action of the helper now.
     static bool granted(pid_t pid) {
         return tarsel::test::runCommand({"pkcheck", "--action-id", "com.tarsel.app.helper.format",

@@ -155,6 +155,9 @@ TEST(HelperProcess, ARequestThatChangesADriveIsServedOnlyWhereThePolicyAllowsIts
     if (!tarsel::test::isRoot()) {
         GTEST_SKIP() << "needs root";
     }
+    if (!PolkitGrant::actionsInstalled()) {
+        GTEST_SKIP() << "the helper's polkit actions are not installed (scripts/install)";
+    }
     HelperProcess helper;
     const InstalledProgram installed(builtClient);
     const std::string format = R"({"formatNTFS":{"_0":{"bsdName":"not-a-disk","label":"X"}}})";

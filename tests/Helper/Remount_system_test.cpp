@@ -177,6 +177,9 @@ TEST(Remount, AHibernatedVolumeAskedForWriteAccessStaysMountedReadOnlyAndIsAnswe
 }
 
 TEST(Remount, AFailureAfterTheHelperUnmountedThePartitionLeavesNoFolderAndMountsItAgain) {
+    if (!PolkitGrant::actionsInstalled()) {
+        GTEST_SKIP() << "the helper's polkit actions are not installed (scripts/install)";
+    }
     NTFSDrive drive;
     if (!canRun(drive)) {
         GTEST_SKIP() << cantRun;
@@ -278,6 +281,9 @@ int runAs(uid_t uid, const std::vector<std::string> &command) {
 }
 
 TEST(Remount, AVolumeMountedForAUserIsThatUsersAlone) {
+    if (!PolkitGrant::actionsInstalled()) {
+        GTEST_SKIP() << "the helper's polkit actions are not installed (scripts/install)";
+    }
     NTFSDrive drive;
     if (!canRun(drive)) {
         GTEST_SKIP() << cantRun;
