@@ -133,7 +133,7 @@ Dialog {
         }
         Item {
             width: 392
-            height: done.implicitHeight
+            height: doneButton.implicitHeight
             SecondaryButtonStyle {
                 objectName: "showInFileManager"
                 compact: true
@@ -141,7 +141,7 @@ Dialog {
                 onClicked: PaneTexts.reveal(sheet.item.url)
             }
             PrimaryButtonStyle {
-                id: done
+                id: doneButton
                 objectName: "done"
                 anchors.right: parent.right
                 compact: true

@@ -1,6 +1,7 @@
 // Runs the browser views' Qt Quick tests: each tst_*.qml shows a list table or an icon grid over
 // a browser of a real temporary folder, offscreen, and reads properties and pixels of the
-// grabbed image; drags come as the window system sends them (ViewsTesting). A QML warning fails.
+// grabbed image; drags come as the window system sends them (ViewsTesting). A QML warning fails
+// the test it came in (each test's cleanup takes them).
 #include "App/Design/Design.h"
 #include "Files/Views/FileViews.h"
 #include "TransferTesting.h"
@@ -17,19 +18,6 @@ Q_IMPORT_QML_PLUGIN(Tarsel_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_FilesPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_Files_ViewsPlugin)
 
-namespace {
-
-QtMessageHandler previousHandler = nullptr;
-
-// QML warnings fail the test: they are faults of the views.
-void failOnQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text) {
-    previousHandler(type, context, text);
-    if (type == QtWarningMsg && (text.contains(u"qrc:/") || text.contains(u".qml:")))
-        qFatal("QML warning: %s", qPrintable(text));
-}
-
-} // namespace
-
 class Setup : public QObject {
     Q_OBJECT
 
@@ -39,7 +27,6 @@ public slots:
         static QTemporaryDir config;
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         Tarsel::Design::install(*qGuiApp);
-        previousHandler = qInstallMessageHandler(failOnQmlWarnings);
     }
     void qmlEngineAvailable(QQmlEngine *engine) {
         Tarsel::Design::addImportPath(*engine);

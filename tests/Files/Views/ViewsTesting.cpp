@@ -10,11 +10,44 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QMutex>
 #include <QTest>
 
 namespace Tarsel::test {
 
+namespace {
+
+QMutex warningsLock;
+QStringList warnings;
+QtMessageHandler previousHandler = nullptr;
+
+void keepQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if ((type == QtWarningMsg || type == QtCriticalMsg) &&
+        (message.contains(u"qrc:/"_qs) || message.contains(u".qml:"_qs))) {
+        QMutexLocker locker(&warningsLock);
+        warnings.append(message);
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+QStringList ViewsTesting::takeWarnings() {
+    // The test runner installs its own handler once the tests run: ours goes in front of it.
+    const QtMessageHandler current = qInstallMessageHandler(keepQmlWarnings);
+    if (current != keepQmlWarnings)
+        previousHandler = current;
+    QMutexLocker locker(&warningsLock);
+    return std::exchange(warnings, {});
+}
+
 ViewsTesting::ViewsTesting(QObject *parent) : QObject(parent) {
+    static const bool installed = [] {
+        previousHandler = qInstallMessageHandler(keepQmlWarnings);
+        return true;
+    }();
+    (void)installed;
     centre_.renameAnswer = [](const QUrl &url, const QString &name) -> Expected<QUrl, RenameError> {
         const QString from = url.toLocalFile();
         const QString to = QFileInfo(from).dir().filePath(name);

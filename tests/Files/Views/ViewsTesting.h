@@ -52,6 +52,9 @@ public:
                            int actions, bool phone = false, const QString &uriList = {});
     Q_INVOKABLE void leave(QQuickWindow *window);
 
+    // The QML warnings logged since the last call (a test fails on any).
+    Q_INVOKABLE QStringList takeWarnings();
+
     // Thumbnails being made or waiting (a test ends once none is left running).
     Q_INVOKABLE int thumbnailsPending() const;
 

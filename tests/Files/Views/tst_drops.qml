@@ -27,6 +27,10 @@ Rectangle {
         name: "Drops"
         when: windowShown
 
+        function init() { ViewsTesting.takeWarnings() }
+
+        function cleanup() { compare(ViewsTesting.takeWarnings(), []) }
+
         function make(component, entries, writable, shown) {
             tryVerify(() => scene.children.length <= 1, 5000, "the last test's views are gone")
             const path = ViewsTesting.makeFolder(entries)

@@ -44,6 +44,10 @@ Rectangle {
         name: "Pane"
         when: windowShown
 
+        function init() { ViewsTesting.takeWarnings() }
+
+        function cleanup() { compare(ViewsTesting.takeWarnings(), []) }
+
         function make(entries, writable, shown) {
             tryVerify(() => scene.children.length <= 1, 5000, "the last test's views are gone")
             const path = ViewsTesting.makeFolder(entries)
@@ -133,8 +137,11 @@ Rectangle {
             tryCompare(size, "text", "8 bytes", 10000)
             compare(findChild(sheet.contentItem, "info_path").text, path + "/f")
             compare(findChild(sheet.contentItem, "infoName").text, "f")
+            // Closing it hands the item back to the browser.
+            sheet.done.connect(() => browser.clearInfoItem())
             sheet.close()
             tryCompare(sheet, "opened", false)
+            compare(browser.infoItem.url, undefined)
         }
 
         function test_fileSizeText() {

@@ -40,6 +40,10 @@ Rectangle {
         name: "SideBySide"
         when: windowShown
 
+        function init() { ViewsTesting.takeWarnings() }
+
+        function cleanup() { compare(ViewsTesting.takeWarnings(), []) }
+
         function test_widths_data() {
             return [
                 { tag: "1201 at 0.5", width: 1201, split: 0.5, left: 600 },

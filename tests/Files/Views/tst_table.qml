@@ -22,9 +22,12 @@ Rectangle {
         name: "Table"
         when: windowShown
 
+        function init() { ViewsTesting.takeWarnings() }
+
         // No thumbnail is still being made when a test ends.
         function cleanup() {
             tryVerify(() => ViewsTesting.thumbnailsPending() === 0, 20000, "thumbnails done")
+            compare(ViewsTesting.takeWarnings(), [])
         }
 
         function makeTable(entries, properties, shown) {
