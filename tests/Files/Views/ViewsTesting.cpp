@@ -1,6 +1,7 @@
 #include "ViewsTesting.h"
 
 #include "Files/Views/FileViews.h"
+#include "Files/Views/ThumbnailQueue.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -135,6 +136,10 @@ void ViewsTesting::leave(QQuickWindow *window) {
     QDragLeaveEvent leave;
     QCoreApplication::sendEvent(window, &leave);
     dragData_.reset();
+}
+
+int ViewsTesting::thumbnailsPending() const {
+    return ThumbnailQueue::shared().running() + ThumbnailQueue::shared().waiting();
 }
 
 QVariantList ViewsTesting::transfers() const {

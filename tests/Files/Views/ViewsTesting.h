@@ -52,6 +52,9 @@ public:
                            int actions, bool phone = false, const QString &uriList = {});
     Q_INVOKABLE void leave(QQuickWindow *window);
 
+    // Thumbnails being made or waiting (a test ends once none is left running).
+    Q_INVOKABLE int thumbnailsPending() const;
+
     // The transfer centre's calls: {operation, urls, destination, move, text}.
     Q_INVOKABLE QVariantList transfers() const;
     Q_INVOKABLE void clearTransfers() { centre_.calls.clear(); }

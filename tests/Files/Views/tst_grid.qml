@@ -26,6 +26,11 @@ Rectangle {
         name: "Grid"
         when: windowShown
 
+        // No thumbnail is still being made when a test ends.
+        function cleanup() {
+            tryVerify(() => ViewsTesting.thumbnailsPending() === 0, 20000, "thumbnails done")
+        }
+
         function make(entries, component) {
             tryVerify(() => scene.children.length <= 1, 5000, "the last test's views are gone")
             const path = ViewsTesting.makeFolder(entries)

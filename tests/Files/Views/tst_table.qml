@@ -22,6 +22,11 @@ Rectangle {
         name: "Table"
         when: windowShown
 
+        // No thumbnail is still being made when a test ends.
+        function cleanup() {
+            tryVerify(() => ViewsTesting.thumbnailsPending() === 0, 20000, "thumbnails done")
+        }
+
         function makeTable(entries, properties, shown) {
             tryVerify(() => scene.children.length <= 1, 5000, "the last test's views are gone")
             const path = ViewsTesting.makeFolder(entries)
