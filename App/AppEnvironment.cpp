@@ -112,8 +112,8 @@ AppEnvironment::Parts AppEnvironment::Parts::live() {
         QMessageBox alert;
         alert.setText(message);
         alert.setInformativeText(informative);
-        QPushButton *tryAgain = alert.addButton(localized("Try Again"), QMessageBox::AcceptRole);
-        alert.addButton(localized("Install Anyway"), QMessageBox::RejectRole);
+        QPushButton *tryAgain = alert.addButton(Tarsel::localized("Try Again"), QMessageBox::AcceptRole);
+        alert.addButton(Tarsel::localized("Install Anyway"), QMessageBox::RejectRole);
         alert.setDefaultButton(tryAgain);
         alert.activateWindow();
         alert.exec();
@@ -205,7 +205,7 @@ QCoro::Task<> AppEnvironment::tell(QPointer<AppEnvironment> environment, QString
     if (!environment)
         co_return;
     auto asking = environment->transfers_->ask(std::move(title), std::move(message),
-                                               {{{}, localized("OK"), {}, 0}});
+                                               {{{}, Tarsel::localized("OK"), {}, 0}});
     co_await asking;
 }
 
@@ -217,15 +217,15 @@ QCoro::Task<> AppEnvironment::offerWriteAccess(QPointer<AppEnvironment> environm
     const auto reason = DriveListViewModel::lockReason(
         onboarding.allSatisfied(), onboarding.isFinishingUpdate(), onboarding.needsRestart());
     if (reason == DriveLockReason::finishingUpdate) {
-        auto telling = tell(environment, localized("%1 is read-only for a moment").arg(name),
-                            localized("Tarsel is finishing its update. Drives switch back to read "
+        auto telling = tell(environment, Tarsel::localized("%1 is read-only for a moment").arg(name),
+                            Tarsel::localized("Tarsel is finishing its update. Drives switch back to read "
                                       "and write within 2 minutes; then copy again."));
         co_await telling;
         co_return;
     }
     if (reason == DriveLockReason::restartNeeded) {
-        auto telling = tell(environment, localized("%1 is read-only until you restart").arg(name),
-                            localized("Tarsel was updated, and the system uses the new version "
+        auto telling = tell(environment, Tarsel::localized("%1 is read-only until you restart").arg(name),
+                            Tarsel::localized("Tarsel was updated, and the system uses the new version "
                                       "after a restart. Restart your computer, then copy again."));
         co_await telling;
         co_return;
@@ -233,14 +233,14 @@ QCoro::Task<> AppEnvironment::offerWriteAccess(QPointer<AppEnvironment> environm
     using Choice = TransferPrompt::Choice;
     const bool setupIncomplete = reason == DriveLockReason::setupIncomplete;
     const QString message = setupIncomplete
-                                ? localized("Finish setting up Tarsel, then copy again.")
-                                : localized("Turn on Read & Write, then copy again.");
+                                ? Tarsel::localized("Finish setting up Tarsel, then copy again.")
+                                : Tarsel::localized("Turn on Read & Write, then copy again.");
     const QString confirm =
-        setupIncomplete ? localized("Finish Setup") : localized("Turn on Read & Write");
+        setupIncomplete ? Tarsel::localized("Finish Setup") : Tarsel::localized("Turn on Read & Write");
     auto asking =
-        environment->transfers_->ask(localized("%1 is read-only").arg(name), message,
+        environment->transfers_->ask(Tarsel::localized("%1 is read-only").arg(name), message,
                                      {Choice{{}, confirm, Choice::Role::none, 1},
-                                      Choice{{}, localized("Cancel"), Choice::Role::cancel, 0}});
+                                      Choice{{}, Tarsel::localized("Cancel"), Choice::Role::cancel, 0}});
     const int answer = co_await asking;
     if (answer != 1 || !environment)
         co_return;
@@ -259,15 +259,15 @@ void AppEnvironment::handleReadOnlyDestination(const QString &path) {
         if (!drive.mountPoint || QString::fromStdString(*drive.mountPoint) != path)
             continue;
         if (drive.access == Drive::Access::native) {
-            tell(self, localized("%1 is read-only").arg(QString::fromStdString(drive.name)),
-                 localized("Linux opened this drive read-only. If it's an SD card, check the "
+            tell(self, Tarsel::localized("%1 is read-only").arg(QString::fromStdString(drive.name)),
+                 Tarsel::localized("Linux opened this drive read-only. If it's an SD card, check the "
                            "small lock switch on its side."));
             return;
         }
         offerWriteAccess(self, drive);
         return;
     }
-    tell(self, localized("This drive is read-only"), localized("Files can't be copied to it."));
+    tell(self, Tarsel::localized("This drive is read-only"), Tarsel::localized("Files can't be copied to it."));
 }
 
 QCoro::Task<> AppEnvironment::prepareDrivesForInstall() {
@@ -280,7 +280,7 @@ QCoro::Task<> AppEnvironment::prepareDrivesForInstall() {
             co_return; // done, or a failure that never blocks an update
         QString message = QString::fromStdString(inUse->errorDescription());
         if (message.isEmpty())
-            message = localized("A drive is in use.");
+            message = Tarsel::localized("A drive is in use.");
         auto asking =
             self->parts_.askTryAgain(message, QString::fromStdString(inUse->recoverySuggestion()));
         const bool tryAgain = co_await asking;

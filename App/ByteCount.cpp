@@ -27,12 +27,12 @@ QString number(double value, int decimals) {
 
 QString byteCountText(int64_t bytes) {
     if (bytes == 0)
-        return localized("Zero KB");
+        return Tarsel::localized("Zero KB");
     const double magnitude = std::fabs(static_cast<double>(bytes));
     const double sign = bytes < 0 ? -1 : 1;
     if (magnitude < 1000) {
-        return magnitude == 1 ? localized("%1 byte").arg(QLocale().toString(bytes))
-                              : localized("%1 bytes").arg(QLocale().toString(bytes));
+        return magnitude == 1 ? Tarsel::localized("%1 byte").arg(QLocale().toString(bytes))
+                              : Tarsel::localized("%1 bytes").arg(QLocale().toString(bytes));
     }
     struct Unit {
         const char *format;
@@ -50,7 +50,7 @@ QString byteCountText(int64_t bytes) {
         scaled /= 1000;
         ++index;
     }
-    return localized(units[index].format).arg(number(sign * scaled, units[index].decimals));
+    return Tarsel::localized(units[index].format).arg(number(sign * scaled, units[index].decimals));
 }
 
 QString ByteCount::text(double bytes) const {

@@ -99,11 +99,11 @@ QList<FileDestination> FilesWorkspace::destinations() const {
         if (!root)
             continue;
         const bool writable = isWritable(root);
-        QString note = localized("Read-only");
+        QString note = Tarsel::localized("Read-only");
         if (writable) {
             note = QString::fromStdString(drive.format);
             if (drive.freeSpace)
-                note += u" · "_qs + localized("%1 free").arg(byteCountText(*drive.freeSpace));
+                note += u" · "_qs + Tarsel::localized("%1 free").arg(byteCountText(*drive.freeSpace));
         }
         list.append({QString::fromStdString(drive.bsdName), root->title, root->url, root->symbol,
                      writable, note});
@@ -111,7 +111,7 @@ QList<FileDestination> FilesWorkspace::destinations() const {
     for (Place place : allPlaces) {
         const Root root = placeRoot(place);
         list.append({rawValue(place), root.title, root.url, root.symbol, true,
-                     localized("On this computer")});
+                     Tarsel::localized("On this computer")});
     }
     return list;
 }

@@ -34,11 +34,11 @@ std::optional<SettingsTab> settingsTabFromRawValue(const QString &raw) {
 QString title(SettingsTab tab) {
     switch (tab) {
     case SettingsTab::general:
-        return localized("General", "Settings page title");
+        return Tarsel::localized("General", "Settings page title");
     case SettingsTab::system:
-        return localized("System", "Settings page title");
+        return Tarsel::localized("System", "Settings page title");
     case SettingsTab::about:
-        return localized("About", "Settings page title");
+        return Tarsel::localized("About", "Settings page title");
     }
     return {};
 }

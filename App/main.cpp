@@ -132,7 +132,7 @@ int main(int argc, char **argv) {
     LocalizedCompare::shared();
     Design::install(app);
     // The copy engine's texts, looked up in the app's "Tarsel" context.
-    setTranslator([](const char *english) { return localizedString(english); });
+    setTranslator([](const char *english) { return Tarsel::localizedString(english); });
     AppEnvironment environment;
     AppDelegate delegate;
     AppLanguage::setQuitHandler([&delegate] { delegate.terminate(); });
@@ -191,14 +191,14 @@ int main(int argc, char **argv) {
             panel.hide();
     });
     QMenu menu;
-    menu.addAction(localized("Open Tarsel"), showWindow);
-    menu.addAction(localized("Settings…"), [&] {
+    menu.addAction(Tarsel::localized("Open Tarsel"), showWindow);
+    menu.addAction(Tarsel::localized("Settings…"), [&] {
         environment.navigation().openSettings();
         showWindow();
     });
     QAction *ejectAll =
-        menu.addAction(localized("Eject All"), [&] { environment.drives().ejectAll(); });
-    menu.addAction(localized("Quit Tarsel"), [&] { delegate.terminate(); });
+        menu.addAction(Tarsel::localized("Eject All"), [&] { environment.drives().ejectAll(); });
+    menu.addAction(Tarsel::localized("Quit Tarsel"), [&] { delegate.terminate(); });
     QObject::connect(&menu, &QMenu::aboutToShow, &menu,
                      [&] { ejectAll->setEnabled(!environment.drives().drives().empty()); });
     tray.setContextMenu(&menu);

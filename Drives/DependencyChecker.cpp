@@ -12,22 +12,22 @@ namespace Tarsel {
 namespace {
 
 std::string restartingText() {
-    return localizedString("Restarting the helper (up to 2 minutes)…");
+    return Tarsel::localizedString("Restarting the helper (up to 2 minutes)…");
 }
 
 // Why the system lists no Tarsel file system: an update waits for a restart, the app is installed
 // but not registered yet, or it runs from somewhere the system does not look.
 std::string notFoundText(const UpdateTracking &updates, const std::string &appFolder) {
     if (updates.updatedSinceBoot()) {
-        return localizedString("Restart your computer to finish updating Tarsel. The system starts "
+        return Tarsel::localizedString("Restart your computer to finish updating Tarsel. The system starts "
                                "using the new Tarsel File System after a restart.");
     }
     if (appFolder == appInstallFolder) {
         // Only an administrator puts the mount helper in place (the set-up's password prompt).
-        return localizedString("Tarsel File System isn't installed yet. Choose Try Again and "
+        return Tarsel::localizedString("Tarsel File System isn't installed yet. Choose Try Again and "
                                "enter an administrator's password.");
     }
-    return localized("The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it "
+    return Tarsel::localized("The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it "
                      "again.")
         .arg(QString::fromUtf8(appInstallFolder))
         .toStdString();
@@ -59,10 +59,10 @@ QCoro::Task<RequirementStatus> DependencyChecker::checkFileSystem() {
     using Kind = FileSystemExtensionStatus::Kind;
     switch (fileSystem->state().kind) {
     case Kind::enabled:
-        co_return RequirementStatus::satisfied(localizedString("Turned on"));
+        co_return RequirementStatus::satisfied(Tarsel::localizedString("Turned on"));
     case Kind::disabled:
         co_return RequirementStatus::actionRequired(
-            localizedString("Turn on Tarsel File System in Settings"));
+            Tarsel::localizedString("Turn on Tarsel File System in Settings"));
     case Kind::unknown:
         co_return RequirementStatus::checking();
     case Kind::error:
@@ -82,7 +82,7 @@ QCoro::Task<RequirementStatus> DependencyChecker::checkHelper() {
     switch (helper->state()) {
     case State::requiresApproval:
         co_return RequirementStatus::actionRequired(
-            localizedString("Allow Tarsel to run in the background"));
+            Tarsel::localizedString("Allow Tarsel to run in the background"));
     case State::unknown:
     case State::notRegistered:
     case State::notFound:
@@ -102,19 +102,19 @@ QCoro::Task<RequirementStatus> DependencyChecker::checkHelper() {
         const QString version =
             handshake ? QString::fromStdString(handshake->helperVersion) : QStringLiteral("?");
         co_return RequirementStatus::satisfied(
-            localized("Allowed · v%1").arg(version).toStdString());
+            Tarsel::localized("Allowed · v%1").arg(version).toStdString());
     }
     if (helper->isRestarting())
         co_return RequirementStatus::working(restartingText());
     if (helper->needsMacRestart()) {
-        co_return RequirementStatus::failed(localizedString(
+        co_return RequirementStatus::failed(Tarsel::localizedString(
             "Restart your computer to finish the update. The previous version's helper is still "
             "running."));
     }
     if (!helper->lastError().isEmpty())
         co_return RequirementStatus::failed(helper->lastError().toStdString());
     co_return RequirementStatus::failed(
-        localizedString("The helper is allowed but not responding."));
+        Tarsel::localizedString("The helper is allowed but not responding."));
 }
 
 } // namespace Tarsel

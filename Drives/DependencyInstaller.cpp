@@ -21,7 +21,7 @@ private:
 };
 
 std::string connectingText() {
-    return localizedString("Connecting to helper…");
+    return Tarsel::localizedString("Connecting to helper…");
 }
 
 } // namespace
@@ -48,7 +48,7 @@ DependencyInstaller::installFileSystem(Progress progress, std::stop_token stop) 
 
     // Only an administrator can put the mount helper where the system runs it: one password
     // prompt, awaited, in place of waiting for the user in a settings page.
-    progress(RequirementStatus::working(localizedString("Waiting for an administrator's password…")));
+    progress(RequirementStatus::working(Tarsel::localizedString("Waiting for an administrator's password…")));
     if (stop.stop_requested())
         co_return Cancelled{};
     auto turningOn = fileSystem->turnOn();
@@ -72,7 +72,7 @@ DependencyInstaller::installFileSystem(Progress progress, std::stop_token stop) 
             co_return std::nullopt;
         if (deadline.hasPassed()) {
             co_return SetupError::timedOut(
-                localizedString("Turning on the file system extension timed out."));
+                Tarsel::localizedString("Turning on the file system extension timed out."));
         }
         auto pausing = Platform::Concurrency::sleepFor(timing.pollInterval, stop);
         if (!co_await pausing)
@@ -88,7 +88,7 @@ QCoro::Task<std::optional<SetupFailure>> DependencyInstaller::installHelper(Prog
     if (!helper)
         co_return Cancelled{};
 
-    progress(RequirementStatus::working(localizedString("Registering helper…")));
+    progress(RequirementStatus::working(Tarsel::localizedString("Registering helper…")));
     if (auto failure = helper->registerHelper())
         co_return HelperRegistrationError{failure->toStdString()};
 
@@ -97,11 +97,11 @@ QCoro::Task<std::optional<SetupFailure>> DependencyInstaller::installHelper(Prog
     } else {
         // There is no settings page for this on Linux: the user allows it where the system asks.
         progress(RequirementStatus::actionRequired(
-            localizedString("Allow Tarsel to run in the background, then come back.")));
+            Tarsel::localizedString("Allow Tarsel to run in the background, then come back.")));
         const Deadline deadline(timing.limit);
         for (;;) {
             if (deadline.hasPassed())
-                co_return SetupError::timedOut(localizedString("Helper approval timed out."));
+                co_return SetupError::timedOut(Tarsel::localizedString("Helper approval timed out."));
             if (stop.stop_requested())
                 co_return Cancelled{};
             helper->refreshStatus(); // every state but enabled keeps polling
@@ -130,7 +130,7 @@ QCoro::Task<std::optional<SetupFailure>> DependencyInstaller::installHelper(Prog
         co_return Cancelled{};
     if (!helper->lastError().isEmpty())
         co_return SetupError::failed(helper->lastError().toStdString());
-    co_return SetupError::failed(localizedString("The helper didn't respond."));
+    co_return SetupError::failed(Tarsel::localizedString("The helper didn't respond."));
 }
 
 } // namespace Tarsel

@@ -30,17 +30,17 @@ Settings &settings() {
 Failure failureFor(const std::string &action, const QString &statusText) {
     QString message;
     if (action == "mount") {
-        message = localized("Couldn't mount the drive (%1).");
+        message = Tarsel::localized("Couldn't mount the drive (%1).");
     } else if (action == "eject") {
-        message = localized("Couldn't eject the drive (%1).");
+        message = Tarsel::localized("Couldn't eject the drive (%1).");
     } else {
-        message = localized("Couldn't unmount the drive (%1).");
+        message = Tarsel::localized("Couldn't unmount the drive (%1).");
     }
     return {-1, message.arg(statusText).toStdString()};
 }
 
 Failure timedOut(const std::string &action) {
-    return failureFor(action, localized("timed out"));
+    return failureFor(action, Tarsel::localized("timed out"));
 }
 
 Outcome outcomeOf(const std::string &action, const std::optional<DA::Dissenter> &dissenter) {
@@ -56,7 +56,7 @@ Outcome outcomeOf(const std::string &action, const std::optional<DA::Dissenter> 
     } else {
         char hex[16];
         std::snprintf(hex, sizeof hex, "0x%08x", static_cast<uint32_t>(dissenter->status));
-        statusText = localized("error %1", "An error code").arg(QString::fromLatin1(hex));
+        statusText = Tarsel::localized("error %1", "An error code").arg(QString::fromLatin1(hex));
     }
     Failure failure = failureFor(action, statusText);
     failure.status = dissenter->status;
@@ -77,13 +77,13 @@ QCoro::Task<Outcome> perform(std::string bsdName, std::string action, bool isMou
     }
     DA::SessionPtr session = factory ? factory() : nullptr;
     if (!session) {
-        co_return Failure{-1, localizedString("Couldn't connect to DiskArbitration.")};
+        co_return Failure{-1, Tarsel::localizedString("Couldn't connect to DiskArbitration.")};
     }
     session->setDispatchQueue(DiskArbitrationClient::requestQueue());
     auto disk = session->diskFromBSDName(bsdName);
     if (!disk) {
         session->setDispatchQueue(nullptr);
-        co_return Failure{-1, localized("The drive %1 is no longer connected.")
+        co_return Failure{-1, Tarsel::localized("The drive %1 is no longer connected.")
                                   .arg(QString::fromStdString(bsdName))
                                   .toStdString()};
     }

@@ -18,11 +18,11 @@ std::string DriveInUseByAppsError::appList(const std::vector<std::string> &apps)
     case 1:
         return apps[0];
     case 2:
-        return localized("%1 and %2").arg(q(apps[0]), q(apps[1])).toStdString();
+        return Tarsel::localized("%1 and %2").arg(q(apps[0]), q(apps[1])).toStdString();
     case 3:
-        return localized("%1, %2 and %3").arg(q(apps[0]), q(apps[1]), q(apps[2])).toStdString();
+        return Tarsel::localized("%1, %2 and %3").arg(q(apps[0]), q(apps[1]), q(apps[2])).toStdString();
     default:
-        return localized("%1, %2 and %3 more")
+        return Tarsel::localized("%1, %2 and %3 more")
             .arg(q(apps[0]), q(apps[1]), QString::number(apps.size() - 2))
             .toStdString();
     }
@@ -30,9 +30,9 @@ std::string DriveInUseByAppsError::appList(const std::vector<std::string> &apps)
 
 std::string DriveInUseByAppsError::errorDescription() const {
     if (apps.empty()) {
-        return localized("“%1” is in use.").arg(q(driveName)).toStdString();
+        return Tarsel::localized("“%1” is in use.").arg(q(driveName)).toStdString();
     }
-    return localized("“%1” is in use by %2.").arg(q(driveName), q(appList(apps))).toStdString();
+    return Tarsel::localized("“%1” is in use by %2.").arg(q(driveName), q(appList(apps))).toStdString();
 }
 
 std::string DriveInUseByAppsError::recoverySuggestion() const {
@@ -41,49 +41,49 @@ std::string DriveInUseByAppsError::recoverySuggestion() const {
     switch (action) {
     case Action::eject:
         if (apps.empty()) {
-            return localized("Close the files and file manager windows open on %1, then eject "
+            return Tarsel::localized("Close the files and file manager windows open on %1, then eject "
                              "again. Force Eject ejects it anyway; unsaved changes in those files "
                              "can be lost.")
                 .arg(name)
                 .toStdString();
         }
         return (apps.size() == 1
-                    ? localized("Close the files on %1 in %2 (or quit it), then eject again. "
+                    ? Tarsel::localized("Close the files on %1 in %2 (or quit it), then eject again. "
                                 "Force Eject ejects it anyway; unsaved changes in those files can "
                                 "be lost.")
-                    : localized("Close the files on %1 in %2 (or quit them), then eject again. "
+                    : Tarsel::localized("Close the files on %1 in %2 (or quit them), then eject again. "
                                 "Force Eject ejects it anyway; unsaved changes in those files can "
                                 "be lost."))
             .arg(name, list)
             .toStdString();
     case Action::switchAccess:
         if (apps.empty()) {
-            return localized("Close the files and file manager windows open on %1, then try "
+            return Tarsel::localized("Close the files and file manager windows open on %1, then try "
                              "again. Force switches it anyway; unsaved changes in those files can "
                              "be lost.")
                 .arg(name)
                 .toStdString();
         }
         return (apps.size() == 1
-                    ? localized("Close the files on %1 in %2 (or quit it), then try again. Force "
+                    ? Tarsel::localized("Close the files on %1 in %2 (or quit it), then try again. Force "
                                 "switches it anyway; unsaved changes in those files can be lost.")
-                    : localized("Close the files on %1 in %2 (or quit them), then try again. "
+                    : Tarsel::localized("Close the files on %1 in %2 (or quit them), then try again. "
                                 "Force switches it anyway; unsaved changes in those files can be "
                                 "lost."))
             .arg(name, list)
             .toStdString();
     case Action::update:
         if (apps.empty()) {
-            return localized("Close the files and file manager windows open on %1, then click "
+            return Tarsel::localized("Close the files and file manager windows open on %1, then click "
                              "Try Again. Tarsel puts drives away before it updates, so nothing is "
                              "cut off.")
                 .arg(name)
                 .toStdString();
         }
         return (apps.size() == 1
-                    ? localized("Close the files on %1 in %2 (or quit it), then click Try Again. "
+                    ? Tarsel::localized("Close the files on %1 in %2 (or quit it), then click Try Again. "
                                 "Tarsel puts drives away before it updates, so nothing is cut off.")
-                    : localized("Close the files on %1 in %2 (or quit them), then click Try "
+                    : Tarsel::localized("Close the files on %1 in %2 (or quit them), then click Try "
                                 "Again. Tarsel puts drives away before it updates, so nothing is "
                                 "cut off."))
             .arg(name, list)

@@ -265,7 +265,7 @@ QCoro::Task<> DriveListViewModel::performSwitch(bool enabling, Drive drive, bool
         if (!services_.extensionEnabled()) {
             failure =
                 HelperError{HelperError::Code::extensionDisabled,
-                            localizedString("Tarsel File System is switched off."), std::nullopt};
+                            Tarsel::localizedString("Tarsel File System is switched off."), std::nullopt};
         } else {
             auto switching = services_.enableReadWrite(drive, force);
             failure = co_await switching;

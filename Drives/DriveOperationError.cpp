@@ -5,13 +5,13 @@
 namespace Tarsel {
 
 std::string DriveInUseError::errorDescription() const {
-    return localized("Tarsel is still copying files to %1.")
+    return Tarsel::localized("Tarsel is still copying files to %1.")
         .arg(QString::fromStdString(driveName))
         .toStdString();
 }
 
 std::string DriveInUseError::recoverySuggestion() const {
-    return localizedString("Wait for it to finish, then try again.");
+    return Tarsel::localizedString("Wait for it to finish, then try again.");
 }
 
 DriveOperationError DriveOperationError::make(const Drive &drive, Operation operation,
@@ -21,7 +21,7 @@ DriveOperationError DriveOperationError::make(const Drive &drive, Operation oper
         made.message = inUse->errorDescription();
         if (made.message.empty())
             made.message =
-                localized("%1 is in use.").arg(QString::fromStdString(drive.name)).toStdString();
+                Tarsel::localized("%1 is in use.").arg(QString::fromStdString(drive.name)).toStdString();
         made.recovery = inUse->recoverySuggestion();
         made.canForce = true;
     } else if (const auto *helper = std::get_if<HelperError>(&error)) {

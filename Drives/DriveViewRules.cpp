@@ -52,30 +52,30 @@ double usedFraction(const Drive &drive) {
 
 QString rowStatusText(const DriveViewState &state, const ByteCountText &bytes) {
     if (state.isEjecting)
-        return localized("Ejecting…");
+        return Tarsel::localized("Ejecting…");
     if (state.isSwitching) {
-        return state.displayedAccess == Access::readWrite ? localized("Switching to read & write…")
-                                                          : localized("Switching to read-only…");
+        return state.displayedAccess == Access::readWrite ? Tarsel::localized("Switching to read & write…")
+                                                          : Tarsel::localized("Switching to read-only…");
     }
     QString text;
     switch (state.displayedAccess) {
     case Access::notMounted:
-        text = localized("NTFS · Not mounted");
+        text = Tarsel::localized("NTFS · Not mounted");
         break;
     case Access::readOnlySystem:
     case Access::readOnlyTarsel:
-        text = localized("NTFS · Read-only");
+        text = Tarsel::localized("NTFS · Read-only");
         break;
     case Access::readWrite:
-        text = localized("NTFS · Read & write");
+        text = Tarsel::localized("NTFS · Read & write");
         break;
     case Access::native:
         text = state.drive.nativeWritable ? q(state.drive.format)
-                                          : localized("%1 · Read-only").arg(q(state.drive.format));
+                                          : Tarsel::localized("%1 · Read-only").arg(q(state.drive.format));
         break;
     }
     if (state.drive.freeSpace)
-        return localized("%1 · %2 free").arg(text, bytes(*state.drive.freeSpace));
+        return Tarsel::localized("%1 · %2 free").arg(text, bytes(*state.drive.freeSpace));
     return text + QStringLiteral(" · ") + bytes(state.drive.totalSize);
 }
 
@@ -111,27 +111,27 @@ bool dropWritable(const DriveViewState &state) {
 
 QString pageStatusText(const DriveViewState &state) {
     if (state.isEjecting)
-        return localized("Ejecting…");
+        return Tarsel::localized("Ejecting…");
     if (state.isSwitching) {
         return state.displayedAccess == Access::readWrite
-                   ? localized("Switching to read and write…")
-                   : localized("Switching to read-only…");
+                   ? Tarsel::localized("Switching to read and write…")
+                   : Tarsel::localized("Switching to read-only…");
     }
     switch (state.displayedAccess) {
     case Access::readOnlySystem:
-        return localized("Read-only, opened by Linux");
+        return Tarsel::localized("Read-only, opened by Linux");
     case Access::readOnlyTarsel:
-        return localized("Read-only, through Tarsel");
+        return Tarsel::localized("Read-only, through Tarsel");
     case Access::readWrite:
-        return localized("Read and write, through Tarsel");
+        return Tarsel::localized("Read and write, through Tarsel");
     case Access::native:
         return isWritableNatively(state.drive)
-                   ? localized("Read and write, built into Linux")
-                   : localized("Read-only (the drive or card is locked)");
+                   ? Tarsel::localized("Read and write, built into Linux")
+                   : Tarsel::localized("Read-only (the drive or card is locked)");
     case Access::notMounted:
         break;
     }
-    return localized("Not mounted");
+    return Tarsel::localized("Not mounted");
 }
 
 QString statusDotColor(const DriveViewState &state) {
@@ -174,12 +174,12 @@ int usedPercent(const Drive &drive) {
 
 std::vector<DetailRow> detailRows(const Drive &drive) {
     return {
-        {localized("Format", "Label: the drive's file system, e.g. NTFS"), q(drive.format)},
-        {localized("Connection", "Label: how the drive is connected, e.g. USB"),
+        {Tarsel::localized("Format", "Label: the drive's file system, e.g. NTFS"), q(drive.format)},
+        {Tarsel::localized("Connection", "Label: how the drive is connected, e.g. USB"),
          drive.busProtocol ? q(*drive.busProtocol) : QStringLiteral("—")},
-        {localized("Device", "Label: the drive's device name, e.g. disk4s1"), q(drive.bsdName)},
-        {localized("Mounted at"),
-         drive.mountPoint ? q(*drive.mountPoint) : localized("Not mounted")},
+        {Tarsel::localized("Device", "Label: the drive's device name, e.g. disk4s1"), q(drive.bsdName)},
+        {Tarsel::localized("Mounted at"),
+         drive.mountPoint ? q(*drive.mountPoint) : Tarsel::localized("Not mounted")},
     };
 }
 
@@ -187,47 +187,47 @@ QString accessStateLine(const DriveViewState &state, std::optional<DriveLockReas
     if (lockReason) {
         switch (*lockReason) {
         case DriveLockReason::setupIncomplete:
-            return localized("Finish setup to turn on writing.");
+            return Tarsel::localized("Finish setup to turn on writing.");
         case DriveLockReason::finishingUpdate:
-            return localized(
+            return Tarsel::localized(
                 "Tarsel is finishing its update. Writing turns back on within 2 minutes.");
         case DriveLockReason::restartNeeded:
-            return localized(
+            return Tarsel::localized(
                 "Restart your computer to finish the update. Writing turns back on after that.");
         }
     }
     if (state.awaitingReopen && !state.isSwitching) {
-        return localized("Opening again after the update. If Linux is slow to start the new "
+        return Tarsel::localized("Opening again after the update. If Linux is slow to start the new "
                          "Tarsel File System, this can take a few minutes.");
     }
     if (state.isSwitching) {
         return state.displayedAccess == Access::readWrite
-                   ? localized("Turning on write access. This takes a moment.")
-                   : localized("Saving any pending changes, then switching to read-only.");
+                   ? Tarsel::localized("Turning on write access. This takes a moment.")
+                   : Tarsel::localized("Saving any pending changes, then switching to read-only.");
     }
     switch (state.displayedAccess) {
     case Access::notMounted:
-        return localized("Not mounted. Flip to Read & Write to open it with write access.");
+        return Tarsel::localized("Not mounted. Flip to Read & Write to open it with write access.");
     case Access::readWrite:
-        return localized("Files on this drive can be created, changed and deleted.");
+        return Tarsel::localized("Files on this drive can be created, changed and deleted.");
     case Access::native:
         return {};
     case Access::readOnlySystem:
     case Access::readOnlyTarsel:
         break;
     }
-    return localized("Nothing on this drive can be changed. Flip to Read & Write to edit it.");
+    return Tarsel::localized("Nothing on this drive can be changed. Flip to Read & Write to edit it.");
 }
 
 NativeAccessTexts nativeAccessTexts(const Drive &drive) {
     if (isWritableNatively(drive)) {
-        return {QStringLiteral("checkmark"), localized("Read and write, built into Linux"),
-                localized("%1 drives work on every Linux computer without Tarsel. They're listed "
+        return {QStringLiteral("checkmark"), Tarsel::localized("Read and write, built into Linux"),
+                Tarsel::localized("%1 drives work on every Linux computer without Tarsel. They're listed "
                           "here so you can manage all your drives in one window.")
                     .arg(q(drive.format))};
     }
-    return {QStringLiteral("lock.fill"), localized("Read-only"),
-            localized("Linux opened this drive read-only. If it's an SD card, check the small "
+    return {QStringLiteral("lock.fill"), Tarsel::localized("Read-only"),
+            Tarsel::localized("Linux opened this drive read-only. If it's an SD card, check the small "
                       "lock switch on its side.")};
 }
 
@@ -235,18 +235,18 @@ LockBannerTexts lockBannerTexts(DriveLockReason reason) {
     switch (reason) {
     case DriveLockReason::setupIncomplete:
         return {QStringLiteral("wrench.and.screwdriver"),
-                localized("Finish setup to write to drives"),
-                localized("Linux needs you to allow Tarsel File System once."),
-                localized("Open Setup"),
+                Tarsel::localized("Finish setup to write to drives"),
+                Tarsel::localized("Linux needs you to allow Tarsel File System once."),
+                Tarsel::localized("Open Setup"),
                 false,
                 true,
                 false};
     case DriveLockReason::finishingUpdate:
         return {QStringLiteral("arrow.triangle.2.circlepath"),
-                localized("Finishing the update"),
-                localized("Drives switch back to read and write by themselves in about 2 minutes. "
+                Tarsel::localized("Finishing the update"),
+                Tarsel::localized("Drives switch back to read and write by themselves in about 2 minutes. "
                           "To finish right away, restart your computer."),
-                localized("Restart Now"),
+                Tarsel::localized("Restart Now"),
                 true,
                 false,
                 true};
@@ -254,17 +254,17 @@ LockBannerTexts lockBannerTexts(DriveLockReason reason) {
         break;
     }
     return {QStringLiteral("restart"),
-            localized("Restart your computer to finish the update"),
-            localized("Tarsel was updated, and Linux uses the new version after a restart. Until "
+            Tarsel::localized("Restart your computer to finish the update"),
+            Tarsel::localized("Tarsel was updated, and Linux uses the new version after a restart. Until "
                       "then drives open read-only."),
-            localized("Restart Now"),
+            Tarsel::localized("Restart Now"),
             false,
             true,
             false};
 }
 
 QString restartButtonHelp() {
-    return localized(
+    return Tarsel::localized(
         "Shows the system's Restart dialog. Your computer only restarts if you confirm.");
 }
 
@@ -286,9 +286,9 @@ QString updateProgressStage(double fraction) {
     };
     for (const auto &[threshold, text] : stages) {
         if (threshold > fraction)
-            return localized(text);
+            return Tarsel::localized(text);
     }
-    return localized("Almost done…");
+    return Tarsel::localized("Almost done…");
 }
 
 } // namespace Tarsel

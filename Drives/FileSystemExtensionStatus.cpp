@@ -167,7 +167,7 @@ QCoro::Task<FileSystemExtensionStatus::TurnOnOutcome> FileSystemExtensionStatus:
     const AdminTool::Options options =
         settings_.adminOptions ? settings_.adminOptions() : AdminTool::defaultOptions();
     auto running = AdminTool::run(installer, {},
-                                  localizedString("Tarsel wants to turn on Tarsel File System."),
+                                  Tarsel::localizedString("Tarsel wants to turn on Tarsel File System."),
                                   options);
     const auto result = co_await running;
     TurnOnOutcome outcome;
@@ -181,7 +181,7 @@ QCoro::Task<FileSystemExtensionStatus::TurnOnOutcome> FileSystemExtensionStatus:
     } else if (result->status != 0) {
         outcome = {TurnOnOutcome::Ending::failed, lastLine(result->output)};
         if (outcome.reason.empty())
-            outcome.reason = localizedString("Tarsel File System couldn't be turned on.");
+            outcome.reason = Tarsel::localizedString("Tarsel File System couldn't be turned on.");
     }
     if (self && self->turningOn_ == gate)
         self->turningOn_.reset();

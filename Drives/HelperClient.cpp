@@ -24,12 +24,12 @@ HelperSendError connectionFailed(std::string reason) {
 QString HelperClientError::description() const {
     switch (code) {
     case Code::connectionFailed:
-        return localized("Tarsel's helper stopped. Try again; if it keeps stopping, turn it on "
+        return Tarsel::localized("Tarsel's helper stopped. Try again; if it keeps stopping, turn it on "
                          "again in Setup.");
     case Code::timedOut:
-        return localized("The Tarsel helper didn't respond in time.");
+        return Tarsel::localized("The Tarsel helper didn't respond in time.");
     case Code::emptyResponse:
-        return localized("The Tarsel helper sent an empty response.");
+        return Tarsel::localized("The Tarsel helper sent an empty response.");
     }
     return {};
 }
@@ -42,7 +42,7 @@ QString describe(const HelperSendError &error) {
             return QString::fromStdString(e.description);
         }
         QString operator()(const Platform::Concurrency::Cancelled &) const {
-            return localized("Cancelled");
+            return Tarsel::localized("Cancelled");
         }
     };
     return std::visit(Describe{}, error);

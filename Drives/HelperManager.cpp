@@ -158,7 +158,7 @@ QCoro::Task<bool> HelperManager::performHandshake() {
             setNeedsMacRestart(false);
             co_return true;
         }
-        setLastError(localized("The helper is out of date (protocol %1). It will update after it "
+        setLastError(Tarsel::localized("The helper is out of date (protocol %1). It will update after it "
                               "restarts.")
                          .arg(answer->protocolVersion));
         lastFailureSuggestsOldHelper_ = true;

@@ -25,7 +25,7 @@ std::string lowered(std::string text) {
 
 HelperError helperError(HelperError::Code code, const char *english, const Drive &drive,
                         std::optional<std::string> detail = std::nullopt) {
-    return {code, localized(english).arg(QString::fromStdString(drive.name)).toStdString(),
+    return {code, Tarsel::localized(english).arg(QString::fromStdString(drive.name)).toStdString(),
             std::move(detail)};
 }
 
@@ -194,12 +194,12 @@ QCoro::Task<MountController::Outcome> MountController::enableReadWrite(Drive dri
     }
     if (Platform::osVersion() >= Platform::OSVersion{26, 0, 0}) {
         co_return Error(HelperError{HelperError::Code::extensionNotStarting,
-                                    localizedString("The system couldn't start the Tarsel File "
+                                    Tarsel::localizedString("The system couldn't start the Tarsel File "
                                                     "System."),
                                     std::nullopt});
     }
     co_return Error(HelperError{HelperError::Code::helperRequired,
-                                localizedString("Tarsel needs its background helper to enable "
+                                Tarsel::localizedString("Tarsel needs its background helper to enable "
                                                 "write access on this computer."),
                                 std::nullopt});
 }

@@ -17,16 +17,16 @@ std::optional<Requirement> Requirement::fromRawValue(std::string_view raw) {
 
 std::string Requirement::summary() const {
     if (value_ == fileSystemExtension)
-        return localizedString("Lets your computer read and write NTFS drives");
-    return localizedString("Switches drives to Tarsel automatically");
+        return Tarsel::localizedString("Lets your computer read and write NTFS drives");
+    return Tarsel::localizedString("Switches drives to Tarsel automatically");
 }
 
 std::string Requirement::explanation() const {
     if (value_ == fileSystemExtension) {
-        return localizedString("Tarsel includes its own NTFS file system, built on FUSE. Nothing "
+        return Tarsel::localizedString("Tarsel includes its own NTFS file system, built on FUSE. Nothing "
                                "else gets installed. An administrator turns it on once.");
     }
-    return localizedString(
+    return Tarsel::localizedString(
         "On older systems, the system's own read-only driver sometimes opens NTFS drives first. "
         "Tarsel's helper hands them over to Tarsel automatically, so you never type a password. "
         "The system asks you to allow it once.");

@@ -10,12 +10,12 @@ std::string RequirementStatus::label() const {
         std::string operator()(const ActionRequired &s) const { return s.text; }
         std::string operator()(const Satisfied &s) const {
             return s.detail ? *s.detail
-                            : localizedString("Ready", "Status: this requirement is met");
+                            : Tarsel::localizedString("Ready", "Status: this requirement is met");
         }
         std::string operator()(const Failed &s) const { return s.reason; }
-        std::string operator()(const Unknown &) const { return localizedString("Not checked"); }
-        std::string operator()(const Checking &) const { return localizedString("Checking…"); }
-        std::string operator()(const Missing &) const { return localizedString("Not set up"); }
+        std::string operator()(const Unknown &) const { return Tarsel::localizedString("Not checked"); }
+        std::string operator()(const Checking &) const { return Tarsel::localizedString("Checking…"); }
+        std::string operator()(const Missing &) const { return Tarsel::localizedString("Not set up"); }
     };
     return std::visit(Label{}, value);
 }

@@ -30,11 +30,11 @@ std::optional<Place> placeFromRawValue(const QString &raw) {
 QString title(Place place) {
     switch (place) {
     case Place::desktop:
-        return localized("Desktop", "The Desktop folder");
+        return Tarsel::localized("Desktop", "The Desktop folder");
     case Place::documents:
-        return localized("Documents", "The Documents folder");
+        return Tarsel::localized("Documents", "The Documents folder");
     case Place::downloads:
-        return localized("Downloads", "The Downloads folder");
+        return Tarsel::localized("Downloads", "The Downloads folder");
     }
     return {};
 }

@@ -139,8 +139,8 @@ Plan plan(const QList<QUrl> &urls, const QUrl &destination, bool move, const Fac
     const std::optional<VolumeFacts> destinationFacts = facts.volumeFacts(result.destination);
     if (!destinationFacts) {
         result.ending = Plan::Ending::tell;
-        result.title = localized("Can't open the destination");
-        result.message = localized("%1 isn't available any more.")
+        result.title = Tarsel::localized("Can't open the destination");
+        result.message = Tarsel::localized("%1 isn't available any more.")
                              .arg(quoted(lastComponent(result.destination)));
         return result;
     }
@@ -164,17 +164,17 @@ Plan plan(const QList<QUrl> &urls, const QUrl &destination, bool move, const Fac
     for (const QUrl &item : items) {
         if (isAbove(item)) {
             result.ending = Plan::Ending::tell;
-            result.title = localized("Can't copy a folder into itself");
+            result.title = Tarsel::localized("Can't copy a folder into itself");
             result.message =
-                localized("%1 can't go inside itself.").arg(quoted(lastComponent(item)));
+                Tarsel::localized("%1 can't go inside itself.").arg(quoted(lastComponent(item)));
             return result;
         }
     }
     if (result.facts.isReadOnly) {
         result.ending = Plan::Ending::readOnly;
         result.readOnlyRoot = result.facts.root.path();
-        result.title = localized("%1 is read-only").arg(volumeName(result.facts));
-        result.message = localized("Files can't be copied to it.");
+        result.title = Tarsel::localized("%1 is read-only").arg(volumeName(result.facts));
+        result.message = Tarsel::localized("Files can't be copied to it.");
         return result;
     }
 
@@ -256,40 +256,40 @@ ClashQuestion clashQuestion(const Plan &plan, bool move) {
         shown << quoted(lastComponent(plan.entries[static_cast<size_t>(plan.clashes[i])].source));
     QString names = shown.join(QStringLiteral(", "));
     if (count > 3)
-        names = localized("%1 and %2 more").arg(names).arg(count - 3);
+        names = Tarsel::localized("%1 and %2 more").arg(names).arg(count - 3);
     const QString folder = quoted(lastComponent(plan.destination));
     const int first = plan.clashes.front();
     if (count >= 2)
         question.title =
-            localized("%1 items with the same names already exist in %2.").arg(count).arg(folder);
+            Tarsel::localized("%1 items with the same names already exist in %2.").arg(count).arg(folder);
     else if (plan.sameName.contains(first))
-        question.title = localized("You chose more than one item named %1.").arg(names);
+        question.title = Tarsel::localized("You chose more than one item named %1.").arg(names);
     else
-        question.title = localized("An item named %1 already exists in %2.").arg(names, folder);
+        question.title = Tarsel::localized("An item named %1 already exists in %2.").arg(names, folder);
 
     QString note;
     for (const int clash : plan.clashes) {
         if (plan.sameName.contains(clash)) {
-            note = localized("Items you chose share a name, so one can't replace another.");
+            note = Tarsel::localized("Items you chose share a name, so one can't replace another.");
             break;
         }
         if (plan.unsafe.contains(clash)) {
             const QString name =
                 quoted(lastComponent(plan.entries[static_cast<size_t>(clash)].destination));
-            note = move ? localized("Replacing %1 would delete what you're moving.").arg(name)
-                        : localized("Replacing %1 would delete what you're copying.").arg(name);
+            note = move ? Tarsel::localized("Replacing %1 would delete what you're moving.").arg(name)
+                        : Tarsel::localized("Replacing %1 would delete what you're copying.").arg(name);
             break;
         }
     }
     question.replaceAllowed = note.isEmpty();
     if (count == 1)
         question.message = question.replaceAllowed
-                               ? localized("Replace it, keep both, or skip it?")
-                               : localized("%1 Keep both, or skip it?").arg(note);
+                               ? Tarsel::localized("Replace it, keep both, or skip it?")
+                               : Tarsel::localized("%1 Keep both, or skip it?").arg(note);
     else
         question.message = question.replaceAllowed
-                               ? localized("%1. Replace them, keep both, or skip them?").arg(names)
-                               : localized("%1. %2 Keep both, or skip them?").arg(names, note);
+                               ? Tarsel::localized("%1. Replace them, keep both, or skip them?").arg(names)
+                               : Tarsel::localized("%1. %2 Keep both, or skip them?").arg(names, note);
     return question;
 }
 
@@ -374,14 +374,14 @@ QList<QUrl> volumesOf(const Plan &plan, const Facts &facts) {
 QString volumeName(const VolumeFacts &facts) {
     const QString path = facts.root.path();
     if (path.isEmpty() || path == u"/")
-        return localized("Computer");
+        return Tarsel::localized("Computer");
     return facts.name;
 }
 
 QString destinationName(const QUrl &destination, const VolumeFacts &facts) {
     if (standardizedPath(destination) == standardizedPath(facts.root))
         return volumeName(facts);
-    return localized("%1 on %2").arg(lastComponent(destination), volumeName(facts));
+    return Tarsel::localized("%1 on %2").arg(lastComponent(destination), volumeName(facts));
 }
 
 } // namespace Tarsel::CopyAndMove
@@ -530,12 +530,12 @@ QCoro::Task<> TransferCenter::transfer(QList<QUrl> urls, QUrl folder, bool move)
         const CopyAndMove::ClashQuestion question = CopyAndMove::clashQuestion(plan, move);
         using Choice = TransferPrompt::Choice;
         QList<Choice> choices{
-            {{}, localized("Keep Both"), Choice::Role::none, CopyAndMove::keepBoth}};
+            {{}, Tarsel::localized("Keep Both"), Choice::Role::none, CopyAndMove::keepBoth}};
         if (question.replaceAllowed)
             choices.append(
-                {{}, localized("Replace"), Choice::Role::destructive, CopyAndMove::replace});
-        choices.append({{}, localized("Skip"), Choice::Role::none, CopyAndMove::skip});
-        choices.append({{}, localized("Stop"), Choice::Role::cancel, CopyAndMove::stop});
+                {{}, Tarsel::localized("Replace"), Choice::Role::destructive, CopyAndMove::replace});
+        choices.append({{}, Tarsel::localized("Skip"), Choice::Role::none, CopyAndMove::skip});
+        choices.append({{}, Tarsel::localized("Stop"), Choice::Role::cancel, CopyAndMove::stop});
         auto asking = ask(question.title, question.message, choices);
         const int answer = co_await asking;
         if (!self || !CopyAndMove::applyAnswer(plan, answer, facts))
@@ -586,7 +586,7 @@ QCoro::Task<> TransferCenter::moveWithinVolume(CopyAndMove::Plan plan) {
         co_return;
     postFoldersChanged(distinctFolders(folders));
     if (!lines.isEmpty())
-        tellLater(localized("Some items couldn't be moved"), lines.join(u'\n'));
+        tellLater(Tarsel::localized("Some items couldn't be moved"), lines.join(u'\n'));
 }
 
 QCoro::Task<> TransferCenter::copyWithEngine(CopyAndMove::Plan plan, bool move, bool sameVolume) {
@@ -629,18 +629,18 @@ QCoro::Task<> TransferCenter::copyWithEngine(CopyAndMove::Plan plan, bool move, 
         const auto count = static_cast<qint64>(preflight.tooBig.size());
         const QString title =
             count == 1
-                ? localized("%1 is too big for %2")
+                ? Tarsel::localized("%1 is too big for %2")
                       .arg(quotedName(fromLocal(preflight.tooBig.front().filename())), volumeName)
-                : localized("%1 files are too big for %2").arg(count).arg(volumeName);
+                : Tarsel::localized("%1 files are too big for %2").arg(count).arg(volumeName);
         const QString message =
-            localized("%1 is formatted as FAT32, which can't hold files of 4 GB or more. To copy "
+            Tarsel::localized("%1 is formatted as FAT32, which can't hold files of 4 GB or more. To copy "
                       "them, the drive would need to be exFAT (a disk utility can erase it as "
                       "exFAT, which deletes what's on it).")
                 .arg(volumeName);
         using Choice = TransferPrompt::Choice;
         auto asking = ask(title, message,
-                          {Choice{{}, localized("Copy the Rest"), Choice::Role::none, 1},
-                           Choice{{}, localized("Stop"), Choice::Role::cancel, 0}});
+                          {Choice{{}, Tarsel::localized("Copy the Rest"), Choice::Role::none, 1},
+                           Choice{{}, Tarsel::localized("Stop"), Choice::Role::cancel, 0}});
         const int answer = co_await asking;
         if (!self)
             co_return;
@@ -656,8 +656,8 @@ QCoro::Task<> TransferCenter::copyWithEngine(CopyAndMove::Plan plan, bool move, 
             co_return;
         }
         job->setItemCount(static_cast<int>(plan.entries.size()));
-        job->setNote(count == 1 ? localized("1 file over 4 GB was skipped")
-                                : localized("%1 files over 4 GB were skipped").arg(count));
+        job->setNote(count == 1 ? Tarsel::localized("1 file over 4 GB was skipped")
+                                : Tarsel::localized("%1 files over 4 GB were skipped").arg(count));
     }
     auto sizeOf = [&](const QUrl &source) -> int64_t {
         const auto found = preflight.sizes.find(localPath(source).string());
@@ -669,9 +669,9 @@ QCoro::Task<> TransferCenter::copyWithEngine(CopyAndMove::Plan plan, bool move, 
     job->setTotalBytes(total);
     if (!sameVolume && destinationFacts.availableBytes &&
         *destinationFacts.availableBytes < total) {
-        const QString failure = localized("Not enough space on %1").arg(destinationName);
+        const QString failure = Tarsel::localized("Not enough space on %1").arg(destinationName);
         finish(*job, TransferJob::State::failed(failure));
-        tellLater(failure, localized("This needs %1, and %2 has %3 free. Free up some space, or "
+        tellLater(failure, Tarsel::localized("This needs %1, and %2 has %3 free. Free up some space, or "
                                      "copy fewer items.")
                                .arg(byteCount(total), destinationName,
                                     byteCount(*destinationFacts.availableBytes)));
@@ -727,14 +727,14 @@ QCoro::Task<> TransferCenter::copyWithEngine(CopyAndMove::Plan plan, bool move, 
     if (job->note())
         notes << *job->note();
     if (settled.keptWithSkips == 1)
-        notes << localized("1 original was kept, as some files in it weren't copied");
+        notes << Tarsel::localized("1 original was kept, as some files in it weren't copied");
     else if (settled.keptWithSkips > 1)
-        notes << localized("%1 originals were kept, as some files in them weren't copied")
+        notes << Tarsel::localized("%1 originals were kept, as some files in them weren't copied")
                      .arg(settled.keptWithSkips);
     if (settled.notRemoved == 1)
-        notes << localized("1 original couldn't be removed");
+        notes << Tarsel::localized("1 original couldn't be removed");
     else if (settled.notRemoved > 1)
-        notes << localized("%1 originals couldn't be removed").arg(settled.notRemoved);
+        notes << Tarsel::localized("%1 originals couldn't be removed").arg(settled.notRemoved);
     job->setNote(notes.isEmpty() ? std::nullopt
                                  : std::optional<QString>(notes.join(QStringLiteral(" · "))));
 
@@ -756,22 +756,22 @@ QCoro::Task<> TransferCenter::copyWithEngine(CopyAndMove::Plan plan, bool move, 
         }
     }
     if (driveName) {
-        finish(*job, TransferJob::State::failed(localized("%1 was unplugged").arg(*driveName)));
+        finish(*job, TransferJob::State::failed(Tarsel::localized("%1 was unplugged").arg(*driveName)));
         QString message =
-            localized("Always eject a drive before unplugging it. %1 had been copied. Plug it back "
+            Tarsel::localized("Always eject a drive before unplugging it. %1 had been copied. Plug it back "
                       "in and copy again, choosing Skip for the items that already arrived.")
                 .arg(countText(outcome.filesDone, QStringLiteral("file")));
         if (outcome.leftover) {
             const QString leftover = fromLocal(outcome.leftover->filename());
             message += u' ' + (outcome.leftoverRenamed
-                                   ? localized("The folder that was only partly copied is now "
+                                   ? Tarsel::localized("The folder that was only partly copied is now "
                                                "called %1; delete it once the copy is done.")
                                          .arg(quotedName(leftover))
-                                   : localized("%1 was only partly copied: delete it before "
+                                   : Tarsel::localized("%1 was only partly copied: delete it before "
                                                "copying again.")
                                          .arg(quotedName(leftover)));
         }
-        tellLater(localized("%1 was unplugged during the copy").arg(*driveName), message);
+        tellLater(Tarsel::localized("%1 was unplugged during the copy").arg(*driveName), message);
         co_return;
     }
     if (!settled.notReplaced.empty()) {
@@ -781,9 +781,9 @@ QCoro::Task<> TransferCenter::copyWithEngine(CopyAndMove::Plan plan, bool move, 
         QString message = lines.join(u'\n');
         if (move)
             message +=
-                QStringLiteral("\n\n") + localized("The originals are still where they were.");
-        tellLater(lines.size() == 1 ? localized("An item couldn't be replaced")
-                                    : localized("%1 items couldn't be replaced").arg(lines.size()),
+                QStringLiteral("\n\n") + Tarsel::localized("The originals are still where they were.");
+        tellLater(lines.size() == 1 ? Tarsel::localized("An item couldn't be replaced")
+                                    : Tarsel::localized("%1 items couldn't be replaced").arg(lines.size()),
                   message);
     }
     if (outcome.cancelled) {
@@ -792,8 +792,8 @@ QCoro::Task<> TransferCenter::copyWithEngine(CopyAndMove::Plan plan, bool move, 
     }
     if (outcome.checkFailed && outcome.stoppedAt) {
         const QString title = outcome.checkFailed->mismatch
-                                  ? localized("A copy didn't match its original")
-                                  : localized("A copy couldn't be checked");
+                                  ? Tarsel::localized("A copy didn't match its original")
+                                  : Tarsel::localized("A copy couldn't be checked");
         finish(*job, TransferJob::State::failed(title));
         QList<QUrl> remaining;
         for (size_t i = static_cast<size_t>(*outcome.stoppedAt); i < plan.entries.size(); ++i)
@@ -820,33 +820,33 @@ QCoro::Task<bool> TransferCenter::reportCheckFailure(CopyEngine::CheckFailure fa
     const QString name = QString::fromStdString(failure.name);
     QStringList paragraphs;
     if (failure.mismatch)
-        paragraphs << localized("Tarsel read %1 back from %2 and it wasn't the same as the "
+        paragraphs << Tarsel::localized("Tarsel read %1 back from %2 and it wasn't the same as the "
                                 "original, so the copy was deleted. This usually means a loose "
                                 "cable or a failing drive, or the original was changing while it "
                                 "was copied.")
                           .arg(quotedName(name), destinationName);
     else
-        paragraphs << localized("Tarsel couldn't read %1 back to check it: %2 The copy was "
+        paragraphs << Tarsel::localized("Tarsel couldn't read %1 back to check it: %2 The copy was "
                                 "deleted, as it couldn't be confirmed.")
                           .arg(quotedName(name),
                                QString::fromStdString(CopyEngine::message(failure.code)));
     if (outcome.leftover && outcome.leftoverRenamed)
-        paragraphs << localized("The folder it was in is now called %1, with the files that did "
+        paragraphs << Tarsel::localized("The folder it was in is now called %1, with the files that did "
                                 "match.")
                           .arg(quotedName(fromLocal(outcome.leftover->filename())));
     if (itemsBefore == 1)
-        paragraphs << localized("1 item before it was copied and checked.");
+        paragraphs << Tarsel::localized("1 item before it was copied and checked.");
     else if (itemsBefore > 1)
-        paragraphs << localized("%1 items before it were copied and checked.").arg(itemsBefore);
+        paragraphs << Tarsel::localized("%1 items before it were copied and checked.").arg(itemsBefore);
     if (move)
-        paragraphs << localized("Nothing that didn't match was moved: its original is still "
+        paragraphs << Tarsel::localized("Nothing that didn't match was moved: its original is still "
                                 "where it was.");
-    const QString title = failure.mismatch ? localized("A copy didn't match its original")
-                                           : localized("A copy couldn't be checked");
+    const QString title = failure.mismatch ? Tarsel::localized("A copy didn't match its original")
+                                           : Tarsel::localized("A copy couldn't be checked");
     using Choice = TransferPrompt::Choice;
     auto asking = ask(title, paragraphs.join(QStringLiteral("\n\n")),
-                      {Choice{{}, localized("Try Again"), Choice::Role::none, 1},
-                       Choice{{}, localized("OK"), Choice::Role::cancel, 0}});
+                      {Choice{{}, Tarsel::localized("Try Again"), Choice::Role::none, 1},
+                       Choice{{}, Tarsel::localized("OK"), Choice::Role::cancel, 0}});
     const int answer = co_await asking;
     co_return answer == 1;
 }

@@ -36,11 +36,11 @@ QString loadErrorText(const FileError &error) {
     switch (error.code) {
     case EACCES:
     case EPERM:
-        return localized("Tarsel isn't allowed to open this folder. Check the folder's "
+        return Tarsel::localized("Tarsel isn't allowed to open this folder. Check the folder's "
                           "permissions, or allow Tarsel to read it.");
     case ENOENT:
     case ENOTDIR:
-        return localized("This folder isn't there any more.");
+        return Tarsel::localized("This folder isn't there any more.");
     default:
         return fileErrorText(error);
     }
@@ -716,7 +716,7 @@ void FileBrowserModel::newFolder() {
         return;
     auto made = TransferCenter::shared().newFolder(folder_);
     if (!made) {
-        startTask(TransferCenter::shared().tell(localized("Couldn't make a new folder"),
+        startTask(TransferCenter::shared().tell(Tarsel::localized("Couldn't make a new folder"),
                                                 made.error().message));
         return;
     }
@@ -751,7 +751,7 @@ std::optional<QString> FileBrowserModel::rename(const QUrl &url, const QString &
     if (!renamed) {
         const QString message = renamed.error().message;
         startTask(TransferCenter::shared().tell(
-            localized("Couldn't rename \u201C%1\u201D").arg(url.fileName()), message));
+            Tarsel::localized("Couldn't rename \u201C%1\u201D").arg(url.fileName()), message));
         return message;
     }
     const QUrl newURL = *renamed;

@@ -22,11 +22,11 @@ void FileCommands::setBrowser(FileBrowserModel *browser) {
 QString FileCommands::placeTitle(Place place) {
     switch (place) {
     case Place::desktop:
-        return localized("Desktop");
+        return Tarsel::localized("Desktop");
     case Place::documents:
-        return localized("Documents");
+        return Tarsel::localized("Documents");
     case Place::downloads:
-        return localized("Downloads");
+        return Tarsel::localized("Downloads");
     }
     return {};
 }
@@ -51,27 +51,27 @@ QList<Entry> FileCommands::fileGroup() const {
     const bool selected = has && !model->selection().isEmpty();
     QPointer<FileBrowserModel> b = browser_;
     return {
-        Entry::action(localized("New Folder"), u"⇧⌘N"_qs, writable,
+        Entry::action(Tarsel::localized("New Folder"), u"⇧⌘N"_qs, writable,
                       onBrowser(b, [](auto &m) { m.newFolder(); })),
-        Entry::action(localized("Open", "Menu item: open the selected items"), u"⌘O"_qs, selected,
+        Entry::action(Tarsel::localized("Open", "Menu item: open the selected items"), u"⌘O"_qs, selected,
                       onBrowser(b, [](auto &m) { m.openSelection(); })),
-        Entry::action(localized("Quick Look"), u"⌘Y"_qs, selected,
+        Entry::action(Tarsel::localized("Quick Look"), u"⌘Y"_qs, selected,
                       onBrowser(b, [](auto &m) { m.toggleQuickLook(); })),
         Entry::separator(),
-        Entry::action(localized("Get Info"), u"⌘I"_qs, has,
+        Entry::action(Tarsel::localized("Get Info"), u"⌘I"_qs, has,
                       onBrowser(b, [](auto &m) { m.showInfo(); })),
-        Entry::action(localized("Rename…"), std::nullopt,
+        Entry::action(Tarsel::localized("Rename…"), std::nullopt,
                       writable && model->selection().size() == 1,
                       onBrowser(b, [](auto &m) { m.beginRename(); })),
-        Entry::action(localized("Duplicate"), u"⌘D"_qs, writable && selected,
+        Entry::action(Tarsel::localized("Duplicate"), u"⌘D"_qs, writable && selected,
                       onBrowser(b, [](auto &m) { m.duplicateSelection(); })),
-        Entry::action(localized("Compress"), std::nullopt, writable && selected,
+        Entry::action(Tarsel::localized("Compress"), std::nullopt, writable && selected,
                       onBrowser(b, [](auto &m) { m.compressSelection(); })),
         Entry::separator(),
-        Entry::action(localized("Move to Trash   Ctrl+Backspace"), std::nullopt,
+        Entry::action(Tarsel::localized("Move to Trash   Ctrl+Backspace"), std::nullopt,
                       writable && selected,
                       onBrowser(b, [](auto &m) { m.moveSelectionToTrash(); })),
-        Entry::action(localized("Show in File Manager"), u"⇧⌘R"_qs, has,
+        Entry::action(Tarsel::localized("Show in File Manager"), u"⇧⌘R"_qs, has,
                       onBrowser(b, [](auto &m) { m.showInFinder(); })),
     };
 }
@@ -81,9 +81,9 @@ QList<Entry> FileCommands::editGroup() const {
     QPointer<FileBrowserModel> b = browser_;
     return {
         Entry::separator(),
-        Entry::action(localized("Move Items Here"), u"⌥⌘V"_qs, model && model->isWritable(),
+        Entry::action(Tarsel::localized("Move Items Here"), u"⌥⌘V"_qs, model && model->isWritable(),
                       onBrowser(b, [](auto &m) { m.paste(true); })),
-        Entry::action(localized("Copy Path"), u"⌥⌘C"_qs, model != nullptr,
+        Entry::action(Tarsel::localized("Copy Path"), u"⌥⌘C"_qs, model != nullptr,
                       onBrowser(b, [](auto &m) { m.copyPaths(); })),
     };
 }
@@ -92,11 +92,11 @@ QList<Entry> FileCommands::goGroup() const {
     FileBrowserModel *model = browser_;
     QPointer<FileBrowserModel> b = browser_;
     QList<Entry> entries = {
-        Entry::action(localized("Back"), u"⌘["_qs, model && !model->back().isEmpty(),
+        Entry::action(Tarsel::localized("Back"), u"⌘["_qs, model && !model->back().isEmpty(),
                       onBrowser(b, [](auto &m) { m.goBack(); })),
-        Entry::action(localized("Forward"), u"⌘]"_qs, model && !model->forward().isEmpty(),
+        Entry::action(Tarsel::localized("Forward"), u"⌘]"_qs, model && !model->forward().isEmpty(),
                       onBrowser(b, [](auto &m) { m.goForward(); })),
-        Entry::action(localized("Enclosing Folder   Ctrl+Up"), std::nullopt,
+        Entry::action(Tarsel::localized("Enclosing Folder   Ctrl+Up"), std::nullopt,
                       model && model->canGoUp(),
                       onBrowser(b,
                                 [](auto &m) {
@@ -122,16 +122,16 @@ QList<Entry> FileCommands::viewGroup() const {
         };
     };
     return {
-        Entry::action(localized("as List"), u"⌘1"_qs, true,
+        Entry::action(Tarsel::localized("as List"), u"⌘1"_qs, true,
                       viewMode(FilePreferences::ViewMode::list)),
-        Entry::action(localized("as Icons"), u"⌘2"_qs, true,
+        Entry::action(Tarsel::localized("as Icons"), u"⌘2"_qs, true,
                       viewMode(FilePreferences::ViewMode::icons)),
         Entry::action(
-            navigation->showsSideBySide() ? localized("Hide Side by Side")
-                                          : localized("Side by Side"),
+            navigation->showsSideBySide() ? Tarsel::localized("Hide Side by Side")
+                                          : Tarsel::localized("Side by Side"),
             u"⌘\\"_qs, true,
             [navigation] { navigation->setShowsSideBySide(!navigation->showsSideBySide()); }),
-        Entry::action(localized("Show or Hide Hidden Files"), u"⇧⌘."_qs, true,
+        Entry::action(Tarsel::localized("Show or Hide Hidden Files"), u"⇧⌘."_qs, true,
                       [b] {
                           FilePreferences &preferences = FilePreferences::shared();
                           preferences.setShowHidden(!preferences.showHidden());

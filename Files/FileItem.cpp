@@ -59,7 +59,7 @@ QDateTime dateOf(const struct statx_timestamp &stamp) {
 }
 
 const QString &folderKind() {
-    static const QString &kind = *new QString(localized("Folder")); // never destroyed, as above
+    static const QString &kind = *new QString(Tarsel::localized("Folder")); // never destroyed, as above
     return kind;
 }
 const QByteArray &folderKindKey() {
@@ -67,7 +67,7 @@ const QByteArray &folderKindKey() {
     return key;
 }
 const QString &documentKind() {
-    static const QString &kind = *new QString(localized("Document"));
+    static const QString &kind = *new QString(Tarsel::localized("Document"));
     return kind;
 }
 const QByteArray &documentKindKey() {
@@ -408,11 +408,11 @@ const FileDateFormatter &fileDateFormatter() {
 QString countText(qint64 count, const QString &noun) {
     const QString number = QLocale().toString(count);
     if (noun == u"item")
-        return count == 1 ? localized("1 item") : localized("%1 items").arg(number);
+        return count == 1 ? Tarsel::localized("1 item") : Tarsel::localized("%1 items").arg(number);
     if (noun == u"file")
-        return count == 1 ? localized("1 file") : localized("%1 files").arg(number);
+        return count == 1 ? Tarsel::localized("1 file") : Tarsel::localized("%1 files").arg(number);
     if (noun == u"result")
-        return count == 1 ? localized("1 result") : localized("%1 results").arg(number);
+        return count == 1 ? Tarsel::localized("1 result") : Tarsel::localized("%1 results").arg(number);
     return count == 1 ? QStringLiteral("1 ") + noun : number + u' ' + noun + u's';
 }
 

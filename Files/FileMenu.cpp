@@ -69,26 +69,26 @@ QList<Entry> backgroundMenu(FileBrowserModel &model) {
     };
     const bool canPaste = model.canPaste();
     return {
-        Entry::action(localized("New Folder"), u"⇧⌘N"_qs, model.isWritable(),
+        Entry::action(Tarsel::localized("New Folder"), u"⇧⌘N"_qs, model.isWritable(),
                       run(&FileBrowserModel::newFolder)),
-        Entry::action(localized("Paste"), u"⌘V"_qs, canPaste,
+        Entry::action(Tarsel::localized("Paste"), u"⌘V"_qs, canPaste,
                       [self] {
                           if (self)
                               self->paste(false);
                       }),
-        Entry::action(localized("Move Items Here"), u"⌥⌘V"_qs, canPaste,
+        Entry::action(Tarsel::localized("Move Items Here"), u"⌥⌘V"_qs, canPaste,
                       [self] {
                           if (self)
                               self->paste(true);
                       }),
         Entry::separator(),
-        Entry::action(localized("Get Info"), u"⌘I"_qs, true, run(&FileBrowserModel::showInfo)),
-        Entry::action(localized("Show in File Manager"), std::nullopt, true,
+        Entry::action(Tarsel::localized("Get Info"), u"⌘I"_qs, true, run(&FileBrowserModel::showInfo)),
+        Entry::action(Tarsel::localized("Show in File Manager"), std::nullopt, true,
                       run(&FileBrowserModel::showInFinder)),
-        Entry::action(localized("Copy Path"), u"⌥⌘C"_qs, true, run(&FileBrowserModel::copyPaths)),
+        Entry::action(Tarsel::localized("Copy Path"), u"⌥⌘C"_qs, true, run(&FileBrowserModel::copyPaths)),
         Entry::separator(),
-        Entry::action(FilePreferences::shared().showHidden() ? localized("Hide Hidden Files")
-                                                             : localized("Show Hidden Files"),
+        Entry::action(FilePreferences::shared().showHidden() ? Tarsel::localized("Hide Hidden Files")
+                                                             : Tarsel::localized("Show Hidden Files"),
                       u"⇧⌘."_qs, true, [self] { toggleHiddenFiles(self); }),
     };
 }
@@ -109,12 +109,12 @@ std::optional<Entry> openWithMenu(const FileItem &item) {
         QString title = app.name;
         title.remove(QStringLiteral(".desktop"));
         if (defaultApp && app == *defaultApp)
-            title = localized("%1 (default)", "The usual app in the Open With menu").arg(title);
+            title = Tarsel::localized("%1 (default)", "The usual app in the Open With menu").arg(title);
         const QUrl url = item.url();
         entries.append(Entry::action(title, std::nullopt, true,
                                      [url, app] { FileBrowserModel::openFile(url, app); }));
     }
-    return Entry::submenu(localized("Open With"), entries);
+    return Entry::submenu(Tarsel::localized("Open With"), entries);
 }
 
 QList<Entry> destinationEntries(FileBrowserModel &model, const QList<QUrl> &urls, bool move) {
@@ -169,39 +169,39 @@ QList<Entry> itemMenu(FileBrowserModel &model, const QList<FileItem> &items) {
     const FileItem first = items.front();
 
     QList<Entry> entries;
-    entries.append(Entry::action(localized("Open", "Menu item: open the selected items"), u"⌘O"_qs,
+    entries.append(Entry::action(Tarsel::localized("Open", "Menu item: open the selected items"), u"⌘O"_qs,
                                  true, run(&FileBrowserModel::openSelection)));
     if (single && !first.isFolder)
         if (auto openWith = openWithMenu(first))
             entries.append(*openWith);
-    entries.append(Entry::action(localized("Quick Look"), u"Space"_qs, true, [self, first] {
+    entries.append(Entry::action(Tarsel::localized("Quick Look"), u"Space"_qs, true, [self, first] {
         if (self)
             self->showInMediaViewer(first);
     }));
     entries.append(Entry::separator());
-    entries.append(Entry::action(single ? localized("Copy \u201C%1\u201D").arg(first.name)
-                                        : localized("Copy %1 Items").arg(items.size()),
+    entries.append(Entry::action(single ? Tarsel::localized("Copy \u201C%1\u201D").arg(first.name)
+                                        : Tarsel::localized("Copy %1 Items").arg(items.size()),
                                  u"⌘C"_qs, true, run(&FileBrowserModel::copySelection)));
-    entries.append(Entry::submenu(localized("Copy to"), destinationEntries(model, urls, false)));
+    entries.append(Entry::submenu(Tarsel::localized("Copy to"), destinationEntries(model, urls, false)));
     entries.append(Entry::submenu(
-        localized("Move to"), writable ? destinationEntries(model, urls, true) : QList<Entry>()));
-    entries.append(Entry::action(localized("Duplicate"), u"⌘D"_qs, writable,
+        Tarsel::localized("Move to"), writable ? destinationEntries(model, urls, true) : QList<Entry>()));
+    entries.append(Entry::action(Tarsel::localized("Duplicate"), u"⌘D"_qs, writable,
                                  run(&FileBrowserModel::duplicateSelection)));
     entries.append(Entry::separator());
-    entries.append(Entry::action(localized("Rename…"), u"↩"_qs, writable && single,
+    entries.append(Entry::action(Tarsel::localized("Rename…"), u"↩"_qs, writable && single,
                                  run(&FileBrowserModel::beginRename)));
-    entries.append(Entry::action(single ? localized("Compress \u201C%1\u201D").arg(first.name)
-                                        : localized("Compress %1 Items").arg(items.size()),
+    entries.append(Entry::action(single ? Tarsel::localized("Compress \u201C%1\u201D").arg(first.name)
+                                        : Tarsel::localized("Compress %1 Items").arg(items.size()),
                                  std::nullopt, writable,
                                  run(&FileBrowserModel::compressSelection)));
     entries.append(
-        Entry::action(localized("Get Info"), u"⌘I"_qs, true, run(&FileBrowserModel::showInfo)));
-    entries.append(Entry::action(localized("Show in File Manager"), std::nullopt, true,
+        Entry::action(Tarsel::localized("Get Info"), u"⌘I"_qs, true, run(&FileBrowserModel::showInfo)));
+    entries.append(Entry::action(Tarsel::localized("Show in File Manager"), std::nullopt, true,
                                  run(&FileBrowserModel::showInFinder)));
     entries.append(
-        Entry::action(localized("Copy Path"), u"⌥⌘C"_qs, true, run(&FileBrowserModel::copyPaths)));
+        Entry::action(Tarsel::localized("Copy Path"), u"⌥⌘C"_qs, true, run(&FileBrowserModel::copyPaths)));
     entries.append(Entry::separator());
-    entries.append(Entry::action(localized("Move to Trash"), u"⌘⌫"_qs, writable,
+    entries.append(Entry::action(Tarsel::localized("Move to Trash"), u"⌘⌫"_qs, writable,
                                  run(&FileBrowserModel::moveSelectionToTrash), true));
     return bound(entries, self, QSet<QUrl>(urls.begin(), urls.end()));
 }

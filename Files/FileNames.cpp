@@ -162,7 +162,7 @@ QUrl uniqueURL(const QString &name, const QUrl &folder, bool asCopy) {
             url = candidate(parts.base + u' ' + QString::number(number));
         return url;
     }
-    const QString copy = parts.base + u' ' + localized("copy");
+    const QString copy = parts.base + u' ' + Tarsel::localized("copy");
     QUrl url = candidate(copy);
     for (int number = 2; exists(url); ++number)
         url = candidate(copy + u' ' + QString::number(number));

@@ -47,8 +47,8 @@ QList<QUrl> parentsOf(const QList<QUrl> &urls) {
 }
 
 QList<Choice> deleteOrCancel() {
-    return {Choice{{}, localized("Delete"), Choice::Role::destructive, 1},
-            Choice{{}, localized("Cancel"), Choice::Role::cancel, 0}};
+    return {Choice{{}, Tarsel::localized("Delete"), Choice::Role::destructive, 1},
+            Choice{{}, Tarsel::localized("Cancel"), Choice::Role::cancel, 0}};
 }
 
 std::optional<TransferSupport::FileIdentifier> identity(const std::filesystem::path &path) {
@@ -82,8 +82,8 @@ std::optional<TrashFailure> trashOne(const QUrl &url) {
 
 TrashQuestion trashQuestion(const std::vector<TrashFailure> &failures) {
     const auto count = static_cast<qint64>(failures.size());
-    const QString question = count == 1 ? localized("Delete it right away? You can't undo this.")
-                                        : localized("Delete them right away? You can't undo this.");
+    const QString question = count == 1 ? Tarsel::localized("Delete it right away? You can't undo this.")
+                                        : Tarsel::localized("Delete them right away? You can't undo this.");
     QSet<QString> reasons;
     bool anyWithout = false;
     for (const TrashFailure &failure : failures) {
@@ -94,7 +94,7 @@ TrashQuestion trashQuestion(const std::vector<TrashFailure> &failures) {
     }
     TrashQuestion result;
     if (reasons.isEmpty()) {
-        result.message = localized("This drive has no Trash. %1").arg(question);
+        result.message = Tarsel::localized("This drive has no Trash. %1").arg(question);
     } else if (reasons.size() == 1 && !anyWithout) {
         result.message = *reasons.begin() + u' ' + question;
     } else {
@@ -102,15 +102,15 @@ TrashQuestion trashQuestion(const std::vector<TrashFailure> &failures) {
         for (qint64 i = 0; i < count && i < 5; ++i) {
             const TrashFailure &failure = failures[static_cast<size_t>(i)];
             lines << quoted(itemName(failure.url)) + QStringLiteral(": ") +
-                         failure.reason.value_or(localized("This drive has no Trash."));
+                         failure.reason.value_or(Tarsel::localized("This drive has no Trash."));
         }
         if (count >= 6)
-            lines << localized("and %1 more", "After a list of items: “and 3 more”").arg(count - 5);
+            lines << Tarsel::localized("and %1 more", "After a list of items: “and 3 more”").arg(count - 5);
         result.message = lines.join(u'\n') + QStringLiteral("\n\n") + question;
     }
-    result.title = count == 1 ? localized("%1 can't be moved to the Trash")
+    result.title = count == 1 ? Tarsel::localized("%1 can't be moved to the Trash")
                                     .arg(quoted(itemName(failures.front().url)))
-                              : localized("%1 items can't be moved to the Trash").arg(count);
+                              : Tarsel::localized("%1 items can't be moved to the Trash").arg(count);
     return result;
 }
 
@@ -163,9 +163,9 @@ QCoro::Task<> TransferCenter::deleteNow(QList<QUrl> urls) {
     QPointer<TransferCenter> self(this);
     const QString title =
         urls.size() == 1
-            ? localized("Delete %1 right away?").arg(quoted(itemName(urls.front())))
-            : localized("Delete these %1 items right away?").arg(static_cast<qint64>(urls.size()));
-    auto asking = ask(title, localized("You can't undo this."), deleteOrCancel());
+            ? Tarsel::localized("Delete %1 right away?").arg(quoted(itemName(urls.front())))
+            : Tarsel::localized("Delete these %1 items right away?").arg(static_cast<qint64>(urls.size()));
+    auto asking = ask(title, Tarsel::localized("You can't undo this."), deleteOrCancel());
     const int answer = co_await asking;
     if (!self || answer != 1)
         co_return;
@@ -188,7 +188,7 @@ QCoro::Task<> TransferCenter::deleteItems(QList<QUrl> urls) {
         co_return;
     postFoldersChanged(parentsOf(urls));
     if (!lines.isEmpty())
-        tellLater(localized("Some items couldn't be deleted"), lines.join(u'\n'));
+        tellLater(Tarsel::localized("Some items couldn't be deleted"), lines.join(u'\n'));
 }
 
 Expected<QUrl, RenameError> TransferCenter::newFolder(const QUrl &folder) {
@@ -209,7 +209,7 @@ Expected<QUrl, RenameError> TransferCenter::rename(const QUrl &url, const QStrin
     const QString current = itemName(url);
     if (name.isEmpty() || name == current)
         return url;
-    const QString badName = localized("A name can't contain “/” or start with a dot.");
+    const QString badName = Tarsel::localized("A name can't contain “/” or start with a dot.");
     if (name.contains(u'/') || name.contains(QChar(0)) || name == u"." || name == u"..")
         return unexpected(RenameError{badName});
     if (name.startsWith(u'.') && !current.startsWith(u'.'))
@@ -222,7 +222,7 @@ Expected<QUrl, RenameError> TransferCenter::rename(const QUrl &url, const QStrin
     const bool taken = ::lstat(to.c_str(), &info) == 0;
     if (taken && name.toLower() != current.toLower())
         return unexpected(RenameError{
-            localized("%1 is already taken. Please choose a different name.").arg(quoted(name))});
+            Tarsel::localized("%1 is already taken. Please choose a different name.").arg(quoted(name))});
     int error = 0;
     const auto source = identity(from);
     if (taken && source && identity(to) == source) {
@@ -266,8 +266,8 @@ void TransferCenter::compress(const QList<QUrl> &urls) {
     const QString folderPath = standardizedPath(folder);
     for (const QUrl &url : urls)
         if (standardizedPath(deletingLastPathComponent(standardizedFileURL(url))) != folderPath) {
-            tellLater(localized("Can't compress items from different folders"),
-                      localized("Choose items that are all in the same folder, then try again."));
+            tellLater(Tarsel::localized("Can't compress items from different folders"),
+                      Tarsel::localized("Choose items that are all in the same folder, then try again."));
             return;
         }
     const QString name = urls.size() == 1 ? itemName(urls.front()) + QStringLiteral(".zip")
@@ -316,7 +316,7 @@ QCoro::Task<> TransferCenter::runCompression(QUrl folder, QList<QUrl> items, QUr
     if (!self)
         co_return;
     if (!made) {
-        finish(*job, TransferJob::State::failed(localized("Couldn't compress the items")));
+        finish(*job, TransferJob::State::failed(Tarsel::localized("Couldn't compress the items")));
         co_return;
     }
     job->setResultURLs({*made});

@@ -203,7 +203,7 @@ QCoro::Task<int> TransferCenter::ask(QString title, QString message,
 QCoro::Task<> TransferCenter::tell(QString title, QString message) {
     auto asking =
         ask(std::move(title), std::move(message),
-            {TransferPrompt::Choice{{}, localized("OK"), TransferPrompt::Choice::Role::none, 0}});
+            {TransferPrompt::Choice{{}, Tarsel::localized("OK"), TransferPrompt::Choice::Role::none, 0}});
     co_await asking;
 }
 
@@ -322,10 +322,10 @@ void TransferCenter::volumeDidUnmount(const QString &volumePath) {
             continue;
         job->control()->cancel();
         const QString name = lastComponent(volumePath);
-        job->setState(TransferJob::State::failed(localized("%1 was unplugged").arg(name)));
+        job->setState(TransferJob::State::failed(Tarsel::localized("%1 was unplugged").arg(name)));
         if (!copying.contains(job->id()))
-            tellLater(localized("%1 was unplugged during the copy").arg(name),
-                      localized("Always eject a drive before unplugging it. Plug it back in and "
+            tellLater(Tarsel::localized("%1 was unplugged during the copy").arg(name),
+                      Tarsel::localized("Always eject a drive before unplugging it. Plug it back in and "
                                 "try again."));
         else
             unplugged.insert(job->id(), name);

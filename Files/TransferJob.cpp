@@ -136,16 +136,16 @@ QString TransferJob::title() const {
     const bool finished = state_.kind == StateKind::finished;
     switch (kind_) {
     case Kind::copy:
-        return (finished ? localized("Copied %1 to %2") : localized("Copying %1 to %2"))
+        return (finished ? Tarsel::localized("Copied %1 to %2") : Tarsel::localized("Copying %1 to %2"))
             .arg(count, destinationName_);
     case Kind::move:
-        return (finished ? localized("Moved %1 to %2") : localized("Moving %1 to %2"))
+        return (finished ? Tarsel::localized("Moved %1 to %2") : Tarsel::localized("Moving %1 to %2"))
             .arg(count, destinationName_);
     case Kind::importMedia:
-        return (finished ? localized("Imported %1 to %2") : localized("Importing %1 to %2"))
+        return (finished ? Tarsel::localized("Imported %1 to %2") : Tarsel::localized("Importing %1 to %2"))
             .arg(count, destinationName_);
     case Kind::compress:
-        return (finished ? localized("Compressed %1") : localized("Compressing %1")).arg(count);
+        return (finished ? Tarsel::localized("Compressed %1") : Tarsel::localized("Compressing %1")).arg(count);
     }
     return {};
 }
@@ -170,21 +170,21 @@ bool TransferJob::isActive() const {
 QString TransferJob::statusLine() const {
     switch (state_.kind) {
     case StateKind::preparing:
-        return localized("Getting ready…");
+        return Tarsel::localized("Getting ready…");
     case StateKind::cancelled:
-        return localized("Stopped");
+        return Tarsel::localized("Stopped");
     case StateKind::failed:
         return state_.message;
     case StateKind::finished: {
         QStringList parts;
         if (totalBytes_ < 1) {
-            const QString done = localized("transfer.status.done");
+            const QString done = Tarsel::localized("transfer.status.done");
             parts << (done == u"transfer.status.done" ? QStringLiteral("Done") : done);
         } else {
-            parts << localized("%1 · done").arg(bytesText(totalBytes_));
+            parts << Tarsel::localized("%1 · done").arg(bytesText(totalBytes_));
         }
         if (checks)
-            parts << localized("every file checked");
+            parts << Tarsel::localized("every file checked");
         if (note_ && !note_->isEmpty())
             parts << *note_;
         return parts.join(separator);
@@ -193,16 +193,16 @@ QString TransferJob::statusLine() const {
         break;
     }
     if (kind_ == Kind::compress)
-        return localized("Working…");
+        return Tarsel::localized("Working…");
     const QString progressText =
         checking_
-            ? localized("Checking · %1 of %2").arg(bytesText(checkedBytes_), bytesText(totalBytes_))
-            : localized("%1 of %2").arg(bytesText(doneBytes_), bytesText(totalBytes_));
+            ? Tarsel::localized("Checking · %1 of %2").arg(bytesText(checkedBytes_), bytesText(totalBytes_))
+            : Tarsel::localized("%1 of %2").arg(bytesText(doneBytes_), bytesText(totalBytes_));
     if (isPaused_)
-        return localized("Paused · %1").arg(progressText);
+        return Tarsel::localized("Paused · %1").arg(progressText);
     if (bytesPerSecond_ <= 1)
         return progressText;
-    const QString speed = localized("%1/s").arg(bytesText(static_cast<int64_t>(bytesPerSecond_)));
+    const QString speed = Tarsel::localized("%1/s").arg(bytesText(static_cast<int64_t>(bytesPerSecond_)));
     int64_t remaining = workTotal() - (doneBytes_ + checkedBytes_);
     if (remaining < 1)
         remaining = 0;
@@ -258,16 +258,16 @@ void TransferJob::sampleSpeed() {
 
 QString timeLeftText(double seconds) {
     if (seconds < 5)
-        return localized("a few seconds left");
+        return Tarsel::localized("a few seconds left");
     if (seconds < 60)
-        return localized("about %1 seconds left")
+        return Tarsel::localized("about %1 seconds left")
             .arg(QLocale().toString(qint64(std::round(seconds))));
     const auto minutes = qint64(std::round(seconds / 60));
     if (minutes > 59)
-        return localized("about %1 hours left").arg(QLocale().toString(seconds / 3600, 'f', 1));
+        return Tarsel::localized("about %1 hours left").arg(QLocale().toString(seconds / 3600, 'f', 1));
     if (minutes == 1)
-        return localized("about a minute left");
-    return localized("about %1 minutes left").arg(QLocale().toString(minutes));
+        return Tarsel::localized("about a minute left");
+    return Tarsel::localized("about %1 minutes left").arg(QLocale().toString(minutes));
 }
 
 } // namespace Tarsel

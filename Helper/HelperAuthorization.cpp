@@ -35,7 +35,7 @@ std::optional<HelperError> authorizationRefusal(const Platform::Security::Author
     }
     const HelperError refused{
         HelperError::Code::notAuthorized,
-        HELPER_TEXT("You aren't allowed to do this with Tarsel on this computer.")};
+        TARSEL_TRANSLATE_NOOP("Tarsel", "You aren't allowed to do this with Tarsel on this computer.")};
     if (!client || !authority) {
         return HelperError{refused.code, refused.message,
                            "The client process can't be named to the system's policy."};

@@ -78,7 +78,7 @@ void HelperService::perform(std::string_view data, Reply reply) const {
         HelperEnvelope<HandshakeResult> envelope;
         envelope.error =
             HelperError{HelperError::Code::unsupportedProtocol,
-                        HELPER_TEXT("The helper didn't understand the request. Update Tarsel.")};
+                        TARSEL_TRANSLATE_NOOP("Tarsel", "The helper didn't understand the request. Update Tarsel.")};
         reply(encodeHelperEnvelope(envelope));
         return;
     }

@@ -2,12 +2,13 @@
 // characters (extended grapheme clusters).
 #pragma once
 
+#include "Platform/Bundle/TranslateNoop.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 // Marks a text the user sees; the app translates it in the "Tarsel" context where it shows it.
-#define HELPER_TEXT(text) text
 
 namespace Tarsel::Helper {
 

@@ -14,7 +14,7 @@ namespace {
 
 HelperError toolMissing() {
     return HelperError{HelperError::Code::internalError,
-                       HELPER_TEXT("Tarsel's NTFS tool is missing or damaged. Reinstall Tarsel, "
+                       TARSEL_TRANSLATE_NOOP("Tarsel", "Tarsel's NTFS tool is missing or damaged. Reinstall Tarsel, "
                                    "then try again.")};
 }
 
@@ -76,12 +76,12 @@ Expected<ToolResult, HelperError> runNTFSTool(const HelperSystem &system,
     auto run = ExecTask::run(*path, arguments, options);
     if (!run) {
         return unexpected(HelperError{HelperError::Code::internalError,
-                                      HELPER_TEXT("Couldn't run Tarsel's NTFS tool."),
+                                      TARSEL_TRANSLATE_NOOP("Tarsel", "Couldn't run Tarsel's NTFS tool."),
                                       run.error().description()});
     }
     if (run->timedOut) {
         return unexpected(HelperError{HelperError::Code::timeout,
-                                      HELPER_TEXT("The NTFS tool didn't finish within an hour.")});
+                                      TARSEL_TRANSLATE_NOOP("Tarsel", "The NTFS tool didn't finish within an hour.")});
     }
     return ToolResult{run->exitCode, lastCharacters(run->combinedOutput(), toolOutputCharacters)};
 }
@@ -95,7 +95,7 @@ Expected<ToolResult, HelperError> checkVolume(const HelperSystem &system,
     if (hasNTFSBootSector(info->deviceNode) == BootSectorTest::no) {
         return unexpected(
             HelperError{HelperError::Code::notNTFS,
-                        displayName(*info, bsdName) + HELPER_TEXT(" isn't formatted as NTFS.")});
+                        displayName(*info, bsdName) + TARSEL_TRANSLATE_NOOP("Tarsel", " isn't formatted as NTFS.")});
     }
     return runNTFSTool(system, {repair ? "repair" : "check", info->deviceNode});
 }
@@ -110,7 +110,7 @@ Expected<ToolResult, HelperError> formatVolume(const HelperSystem &system,
     if (request.partitionOffset) {
         if (*request.partitionOffset < 0) {
             return unexpected(HelperError{HelperError::Code::invalidRequest,
-                                          HELPER_TEXT("The partition's start isn't valid.")});
+                                          TARSEL_TRANSLATE_NOOP("Tarsel", "The partition's start isn't valid.")});
         }
         arguments.push_back("-p");
         arguments.push_back(std::to_string(*request.partitionOffset));

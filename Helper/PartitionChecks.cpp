@@ -38,8 +38,8 @@ std::optional<HelperError> checkDeviceName(const HelperSystem &system, const std
     return HelperError{HelperError::Code::invalidRequest,
                        "\u201C" + bsdName +
                            (kind == NameKind::partition
-                                ? HELPER_TEXT("\u201D isn't a valid partition identifier.")
-                                : HELPER_TEXT("\u201D isn't a valid disk identifier."))};
+                                ? TARSEL_TRANSLATE_NOOP("Tarsel", "\u201D isn't a valid partition identifier.")
+                                : TARSEL_TRANSLATE_NOOP("Tarsel", "\u201D isn't a valid disk identifier."))};
 }
 
 Expected<DiskInfo, HelperError> readDiskInfo(const HelperSystem &system,
@@ -47,7 +47,7 @@ Expected<DiskInfo, HelperError> readDiskInfo(const HelperSystem &system,
     auto info = system.diskutilReader.info(bsdName);
     if (!info) {
         return unexpected(HelperError{HelperError::Code::invalidRequest,
-                                      HELPER_TEXT("Couldn't read information for ") + bsdName + ".",
+                                      TARSEL_TRANSLATE_NOOP("Tarsel", "Couldn't read information for ") + bsdName + ".",
                                       info.error().description()});
     }
     return std::move(info).value();
@@ -63,7 +63,7 @@ std::optional<HelperError> checkExternalPolicy(const HelperSystem &system, const
         return std::nullopt;
     }
     return HelperError{HelperError::Code::notExternal,
-                       HELPER_TEXT("Only external drives can be managed by Tarsel.")};
+                       TARSEL_TRANSLATE_NOOP("Tarsel", "Only external drives can be managed by Tarsel.")};
 }
 
 std::string displayName(const DiskInfo &info, const std::string &requested) {
@@ -89,7 +89,7 @@ Expected<DiskInfo, HelperError> validatePartition(const HelperSystem &system,
     if (mounted) {
         return unexpected(
             HelperError{HelperError::Code::deviceBusy,
-                        displayName(*info, bsdName) + HELPER_TEXT(" is still mounted.")});
+                        displayName(*info, bsdName) + TARSEL_TRANSLATE_NOOP("Tarsel", " is still mounted.")});
     }
     return info;
 }

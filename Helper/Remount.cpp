@@ -176,7 +176,7 @@ Expected<MountPoint, HelperError> makeMountPoint(const HelperSystem &system,
                                                  const std::string &name,
                                                  const std::string &bsdName, uid_t uid, gid_t gid) {
     const HelperError failure{HelperError::Code::mountFailed,
-                              HELPER_TEXT("Couldn't create a mount point in ") +
+                              TARSEL_TRANSLATE_NOOP("Tarsel", "Couldn't create a mount point in ") +
                                   system.volumesRoot + "."};
     OpenFolder root(
         ::open(system.volumesRoot.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -255,7 +255,7 @@ std::optional<DriveFailure> unmountDevice(const HelperSystem &system, const Disk
     if (run->exitCode != 0 || run->timedOut) {
         return HelperError{HelperError::Code::deviceBusy,
                            info.volumeName.value_or(info.bsdName) +
-                               HELPER_TEXT(" is in use and couldn't be unmounted."),
+                               TARSEL_TRANSLATE_NOOP("Tarsel", " is in use and couldn't be unmounted."),
                            run->combinedOutput()};
     }
     return std::nullopt;
@@ -308,7 +308,7 @@ Attempt judge(const HelperSystem &system, const ExecResult &run, const DiskInfo 
 
 HelperError wrongMountError(bool readOnly) {
     return HelperError{HelperError::Code::mountFailed,
-                       HELPER_TEXT("Tarsel couldn't mount the drive."),
+                       TARSEL_TRANSLATE_NOOP("Tarsel", "Tarsel couldn't mount the drive."),
                        readOnly ? "The volume was mounted with write access, not read-only."
                                 : "The volume was mounted read-only, not with write access."};
 }
@@ -356,18 +356,18 @@ HelperError mountFailureError(const ExecResult &result, const std::string &devic
     matched = lowercased(matched);
     const auto has = [&](const char *word) { return matched.find(word) != std::string::npos; };
     if (result.timedOut) {
-        return {HelperError::Code::timeout, HELPER_TEXT("Mounting the drive took too long."),
+        return {HelperError::Code::timeout, TARSEL_TRANSLATE_NOOP("Tarsel", "Mounting the drive took too long."),
                 output};
     }
     if (has("disabled") || has("not enabled") || has("no such file system") ||
         has("unknown file system") || has("unknown filesystem type")) {
         return {HelperError::Code::extensionDisabled,
-                HELPER_TEXT("The Tarsel file system extension isn't enabled."), output};
+                TARSEL_TRANSLATE_NOOP("Tarsel", "The Tarsel file system extension isn't enabled."), output};
     }
     if (has("busy")) {
-        return {HelperError::Code::deviceBusy, HELPER_TEXT("The drive is busy."), output};
+        return {HelperError::Code::deviceBusy, TARSEL_TRANSLATE_NOOP("Tarsel", "The drive is busy."), output};
     }
-    return {HelperError::Code::mountFailed, HELPER_TEXT("Tarsel couldn't mount the drive."),
+    return {HelperError::Code::mountFailed, TARSEL_TRANSLATE_NOOP("Tarsel", "Tarsel couldn't mount the drive."),
             output};
 }
 
@@ -418,7 +418,7 @@ Expected<MountResult, DriveFailure> remountVolume(const HelperSystem &system,
     }
     const HelperError notNTFS{HelperError::Code::notNTFS,
                               displayName(*info, bsdName) +
-                                  HELPER_TEXT(" isn't formatted as NTFS.")};
+                                  TARSEL_TRANSLATE_NOOP("Tarsel", " isn't formatted as NTFS.")};
     const auto table = system.mountTable();
     auto current = mountEntryForDevice(info->deviceNode, table);
     if (!current && info->mountPoint) {
@@ -468,7 +468,7 @@ Expected<MountResult, DriveFailure> remountVolume(const HelperSystem &system,
     const auto couldNotRun = [&](const ExecError &error) {
         restoreSystemMount(system, *info, path);
         return DriveFailure(HelperError{HelperError::Code::mountFailed,
-                                        HELPER_TEXT("Couldn't run mount."), error.description()});
+                                        TARSEL_TRANSLATE_NOOP("Tarsel", "Couldn't run mount."), error.description()});
     };
 
     auto first = mountAsUser(system, *info, *mountPoint, options, uid, gid);
@@ -549,7 +549,7 @@ Expected<bool, DriveFailure> unmountVolume(const HelperSystem &system,
         if (umount->exitCode != 0 || umount->timedOut) {
             return unexpected(DriveFailure(
                 HelperError{HelperError::Code::deviceBusy,
-                            HELPER_TEXT("The drive is in use and couldn't be unmounted."),
+                            TARSEL_TRANSLATE_NOOP("Tarsel", "The drive is in use and couldn't be unmounted."),
                             diskutil->combinedOutput() + "\n" + umount->combinedOutput()}));
         }
     }

@@ -177,15 +177,15 @@ QString phoneSidebarStatus(PhoneDevice::State state, int mediaCount, bool import
     switch (state) {
     case PhoneDevice::State::connecting:
     case PhoneDevice::State::loading:
-        return localized("Reading photos…");
+        return Tarsel::localized("Reading photos…");
     case PhoneDevice::State::waitingForTrust:
-        return localized("Unlock it and tap Trust");
+        return Tarsel::localized("Unlock it and tap Trust");
     case PhoneDevice::State::ready:
         if (importing)
-            return localized("Importing…");
-        return localized("%1 photos and videos").arg(QLocale().toString(mediaCount));
+            return Tarsel::localized("Importing…");
+        return Tarsel::localized("%1 photos and videos").arg(QLocale().toString(mediaCount));
     case PhoneDevice::State::failed:
-        return localized("Couldn't connect");
+        return Tarsel::localized("Couldn't connect");
     }
     return {};
 }
@@ -222,7 +222,7 @@ void PhoneDevice::sessionDidClose() {
     if (reopenAttempts_ > 2) {
         setState(
             State::failed,
-            localized("The connection to %1 closed. Unplug it and plug it in again.").arg(name_));
+            Tarsel::localized("The connection to %1 closed. Unplug it and plug it in again.").arg(name_));
         return;
     }
     ++reopenAttempts_;

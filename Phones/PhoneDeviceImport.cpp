@@ -77,7 +77,7 @@ QString PhoneDevice::destinationName(const QUrl &folder, const std::optional<Vol
         return folderName(folder);
     if (isSameItem(folder, facts->root))
         return facts->name;
-    return localized("%1 on %2", "A folder on a drive").arg(folderName(folder), facts->name);
+    return Tarsel::localized("%1 on %2", "A folder on a drive").arg(folderName(folder), facts->name);
 }
 
 void PhoneDevice::startImport(std::vector<std::shared_ptr<PhoneMedia>> items, QUrl folder,
@@ -87,8 +87,8 @@ void PhoneDevice::startImport(std::vector<std::shared_ptr<PhoneMedia>> items, QU
     TransferCenter &center = TransferCenter::shared();
     const QString path = standardizedPath(folder);
     if (!QFileInfo(path).isDir()) {
-        center.tellLater(localized("“%1” isn't there any more").arg(folderName(folder)),
-                         localized("Choose another folder and try again."));
+        center.tellLater(Tarsel::localized("“%1” isn't there any more").arg(folderName(folder)),
+                         Tarsel::localized("Choose another folder and try again."));
         return;
     }
     std::optional<VolumeFacts> facts = VolumeFacts::read(folder);
@@ -96,8 +96,8 @@ void PhoneDevice::startImport(std::vector<std::shared_ptr<PhoneMedia>> items, QU
         if (center.readOnlyHandler)
             center.readOnlyHandler(standardizedPath(facts->root));
         else
-            center.tellLater(localized("%1 is read-only").arg(facts->name),
-                             localized("Photos can't be copied to it."));
+            center.tellLater(Tarsel::localized("%1 is read-only").arg(facts->name),
+                             Tarsel::localized("Photos can't be copied to it."));
         return;
     }
     auto job = TransferJob::make(TransferJob::Kind::importMedia, static_cast<int>(items.size()),
@@ -141,7 +141,7 @@ QCoro::Task<> PhoneDevice::runImport(std::vector<std::shared_ptr<PhoneMedia>> it
         std::erase_if(toCopy, [&](const auto &item) {
             if (item->size() <= 4294967295LL)
                 return false;
-            failures << localized("“%1” is over 4 GB, too big for FAT32").arg(item->name());
+            failures << Tarsel::localized("“%1” is over 4 GB, too big for FAT32").arg(item->name());
             return true;
         });
     }
@@ -153,7 +153,7 @@ QCoro::Task<> PhoneDevice::runImport(std::vector<std::shared_ptr<PhoneMedia>> it
         setImporting(false);
         center.finish(*job,
                       TransferJob::State::failed(
-                          localized("Not enough space on %1: this needs %2, and there's %3 free.")
+                          Tarsel::localized("Not enough space on %1: this needs %2, and there's %3 free.")
                               .arg(facts->name, TransferCenter::byteCount(needed),
                                    TransferCenter::byteCount(*facts->availableBytes))));
         co_return;
@@ -167,7 +167,7 @@ QCoro::Task<> PhoneDevice::runImport(std::vector<std::shared_ptr<PhoneMedia>> it
             setImporting(false);
             center.finish(*job,
                           TransferJob::State::failed(
-                              localized("Couldn't copy to “%1”: %2")
+                              Tarsel::localized("Couldn't copy to “%1”: %2")
                                   .arg(shownFolder, fileErrorText(FileError::fromErrno(error)))));
             co_return;
         }
@@ -218,7 +218,7 @@ QCoro::Task<> PhoneDevice::runImport(std::vector<std::shared_ptr<PhoneMedia>> it
                 });
             const std::optional<PlacedFile> placed = co_await placing;
             if (!placed) {
-                failures << localized("“%1”: it couldn't be saved in “%2”")
+                failures << Tarsel::localized("“%1”: it couldn't be saved in “%2”")
                                 .arg(item->name(), shownFolder);
             } else {
                 arrived << QUrl::fromLocalFile(placed->path);
@@ -247,9 +247,9 @@ QCoro::Task<> PhoneDevice::runImport(std::vector<std::shared_ptr<PhoneMedia>> it
 
     QStringList notes;
     if (alreadyThere == 1)
-        notes << localized("1 was already there", "One photo or video was already in the folder");
+        notes << Tarsel::localized("1 was already there", "One photo or video was already in the folder");
     else if (alreadyThere > 1)
-        notes << localized("%1 were already there", "Photos and videos already in the folder")
+        notes << Tarsel::localized("%1 were already there", "Photos and videos already in the folder")
                      .arg(alreadyThere);
 
     // A stop or an unplug that came while the last item was placed still counts as one.
@@ -272,7 +272,7 @@ QCoro::Task<> PhoneDevice::runImport(std::vector<std::shared_ptr<PhoneMedia>> it
             const int stayed =
                 static_cast<int>(toCopy.size()) - static_cast<int>(confirmed.size()) + notDeleted;
             if (stayed > 0)
-                notes << localized("%1 stayed on %2",
+                notes << Tarsel::localized("%1 stayed on %2",
                                    "Photos left on the phone: “3 stayed on iPhone”")
                              .arg(stayed)
                              .arg(name_);
@@ -290,17 +290,17 @@ QCoro::Task<> PhoneDevice::runImport(std::vector<std::shared_ptr<PhoneMedia>> it
         const QString head = failures.mid(0, 2).join(QStringLiteral("; "));
         QString text =
             failures.size() < 3
-                ? localized("Couldn't copy %1.").arg(head)
-                : localized("Couldn't copy %1 and %2 more.").arg(head).arg(failures.size() - 2);
+                ? Tarsel::localized("Couldn't copy %1.").arg(head)
+                : Tarsel::localized("Couldn't copy %1 and %2 more.").arg(head).arg(failures.size() - 2);
         if (arrivedCount > 0)
-            text = localized("Copied %1 of %2. %3")
+            text = Tarsel::localized("Copied %1 of %2. %3")
                        .arg(arrivedCount)
                        .arg(arrivedCount + failures.size())
                        .arg(text);
         center.finish(*job, TransferJob::State::failed(text));
     } else if (isGone_) {
         center.finish(
-            *job, TransferJob::State::failed(localized("%1 was disconnected. %2 of %3 were copied.")
+            *job, TransferJob::State::failed(Tarsel::localized("%1 was disconnected. %2 of %3 were copied.")
                                                  .arg(name_)
                                                  .arg(arrivedCount)
                                                  .arg(toCopy.size())));

@@ -6,8 +6,8 @@ namespace Tarsel {
 
 QString PhoneError::localizedDescription() const {
     if (kind == Kind::disconnected)
-        return localized("%1 was disconnected.").arg(name);
-    return localized("Stopped.");
+        return Tarsel::localized("%1 was disconnected.").arg(name);
+    return Tarsel::localized("Stopped.");
 }
 
 QString downloadErrorText(const DownloadError &error) {

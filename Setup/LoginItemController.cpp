@@ -46,14 +46,14 @@ void LoginItemController::setOn(bool on) {
         return;
     const auto error = on ? service_->registerService() : service_->unregisterService();
     if (error) {
-        setProblem(localized("The system didn't accept the change. You can set it in your "
+        setProblem(Tarsel::localized("The system didn't accept the change. You can set it in your "
                              "desktop's startup applications."));
     } else {
         setProblem(std::nullopt);
     }
     refresh();
     if (on && !isOn()) {
-        setProblem(localized("The system didn't keep Tarsel as a login item. Add it in your "
+        setProblem(Tarsel::localized("The system didn't keep Tarsel as a login item. Add it in your "
                              "desktop's startup applications."));
     }
 }

@@ -276,7 +276,7 @@ void OnboardingViewModel::setUp(Requirement requirement) {
         return;
     // Taken before anything waits: a second press in the same turn finds it running.
     setActiveSetup(requirement);
-    setEntry(requirement, RequirementStatus::working(localizedString("Starting…")));
+    setEntry(requirement, RequirementStatus::working(Tarsel::localizedString("Starting…")));
     runSetUp(requirement);
 }
 

@@ -148,8 +148,8 @@ bool PhoneViewModel::sectionPicked(const QString &title) const {
 
 QString PhoneViewModel::selectAllTitle() const {
     const int picked = device_ ? int(device_->selection().size()) : 0;
-    return picked == shownCount() && picked != 0 ? localized("Deselect All")
-                                                 : localized("Select All");
+    return picked == shownCount() && picked != 0 ? Tarsel::localized("Deselect All")
+                                                 : Tarsel::localized("Select All");
 }
 
 int PhoneViewModel::pickedCount() const {
@@ -174,7 +174,7 @@ QString PhoneViewModel::copyButtonTextNow() const {
 }
 
 QString PhoneViewModel::mediaCountTextNow() const {
-    return mediaCountText(device_ ? device_->mediaCount() : 0) + localized(" · Connected by USB");
+    return mediaCountText(device_ ? device_->mediaCount() : 0) + Tarsel::localized(" · Connected by USB");
 }
 
 void PhoneViewModel::setPicks(QSet<MediaID> picks) {
@@ -313,7 +313,7 @@ QUrl PhoneViewModel::destination() const {
 QString PhoneViewModel::destinationText() const {
     const QUrl folder = destination();
     if (folder.isEmpty())
-        return localized("Choose a folder");
+        return Tarsel::localized("Choose a folder");
     return destinationLabel(folder, VolumeFacts::read(folder), QDir::homePath());
 }
 
@@ -409,8 +409,8 @@ void PhoneViewModel::copyTo(const QUrl &folder, bool move) {
 void PhoneViewModel::importTo(const QUrl &folder, bool move) {
     if (sideBySide_ && folder == secondaryFolder_ && !secondaryWritable_) {
         TransferCenter::shared().tellLater(
-            localized("“%1” is read-only").arg(lastComponent(folder)),
-            localized("Open a folder you can write to on the right."));
+            Tarsel::localized("“%1” is read-only").arg(lastComponent(folder)),
+            Tarsel::localized("Open a folder you can write to on the right."));
         return;
     }
     int options = 0;

@@ -46,11 +46,11 @@ std::vector<MonthSection> monthSections(const std::vector<std::shared_ptr<PhoneM
         QString title;
         const QDate day = item->date().toTimeZone(zone).date();
         if (item->date() == PhoneMedia::distantPast()) {
-            title = localized("Unknown date");
+            title = Tarsel::localized("Unknown date");
         } else if (day == today) {
-            title = localized("Today");
+            title = Tarsel::localized("Today");
         } else if (day == today.addDays(-1)) {
-            title = localized("Yesterday");
+            title = Tarsel::localized("Yesterday");
         } else {
             const int key = day.year() * 100 + day.month();
             auto cached = titles.find(key);
@@ -84,7 +84,7 @@ QString destinationLabel(const QUrl &folder, const std::optional<VolumeFacts> &f
         return name;
     if (isSameItem(folder, facts->root))
         return facts->name;
-    return localized("%1 · on %2", "A folder on a drive: “Holiday · on USB DRIVE”")
+    return Tarsel::localized("%1 · on %2", "A folder on a drive: “Holiday · on USB DRIVE”")
         .arg(name, facts->name);
 }
 
@@ -97,31 +97,31 @@ QStringList rememberedPaths(const QString &recent, const QString &path) {
 
 QString mediaCountText(int count) {
     if (count == 1)
-        return localized("1 photo or video");
-    return localized("%1 photos and videos").arg(QLocale().toString(count));
+        return Tarsel::localized("1 photo or video");
+    return Tarsel::localized("%1 photos and videos").arg(QLocale().toString(count));
 }
 
 QString pickedSummary(int count, qint64 bytes) {
     if (count == 0)
-        return localized("Pick photos and videos to copy");
-    return localized("%1 picked · %2")
+        return Tarsel::localized("Pick photos and videos to copy");
+    return Tarsel::localized("%1 picked · %2")
         .arg(QLocale().toString(count), TransferCenter::byteCount(bytes));
 }
 
 QString copyButtonText(bool sideBySide, const QString &folder, int picked) {
     const QString n = QLocale().toString(picked);
     if (sideBySide && !folder.isEmpty())
-        return picked > 0 ? localized("Copy %1 to %2").arg(n, folder)
-                          : localized("Copy to %1").arg(folder);
-    return picked > 0 ? localized("Copy %1").arg(n) : localized("Copy");
+        return picked > 0 ? Tarsel::localized("Copy %1 to %2").arg(n, folder)
+                          : Tarsel::localized("Copy to %1").arg(folder);
+    return picked > 0 ? Tarsel::localized("Copy %1").arg(n) : Tarsel::localized("Copy");
 }
 
 QString moveConfirmationTitle(int count, const QString &folder) {
-    return localized("Move %1 to “%2”?").arg(countText(count, QStringLiteral("item")), folder);
+    return Tarsel::localized("Move %1 to “%2”?").arg(countText(count, QStringLiteral("item")), folder);
 }
 
 QString moveConfirmationMessage(const QString &device) {
-    return localized("Tarsel copies them, checks each copy, then deletes them from %1. Anything "
+    return Tarsel::localized("Tarsel copies them, checks each copy, then deletes them from %1. Anything "
                      "that's already there, or whose copy can't be checked, stays on %1.")
         .arg(device);
 }

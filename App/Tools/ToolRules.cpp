@@ -49,31 +49,31 @@ QVariantList ToolRules::toolButtons(const QVariantMap &drive) const {
                            drive.value(QStringLiteral("nativeWritable")).toBool());
     QString cleanup;
     if (!windows) {
-        cleanup = localized("For Windows and exFAT drives");
+        cleanup = Tarsel::localized("For Windows and exFAT drives");
     } else if (!mounted) {
-        cleanup = localized("Mount the drive first");
+        cleanup = Tarsel::localized("Mount the drive first");
     } else if (writable) {
-        cleanup = localized("Hidden ._ and .DS_Store files");
+        cleanup = Tarsel::localized("Hidden ._ and .DS_Store files");
     } else {
-        cleanup = localized("Needs Read & Write");
+        cleanup = Tarsel::localized("Needs Read & Write");
     }
     const bool canClean =
         windows && mounted && writable &&
         drive.value(QStringLiteral("mountPoint")).toString() != QStringLiteral("/");
     return {
-        button("speed", "gauge.with.dots.needle.67percent", localized("Speed test"),
-               mounted ? localized("How fast it reads and writes")
-                       : localized("Mount the drive first"),
+        button("speed", "gauge.with.dots.needle.67percent", Tarsel::localized("Speed test"),
+               mounted ? Tarsel::localized("How fast it reads and writes")
+                       : Tarsel::localized("Mount the drive first"),
                mounted && !busy),
         // The health report has no sheet yet.
-        button("health", "heart.text.square", localized("Disk health"),
-               localized("What the drive says about itself"), false),
-        button("check", "stethoscope", localized("Check & repair"),
-               localized("Find and fix file-system errors"),
+        button("health", "heart.text.square", Tarsel::localized("Disk health"),
+               Tarsel::localized("What the drive says about itself"), false),
+        button("check", "stethoscope", Tarsel::localized("Check & repair"),
+               Tarsel::localized("Find and fix file-system errors"),
                !busy && DiskFormat::fromFileSystemName(format.toStdString()).has_value()),
-        button("format", "eraser", localized("Erase & format"), localized("NTFS, exFAT and FAT32"),
+        button("format", "eraser", Tarsel::localized("Erase & format"), Tarsel::localized("NTFS, exFAT and FAT32"),
                !busy),
-        button("cleanup", "sparkles", localized("Clean up Mac files"), cleanup, !busy && canClean),
+        button("cleanup", "sparkles", Tarsel::localized("Clean up Mac files"), cleanup, !busy && canClean),
     };
 }
 
@@ -103,8 +103,8 @@ QString ToolRules::measuredText(const QVariantMap &result, QObject *drives) cons
     const QString size =
         byteCountText(drives, result.value(QStringLiteral("bytesTested")).toDouble());
     return result.value(QStringLiteral("readFromExistingFiles")).toBool()
-               ? localized("%1 Measured with %2 of data.", "%1 is a film sentence").arg(film, size)
-               : localized("%1 Measured with %2 of data; the test file is deleted.",
+               ? Tarsel::localized("%1 Measured with %2 of data.", "%1 is a film sentence").arg(film, size)
+               : Tarsel::localized("%1 Measured with %2 of data; the test file is deleted.",
                            "%1 is a film sentence")
                      .arg(film, size);
 }
@@ -135,7 +135,7 @@ QString ToolRules::nameHint(const QString &format, const QString &typed) const {
     const char *text = *chosen == DiskFormat::fat32
                            ? "Will be named “%1” (%2 allows %3 characters, in capitals)."
                            : "Will be named “%1” (%2 allows %3 characters).";
-    return localized(text).arg(final, chosen->title(), QString::number(chosen->maxNameLength()));
+    return Tarsel::localized(text).arg(final, chosen->title(), QString::number(chosen->maxNameLength()));
 }
 
 bool ToolRules::extensionEnabled(QObject *fileSystem) const {
@@ -162,7 +162,7 @@ void ToolRules::turnOnHelper(QObject *helper) const {
                   HelperRegistration registration) -> QCoro::Task<> {
         auto prompting = AdminTool::run(
             registration.launchctl, {"bootstrap", "system", registration.record},
-            localizedString("Tarsel needs an administrator to turn on its background helper."),
+            Tarsel::localizedString("Tarsel needs an administrator to turn on its background helper."),
             registration.admin);
         co_await prompting;
         if (manager) {

@@ -133,10 +133,12 @@
     </message>
     <message>
         <source>Files</source>
+        <extracomment>Tab: the drive's files</extracomment>
         <translation>Dateien</translation>
     </message>
     <message>
         <source>Overview</source>
+        <extracomment>Tab: the drive's overview</extracomment>
         <translation>Übersicht</translation>
     </message>
     <message>
@@ -297,10 +299,6 @@
     <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Read and write Windows drives.</source>
-        <translation>Windows-Laufwerke lesen und beschreiben.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -730,6 +728,7 @@
     </message>
     <message>
         <source>Name</source>
+        <extracomment>Column header: file name</extracomment>
         <translation>Name</translation>
     </message>
     <message>
@@ -1286,10 +1285,12 @@
     </message>
     <message>
         <source>Size</source>
+        <extracomment>Column header: file size</extracomment>
         <translation>Größe</translation>
     </message>
     <message>
         <source>Where</source>
+        <extracomment>Column header: the folder a search result is in / Column header: file type</extracomment>
         <translation>Ort</translation>
     </message>
     <message>
@@ -1393,20 +1394,580 @@
         <source>%1 items can't be moved to the Trash</source>
         <translation>%1 Objekte können nicht in den Papierkorb gelegt werden</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::AppEnvironment</name>
     <message>
-        <source>Try Again</source>
-        <translation>Erneut versuchen</translation>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Loading from the phone…</source>
+        <translation>Wird vom Telefon geladen …</translation>
+    </message>
+    <message>
+        <source>This can't be shown.</source>
+        <translation>Das kann nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Pick this one for copying</source>
+        <translation>Zum Kopieren auswählen</translation>
+    </message>
+    <message>
+        <source>Video, %1</source>
+        <translation>Video, %1</translation>
+    </message>
+    <message>
+        <source>Photo, %1</source>
+        <translation>Foto, %1</translation>
+    </message>
+    <message>
+        <source>Reading photos and videos from %1…</source>
+        <translation>Fotos und Videos von %1 werden gelesen …</translation>
+    </message>
+    <message>
+        <source>Can't read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Click photos to pick them, double-click to see one full size, or drag them onto a drive, a folder or the file manager. Copying never removes anything from %1.</source>
+        <translation>Klicke Fotos an, um sie auszuwählen, doppelklicke, um eines in voller Größe zu sehen, oder zieh sie auf ein Laufwerk, einen Ordner oder den Dateimanager. Kopieren entfernt nie etwas von %1.</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Abwählen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Choose where copies go</source>
+        <translation>Wähle, wohin die Kopien kommen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Move…</source>
+        <translation>Bewegen …</translation>
+    </message>
+    <message>
+        <source>Copy, check, then delete them from %1</source>
+        <translation>Kopieren, prüfen, dann von %1 löschen</translation>
+    </message>
+    <message>
+        <source>Copy them; they stay on %1</source>
+        <translation>Kopieren; sie bleiben auf %1</translation>
+    </message>
+    <message>
+        <source>View Full Size</source>
+        <translation>In voller Größe ansehen</translation>
+    </message>
+    <message>
+        <source>Unpick</source>
+        <translation>Abwählen</translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Copy to “%1”</source>
+        <translation>Nach „%1“ kopieren</translation>
+    </message>
+    <message>
+        <source>Copy to Another Folder…</source>
+        <translation>In einen anderen Ordner kopieren …</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Ordner wählen …</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Schreibtisch</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Convert HEIC photos to JPG (for Windows PCs)</source>
+        <translation>HEIC-Fotos in JPG umwandeln (für Windows-PCs)</translation>
+    </message>
+    <message>
+        <source>Choose where to copy the photos and videos. New Folder makes a new one.</source>
+        <translation>Wähle, wohin die Fotos und Videos kopiert werden. Neuer Ordner legt einen neuen an.</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Bewegen</translation>
+    </message>
+    <message>
+        <source>This video can't be played here.</source>
+        <translation>Dieses Video kann hier nicht abgespielt werden.</translation>
+    </message>
+    <message>
+        <source>Trust This Computer?</source>
+        <translation>Diesem Computer vertrauen?</translation>
+    </message>
+    <message>
+        <source>Your settings and data will be accessible from this computer.</source>
+        <translation>Deine Einstellungen und Daten sind von diesem Computer aus zugänglich.</translation>
+    </message>
+    <message>
+        <source>Trust</source>
+        <translation>Vertrauen</translation>
+    </message>
+    <message>
+        <source>Don't Trust</source>
+        <translation>Nicht vertrauen</translation>
+    </message>
+    <message>
+        <source>Unlock your %1</source>
+        <translation>Entsperre dein %1</translation>
+    </message>
+    <message>
+        <source>Then tap Trust and enter your passcode. Your photos and videos show up here right away.</source>
+        <translation>Tippe dann auf Vertrauen und gib deinen Code ein. Deine Fotos und Videos erscheinen sofort hier.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1…</source>
+        <translation>Warten auf %1 …</translation>
+    </message>
+    <message>
+        <source>Only needed the first time you connect it to this computer.</source>
+        <translation>Nur beim ersten Anschließen an diesen Computer nötig.</translation>
+    </message>
+    <message>
+        <source>Check &amp; repair</source>
+        <translation>Prüfen &amp; reparieren</translation>
+    </message>
+    <message>
+        <source>The system checks the drive's %1 file system (it's unmounted for a moment). If it finds problems, it can repair them.</source>
+        <translation>Das System prüft das %1-Dateisystem des Laufwerks (es wird kurz ausgehängt). Findet es Probleme, kann es sie reparieren.</translation>
+    </message>
+    <message>
+        <source>Tarsel checks the drive's NTFS structure without changing anything (it's unmounted for a moment). If it finds problems, it can fix the common ones: a damaged journal, a mismatched copy of the file table, a broken backup boot sector.</source>
+        <translation>Tarsel prüft die NTFS-Struktur des Laufwerks, ohne etwas zu ändern (es wird kurz ausgehängt). Findet es Probleme, kann es die üblichen beheben: ein beschädigtes Journal, eine abweichende Kopie der Dateitabelle, einen defekten Reserve-Bootsektor.</translation>
+    </message>
+    <message>
+        <source>Couldn't finish</source>
+        <translation>Konnte nicht abgeschlossen werden</translation>
+    </message>
+    <message>
+        <source>No problems found</source>
+        <translation>Keine Probleme gefunden</translation>
+    </message>
+    <message>
+        <source>The file system on %1 is in order.</source>
+        <translation>Das Dateisystem auf %1 ist in Ordnung.</translation>
+    </message>
+    <message>
+        <source>Problems found</source>
+        <translation>Probleme gefunden</translation>
+    </message>
+    <message>
+        <source>A repair can fix them. Nothing has been changed yet. If the drive holds files you can't replace, copy them off first.</source>
+        <translation>Eine Reparatur kann sie beheben. Noch wurde nichts geändert. Wenn das Laufwerk unersetzliche Dateien enthält, kopiere sie vorher herunter.</translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>Repariert</translation>
+    </message>
+    <message>
+        <source>The system repaired the file system.</source>
+        <translation>Das System hat das Dateisystem repariert.</translation>
+    </message>
+    <message>
+        <source>The problems are fixed. Windows will also run its own full check (chkdsk) the next time the drive is connected to a PC; Tarsel opens it normally meanwhile.</source>
+        <translation>Die Probleme sind behoben. Windows führt beim nächsten Anschließen an einen PC auch seine eigene vollständige Prüfung (chkdsk) aus; Tarsel öffnet das Laufwerk bis dahin normal.</translation>
+    </message>
+    <message>
+        <source>Windows is paused on this drive</source>
+        <translation>Windows ist auf diesem Laufwerk pausiert</translation>
+    </message>
+    <message>
+        <source>Windows hibernated (Fast Startup) instead of shutting down, so nothing on the drive may be changed yet. Connect it to the PC, start Windows, then hold Shift while you click Shut Down. Tarsel can open it read-only meanwhile.</source>
+        <translation>Windows hat den Ruhezustand (Schnellstart) genutzt, statt herunterzufahren, daher darf auf dem Laufwerk noch nichts geändert werden. Schließe es an den PC an, starte Windows und halte dann die Umschalttaste gedrückt, während du auf Herunterfahren klickst. Tarsel kann es bis dahin schreibgeschützt öffnen.</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparieren</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Clean up Mac files</source>
+        <translation>Mac-Dateien aufräumen</translation>
+    </message>
+    <message>
+        <source>macOS leaves hidden files on the drives it uses: a “._” file next to many of your files, a “.DS_Store” file in folders, and its search index and logs at the top of the drive. Windows PCs, TVs and car stereos show them as extra files. Tarsel finds them and removes only those. Your own files are never touched.</source>
+        <translation>macOS hinterlässt versteckte Dateien auf den Laufwerken, die es nutzt: eine „._“-Datei neben vielen deiner Dateien, eine „.DS_Store“-Datei in Ordnern sowie seinen Suchindex und seine Protokolle oben auf dem Laufwerk. Windows-PCs, Fernseher und Autoradios zeigen sie als zusätzliche Dateien. Tarsel findet sie und entfernt nur diese. Deine eigenen Dateien werden nie angefasst.</translation>
+    </message>
+    <message>
+        <source>Looking through the drive…</source>
+        <translation>Das Laufwerk wird durchsucht …</translation>
+    </message>
+    <message>
+        <source>%1 items checked</source>
+        <translation>%1 Objekte geprüft</translation>
+    </message>
+    <message>
+        <source>Nothing to clean</source>
+        <translation>Nichts aufzuräumen</translation>
+    </message>
+    <message>
+        <source>There are no Mac files on %1.</source>
+        <translation>Auf %1 gibt es keine Mac-Dateien.</translation>
+    </message>
+    <message>
+        <source>Found on %1</source>
+        <translation>Gefunden auf %1</translation>
+    </message>
+    <message>
+        <source>Empty this drive's Trash too</source>
+        <translation>Auch den Papierkorb dieses Laufwerks leeren</translation>
+    </message>
+    <message>
+        <source>“._” files</source>
+        <translation>„._“-Dateien</translation>
+    </message>
+    <message>
+        <source>“.DS_Store” files</source>
+        <translation>„.DS_Store“-Dateien</translation>
+    </message>
+    <message>
+        <source>macOS index and logs</source>
+        <translation>macOS-Index und -Protokolle</translation>
+    </message>
+    <message>
+        <source>This drive's Trash</source>
+        <translation>Papierkorb dieses Laufwerks</translation>
+    </message>
+    <message>
+        <source>1 hidden file that holds Mac-only details of your files</source>
+        <translation>1 versteckte Datei mit Mac-eigenen Angaben zu deinen Dateien</translation>
+    </message>
+    <message>
+        <source>%1 hidden files that hold Mac-only details of your files</source>
+        <translation>%1 versteckte Dateien mit Mac-eigenen Angaben zu deinen Dateien</translation>
+    </message>
+    <message>
+        <source>1 file that remembers how Finder showed a folder</source>
+        <translation>1 Datei, die sich merkt, wie der Finder einen Ordner gezeigt hat</translation>
+    </message>
+    <message>
+        <source>%1 files that remember how Finder showed a folder</source>
+        <translation>%1 Dateien, die sich merken, wie der Finder einen Ordner gezeigt hat</translation>
+    </message>
+    <message>
+        <source>1 folder where macOS keeps its search index and change log</source>
+        <translation>1 Ordner, in dem macOS seinen Suchindex und sein Änderungsprotokoll ablegt</translation>
+    </message>
+    <message>
+        <source>%1 folders where macOS keeps its search index and change log</source>
+        <translation>%1 Ordner, in denen macOS seinen Suchindex und sein Änderungsprotokoll ablegt</translation>
+    </message>
+    <message>
+        <source>Files moved to the Trash from this drive. Tick to empty it too.</source>
+        <translation>Dateien, die von diesem Laufwerk in den Papierkorb gelegt wurden. Anhaken, um ihn auch zu leeren.</translation>
+    </message>
+    <message>
+        <source>Mac-only details kept in “._” files, such as Finder tags, are lost on this drive. The files themselves stay as they are.</source>
+        <translation>Mac-eigene Angaben in „._“-Dateien, etwa Finder-Tags, gehen auf diesem Laufwerk verloren. Die Dateien selbst bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Removing</source>
+        <translation>Wird entfernt</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Keep the drive connected until this finishes.</source>
+        <translation>Lass das Laufwerk angeschlossen, bis das fertig ist.</translation>
+    </message>
+    <message>
+        <source>Partly cleaned up</source>
+        <translation>Teilweise aufgeräumt</translation>
+    </message>
+    <message>
+        <source>Cleaned up</source>
+        <translation>Aufgeräumt</translation>
+    </message>
+    <message>
+        <source>Removed %1 items. %2 couldn't be removed: %3</source>
+        <translation>%1 Objekte entfernt. %2 konnten nicht entfernt werden: %3</translation>
+    </message>
+    <message>
+        <source>Removed 1 item (%1).</source>
+        <translation>1 Objekt entfernt (%1).</translation>
+    </message>
+    <message>
+        <source>Removed %1 items (%2).</source>
+        <translation>%1 Objekte entfernt (%2).</translation>
+    </message>
+    <message>
+        <source>macOS adds its index and log folders back while the drive is connected to a Mac. Eject it now to take it to a Windows PC, TV or car.</source>
+        <translation>macOS legt seine Index- und Protokollordner wieder an, solange das Laufwerk an einem Mac hängt. Wirf es jetzt aus, um es an einen Windows-PC, Fernseher oder ins Auto mitzunehmen.</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Remove 1 item</source>
+        <translation>1 Objekt entfernen</translation>
+    </message>
+    <message>
+        <source>Remove %1 items</source>
+        <translation>%1 Objekte entfernen</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>Erneut durchsuchen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Erase everything on this drive, including %1. This can't be undone.</source>
+        <translation>Alles auf diesem Laufwerk löschen, auch %1. Das lässt sich nicht widerrufen.</translation>
+    </message>
+    <message>
+        <source>Erase everything on “%1”. This can't be undone.</source>
+        <translation>Alles auf „%1“ löschen. Das lässt sich nicht widerrufen.</translation>
+    </message>
+    <message>
+        <source>Erase &amp; format</source>
+        <translation>Löschen &amp; formatieren</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>Switch on the Tarsel File System first (Settings ▸ System) to format as NTFS.</source>
+        <translation>Schalte zuerst Tarsel File System ein (Einstellungen ▸ System), um als NTFS zu formatieren.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>The whole drive</source>
+        <translation>Das ganze Laufwerk</translation>
+    </message>
+    <message>
+        <source>Only “%1”</source>
+        <translation>Nur „%1“</translation>
+    </message>
+    <message>
+        <source>Formatted as %1</source>
+        <translation>Als %1 formatiert</translation>
+    </message>
+    <message>
+        <source>“%1” is empty and ready to use.</source>
+        <translation>„%1“ ist leer und bereit.</translation>
+    </message>
+    <message>
+        <source>Erase drive</source>
+        <translation>Laufwerk löschen</translation>
+    </message>
+    <message>
+        <source>Erase volume</source>
+        <translation>Volume löschen</translation>
+    </message>
+    <message>
+        <source>Allow Tarsel's background helper, and checks and formats won't ask for your password again.</source>
+        <translation>Erlaube den Hintergrundhelfer von Tarsel, dann fragen Prüfungen und Formatierungen nicht mehr nach deinem Passwort.</translation>
+    </message>
+    <message>
+        <source>To skip the password next time, turn on Tarsel's background helper. It asks for your password once.</source>
+        <translation>Um das Passwort beim nächsten Mal zu sparen, schalte den Hintergrundhelfer von Tarsel ein. Er fragt einmal nach deinem Passwort.</translation>
+    </message>
+    <message>
+        <source>Turn On Helper</source>
+        <translation>Helfer einschalten</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <comment>Speed test result</comment>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Read (existing files)</source>
+        <comment>Speed test result</comment>
+        <translation>Lesen (vorhandene Dateien)</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <comment>Speed test result</comment>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Speed test</source>
+        <translation>Geschwindigkeitstest</translation>
+    </message>
+    <message>
+        <source>Tarsel writes a test file of up to 1 GB to the drive, reads it back and deletes it. Nothing else on the drive is touched. It takes up to half a minute.</source>
+        <translation>Tarsel schreibt eine Testdatei von bis zu 1 GB auf das Laufwerk, liest sie zurück und löscht sie. Sonst wird auf dem Laufwerk nichts angefasst. Es dauert bis zu einer halben Minute.</translation>
+    </message>
+    <message>
+        <source>This drive is read-only, so Tarsel measures how fast it reads, using files already on it. Nothing is changed.</source>
+        <translation>Dieses Laufwerk ist schreibgeschützt, daher misst Tarsel, wie schnell es liest, mit Dateien, die schon darauf sind. Nichts wird geändert.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <comment>Speed test in progress</comment>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <comment>Speed test in progress</comment>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Keep the drive connected until the test finishes.</source>
+        <translation>Lass das Laufwerk angeschlossen, bis der Test fertig ist.</translation>
+    </message>
+    <message>
+        <source>Test again</source>
+        <translation>Erneut testen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Ablage</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Gehe zu</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Braucht Aufmerksamkeit</translation>
+    </message>
+    <message>
+        <source>Drag to make one side wider. Double-click for two equal sides.</source>
+        <extracomment>Side by side: tooltip on the line between the two sides</extracomment>
+        <translation>Ziehen, um eine Seite breiter zu machen. Doppelklicken für zwei gleiche Seiten.</translation>
+    </message>
+    <message>
+        <source>Drag this bar onto the other side to swap the two sides.</source>
+        <translation>Zieh diese Leiste auf die andere Seite, um die beiden Seiten zu tauschen.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Button: go back to the previous folder</extracomment>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Enclosing folder (Ctrl+Up)</source>
+        <translation>Übergeordneter Ordner (Strg+Hoch)</translation>
+    </message>
+    <message>
+        <source>Close side by side (Ctrl+)</source>
+        <translation>Nebeneinander schließen (Strg+)</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>Button: resume the copy</comment>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>Button: pause the copy</comment>
+        <translation>Pausieren</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>Button: stop the copy</comment>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>Button: close the finished copy's row</comment>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Install Anyway</source>
         <translation>Trotzdem installieren</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>%1 is read-only for a moment</source>
@@ -1437,22 +1998,6 @@
         <translation>Einrichtung abschließen</translation>
     </message>
     <message>
-        <source>Turn on Read &amp; Write</source>
-        <translation>Lesen &amp; Schreiben einschalten</translation>
-    </message>
-    <message>
-        <source>%1 is read-only</source>
-        <translation>%1 ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</source>
-        <translation>Linux hat dieses Laufwerk schreibgeschützt geöffnet. Wenn es eine SD-Karte ist, prüfe den kleinen Sperrschalter an der Seite.</translation>
-    </message>
-    <message>
         <source>This drive is read-only</source>
         <translation>Dieses Laufwerk ist schreibgeschützt</translation>
     </message>
@@ -1464,188 +2009,161 @@
         <source>A drive is in use.</source>
         <translation>Ein Laufwerk wird benutzt.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::CopyAndMove</name>
     <message>
-        <source>Can't open the destination</source>
-        <translation>Das Ziel lässt sich nicht öffnen</translation>
+        <source>Deselect All</source>
+        <translation>Alle abwählen</translation>
     </message>
     <message>
-        <source>%1 isn't available any more.</source>
-        <translation>%1 ist nicht mehr verfügbar.</translation>
+        <source> · Connected by USB</source>
+        <translation> · Über USB verbunden</translation>
     </message>
     <message>
-        <source>Can't copy a folder into itself</source>
-        <translation>Ein Ordner kann nicht in sich selbst kopiert werden</translation>
+        <source>Choose a folder</source>
+        <translation>Wähle einen Ordner</translation>
     </message>
     <message>
-        <source>%1 can't go inside itself.</source>
-        <translation>%1 kann nicht in sich selbst.</translation>
+        <source>“%1” is read-only</source>
+        <translation>„%1“ ist schreibgeschützt</translation>
     </message>
     <message>
-        <source>%1 is read-only</source>
-        <translation>%1 ist schreibgeschützt</translation>
+        <source>Open a folder you can write to on the right.</source>
+        <translation>Öffne rechts einen Ordner, in den du schreiben kannst.</translation>
     </message>
     <message>
-        <source>Files can't be copied to it.</source>
-        <translation>Es können keine Dateien darauf kopiert werden.</translation>
+        <source>Unknown date</source>
+        <translation>Unbekanntes Datum</translation>
     </message>
     <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 und %2 weitere</translation>
+        <source>Today</source>
+        <translation>Heute</translation>
     </message>
     <message>
-        <source>%1 items with the same names already exist in %2.</source>
-        <translation>In %2 gibt es schon %1 Objekte mit denselben Namen.</translation>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
     </message>
     <message>
-        <source>You chose more than one item named %1.</source>
-        <translation>Du hast mehr als ein Objekt namens %1 gewählt.</translation>
+        <source>%1 · on %2</source>
+        <comment>A folder on a drive: “Holiday · on USB DRIVE”</comment>
+        <translation>%1 · auf %2</translation>
     </message>
     <message>
-        <source>An item named %1 already exists in %2.</source>
-        <translation>In %2 gibt es schon ein Objekt namens %1.</translation>
+        <source>1 photo or video</source>
+        <translation>1 Foto oder Video</translation>
     </message>
     <message>
-        <source>Items you chose share a name, so one can't replace another.</source>
-        <translation>Gewählte Objekte haben denselben Namen, daher kann keines ein anderes ersetzen.</translation>
+        <source>Pick photos and videos to copy</source>
+        <translation>Wähle Fotos und Videos zum Kopieren</translation>
     </message>
     <message>
-        <source>Replacing %1 would delete what you're moving.</source>
-        <translation>Wenn %1 ersetzt wird, wird gelöscht, was du bewegst.</translation>
+        <source>%1 picked · %2</source>
+        <translation>%1 ausgewählt · %2</translation>
     </message>
     <message>
-        <source>Replacing %1 would delete what you're copying.</source>
-        <translation>Wenn %1 ersetzt wird, wird gelöscht, was du kopierst.</translation>
+        <source>Copy %1 to %2</source>
+        <translation>%1 nach %2 kopieren</translation>
     </message>
     <message>
-        <source>Replace it, keep both, or skip it?</source>
-        <translation>Ersetzen, beide behalten oder überspringen?</translation>
+        <source>Copy to %1</source>
+        <translation>Nach %1 kopieren</translation>
     </message>
     <message>
-        <source>%1 Keep both, or skip it?</source>
-        <translation>%1 Beide behalten oder überspringen?</translation>
+        <source>Copy %1</source>
+        <translation>%1 kopieren</translation>
     </message>
     <message>
-        <source>%1. Replace them, keep both, or skip them?</source>
-        <translation>%1. Ersetzen, beide behalten oder überspringen?</translation>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
     </message>
     <message>
-        <source>%1. %2 Keep both, or skip them?</source>
-        <translation>%1. %2 Beide behalten oder überspringen?</translation>
+        <source>Move %1 to “%2”?</source>
+        <translation>%1 nach „%2“ bewegen?</translation>
     </message>
     <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
+        <source>Tarsel copies them, checks each copy, then deletes them from %1. Anything that's already there, or whose copy can't be checked, stays on %1.</source>
+        <translation>Tarsel kopiert sie, prüft jede Kopie und löscht sie dann von %1. Was schon dort ist oder dessen Kopie nicht geprüft werden kann, bleibt auf %1.</translation>
     </message>
     <message>
-        <source>%1 on %2</source>
-        <translation>%1 auf %2</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::CopyEngine</name>
-    <message>
-        <source>“%1” didn't match the original after copying, so the copy was deleted.</source>
-        <translation>„%1“ stimmte nach dem Kopieren nicht mit dem Original überein, daher wurde die Kopie gelöscht.</translation>
+        <source>For Windows and exFAT drives</source>
+        <translation>Für Windows- und exFAT-Laufwerke</translation>
     </message>
     <message>
-        <source>Couldn't check “%1”: %2</source>
-        <translation>„%1“ konnte nicht geprüft werden: %2</translation>
+        <source>Mount the drive first</source>
+        <translation>Häng das Laufwerk zuerst ein</translation>
     </message>
     <message>
-        <source>“%1” already exists there.</source>
-        <translation>„%1“ gibt es dort schon.</translation>
+        <source>Hidden ._ and .DS_Store files</source>
+        <translation>Versteckte ._- und .DS_Store-Dateien</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::DependencyChecker</name>
+    <message>
+        <source>Needs Read &amp; Write</source>
+        <translation>Braucht Lesen &amp; Schreiben</translation>
+    </message>
+    <message>
+        <source>How fast it reads and writes</source>
+        <translation>Wie schnell es liest und schreibt</translation>
+    </message>
+    <message>
+        <source>Disk health</source>
+        <translation>Laufwerkszustand</translation>
+    </message>
+    <message>
+        <source>What the drive says about itself</source>
+        <translation>Was das Laufwerk über sich sagt</translation>
+    </message>
+    <message>
+        <source>Find and fix file-system errors</source>
+        <translation>Dateisystemfehler finden und beheben</translation>
+    </message>
+    <message>
+        <source>NTFS, exFAT and FAT32</source>
+        <translation>NTFS, exFAT und FAT32</translation>
+    </message>
+    <message>
+        <source>%1 Measured with %2 of data.</source>
+        <comment>%1 is a film sentence</comment>
+        <translation>%1 Gemessen mit %2 Daten.</translation>
+    </message>
+    <message>
+        <source>%1 Measured with %2 of data; the test file is deleted.</source>
+        <comment>%1 is a film sentence</comment>
+        <translation>%1 Gemessen mit %2 Daten; die Testdatei wird gelöscht.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Angehalten.</translation>
+    </message>
+    <message>
+        <source>There aren't enough files on this drive to measure its read speed (at least 32 MB is needed).</source>
+        <translation>Auf diesem Laufwerk gibt es nicht genug Dateien, um die Lesegeschwindigkeit zu messen (nötig sind mindestens 32 MB).</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the speed test.</source>
+        <translation>Nicht genug Speicher für den Geschwindigkeitstest.</translation>
+    </message>
+    <message>
+        <source>Tarsel couldn't create a test file on this drive (%1).</source>
+        <translation>Tarsel konnte auf diesem Laufwerk keine Testdatei anlegen (%1).</translation>
+    </message>
+    <message>
+        <source>Writing the test file failed (%1).</source>
+        <translation>Das Schreiben der Testdatei ist fehlgeschlagen (%1).</translation>
+    </message>
+    <message>
+        <source>Tarsel couldn't open its test file again (%1).</source>
+        <translation>Tarsel konnte seine Testdatei nicht wieder öffnen (%1).</translation>
+    </message>
+    <message>
+        <source>Reading the test file failed (%1).</source>
+        <translation>Das Lesen der Testdatei ist fehlgeschlagen (%1).</translation>
+    </message>
+    <message>
+        <source>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
+        <translation>Das System hat Tarsel noch nicht registriert. Verschiebe Tarsel nach %1 und öffne es erneut.</translation>
+    </message>
     <message>
         <source>Allowed · v%1</source>
         <translation>Erlaubt · v%1</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::DiskFormat</name>
-    <message>
-        <source>Windows PCs, and computers with Tarsel. Best for Windows drives.</source>
-        <translation>Windows-PCs und Computer mit Tarsel. Am besten für Windows-Laufwerke.</translation>
-    </message>
-    <message>
-        <source>Linux and Windows without extra software, most TVs and cameras.</source>
-        <translation>Linux und Windows ohne Zusatzsoftware, die meisten Fernseher und Kameras.</translation>
-    </message>
-    <message>
-        <source>The oldest devices. Files can't be larger than 4 GB.</source>
-        <translation>Die ältesten Geräte. Dateien dürfen nicht größer als 4 GB sein.</translation>
-    </message>
-    <message>
-        <source>Macs only (macOS 10.13 or later).</source>
-        <translation>Nur Macs (macOS 10.13 oder neuer).</translation>
-    </message>
-    <message>
-        <source>Older Macs and Time Machine on older macOS.</source>
-        <translation>Ältere Macs und Time Machine unter älterem macOS.</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::DiskMaintenanceTask</name>
-    <message>
-        <source>Repairing…</source>
-        <translation>Wird repariert …</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>Wird geprüft …</translation>
-    </message>
-    <message>
-        <source>Unmounting…</source>
-        <translation>Wird ausgehängt …</translation>
-    </message>
-    <message>
-        <source>Mounting again…</source>
-        <translation>Wird wieder eingehängt …</translation>
-    </message>
-    <message>
-        <source>Checking the drive…</source>
-        <translation>Das Laufwerk wird geprüft …</translation>
-    </message>
-    <message>
-        <source>Tarsel only erases external drives.</source>
-        <translation>Tarsel löscht nur externe Laufwerke.</translation>
-    </message>
-    <message>
-        <source>Erasing…</source>
-        <translation>Wird gelöscht …</translation>
-    </message>
-    <message>
-        <source>The drive was erased, but Tarsel couldn't find its new partition. Erase it again.</source>
-        <translation>Das Laufwerk wurde gelöscht, aber Tarsel hat seine neue Partition nicht gefunden. Lösche es erneut.</translation>
-    </message>
-    <message>
-        <source>Writing NTFS…</source>
-        <translation>NTFS wird geschrieben …</translation>
-    </message>
-    <message>
-        <source>The drive was erased, but NTFS wasn't written because the password request was closed. Run Erase &amp; format again to finish.</source>
-        <translation>Das Laufwerk wurde gelöscht, aber NTFS wurde nicht geschrieben, weil die Passwortabfrage geschlossen wurde. Führe Löschen &amp; formatieren erneut aus, um es abzuschließen.</translation>
-    </message>
-    <message>
-        <source>The drive was erased, but NTFS wasn't written: the system didn't let Tarsel open it. Run Erase &amp; format again to finish.</source>
-        <translation>Das Laufwerk wurde gelöscht, aber NTFS wurde nicht geschrieben: Das System hat Tarsel das Öffnen nicht erlaubt. Führe Löschen &amp; formatieren erneut aus, um es abzuschließen.</translation>
-    </message>
-    <message>
-        <source>The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase &amp; format again to finish.</source>
-        <translation>Das Laufwerk wurde gelöscht, aber Tarsel konnte kein NTFS darauf schreiben. Führe Löschen &amp; formatieren erneut aus, um es abzuschließen.</translation>
-    </message>
-    <message>
-        <source>Mounting…</source>
-        <translation>Wird eingehängt …</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::DriveInUseByAppsError</name>
     <message>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
@@ -1702,170 +2220,17 @@
         <source>Close the files on %1 in %2 (or quit them), then click Try Again. Tarsel puts drives away before it updates, so nothing is cut off.</source>
         <translation>Schließe die Dateien auf %1 in %2 (oder beende sie) und klicke dann auf Erneut versuchen. Tarsel legt Laufwerke vor dem Update beiseite, damit nichts abgeschnitten wird.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::DriveInUseError</name>
     <message>
         <source>Tarsel is still copying files to %1.</source>
         <translation>Tarsel kopiert noch Dateien auf %1.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::DriveOperationError</name>
     <message>
         <source>%1 is in use.</source>
         <translation>%1 wird benutzt.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::FileBrowserModel</name>
     <message>
-        <source>Couldn't make a new folder</source>
-        <translation>Neuer Ordner konnte nicht erstellt werden</translation>
-    </message>
-    <message>
-        <source>Couldn't rename “%1”</source>
-        <translation>„%1“ konnte nicht umbenannt werden</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::FileCommands</name>
-    <message>
-        <source>Desktop</source>
-        <translation>Schreibtisch</translation>
-    </message>
-    <message>
-        <source>Documents</source>
-        <translation>Dokumente</translation>
-    </message>
-    <message>
-        <source>Downloads</source>
-        <translation>Downloads</translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Neuer Ordner</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <comment>Menu item: open the selected items</comment>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
-        <source>Quick Look</source>
-        <translation>Übersicht</translation>
-    </message>
-    <message>
-        <source>Get Info</source>
-        <translation>Informationen</translation>
-    </message>
-    <message>
-        <source>Rename…</source>
-        <translation>Umbenennen …</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>Duplizieren</translation>
-    </message>
-    <message>
-        <source>Compress</source>
-        <translation>Komprimieren</translation>
-    </message>
-    <message>
-        <source>Move to Trash   Ctrl+Backspace</source>
-        <translation>In den Papierkorb legen   Strg+Rücktaste</translation>
-    </message>
-    <message>
-        <source>Show in File Manager</source>
-        <translation>Im Dateimanager zeigen</translation>
-    </message>
-    <message>
-        <source>Move Items Here</source>
-        <translation>Objekte hierher bewegen</translation>
-    </message>
-    <message>
-        <source>Copy Path</source>
-        <translation>Pfad kopieren</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>Vorwärts</translation>
-    </message>
-    <message>
-        <source>Enclosing Folder   Ctrl+Up</source>
-        <translation>Übergeordneter Ordner   Strg+Hoch</translation>
-    </message>
-    <message>
-        <source>as List</source>
-        <translation>als Liste</translation>
-    </message>
-    <message>
-        <source>as Icons</source>
-        <translation>als Symbole</translation>
-    </message>
-    <message>
-        <source>Hide Side by Side</source>
-        <translation>Nebeneinander ausblenden</translation>
-    </message>
-    <message>
-        <source>Side by Side</source>
-        <translation>Nebeneinander</translation>
-    </message>
-    <message>
-        <source>Show or Hide Hidden Files</source>
-        <translation>Versteckte Dateien ein- oder ausblenden</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::FileItemsModel</name>
-    <message>
-        <source>Folder</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <extracomment>Column header: file name</extracomment>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Date Modified</source>
-        <translation>Änderungsdatum</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <extracomment>Column header: file size</extracomment>
-        <translation>Größe</translation>
-    </message>
-    <message>
-        <source>Where</source>
-        <extracomment>Column header: the folder a search result is in / Column header: file type</extracomment>
-        <translation>Ort</translation>
-    </message>
-    <message>
-        <source>Kind</source>
-        <translation>Art</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::FolderMeasure</name>
-    <message>
-        <source>Calculating…</source>
-        <translation>Wird berechnet …</translation>
-    </message>
-    <message>
-        <source>%1 (some items couldn't be read)</source>
-        <translation>%1 (einige Objekte konnten nicht gelesen werden)</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::HelperClientError</name>
-    <message>
-        <source>Couldn't reach the Tarsel helper (%1). Make sure it's turned on in Setup.</source>
-        <translation>Der Tarsel-Helfer war nicht erreichbar (%1). Prüfe, ob er in der Einrichtung eingeschaltet ist.</translation>
+        <source>Tarsel's helper stopped. Try again; if it keeps stopping, turn it on again in Setup.</source>
+        <translation>Der Helfer von Tarsel wurde beendet. Versuche es erneut; wenn er immer wieder stoppt, schalte ihn in der Einrichtung wieder ein.</translation>
     </message>
     <message>
         <source>The Tarsel helper didn't respond in time.</source>
@@ -1875,148 +2240,195 @@
         <source>The Tarsel helper sent an empty response.</source>
         <translation>Der Tarsel-Helfer hat eine leere Antwort geschickt.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::HelperManager</name>
     <message>
         <source>The helper is out of date (protocol %1). It will update after it restarts.</source>
         <translation>Der Helfer ist veraltet (Protokoll %1). Er wird nach seinem Neustart aktualisiert.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::PaneTexts</name>
     <message>
-        <source>%1 of %2 selected</source>
-        <translation>%1 von %2 ausgewählt</translation>
+        <source>Windows PCs, and computers with Tarsel. Best for Windows drives.</source>
+        <translation>Windows-PCs und Computer mit Tarsel. Am besten für Windows-Laufwerke.</translation>
     </message>
     <message>
-        <source>%1 · Read-only</source>
-        <translation>%1 · Nur Lesen</translation>
+        <source>Linux and Windows without extra software, most TVs and cameras.</source>
+        <translation>Linux und Windows ohne Zusatzsoftware, die meisten Fernseher und Kameras.</translation>
     </message>
     <message>
-        <source>Switching…</source>
-        <translation>Wird umgestellt …</translation>
+        <source>The oldest devices. Files can't be larger than 4 GB.</source>
+        <translation>Die ältesten Geräte. Dateien dürfen nicht größer als 4 GB sein.</translation>
     </message>
     <message>
-        <source>Read &amp; Write</source>
-        <translation>Lesen &amp; Schreiben</translation>
+        <source>Macs only (macOS 10.13 or later).</source>
+        <translation>Nur Macs (macOS 10.13 oder neuer).</translation>
     </message>
     <message>
-        <source>Read-only</source>
-        <translation>Nur Lesen</translation>
+        <source>Older Macs and Time Machine on older macOS.</source>
+        <translation>Ältere Macs und Time Machine unter älterem macOS.</translation>
     </message>
     <message>
-        <source>%1 free of %2</source>
-        <translation>%1 frei von %2</translation>
+        <source>Repairing…</source>
+        <translation>Wird repariert …</translation>
     </message>
     <message>
-        <source>%1 (%2 bytes)</source>
-        <translation>%1 (%2 Byte)</translation>
+        <source>Unmounting…</source>
+        <translation>Wird ausgehängt …</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::PhoneDevice</name>
     <message>
-        <source>The connection to %1 closed. Unplug it and plug it in again.</source>
-        <translation>Die Verbindung zu %1 wurde getrennt. Zieh es ab und schließe es erneut an.</translation>
+        <source>Mounting again…</source>
+        <translation>Wird wieder eingehängt …</translation>
+    </message>
+    <message>
+        <source>Checking the drive…</source>
+        <translation>Das Laufwerk wird geprüft …</translation>
+    </message>
+    <message>
+        <source>Tarsel only erases external drives.</source>
+        <translation>Tarsel löscht nur externe Laufwerke.</translation>
+    </message>
+    <message>
+        <source>Erasing…</source>
+        <translation>Wird gelöscht …</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but Tarsel couldn't find its new partition. Erase it again.</source>
+        <translation>Das Laufwerk wurde gelöscht, aber Tarsel hat seine neue Partition nicht gefunden. Lösche es erneut.</translation>
+    </message>
+    <message>
+        <source>Writing NTFS…</source>
+        <translation>NTFS wird geschrieben …</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but NTFS wasn't written because the password request was closed. Run Erase &amp; format again to finish.</source>
+        <translation>Das Laufwerk wurde gelöscht, aber NTFS wurde nicht geschrieben, weil die Passwortabfrage geschlossen wurde. Führe Löschen &amp; formatieren erneut aus, um es abzuschließen.</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but NTFS wasn't written: the system didn't let Tarsel open it. Run Erase &amp; format again to finish.</source>
+        <translation>Das Laufwerk wurde gelöscht, aber NTFS wurde nicht geschrieben: Das System hat Tarsel das Öffnen nicht erlaubt. Führe Löschen &amp; formatieren erneut aus, um es abzuschließen.</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase &amp; format again to finish.</source>
+        <translation>Das Laufwerk wurde gelöscht, aber Tarsel konnte kein NTFS darauf schreiben. Führe Löschen &amp; formatieren erneut aus, um es abzuschließen.</translation>
+    </message>
+    <message>
+        <source>Mounting…</source>
+        <translation>Wird eingehängt …</translation>
+    </message>
+    <message>
+        <source>%1 GB/s</source>
+        <comment>Drive speed</comment>
+        <translation>%1 GB/s</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <comment>Drive speed</comment>
+        <translation>%1 MB/s</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>Thunderbolt or NVMe class: about as fast as external storage gets.</source>
+        <translation>Thunderbolt- oder NVMe-Klasse: so schnell, wie externer Speicher nur sein kann.</translation>
+    </message>
+    <message>
+        <source>External SSD class: fast for photos, video and big copies.</source>
+        <translation>Klasse externe SSD: schnell für Fotos, Video und große Kopien.</translation>
+    </message>
+    <message>
+        <source>USB 3 class: typical of hard drives and good flash drives.</source>
+        <translation>USB-3-Klasse: typisch für Festplatten und gute USB-Sticks.</translation>
+    </message>
+    <message>
+        <source>USB 2 or slow flash class. If the drive should be faster, try another cable or port.</source>
+        <translation>USB-2- oder langsame Flash-Klasse. Sollte das Laufwerk schneller sein, probiere ein anderes Kabel oder einen anderen Anschluss.</translation>
+    </message>
+    <message>
+        <source>Very slow. Try another cable or port; a drive this slow may be wearing out.</source>
+        <translation>Sehr langsam. Probiere ein anderes Kabel oder einen anderen Anschluss; ein so langsames Laufwerk nutzt sich vielleicht ab.</translation>
+    </message>
+    <message>
+        <source>A 4 GB film copies to this drive in about %1 and from it in about %2.</source>
+        <translation>Ein 4-GB-Film wird in etwa %1 auf dieses Laufwerk kopiert und in etwa %2 von ihm.</translation>
+    </message>
+    <message>
+        <source>A 4 GB film copies to this drive in about %1.</source>
+        <translation>Ein 4-GB-Film wird in etwa %1 auf dieses Laufwerk kopiert.</translation>
+    </message>
+    <message>
+        <source>A 4 GB film copies from this drive in about %1.</source>
+        <translation>Ein 4-GB-Film wird in etwa %1 von diesem Laufwerk kopiert.</translation>
+    </message>
+    <message>
+        <source>Can't open the destination</source>
+        <translation>Das Ziel lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>%1 isn't available any more.</source>
+        <translation>%1 ist nicht mehr verfügbar.</translation>
+    </message>
+    <message>
+        <source>Can't copy a folder into itself</source>
+        <translation>Ein Ordner kann nicht in sich selbst kopiert werden</translation>
+    </message>
+    <message>
+        <source>%1 can't go inside itself.</source>
+        <translation>%1 kann nicht in sich selbst.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>%1 items with the same names already exist in %2.</source>
+        <translation>In %2 gibt es schon %1 Objekte mit denselben Namen.</translation>
+    </message>
+    <message>
+        <source>You chose more than one item named %1.</source>
+        <translation>Du hast mehr als ein Objekt namens %1 gewählt.</translation>
+    </message>
+    <message>
+        <source>An item named %1 already exists in %2.</source>
+        <translation>In %2 gibt es schon ein Objekt namens %1.</translation>
+    </message>
+    <message>
+        <source>Items you chose share a name, so one can't replace another.</source>
+        <translation>Gewählte Objekte haben denselben Namen, daher kann keines ein anderes ersetzen.</translation>
+    </message>
+    <message>
+        <source>Replacing %1 would delete what you're moving.</source>
+        <translation>Wenn %1 ersetzt wird, wird gelöscht, was du bewegst.</translation>
+    </message>
+    <message>
+        <source>Replacing %1 would delete what you're copying.</source>
+        <translation>Wenn %1 ersetzt wird, wird gelöscht, was du kopierst.</translation>
+    </message>
+    <message>
+        <source>Replace it, keep both, or skip it?</source>
+        <translation>Ersetzen, beide behalten oder überspringen?</translation>
+    </message>
+    <message>
+        <source>%1 Keep both, or skip it?</source>
+        <translation>%1 Beide behalten oder überspringen?</translation>
+    </message>
+    <message>
+        <source>%1. Replace them, keep both, or skip them?</source>
+        <translation>%1. Ersetzen, beide behalten oder überspringen?</translation>
+    </message>
+    <message>
+        <source>%1. %2 Keep both, or skip them?</source>
+        <translation>%1. %2 Beide behalten oder überspringen?</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>%1 on %2</source>
-        <comment>A folder on a drive</comment>
         <translation>%1 auf %2</translation>
-    </message>
-    <message>
-        <source>“%1” isn't there any more</source>
-        <translation>„%1“ ist nicht mehr da</translation>
-    </message>
-    <message>
-        <source>Choose another folder and try again.</source>
-        <translation>Wähle einen anderen Ordner und versuche es erneut.</translation>
-    </message>
-    <message>
-        <source>%1 is read-only</source>
-        <translation>%1 ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>Photos can't be copied to it.</source>
-        <translation>Es können keine Fotos darauf kopiert werden.</translation>
-    </message>
-    <message>
-        <source>“%1” is over 4 GB, too big for FAT32</source>
-        <translation>„%1“ ist größer als 4 GB, zu groß für FAT32</translation>
-    </message>
-    <message>
-        <source>Not enough space on %1: this needs %2, and there's %3 free.</source>
-        <translation>Nicht genug Platz auf %1: Nötig sind %2, frei sind %3.</translation>
-    </message>
-    <message>
-        <source>Couldn't copy to “%1”: %2</source>
-        <translation>Konnte nicht nach „%1“ kopieren: %2</translation>
-    </message>
-    <message>
-        <source>“%1”: it couldn't be saved in “%2”</source>
-        <translation>„%1“: konnte nicht in „%2“ gesichert werden</translation>
-    </message>
-    <message>
-        <source>1 was already there</source>
-        <comment>One photo or video was already in the folder</comment>
-        <translation>1 war schon da</translation>
-    </message>
-    <message>
-        <source>%1 were already there</source>
-        <comment>Photos and videos already in the folder</comment>
-        <translation>%1 waren schon da</translation>
-    </message>
-    <message>
-        <source>%1 stayed on %2</source>
-        <comment>Photos left on the phone: “3 stayed on iPhone”</comment>
-        <translation>%1 blieben auf %2</translation>
-    </message>
-    <message>
-        <source>Couldn't copy %1.</source>
-        <translation>%1 konnte nicht kopiert werden.</translation>
-    </message>
-    <message>
-        <source>Couldn't copy %1 and %2 more.</source>
-        <translation>%1 und %2 weitere konnten nicht kopiert werden.</translation>
-    </message>
-    <message>
-        <source>Copied %1 of %2. %3</source>
-        <translation>%1 von %2 kopiert. %3</translation>
-    </message>
-    <message>
-        <source>%1 was disconnected. %2 of %3 were copied.</source>
-        <translation>%1 wurde getrennt. %2 von %3 wurden kopiert.</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::PhoneError</name>
-    <message>
-        <source>%1 was disconnected.</source>
-        <translation>%1 wurde getrennt.</translation>
-    </message>
-    <message>
-        <source>Stopped.</source>
-        <translation>Angehalten.</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::TransferCenter</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>%1 was unplugged</source>
-        <translation>%1 wurde abgezogen</translation>
-    </message>
-    <message>
-        <source>%1 was unplugged during the copy</source>
-        <translation>%1 wurde während des Kopierens abgezogen</translation>
-    </message>
-    <message>
-        <source>Always eject a drive before unplugging it. Plug it back in and try again.</source>
-        <translation>Wirf ein Laufwerk immer aus, bevor du es abziehst. Schließe es wieder an und versuche es erneut.</translation>
     </message>
     <message>
         <source>Keep Both</source>
@@ -2029,10 +2441,6 @@
     <message>
         <source>Skip</source>
         <translation>Überspringen</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Some items couldn't be moved</source>
@@ -2087,6 +2495,10 @@
         <translation>%1 Originale konnten nicht entfernt werden</translation>
     </message>
     <message>
+        <source>%1 was unplugged</source>
+        <translation>%1 wurde abgezogen</translation>
+    </message>
+    <message>
         <source>Always eject a drive before unplugging it. %1 had been copied. Plug it back in and copy again, choosing Skip for the items that already arrived.</source>
         <translation>Wirf ein Laufwerk immer aus, bevor du es abziehst. %1 war kopiert. Schließe es wieder an und kopiere erneut; wähle Überspringen für die Objekte, die schon angekommen sind.</translation>
     </message>
@@ -2097,6 +2509,10 @@
     <message>
         <source>%1 was only partly copied: delete it before copying again.</source>
         <translation>%1 wurde nur teilweise kopiert: Lösche es, bevor du erneut kopierst.</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged during the copy</source>
+        <translation>%1 wurde während des Kopierens abgezogen</translation>
     </message>
     <message>
         <source>The originals are still where they were.</source>
@@ -2143,8 +2559,48 @@
         <translation>Nichts, was nicht übereinstimmte, wurde bewegt: Sein Original ist noch dort, wo es war.</translation>
     </message>
     <message>
-        <source>Try Again</source>
-        <translation>Erneut versuchen</translation>
+        <source>Couldn't make a new folder</source>
+        <translation>Neuer Ordner konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Couldn't rename “%1”</source>
+        <translation>„%1“ konnte nicht umbenannt werden</translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation>Komprimieren</translation>
+    </message>
+    <message>
+        <source>Move to Trash   Ctrl+Backspace</source>
+        <translation>In den Papierkorb legen   Strg+Rücktaste</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Enclosing Folder   Ctrl+Up</source>
+        <translation>Übergeordneter Ordner   Strg+Hoch</translation>
+    </message>
+    <message>
+        <source>as List</source>
+        <translation>als Liste</translation>
+    </message>
+    <message>
+        <source>as Icons</source>
+        <translation>als Symbole</translation>
+    </message>
+    <message>
+        <source>Hide Side by Side</source>
+        <translation>Nebeneinander ausblenden</translation>
+    </message>
+    <message>
+        <source>Side by Side</source>
+        <translation>Nebeneinander</translation>
+    </message>
+    <message>
+        <source>Show or Hide Hidden Files</source>
+        <translation>Versteckte Dateien ein- oder ausblenden</translation>
     </message>
     <message>
         <source>Delete %1 right away?</source>
@@ -2182,9 +2638,10 @@
         <source>Couldn't compress the items</source>
         <translation>Die Objekte konnten nicht komprimiert werden</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::TransferJob</name>
+    <message>
+        <source>Always eject a drive before unplugging it. Plug it back in and try again.</source>
+        <translation>Wirf ein Laufwerk immer aus, bevor du es abziehst. Schließe es wieder an und versuche es erneut.</translation>
+    </message>
     <message>
         <source>Copied %1 to %2</source>
         <translation>%1 nach %2 kopiert</translation>
@@ -2246,10 +2703,6 @@
         <translation>Prüfen · %1 von %2</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 von %2</translation>
-    </message>
-    <message>
         <source>Paused · %1</source>
         <translation>Pausiert · %1</translation>
     </message>
@@ -2257,27 +2710,21 @@
         <source>%1/s</source>
         <translation>%1/s</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::TransferSupport</name>
-    <message>
-        <source>“%1”: %2</source>
-        <translation>„%1“: %2</translation>
-    </message>
-    <message>
-        <source>The new copy is called “%1”.</source>
-        <translation>Die neue Kopie heißt „%1“.</translation>
-    </message>
-</context>
-<context>
-    <name>std</name>
-    <message>
-        <source>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
-        <translation>Das System hat Tarsel noch nicht registriert. Verschiebe Tarsel nach %1 und öffne es erneut.</translation>
-    </message>
     <message>
         <source>Couldn't copy “%1”: %2</source>
         <translation>„%1“ konnte nicht kopiert werden: %2</translation>
+    </message>
+    <message>
+        <source>“%1” didn't match the original after copying, so the copy was deleted.</source>
+        <translation>„%1“ stimmte nach dem Kopieren nicht mit dem Original überein, daher wurde die Kopie gelöscht.</translation>
+    </message>
+    <message>
+        <source>Couldn't check “%1”: %2</source>
+        <translation>„%1“ konnte nicht geprüft werden: %2</translation>
+    </message>
+    <message>
+        <source>“%1” already exists there.</source>
+        <translation>„%1“ gibt es dort schon.</translation>
     </message>
     <message>
         <source>Tarsel isn't allowed to change this item.</source>
@@ -2314,6 +2761,134 @@
     <message>
         <source>The name is too long for this drive.</source>
         <translation>Der Name ist zu lang für dieses Laufwerk.</translation>
+    </message>
+    <message>
+        <source>“%1”: %2</source>
+        <translation>„%1“: %2</translation>
+    </message>
+    <message>
+        <source>The new copy is called “%1”.</source>
+        <translation>Die neue Kopie heißt „%1“.</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Calculating…</source>
+        <translation>Wird berechnet …</translation>
+    </message>
+    <message>
+        <source>%1 (some items couldn't be read)</source>
+        <translation>%1 (einige Objekte konnten nicht gelesen werden)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 selected</source>
+        <translation>%1 von %2 ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 free of %2</source>
+        <translation>%1 frei von %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 Byte)</translation>
+    </message>
+    <message>
+        <source>the other side is read-only</source>
+        <translation>die andere Seite ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Copy %1 to the other side</source>
+        <translation>%1 auf die andere Seite kopieren</translation>
+    </message>
+    <message>
+        <source>Copy to the other side</source>
+        <translation>Auf die andere Seite kopieren</translation>
+    </message>
+    <message>
+        <source>The connection to %1 closed. Unplug it and plug it in again.</source>
+        <translation>Die Verbindung zu %1 wurde getrennt. Zieh es ab und schließe es erneut an.</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <comment>A folder on a drive</comment>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>“%1” isn't there any more</source>
+        <translation>„%1“ ist nicht mehr da</translation>
+    </message>
+    <message>
+        <source>Choose another folder and try again.</source>
+        <translation>Wähle einen anderen Ordner und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Photos can't be copied to it.</source>
+        <translation>Es können keine Fotos darauf kopiert werden.</translation>
+    </message>
+    <message>
+        <source>“%1” is over 4 GB, too big for FAT32</source>
+        <translation>„%1“ ist größer als 4 GB, zu groß für FAT32</translation>
+    </message>
+    <message>
+        <source>Not enough space on %1: this needs %2, and there's %3 free.</source>
+        <translation>Nicht genug Platz auf %1: Nötig sind %2, frei sind %3.</translation>
+    </message>
+    <message>
+        <source>Couldn't copy to “%1”: %2</source>
+        <translation>Konnte nicht nach „%1“ kopieren: %2</translation>
+    </message>
+    <message>
+        <source>“%1”: it couldn't be saved in “%2”</source>
+        <translation>„%1“: konnte nicht in „%2“ gesichert werden</translation>
+    </message>
+    <message>
+        <source>1 was already there</source>
+        <comment>One photo or video was already in the folder</comment>
+        <translation>1 war schon da</translation>
+    </message>
+    <message>
+        <source>%1 were already there</source>
+        <comment>Photos and videos already in the folder</comment>
+        <translation>%1 waren schon da</translation>
+    </message>
+    <message>
+        <source>%1 stayed on %2</source>
+        <comment>Photos left on the phone: “3 stayed on iPhone”</comment>
+        <translation>%1 blieben auf %2</translation>
+    </message>
+    <message>
+        <source>Couldn't copy %1.</source>
+        <translation>%1 konnte nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Couldn't copy %1 and %2 more.</source>
+        <translation>%1 und %2 weitere konnten nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Copied %1 of %2. %3</source>
+        <translation>%1 von %2 kopiert. %3</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected. %2 of %3 were copied.</source>
+        <translation>%1 wurde getrennt. %2 von %3 wurden kopiert.</translation>
+    </message>
+    <message>
+        <source>The system didn't accept the change. You can set it in your desktop's startup applications.</source>
+        <translation>Das System hat die Änderung nicht angenommen. Du kannst sie in den Startprogrammen deiner Arbeitsumgebung vornehmen.</translation>
+    </message>
+    <message>
+        <source>The system didn't keep Tarsel as a login item. Add it in your desktop's startup applications.</source>
+        <translation>Das System hat Tarsel nicht als Startobjekt behalten. Füge es in den Startprogrammen deiner Arbeitsumgebung hinzu.</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Fertig.</translation>
     </message>
 </context>
 </TS>

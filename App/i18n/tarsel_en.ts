@@ -133,10 +133,12 @@
     </message>
     <message>
         <source>Files</source>
+        <extracomment>Tab: the drive's files</extracomment>
         <translation>Files</translation>
     </message>
     <message>
         <source>Overview</source>
+        <extracomment>Tab: the drive's overview</extracomment>
         <translation>Overview</translation>
     </message>
     <message>
@@ -297,10 +299,6 @@
     <message>
         <source>Settings</source>
         <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Read and write Windows drives.</source>
-        <translation>Read and write Windows drives.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -730,6 +728,7 @@
     </message>
     <message>
         <source>Name</source>
+        <extracomment>Column header: file name</extracomment>
         <translation>Name</translation>
     </message>
     <message>
@@ -1286,10 +1285,12 @@
     </message>
     <message>
         <source>Size</source>
+        <extracomment>Column header: file size</extracomment>
         <translation>Size</translation>
     </message>
     <message>
         <source>Where</source>
+        <extracomment>Column header: the folder a search result is in / Column header: file type</extracomment>
         <translation>Where</translation>
     </message>
     <message>
@@ -1393,20 +1394,580 @@
         <source>%1 items can't be moved to the Trash</source>
         <translation>%1 items can't be moved to the Trash</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::AppEnvironment</name>
     <message>
-        <source>Try Again</source>
-        <translation>Try Again</translation>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>Loading from the phone…</source>
+        <translation>Loading from the phone…</translation>
+    </message>
+    <message>
+        <source>This can't be shown.</source>
+        <translation>This can't be shown.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Pick this one for copying</source>
+        <translation>Pick this one for copying</translation>
+    </message>
+    <message>
+        <source>Video, %1</source>
+        <translation>Video, %1</translation>
+    </message>
+    <message>
+        <source>Photo, %1</source>
+        <translation>Photo, %1</translation>
+    </message>
+    <message>
+        <source>Reading photos and videos from %1…</source>
+        <translation>Reading photos and videos from %1…</translation>
+    </message>
+    <message>
+        <source>Can't read %1</source>
+        <translation>Can't read %1</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Click photos to pick them, double-click to see one full size, or drag them onto a drive, a folder or the file manager. Copying never removes anything from %1.</source>
+        <translation>Click photos to pick them, double-click to see one full size, or drag them onto a drive, a folder or the file manager. Copying never removes anything from %1.</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Deselect</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Choose where copies go</source>
+        <translation>Choose where copies go</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Move…</source>
+        <translation>Move…</translation>
+    </message>
+    <message>
+        <source>Copy, check, then delete them from %1</source>
+        <translation>Copy, check, then delete them from %1</translation>
+    </message>
+    <message>
+        <source>Copy them; they stay on %1</source>
+        <translation>Copy them; they stay on %1</translation>
+    </message>
+    <message>
+        <source>View Full Size</source>
+        <translation>View Full Size</translation>
+    </message>
+    <message>
+        <source>Unpick</source>
+        <translation>Unpick</translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation>Pick</translation>
+    </message>
+    <message>
+        <source>Copy to “%1”</source>
+        <translation>Copy to “%1”</translation>
+    </message>
+    <message>
+        <source>Copy to Another Folder…</source>
+        <translation>Copy to Another Folder…</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Choose Folder…</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Convert HEIC photos to JPG (for Windows PCs)</source>
+        <translation>Convert HEIC photos to JPG (for Windows PCs)</translation>
+    </message>
+    <message>
+        <source>Choose where to copy the photos and videos. New Folder makes a new one.</source>
+        <translation>Choose where to copy the photos and videos. New Folder makes a new one.</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>This video can't be played here.</source>
+        <translation>This video can't be played here.</translation>
+    </message>
+    <message>
+        <source>Trust This Computer?</source>
+        <translation>Trust This Computer?</translation>
+    </message>
+    <message>
+        <source>Your settings and data will be accessible from this computer.</source>
+        <translation>Your settings and data will be accessible from this computer.</translation>
+    </message>
+    <message>
+        <source>Trust</source>
+        <translation>Trust</translation>
+    </message>
+    <message>
+        <source>Don't Trust</source>
+        <translation>Don't Trust</translation>
+    </message>
+    <message>
+        <source>Unlock your %1</source>
+        <translation>Unlock your %1</translation>
+    </message>
+    <message>
+        <source>Then tap Trust and enter your passcode. Your photos and videos show up here right away.</source>
+        <translation>Then tap Trust and enter your passcode. Your photos and videos show up here right away.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1…</source>
+        <translation>Waiting for %1…</translation>
+    </message>
+    <message>
+        <source>Only needed the first time you connect it to this computer.</source>
+        <translation>Only needed the first time you connect it to this computer.</translation>
+    </message>
+    <message>
+        <source>Check &amp; repair</source>
+        <translation>Check &amp; repair</translation>
+    </message>
+    <message>
+        <source>The system checks the drive's %1 file system (it's unmounted for a moment). If it finds problems, it can repair them.</source>
+        <translation>The system checks the drive's %1 file system (it's unmounted for a moment). If it finds problems, it can repair them.</translation>
+    </message>
+    <message>
+        <source>Tarsel checks the drive's NTFS structure without changing anything (it's unmounted for a moment). If it finds problems, it can fix the common ones: a damaged journal, a mismatched copy of the file table, a broken backup boot sector.</source>
+        <translation>Tarsel checks the drive's NTFS structure without changing anything (it's unmounted for a moment). If it finds problems, it can fix the common ones: a damaged journal, a mismatched copy of the file table, a broken backup boot sector.</translation>
+    </message>
+    <message>
+        <source>Couldn't finish</source>
+        <translation>Couldn't finish</translation>
+    </message>
+    <message>
+        <source>No problems found</source>
+        <translation>No problems found</translation>
+    </message>
+    <message>
+        <source>The file system on %1 is in order.</source>
+        <translation>The file system on %1 is in order.</translation>
+    </message>
+    <message>
+        <source>Problems found</source>
+        <translation>Problems found</translation>
+    </message>
+    <message>
+        <source>A repair can fix them. Nothing has been changed yet. If the drive holds files you can't replace, copy them off first.</source>
+        <translation>A repair can fix them. Nothing has been changed yet. If the drive holds files you can't replace, copy them off first.</translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>Repaired</translation>
+    </message>
+    <message>
+        <source>The system repaired the file system.</source>
+        <translation>The system repaired the file system.</translation>
+    </message>
+    <message>
+        <source>The problems are fixed. Windows will also run its own full check (chkdsk) the next time the drive is connected to a PC; Tarsel opens it normally meanwhile.</source>
+        <translation>The problems are fixed. Windows will also run its own full check (chkdsk) the next time the drive is connected to a PC; Tarsel opens it normally meanwhile.</translation>
+    </message>
+    <message>
+        <source>Windows is paused on this drive</source>
+        <translation>Windows is paused on this drive</translation>
+    </message>
+    <message>
+        <source>Windows hibernated (Fast Startup) instead of shutting down, so nothing on the drive may be changed yet. Connect it to the PC, start Windows, then hold Shift while you click Shut Down. Tarsel can open it read-only meanwhile.</source>
+        <translation>Windows hibernated (Fast Startup) instead of shutting down, so nothing on the drive may be changed yet. Connect it to the PC, start Windows, then hold Shift while you click Shut Down. Tarsel can open it read-only meanwhile.</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Repair</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Not now</translation>
+    </message>
+    <message>
+        <source>Clean up Mac files</source>
+        <translation>Clean up Mac files</translation>
+    </message>
+    <message>
+        <source>macOS leaves hidden files on the drives it uses: a “._” file next to many of your files, a “.DS_Store” file in folders, and its search index and logs at the top of the drive. Windows PCs, TVs and car stereos show them as extra files. Tarsel finds them and removes only those. Your own files are never touched.</source>
+        <translation>macOS leaves hidden files on the drives it uses: a “._” file next to many of your files, a “.DS_Store” file in folders, and its search index and logs at the top of the drive. Windows PCs, TVs and car stereos show them as extra files. Tarsel finds them and removes only those. Your own files are never touched.</translation>
+    </message>
+    <message>
+        <source>Looking through the drive…</source>
+        <translation>Looking through the drive…</translation>
+    </message>
+    <message>
+        <source>%1 items checked</source>
+        <translation>%1 items checked</translation>
+    </message>
+    <message>
+        <source>Nothing to clean</source>
+        <translation>Nothing to clean</translation>
+    </message>
+    <message>
+        <source>There are no Mac files on %1.</source>
+        <translation>There are no Mac files on %1.</translation>
+    </message>
+    <message>
+        <source>Found on %1</source>
+        <translation>Found on %1</translation>
+    </message>
+    <message>
+        <source>Empty this drive's Trash too</source>
+        <translation>Empty this drive's Trash too</translation>
+    </message>
+    <message>
+        <source>“._” files</source>
+        <translation>“._” files</translation>
+    </message>
+    <message>
+        <source>“.DS_Store” files</source>
+        <translation>“.DS_Store” files</translation>
+    </message>
+    <message>
+        <source>macOS index and logs</source>
+        <translation>macOS index and logs</translation>
+    </message>
+    <message>
+        <source>This drive's Trash</source>
+        <translation>This drive's Trash</translation>
+    </message>
+    <message>
+        <source>1 hidden file that holds Mac-only details of your files</source>
+        <translation>1 hidden file that holds Mac-only details of your files</translation>
+    </message>
+    <message>
+        <source>%1 hidden files that hold Mac-only details of your files</source>
+        <translation>%1 hidden files that hold Mac-only details of your files</translation>
+    </message>
+    <message>
+        <source>1 file that remembers how Finder showed a folder</source>
+        <translation>1 file that remembers how Finder showed a folder</translation>
+    </message>
+    <message>
+        <source>%1 files that remember how Finder showed a folder</source>
+        <translation>%1 files that remember how Finder showed a folder</translation>
+    </message>
+    <message>
+        <source>1 folder where macOS keeps its search index and change log</source>
+        <translation>1 folder where macOS keeps its search index and change log</translation>
+    </message>
+    <message>
+        <source>%1 folders where macOS keeps its search index and change log</source>
+        <translation>%1 folders where macOS keeps its search index and change log</translation>
+    </message>
+    <message>
+        <source>Files moved to the Trash from this drive. Tick to empty it too.</source>
+        <translation>Files moved to the Trash from this drive. Tick to empty it too.</translation>
+    </message>
+    <message>
+        <source>Mac-only details kept in “._” files, such as Finder tags, are lost on this drive. The files themselves stay as they are.</source>
+        <translation>Mac-only details kept in “._” files, such as Finder tags, are lost on this drive. The files themselves stay as they are.</translation>
+    </message>
+    <message>
+        <source>Removing</source>
+        <translation>Removing</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Keep the drive connected until this finishes.</source>
+        <translation>Keep the drive connected until this finishes.</translation>
+    </message>
+    <message>
+        <source>Partly cleaned up</source>
+        <translation>Partly cleaned up</translation>
+    </message>
+    <message>
+        <source>Cleaned up</source>
+        <translation>Cleaned up</translation>
+    </message>
+    <message>
+        <source>Removed %1 items. %2 couldn't be removed: %3</source>
+        <translation>Removed %1 items. %2 couldn't be removed: %3</translation>
+    </message>
+    <message>
+        <source>Removed 1 item (%1).</source>
+        <translation>Removed 1 item (%1).</translation>
+    </message>
+    <message>
+        <source>Removed %1 items (%2).</source>
+        <translation>Removed %1 items (%2).</translation>
+    </message>
+    <message>
+        <source>macOS adds its index and log folders back while the drive is connected to a Mac. Eject it now to take it to a Windows PC, TV or car.</source>
+        <translation>macOS adds its index and log folders back while the drive is connected to a Mac. Eject it now to take it to a Windows PC, TV or car.</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>Remove 1 item</source>
+        <translation>Remove 1 item</translation>
+    </message>
+    <message>
+        <source>Remove %1 items</source>
+        <translation>Remove %1 items</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>Scan again</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Erase everything on this drive, including %1. This can't be undone.</source>
+        <translation>Erase everything on this drive, including %1. This can't be undone.</translation>
+    </message>
+    <message>
+        <source>Erase everything on “%1”. This can't be undone.</source>
+        <translation>Erase everything on “%1”. This can't be undone.</translation>
+    </message>
+    <message>
+        <source>Erase &amp; format</source>
+        <translation>Erase &amp; format</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>Switch on the Tarsel File System first (Settings ▸ System) to format as NTFS.</source>
+        <translation>Switch on the Tarsel File System first (Settings ▸ System) to format as NTFS.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>The whole drive</source>
+        <translation>The whole drive</translation>
+    </message>
+    <message>
+        <source>Only “%1”</source>
+        <translation>Only “%1”</translation>
+    </message>
+    <message>
+        <source>Formatted as %1</source>
+        <translation>Formatted as %1</translation>
+    </message>
+    <message>
+        <source>“%1” is empty and ready to use.</source>
+        <translation>“%1” is empty and ready to use.</translation>
+    </message>
+    <message>
+        <source>Erase drive</source>
+        <translation>Erase drive</translation>
+    </message>
+    <message>
+        <source>Erase volume</source>
+        <translation>Erase volume</translation>
+    </message>
+    <message>
+        <source>Allow Tarsel's background helper, and checks and formats won't ask for your password again.</source>
+        <translation>Allow Tarsel's background helper, and checks and formats won't ask for your password again.</translation>
+    </message>
+    <message>
+        <source>To skip the password next time, turn on Tarsel's background helper. It asks for your password once.</source>
+        <translation>To skip the password next time, turn on Tarsel's background helper. It asks for your password once.</translation>
+    </message>
+    <message>
+        <source>Turn On Helper</source>
+        <translation>Turn On Helper</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <comment>Speed test result</comment>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Read (existing files)</source>
+        <comment>Speed test result</comment>
+        <translation>Read (existing files)</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <comment>Speed test result</comment>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Speed test</source>
+        <translation>Speed test</translation>
+    </message>
+    <message>
+        <source>Tarsel writes a test file of up to 1 GB to the drive, reads it back and deletes it. Nothing else on the drive is touched. It takes up to half a minute.</source>
+        <translation>Tarsel writes a test file of up to 1 GB to the drive, reads it back and deletes it. Nothing else on the drive is touched. It takes up to half a minute.</translation>
+    </message>
+    <message>
+        <source>This drive is read-only, so Tarsel measures how fast it reads, using files already on it. Nothing is changed.</source>
+        <translation>This drive is read-only, so Tarsel measures how fast it reads, using files already on it. Nothing is changed.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <comment>Speed test in progress</comment>
+        <translation>Writing</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <comment>Speed test in progress</comment>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>Keep the drive connected until the test finishes.</source>
+        <translation>Keep the drive connected until the test finishes.</translation>
+    </message>
+    <message>
+        <source>Test again</source>
+        <translation>Test again</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Needs attention</translation>
+    </message>
+    <message>
+        <source>Drag to make one side wider. Double-click for two equal sides.</source>
+        <extracomment>Side by side: tooltip on the line between the two sides</extracomment>
+        <translation>Drag to make one side wider. Double-click for two equal sides.</translation>
+    </message>
+    <message>
+        <source>Drag this bar onto the other side to swap the two sides.</source>
+        <translation>Drag this bar onto the other side to swap the two sides.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Button: go back to the previous folder</extracomment>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Enclosing folder (Ctrl+Up)</source>
+        <translation>Enclosing folder (Ctrl+Up)</translation>
+    </message>
+    <message>
+        <source>Close side by side (Ctrl+)</source>
+        <translation>Close side by side (Ctrl+)</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>Button: resume the copy</comment>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>Button: pause the copy</comment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>Button: stop the copy</comment>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>Button: close the finished copy's row</comment>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Install Anyway</source>
         <translation>Install Anyway</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>%1 is read-only for a moment</source>
@@ -1437,22 +1998,6 @@
         <translation>Finish Setup</translation>
     </message>
     <message>
-        <source>Turn on Read &amp; Write</source>
-        <translation>Turn on Read &amp; Write</translation>
-    </message>
-    <message>
-        <source>%1 is read-only</source>
-        <translation>%1 is read-only</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</source>
-        <translation>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</translation>
-    </message>
-    <message>
         <source>This drive is read-only</source>
         <translation>This drive is read-only</translation>
     </message>
@@ -1464,188 +2009,161 @@
         <source>A drive is in use.</source>
         <translation>A drive is in use.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::CopyAndMove</name>
     <message>
-        <source>Can't open the destination</source>
-        <translation>Can't open the destination</translation>
+        <source>Deselect All</source>
+        <translation>Deselect All</translation>
     </message>
     <message>
-        <source>%1 isn't available any more.</source>
-        <translation>%1 isn't available any more.</translation>
+        <source> · Connected by USB</source>
+        <translation> · Connected by USB</translation>
     </message>
     <message>
-        <source>Can't copy a folder into itself</source>
-        <translation>Can't copy a folder into itself</translation>
+        <source>Choose a folder</source>
+        <translation>Choose a folder</translation>
     </message>
     <message>
-        <source>%1 can't go inside itself.</source>
-        <translation>%1 can't go inside itself.</translation>
+        <source>“%1” is read-only</source>
+        <translation>“%1” is read-only</translation>
     </message>
     <message>
-        <source>%1 is read-only</source>
-        <translation>%1 is read-only</translation>
+        <source>Open a folder you can write to on the right.</source>
+        <translation>Open a folder you can write to on the right.</translation>
     </message>
     <message>
-        <source>Files can't be copied to it.</source>
-        <translation>Files can't be copied to it.</translation>
+        <source>Unknown date</source>
+        <translation>Unknown date</translation>
     </message>
     <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 and %2 more</translation>
+        <source>Today</source>
+        <translation>Today</translation>
     </message>
     <message>
-        <source>%1 items with the same names already exist in %2.</source>
-        <translation>%1 items with the same names already exist in %2.</translation>
+        <source>Yesterday</source>
+        <translation>Yesterday</translation>
     </message>
     <message>
-        <source>You chose more than one item named %1.</source>
-        <translation>You chose more than one item named %1.</translation>
+        <source>%1 · on %2</source>
+        <comment>A folder on a drive: “Holiday · on USB DRIVE”</comment>
+        <translation>%1 · on %2</translation>
     </message>
     <message>
-        <source>An item named %1 already exists in %2.</source>
-        <translation>An item named %1 already exists in %2.</translation>
+        <source>1 photo or video</source>
+        <translation>1 photo or video</translation>
     </message>
     <message>
-        <source>Items you chose share a name, so one can't replace another.</source>
-        <translation>Items you chose share a name, so one can't replace another.</translation>
+        <source>Pick photos and videos to copy</source>
+        <translation>Pick photos and videos to copy</translation>
     </message>
     <message>
-        <source>Replacing %1 would delete what you're moving.</source>
-        <translation>Replacing %1 would delete what you're moving.</translation>
+        <source>%1 picked · %2</source>
+        <translation>%1 picked · %2</translation>
     </message>
     <message>
-        <source>Replacing %1 would delete what you're copying.</source>
-        <translation>Replacing %1 would delete what you're copying.</translation>
+        <source>Copy %1 to %2</source>
+        <translation>Copy %1 to %2</translation>
     </message>
     <message>
-        <source>Replace it, keep both, or skip it?</source>
-        <translation>Replace it, keep both, or skip it?</translation>
+        <source>Copy to %1</source>
+        <translation>Copy to %1</translation>
     </message>
     <message>
-        <source>%1 Keep both, or skip it?</source>
-        <translation>%1 Keep both, or skip it?</translation>
+        <source>Copy %1</source>
+        <translation>Copy %1</translation>
     </message>
     <message>
-        <source>%1. Replace them, keep both, or skip them?</source>
-        <translation>%1. Replace them, keep both, or skip them?</translation>
+        <source>Copy</source>
+        <translation>Copy</translation>
     </message>
     <message>
-        <source>%1. %2 Keep both, or skip them?</source>
-        <translation>%1. %2 Keep both, or skip them?</translation>
+        <source>Move %1 to “%2”?</source>
+        <translation>Move %1 to “%2”?</translation>
     </message>
     <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
+        <source>Tarsel copies them, checks each copy, then deletes them from %1. Anything that's already there, or whose copy can't be checked, stays on %1.</source>
+        <translation>Tarsel copies them, checks each copy, then deletes them from %1. Anything that's already there, or whose copy can't be checked, stays on %1.</translation>
     </message>
     <message>
-        <source>%1 on %2</source>
-        <translation>%1 on %2</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::CopyEngine</name>
-    <message>
-        <source>“%1” didn't match the original after copying, so the copy was deleted.</source>
-        <translation>“%1” didn't match the original after copying, so the copy was deleted.</translation>
+        <source>For Windows and exFAT drives</source>
+        <translation>For Windows and exFAT drives</translation>
     </message>
     <message>
-        <source>Couldn't check “%1”: %2</source>
-        <translation>Couldn't check “%1”: %2</translation>
+        <source>Mount the drive first</source>
+        <translation>Mount the drive first</translation>
     </message>
     <message>
-        <source>“%1” already exists there.</source>
-        <translation>“%1” already exists there.</translation>
+        <source>Hidden ._ and .DS_Store files</source>
+        <translation>Hidden ._ and .DS_Store files</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::DependencyChecker</name>
+    <message>
+        <source>Needs Read &amp; Write</source>
+        <translation>Needs Read &amp; Write</translation>
+    </message>
+    <message>
+        <source>How fast it reads and writes</source>
+        <translation>How fast it reads and writes</translation>
+    </message>
+    <message>
+        <source>Disk health</source>
+        <translation>Disk health</translation>
+    </message>
+    <message>
+        <source>What the drive says about itself</source>
+        <translation>What the drive says about itself</translation>
+    </message>
+    <message>
+        <source>Find and fix file-system errors</source>
+        <translation>Find and fix file-system errors</translation>
+    </message>
+    <message>
+        <source>NTFS, exFAT and FAT32</source>
+        <translation>NTFS, exFAT and FAT32</translation>
+    </message>
+    <message>
+        <source>%1 Measured with %2 of data.</source>
+        <comment>%1 is a film sentence</comment>
+        <translation>%1 Measured with %2 of data.</translation>
+    </message>
+    <message>
+        <source>%1 Measured with %2 of data; the test file is deleted.</source>
+        <comment>%1 is a film sentence</comment>
+        <translation>%1 Measured with %2 of data; the test file is deleted.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Stopped.</translation>
+    </message>
+    <message>
+        <source>There aren't enough files on this drive to measure its read speed (at least 32 MB is needed).</source>
+        <translation>There aren't enough files on this drive to measure its read speed (at least 32 MB is needed).</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the speed test.</source>
+        <translation>Not enough memory for the speed test.</translation>
+    </message>
+    <message>
+        <source>Tarsel couldn't create a test file on this drive (%1).</source>
+        <translation>Tarsel couldn't create a test file on this drive (%1).</translation>
+    </message>
+    <message>
+        <source>Writing the test file failed (%1).</source>
+        <translation>Writing the test file failed (%1).</translation>
+    </message>
+    <message>
+        <source>Tarsel couldn't open its test file again (%1).</source>
+        <translation>Tarsel couldn't open its test file again (%1).</translation>
+    </message>
+    <message>
+        <source>Reading the test file failed (%1).</source>
+        <translation>Reading the test file failed (%1).</translation>
+    </message>
+    <message>
+        <source>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
+        <translation>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</translation>
+    </message>
     <message>
         <source>Allowed · v%1</source>
         <translation>Allowed · v%1</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::DiskFormat</name>
-    <message>
-        <source>Windows PCs, and computers with Tarsel. Best for Windows drives.</source>
-        <translation>Windows PCs, and computers with Tarsel. Best for Windows drives.</translation>
-    </message>
-    <message>
-        <source>Linux and Windows without extra software, most TVs and cameras.</source>
-        <translation>Linux and Windows without extra software, most TVs and cameras.</translation>
-    </message>
-    <message>
-        <source>The oldest devices. Files can't be larger than 4 GB.</source>
-        <translation>The oldest devices. Files can't be larger than 4 GB.</translation>
-    </message>
-    <message>
-        <source>Macs only (macOS 10.13 or later).</source>
-        <translation>Macs only (macOS 10.13 or later).</translation>
-    </message>
-    <message>
-        <source>Older Macs and Time Machine on older macOS.</source>
-        <translation>Older Macs and Time Machine on older macOS.</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::DiskMaintenanceTask</name>
-    <message>
-        <source>Repairing…</source>
-        <translation>Repairing…</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>Checking…</translation>
-    </message>
-    <message>
-        <source>Unmounting…</source>
-        <translation>Unmounting…</translation>
-    </message>
-    <message>
-        <source>Mounting again…</source>
-        <translation>Mounting again…</translation>
-    </message>
-    <message>
-        <source>Checking the drive…</source>
-        <translation>Checking the drive…</translation>
-    </message>
-    <message>
-        <source>Tarsel only erases external drives.</source>
-        <translation>Tarsel only erases external drives.</translation>
-    </message>
-    <message>
-        <source>Erasing…</source>
-        <translation>Erasing…</translation>
-    </message>
-    <message>
-        <source>The drive was erased, but Tarsel couldn't find its new partition. Erase it again.</source>
-        <translation>The drive was erased, but Tarsel couldn't find its new partition. Erase it again.</translation>
-    </message>
-    <message>
-        <source>Writing NTFS…</source>
-        <translation>Writing NTFS…</translation>
-    </message>
-    <message>
-        <source>The drive was erased, but NTFS wasn't written because the password request was closed. Run Erase &amp; format again to finish.</source>
-        <translation>The drive was erased, but NTFS wasn't written because the password request was closed. Run Erase &amp; format again to finish.</translation>
-    </message>
-    <message>
-        <source>The drive was erased, but NTFS wasn't written: the system didn't let Tarsel open it. Run Erase &amp; format again to finish.</source>
-        <translation>The drive was erased, but NTFS wasn't written: the system didn't let Tarsel open it. Run Erase &amp; format again to finish.</translation>
-    </message>
-    <message>
-        <source>The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase &amp; format again to finish.</source>
-        <translation>The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase &amp; format again to finish.</translation>
-    </message>
-    <message>
-        <source>Mounting…</source>
-        <translation>Mounting…</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::DriveInUseByAppsError</name>
     <message>
         <source>%1 and %2</source>
         <translation>%1 and %2</translation>
@@ -1702,170 +2220,17 @@
         <source>Close the files on %1 in %2 (or quit them), then click Try Again. Tarsel puts drives away before it updates, so nothing is cut off.</source>
         <translation>Close the files on %1 in %2 (or quit them), then click Try Again. Tarsel puts drives away before it updates, so nothing is cut off.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::DriveInUseError</name>
     <message>
         <source>Tarsel is still copying files to %1.</source>
         <translation>Tarsel is still copying files to %1.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::DriveOperationError</name>
     <message>
         <source>%1 is in use.</source>
         <translation>%1 is in use.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::FileBrowserModel</name>
     <message>
-        <source>Couldn't make a new folder</source>
-        <translation>Couldn't make a new folder</translation>
-    </message>
-    <message>
-        <source>Couldn't rename “%1”</source>
-        <translation>Couldn't rename “%1”</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::FileCommands</name>
-    <message>
-        <source>Desktop</source>
-        <translation>Desktop</translation>
-    </message>
-    <message>
-        <source>Documents</source>
-        <translation>Documents</translation>
-    </message>
-    <message>
-        <source>Downloads</source>
-        <translation>Downloads</translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>New Folder</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <comment>Menu item: open the selected items</comment>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>Quick Look</source>
-        <translation>Quick Look</translation>
-    </message>
-    <message>
-        <source>Get Info</source>
-        <translation>Get Info</translation>
-    </message>
-    <message>
-        <source>Rename…</source>
-        <translation>Rename…</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>Duplicate</translation>
-    </message>
-    <message>
-        <source>Compress</source>
-        <translation>Compress</translation>
-    </message>
-    <message>
-        <source>Move to Trash   Ctrl+Backspace</source>
-        <translation>Move to Trash   Ctrl+Backspace</translation>
-    </message>
-    <message>
-        <source>Show in File Manager</source>
-        <translation>Show in File Manager</translation>
-    </message>
-    <message>
-        <source>Move Items Here</source>
-        <translation>Move Items Here</translation>
-    </message>
-    <message>
-        <source>Copy Path</source>
-        <translation>Copy Path</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>Forward</translation>
-    </message>
-    <message>
-        <source>Enclosing Folder   Ctrl+Up</source>
-        <translation>Enclosing Folder   Ctrl+Up</translation>
-    </message>
-    <message>
-        <source>as List</source>
-        <translation>as List</translation>
-    </message>
-    <message>
-        <source>as Icons</source>
-        <translation>as Icons</translation>
-    </message>
-    <message>
-        <source>Hide Side by Side</source>
-        <translation>Hide Side by Side</translation>
-    </message>
-    <message>
-        <source>Side by Side</source>
-        <translation>Side by Side</translation>
-    </message>
-    <message>
-        <source>Show or Hide Hidden Files</source>
-        <translation>Show or Hide Hidden Files</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::FileItemsModel</name>
-    <message>
-        <source>Folder</source>
-        <translation>Folder</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <extracomment>Column header: file name</extracomment>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Date Modified</source>
-        <translation>Date Modified</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <extracomment>Column header: file size</extracomment>
-        <translation>Size</translation>
-    </message>
-    <message>
-        <source>Where</source>
-        <extracomment>Column header: the folder a search result is in / Column header: file type</extracomment>
-        <translation>Where</translation>
-    </message>
-    <message>
-        <source>Kind</source>
-        <translation>Kind</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::FolderMeasure</name>
-    <message>
-        <source>Calculating…</source>
-        <translation>Calculating…</translation>
-    </message>
-    <message>
-        <source>%1 (some items couldn't be read)</source>
-        <translation>%1 (some items couldn't be read)</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::HelperClientError</name>
-    <message>
-        <source>Couldn't reach the Tarsel helper (%1). Make sure it's turned on in Setup.</source>
-        <translation>Couldn't reach the Tarsel helper (%1). Make sure it's turned on in Setup.</translation>
+        <source>Tarsel's helper stopped. Try again; if it keeps stopping, turn it on again in Setup.</source>
+        <translation>Tarsel's helper stopped. Try again; if it keeps stopping, turn it on again in Setup.</translation>
     </message>
     <message>
         <source>The Tarsel helper didn't respond in time.</source>
@@ -1875,148 +2240,195 @@
         <source>The Tarsel helper sent an empty response.</source>
         <translation>The Tarsel helper sent an empty response.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::HelperManager</name>
     <message>
         <source>The helper is out of date (protocol %1). It will update after it restarts.</source>
         <translation>The helper is out of date (protocol %1). It will update after it restarts.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::PaneTexts</name>
     <message>
-        <source>%1 of %2 selected</source>
-        <translation>%1 of %2 selected</translation>
+        <source>Windows PCs, and computers with Tarsel. Best for Windows drives.</source>
+        <translation>Windows PCs, and computers with Tarsel. Best for Windows drives.</translation>
     </message>
     <message>
-        <source>%1 · Read-only</source>
-        <translation>%1 · Read-only</translation>
+        <source>Linux and Windows without extra software, most TVs and cameras.</source>
+        <translation>Linux and Windows without extra software, most TVs and cameras.</translation>
     </message>
     <message>
-        <source>Switching…</source>
-        <translation>Switching…</translation>
+        <source>The oldest devices. Files can't be larger than 4 GB.</source>
+        <translation>The oldest devices. Files can't be larger than 4 GB.</translation>
     </message>
     <message>
-        <source>Read &amp; Write</source>
-        <translation>Read &amp; Write</translation>
+        <source>Macs only (macOS 10.13 or later).</source>
+        <translation>Macs only (macOS 10.13 or later).</translation>
     </message>
     <message>
-        <source>Read-only</source>
-        <translation>Read-only</translation>
+        <source>Older Macs and Time Machine on older macOS.</source>
+        <translation>Older Macs and Time Machine on older macOS.</translation>
     </message>
     <message>
-        <source>%1 free of %2</source>
-        <translation>%1 free of %2</translation>
+        <source>Repairing…</source>
+        <translation>Repairing…</translation>
     </message>
     <message>
-        <source>%1 (%2 bytes)</source>
-        <translation>%1 (%2 bytes)</translation>
+        <source>Unmounting…</source>
+        <translation>Unmounting…</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::PhoneDevice</name>
     <message>
-        <source>The connection to %1 closed. Unplug it and plug it in again.</source>
-        <translation>The connection to %1 closed. Unplug it and plug it in again.</translation>
+        <source>Mounting again…</source>
+        <translation>Mounting again…</translation>
+    </message>
+    <message>
+        <source>Checking the drive…</source>
+        <translation>Checking the drive…</translation>
+    </message>
+    <message>
+        <source>Tarsel only erases external drives.</source>
+        <translation>Tarsel only erases external drives.</translation>
+    </message>
+    <message>
+        <source>Erasing…</source>
+        <translation>Erasing…</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but Tarsel couldn't find its new partition. Erase it again.</source>
+        <translation>The drive was erased, but Tarsel couldn't find its new partition. Erase it again.</translation>
+    </message>
+    <message>
+        <source>Writing NTFS…</source>
+        <translation>Writing NTFS…</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but NTFS wasn't written because the password request was closed. Run Erase &amp; format again to finish.</source>
+        <translation>The drive was erased, but NTFS wasn't written because the password request was closed. Run Erase &amp; format again to finish.</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but NTFS wasn't written: the system didn't let Tarsel open it. Run Erase &amp; format again to finish.</source>
+        <translation>The drive was erased, but NTFS wasn't written: the system didn't let Tarsel open it. Run Erase &amp; format again to finish.</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase &amp; format again to finish.</source>
+        <translation>The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase &amp; format again to finish.</translation>
+    </message>
+    <message>
+        <source>Mounting…</source>
+        <translation>Mounting…</translation>
+    </message>
+    <message>
+        <source>%1 GB/s</source>
+        <comment>Drive speed</comment>
+        <translation>%1 GB/s</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <comment>Drive speed</comment>
+        <translation>%1 MB/s</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 seconds</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>Thunderbolt or NVMe class: about as fast as external storage gets.</source>
+        <translation>Thunderbolt or NVMe class: about as fast as external storage gets.</translation>
+    </message>
+    <message>
+        <source>External SSD class: fast for photos, video and big copies.</source>
+        <translation>External SSD class: fast for photos, video and big copies.</translation>
+    </message>
+    <message>
+        <source>USB 3 class: typical of hard drives and good flash drives.</source>
+        <translation>USB 3 class: typical of hard drives and good flash drives.</translation>
+    </message>
+    <message>
+        <source>USB 2 or slow flash class. If the drive should be faster, try another cable or port.</source>
+        <translation>USB 2 or slow flash class. If the drive should be faster, try another cable or port.</translation>
+    </message>
+    <message>
+        <source>Very slow. Try another cable or port; a drive this slow may be wearing out.</source>
+        <translation>Very slow. Try another cable or port; a drive this slow may be wearing out.</translation>
+    </message>
+    <message>
+        <source>A 4 GB film copies to this drive in about %1 and from it in about %2.</source>
+        <translation>A 4 GB film copies to this drive in about %1 and from it in about %2.</translation>
+    </message>
+    <message>
+        <source>A 4 GB film copies to this drive in about %1.</source>
+        <translation>A 4 GB film copies to this drive in about %1.</translation>
+    </message>
+    <message>
+        <source>A 4 GB film copies from this drive in about %1.</source>
+        <translation>A 4 GB film copies from this drive in about %1.</translation>
+    </message>
+    <message>
+        <source>Can't open the destination</source>
+        <translation>Can't open the destination</translation>
+    </message>
+    <message>
+        <source>%1 isn't available any more.</source>
+        <translation>%1 isn't available any more.</translation>
+    </message>
+    <message>
+        <source>Can't copy a folder into itself</source>
+        <translation>Can't copy a folder into itself</translation>
+    </message>
+    <message>
+        <source>%1 can't go inside itself.</source>
+        <translation>%1 can't go inside itself.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>%1 items with the same names already exist in %2.</source>
+        <translation>%1 items with the same names already exist in %2.</translation>
+    </message>
+    <message>
+        <source>You chose more than one item named %1.</source>
+        <translation>You chose more than one item named %1.</translation>
+    </message>
+    <message>
+        <source>An item named %1 already exists in %2.</source>
+        <translation>An item named %1 already exists in %2.</translation>
+    </message>
+    <message>
+        <source>Items you chose share a name, so one can't replace another.</source>
+        <translation>Items you chose share a name, so one can't replace another.</translation>
+    </message>
+    <message>
+        <source>Replacing %1 would delete what you're moving.</source>
+        <translation>Replacing %1 would delete what you're moving.</translation>
+    </message>
+    <message>
+        <source>Replacing %1 would delete what you're copying.</source>
+        <translation>Replacing %1 would delete what you're copying.</translation>
+    </message>
+    <message>
+        <source>Replace it, keep both, or skip it?</source>
+        <translation>Replace it, keep both, or skip it?</translation>
+    </message>
+    <message>
+        <source>%1 Keep both, or skip it?</source>
+        <translation>%1 Keep both, or skip it?</translation>
+    </message>
+    <message>
+        <source>%1. Replace them, keep both, or skip them?</source>
+        <translation>%1. Replace them, keep both, or skip them?</translation>
+    </message>
+    <message>
+        <source>%1. %2 Keep both, or skip them?</source>
+        <translation>%1. %2 Keep both, or skip them?</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>%1 on %2</source>
-        <comment>A folder on a drive</comment>
         <translation>%1 on %2</translation>
-    </message>
-    <message>
-        <source>“%1” isn't there any more</source>
-        <translation>“%1” isn't there any more</translation>
-    </message>
-    <message>
-        <source>Choose another folder and try again.</source>
-        <translation>Choose another folder and try again.</translation>
-    </message>
-    <message>
-        <source>%1 is read-only</source>
-        <translation>%1 is read-only</translation>
-    </message>
-    <message>
-        <source>Photos can't be copied to it.</source>
-        <translation>Photos can't be copied to it.</translation>
-    </message>
-    <message>
-        <source>“%1” is over 4 GB, too big for FAT32</source>
-        <translation>“%1” is over 4 GB, too big for FAT32</translation>
-    </message>
-    <message>
-        <source>Not enough space on %1: this needs %2, and there's %3 free.</source>
-        <translation>Not enough space on %1: this needs %2, and there's %3 free.</translation>
-    </message>
-    <message>
-        <source>Couldn't copy to “%1”: %2</source>
-        <translation>Couldn't copy to “%1”: %2</translation>
-    </message>
-    <message>
-        <source>“%1”: it couldn't be saved in “%2”</source>
-        <translation>“%1”: it couldn't be saved in “%2”</translation>
-    </message>
-    <message>
-        <source>1 was already there</source>
-        <comment>One photo or video was already in the folder</comment>
-        <translation>1 was already there</translation>
-    </message>
-    <message>
-        <source>%1 were already there</source>
-        <comment>Photos and videos already in the folder</comment>
-        <translation>%1 were already there</translation>
-    </message>
-    <message>
-        <source>%1 stayed on %2</source>
-        <comment>Photos left on the phone: “3 stayed on iPhone”</comment>
-        <translation>%1 stayed on %2</translation>
-    </message>
-    <message>
-        <source>Couldn't copy %1.</source>
-        <translation>Couldn't copy %1.</translation>
-    </message>
-    <message>
-        <source>Couldn't copy %1 and %2 more.</source>
-        <translation>Couldn't copy %1 and %2 more.</translation>
-    </message>
-    <message>
-        <source>Copied %1 of %2. %3</source>
-        <translation>Copied %1 of %2. %3</translation>
-    </message>
-    <message>
-        <source>%1 was disconnected. %2 of %3 were copied.</source>
-        <translation>%1 was disconnected. %2 of %3 were copied.</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::PhoneError</name>
-    <message>
-        <source>%1 was disconnected.</source>
-        <translation>%1 was disconnected.</translation>
-    </message>
-    <message>
-        <source>Stopped.</source>
-        <translation>Stopped.</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::TransferCenter</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>%1 was unplugged</source>
-        <translation>%1 was unplugged</translation>
-    </message>
-    <message>
-        <source>%1 was unplugged during the copy</source>
-        <translation>%1 was unplugged during the copy</translation>
-    </message>
-    <message>
-        <source>Always eject a drive before unplugging it. Plug it back in and try again.</source>
-        <translation>Always eject a drive before unplugging it. Plug it back in and try again.</translation>
     </message>
     <message>
         <source>Keep Both</source>
@@ -2029,10 +2441,6 @@
     <message>
         <source>Skip</source>
         <translation>Skip</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
     </message>
     <message>
         <source>Some items couldn't be moved</source>
@@ -2087,6 +2495,10 @@
         <translation>%1 originals couldn't be removed</translation>
     </message>
     <message>
+        <source>%1 was unplugged</source>
+        <translation>%1 was unplugged</translation>
+    </message>
+    <message>
         <source>Always eject a drive before unplugging it. %1 had been copied. Plug it back in and copy again, choosing Skip for the items that already arrived.</source>
         <translation>Always eject a drive before unplugging it. %1 had been copied. Plug it back in and copy again, choosing Skip for the items that already arrived.</translation>
     </message>
@@ -2097,6 +2509,10 @@
     <message>
         <source>%1 was only partly copied: delete it before copying again.</source>
         <translation>%1 was only partly copied: delete it before copying again.</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged during the copy</source>
+        <translation>%1 was unplugged during the copy</translation>
     </message>
     <message>
         <source>The originals are still where they were.</source>
@@ -2143,8 +2559,48 @@
         <translation>Nothing that didn't match was moved: its original is still where it was.</translation>
     </message>
     <message>
-        <source>Try Again</source>
-        <translation>Try Again</translation>
+        <source>Couldn't make a new folder</source>
+        <translation>Couldn't make a new folder</translation>
+    </message>
+    <message>
+        <source>Couldn't rename “%1”</source>
+        <translation>Couldn't rename “%1”</translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation>Compress</translation>
+    </message>
+    <message>
+        <source>Move to Trash   Ctrl+Backspace</source>
+        <translation>Move to Trash   Ctrl+Backspace</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Enclosing Folder   Ctrl+Up</source>
+        <translation>Enclosing Folder   Ctrl+Up</translation>
+    </message>
+    <message>
+        <source>as List</source>
+        <translation>as List</translation>
+    </message>
+    <message>
+        <source>as Icons</source>
+        <translation>as Icons</translation>
+    </message>
+    <message>
+        <source>Hide Side by Side</source>
+        <translation>Hide Side by Side</translation>
+    </message>
+    <message>
+        <source>Side by Side</source>
+        <translation>Side by Side</translation>
+    </message>
+    <message>
+        <source>Show or Hide Hidden Files</source>
+        <translation>Show or Hide Hidden Files</translation>
     </message>
     <message>
         <source>Delete %1 right away?</source>
@@ -2182,9 +2638,10 @@
         <source>Couldn't compress the items</source>
         <translation>Couldn't compress the items</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::TransferJob</name>
+    <message>
+        <source>Always eject a drive before unplugging it. Plug it back in and try again.</source>
+        <translation>Always eject a drive before unplugging it. Plug it back in and try again.</translation>
+    </message>
     <message>
         <source>Copied %1 to %2</source>
         <translation>Copied %1 to %2</translation>
@@ -2246,10 +2703,6 @@
         <translation>Checking · %1 of %2</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 of %2</translation>
-    </message>
-    <message>
         <source>Paused · %1</source>
         <translation>Paused · %1</translation>
     </message>
@@ -2257,27 +2710,21 @@
         <source>%1/s</source>
         <translation>%1/s</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::TransferSupport</name>
-    <message>
-        <source>“%1”: %2</source>
-        <translation>“%1”: %2</translation>
-    </message>
-    <message>
-        <source>The new copy is called “%1”.</source>
-        <translation>The new copy is called “%1”.</translation>
-    </message>
-</context>
-<context>
-    <name>std</name>
-    <message>
-        <source>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
-        <translation>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</translation>
-    </message>
     <message>
         <source>Couldn't copy “%1”: %2</source>
         <translation>Couldn't copy “%1”: %2</translation>
+    </message>
+    <message>
+        <source>“%1” didn't match the original after copying, so the copy was deleted.</source>
+        <translation>“%1” didn't match the original after copying, so the copy was deleted.</translation>
+    </message>
+    <message>
+        <source>Couldn't check “%1”: %2</source>
+        <translation>Couldn't check “%1”: %2</translation>
+    </message>
+    <message>
+        <source>“%1” already exists there.</source>
+        <translation>“%1” already exists there.</translation>
     </message>
     <message>
         <source>Tarsel isn't allowed to change this item.</source>
@@ -2314,6 +2761,134 @@
     <message>
         <source>The name is too long for this drive.</source>
         <translation>The name is too long for this drive.</translation>
+    </message>
+    <message>
+        <source>“%1”: %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <source>The new copy is called “%1”.</source>
+        <translation>The new copy is called “%1”.</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Date Modified</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Calculating…</source>
+        <translation>Calculating…</translation>
+    </message>
+    <message>
+        <source>%1 (some items couldn't be read)</source>
+        <translation>%1 (some items couldn't be read)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 selected</source>
+        <translation>%1 of %2 selected</translation>
+    </message>
+    <message>
+        <source>%1 free of %2</source>
+        <translation>%1 free of %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>the other side is read-only</source>
+        <translation>the other side is read-only</translation>
+    </message>
+    <message>
+        <source>Copy %1 to the other side</source>
+        <translation>Copy %1 to the other side</translation>
+    </message>
+    <message>
+        <source>Copy to the other side</source>
+        <translation>Copy to the other side</translation>
+    </message>
+    <message>
+        <source>The connection to %1 closed. Unplug it and plug it in again.</source>
+        <translation>The connection to %1 closed. Unplug it and plug it in again.</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <comment>A folder on a drive</comment>
+        <translation>%1 on %2</translation>
+    </message>
+    <message>
+        <source>“%1” isn't there any more</source>
+        <translation>“%1” isn't there any more</translation>
+    </message>
+    <message>
+        <source>Choose another folder and try again.</source>
+        <translation>Choose another folder and try again.</translation>
+    </message>
+    <message>
+        <source>Photos can't be copied to it.</source>
+        <translation>Photos can't be copied to it.</translation>
+    </message>
+    <message>
+        <source>“%1” is over 4 GB, too big for FAT32</source>
+        <translation>“%1” is over 4 GB, too big for FAT32</translation>
+    </message>
+    <message>
+        <source>Not enough space on %1: this needs %2, and there's %3 free.</source>
+        <translation>Not enough space on %1: this needs %2, and there's %3 free.</translation>
+    </message>
+    <message>
+        <source>Couldn't copy to “%1”: %2</source>
+        <translation>Couldn't copy to “%1”: %2</translation>
+    </message>
+    <message>
+        <source>“%1”: it couldn't be saved in “%2”</source>
+        <translation>“%1”: it couldn't be saved in “%2”</translation>
+    </message>
+    <message>
+        <source>1 was already there</source>
+        <comment>One photo or video was already in the folder</comment>
+        <translation>1 was already there</translation>
+    </message>
+    <message>
+        <source>%1 were already there</source>
+        <comment>Photos and videos already in the folder</comment>
+        <translation>%1 were already there</translation>
+    </message>
+    <message>
+        <source>%1 stayed on %2</source>
+        <comment>Photos left on the phone: “3 stayed on iPhone”</comment>
+        <translation>%1 stayed on %2</translation>
+    </message>
+    <message>
+        <source>Couldn't copy %1.</source>
+        <translation>Couldn't copy %1.</translation>
+    </message>
+    <message>
+        <source>Couldn't copy %1 and %2 more.</source>
+        <translation>Couldn't copy %1 and %2 more.</translation>
+    </message>
+    <message>
+        <source>Copied %1 of %2. %3</source>
+        <translation>Copied %1 of %2. %3</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected. %2 of %3 were copied.</source>
+        <translation>%1 was disconnected. %2 of %3 were copied.</translation>
+    </message>
+    <message>
+        <source>The system didn't accept the change. You can set it in your desktop's startup applications.</source>
+        <translation>The system didn't accept the change. You can set it in your desktop's startup applications.</translation>
+    </message>
+    <message>
+        <source>The system didn't keep Tarsel as a login item. Add it in your desktop's startup applications.</source>
+        <translation>The system didn't keep Tarsel as a login item. Add it in your desktop's startup applications.</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Done.</translation>
     </message>
 </context>
 </TS>

@@ -133,10 +133,12 @@
     </message>
     <message>
         <source>Files</source>
+        <extracomment>Tab: the drive's files</extracomment>
         <translation>Archivos</translation>
     </message>
     <message>
         <source>Overview</source>
+        <extracomment>Tab: the drive's overview</extracomment>
         <translation>Resumen</translation>
     </message>
     <message>
@@ -297,10 +299,6 @@
     <message>
         <source>Settings</source>
         <translation>Ajustes</translation>
-    </message>
-    <message>
-        <source>Read and write Windows drives.</source>
-        <translation>Lee y escribe unidades de Windows.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -730,6 +728,7 @@
     </message>
     <message>
         <source>Name</source>
+        <extracomment>Column header: file name</extracomment>
         <translation>Nombre</translation>
     </message>
     <message>
@@ -1286,10 +1285,12 @@
     </message>
     <message>
         <source>Size</source>
+        <extracomment>Column header: file size</extracomment>
         <translation>Tamaño</translation>
     </message>
     <message>
         <source>Where</source>
+        <extracomment>Column header: the folder a search result is in / Column header: file type</extracomment>
         <translation>Ubicación</translation>
     </message>
     <message>
@@ -1393,20 +1394,580 @@
         <source>%1 items can't be moved to the Trash</source>
         <translation>%1 elementos no se pueden mover a la papelera</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::AppEnvironment</name>
     <message>
-        <source>Try Again</source>
-        <translation>Reintentar</translation>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Loading from the phone…</source>
+        <translation>Cargando desde el teléfono…</translation>
+    </message>
+    <message>
+        <source>This can't be shown.</source>
+        <translation>No se puede mostrar.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Pick this one for copying</source>
+        <translation>Elegir esta para copiarla</translation>
+    </message>
+    <message>
+        <source>Video, %1</source>
+        <translation>Vídeo, %1</translation>
+    </message>
+    <message>
+        <source>Photo, %1</source>
+        <translation>Foto, %1</translation>
+    </message>
+    <message>
+        <source>Reading photos and videos from %1…</source>
+        <translation>Leyendo fotos y vídeos de %1…</translation>
+    </message>
+    <message>
+        <source>Can't read %1</source>
+        <translation>No se puede leer %1</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vídeos</translation>
+    </message>
+    <message>
+        <source>Click photos to pick them, double-click to see one full size, or drag them onto a drive, a folder or the file manager. Copying never removes anything from %1.</source>
+        <translation>Haz clic en las fotos para elegirlas, doble clic para ver una a tamaño completo, o arrástralas a una unidad, una carpeta o el gestor de archivos. Copiar nunca quita nada de %1.</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Deseleccionar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Choose where copies go</source>
+        <translation>Elige adónde van las copias</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Move…</source>
+        <translation>Mover…</translation>
+    </message>
+    <message>
+        <source>Copy, check, then delete them from %1</source>
+        <translation>Copiarlos, comprobarlos y luego eliminarlos de %1</translation>
+    </message>
+    <message>
+        <source>Copy them; they stay on %1</source>
+        <translation>Copiarlos; se quedan en %1</translation>
+    </message>
+    <message>
+        <source>View Full Size</source>
+        <translation>Ver a tamaño completo</translation>
+    </message>
+    <message>
+        <source>Unpick</source>
+        <translation>Quitar de la selección</translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Copy to “%1”</source>
+        <translation>Copiar a “%1”</translation>
+    </message>
+    <message>
+        <source>Copy to Another Folder…</source>
+        <translation>Copiar a otra carpeta…</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Elegir carpeta…</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Escritorio</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Descargas</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Convert HEIC photos to JPG (for Windows PCs)</source>
+        <translation>Convertir fotos HEIC a JPG (para PC con Windows)</translation>
+    </message>
+    <message>
+        <source>Choose where to copy the photos and videos. New Folder makes a new one.</source>
+        <translation>Elige dónde copiar las fotos y los vídeos. Nueva carpeta crea una nueva.</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>This video can't be played here.</source>
+        <translation>Este vídeo no se puede reproducir aquí.</translation>
+    </message>
+    <message>
+        <source>Trust This Computer?</source>
+        <translation>¿Confiar en este ordenador?</translation>
+    </message>
+    <message>
+        <source>Your settings and data will be accessible from this computer.</source>
+        <translation>Tus ajustes y datos serán accesibles desde este ordenador.</translation>
+    </message>
+    <message>
+        <source>Trust</source>
+        <translation>Confiar</translation>
+    </message>
+    <message>
+        <source>Don't Trust</source>
+        <translation>No confiar</translation>
+    </message>
+    <message>
+        <source>Unlock your %1</source>
+        <translation>Desbloquea tu %1</translation>
+    </message>
+    <message>
+        <source>Then tap Trust and enter your passcode. Your photos and videos show up here right away.</source>
+        <translation>Luego toca Confiar e introduce tu código. Tus fotos y vídeos aparecen aquí al momento.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1…</source>
+        <translation>Esperando a %1…</translation>
+    </message>
+    <message>
+        <source>Only needed the first time you connect it to this computer.</source>
+        <translation>Solo hace falta la primera vez que lo conectas a este ordenador.</translation>
+    </message>
+    <message>
+        <source>Check &amp; repair</source>
+        <translation>Comprobar y reparar</translation>
+    </message>
+    <message>
+        <source>The system checks the drive's %1 file system (it's unmounted for a moment). If it finds problems, it can repair them.</source>
+        <translation>El sistema comprueba el sistema de archivos %1 de la unidad (se desmonta un momento). Si encuentra problemas, puede repararlos.</translation>
+    </message>
+    <message>
+        <source>Tarsel checks the drive's NTFS structure without changing anything (it's unmounted for a moment). If it finds problems, it can fix the common ones: a damaged journal, a mismatched copy of the file table, a broken backup boot sector.</source>
+        <translation>Tarsel comprueba la estructura NTFS de la unidad sin cambiar nada (se desmonta un momento). Si encuentra problemas, puede arreglar los habituales: un diario dañado, una copia de la tabla de archivos que no coincide, un sector de arranque de respaldo roto.</translation>
+    </message>
+    <message>
+        <source>Couldn't finish</source>
+        <translation>No se pudo terminar</translation>
+    </message>
+    <message>
+        <source>No problems found</source>
+        <translation>No se encontraron problemas</translation>
+    </message>
+    <message>
+        <source>The file system on %1 is in order.</source>
+        <translation>El sistema de archivos de %1 está en orden.</translation>
+    </message>
+    <message>
+        <source>Problems found</source>
+        <translation>Se encontraron problemas</translation>
+    </message>
+    <message>
+        <source>A repair can fix them. Nothing has been changed yet. If the drive holds files you can't replace, copy them off first.</source>
+        <translation>Una reparación puede arreglarlos. Aún no se ha cambiado nada. Si la unidad tiene archivos que no puedes reponer, cópialos antes.</translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>Reparado</translation>
+    </message>
+    <message>
+        <source>The system repaired the file system.</source>
+        <translation>El sistema reparó el sistema de archivos.</translation>
+    </message>
+    <message>
+        <source>The problems are fixed. Windows will also run its own full check (chkdsk) the next time the drive is connected to a PC; Tarsel opens it normally meanwhile.</source>
+        <translation>Los problemas están resueltos. Windows también hará su propia comprobación completa (chkdsk) la próxima vez que la unidad se conecte a un PC; mientras tanto Tarsel la abre con normalidad.</translation>
+    </message>
+    <message>
+        <source>Windows is paused on this drive</source>
+        <translation>Windows está en pausa en esta unidad</translation>
+    </message>
+    <message>
+        <source>Windows hibernated (Fast Startup) instead of shutting down, so nothing on the drive may be changed yet. Connect it to the PC, start Windows, then hold Shift while you click Shut Down. Tarsel can open it read-only meanwhile.</source>
+        <translation>Windows hibernó (inicio rápido) en lugar de apagarse, así que aún no se puede cambiar nada en la unidad. Conéctala al PC, inicia Windows y mantén Mayús mientras haces clic en Apagar. Mientras tanto Tarsel puede abrirla en solo lectura.</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparar</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>Clean up Mac files</source>
+        <translation>Limpiar archivos de Mac</translation>
+    </message>
+    <message>
+        <source>macOS leaves hidden files on the drives it uses: a “._” file next to many of your files, a “.DS_Store” file in folders, and its search index and logs at the top of the drive. Windows PCs, TVs and car stereos show them as extra files. Tarsel finds them and removes only those. Your own files are never touched.</source>
+        <translation>macOS deja archivos ocultos en las unidades que usa: un archivo “._” junto a muchos de tus archivos, un archivo “.DS_Store” en las carpetas, y su índice de búsqueda y sus registros en la raíz de la unidad. Los PC con Windows, los televisores y los equipos de coche los muestran como archivos de más. Tarsel los encuentra y quita solo esos. Tus propios archivos nunca se tocan.</translation>
+    </message>
+    <message>
+        <source>Looking through the drive…</source>
+        <translation>Revisando la unidad…</translation>
+    </message>
+    <message>
+        <source>%1 items checked</source>
+        <translation>%1 elementos revisados</translation>
+    </message>
+    <message>
+        <source>Nothing to clean</source>
+        <translation>Nada que limpiar</translation>
+    </message>
+    <message>
+        <source>There are no Mac files on %1.</source>
+        <translation>No hay archivos de Mac en %1.</translation>
+    </message>
+    <message>
+        <source>Found on %1</source>
+        <translation>Encontrado en %1</translation>
+    </message>
+    <message>
+        <source>Empty this drive's Trash too</source>
+        <translation>Vaciar también la papelera de esta unidad</translation>
+    </message>
+    <message>
+        <source>“._” files</source>
+        <translation>Archivos “._”</translation>
+    </message>
+    <message>
+        <source>“.DS_Store” files</source>
+        <translation>Archivos “.DS_Store”</translation>
+    </message>
+    <message>
+        <source>macOS index and logs</source>
+        <translation>Índice y registros de macOS</translation>
+    </message>
+    <message>
+        <source>This drive's Trash</source>
+        <translation>Papelera de esta unidad</translation>
+    </message>
+    <message>
+        <source>1 hidden file that holds Mac-only details of your files</source>
+        <translation>1 archivo oculto con detalles de tus archivos que solo usa el Mac</translation>
+    </message>
+    <message>
+        <source>%1 hidden files that hold Mac-only details of your files</source>
+        <translation>%1 archivos ocultos con detalles de tus archivos que solo usa el Mac</translation>
+    </message>
+    <message>
+        <source>1 file that remembers how Finder showed a folder</source>
+        <translation>1 archivo que recuerda cómo mostraba Finder una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 files that remember how Finder showed a folder</source>
+        <translation>%1 archivos que recuerdan cómo mostraba Finder una carpeta</translation>
+    </message>
+    <message>
+        <source>1 folder where macOS keeps its search index and change log</source>
+        <translation>1 carpeta donde macOS guarda su índice de búsqueda y su registro de cambios</translation>
+    </message>
+    <message>
+        <source>%1 folders where macOS keeps its search index and change log</source>
+        <translation>%1 carpetas donde macOS guarda su índice de búsqueda y su registro de cambios</translation>
+    </message>
+    <message>
+        <source>Files moved to the Trash from this drive. Tick to empty it too.</source>
+        <translation>Archivos movidos a la papelera desde esta unidad. Márcalo para vaciarla también.</translation>
+    </message>
+    <message>
+        <source>Mac-only details kept in “._” files, such as Finder tags, are lost on this drive. The files themselves stay as they are.</source>
+        <translation>Los detalles solo para Mac guardados en archivos “._”, como las etiquetas de Finder, se pierden en esta unidad. Los archivos en sí quedan como están.</translation>
+    </message>
+    <message>
+        <source>Removing</source>
+        <translation>Quitando</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Keep the drive connected until this finishes.</source>
+        <translation>Mantén la unidad conectada hasta que termine.</translation>
+    </message>
+    <message>
+        <source>Partly cleaned up</source>
+        <translation>Limpieza parcial</translation>
+    </message>
+    <message>
+        <source>Cleaned up</source>
+        <translation>Limpio</translation>
+    </message>
+    <message>
+        <source>Removed %1 items. %2 couldn't be removed: %3</source>
+        <translation>Se quitaron %1 elementos. %2 no se pudieron quitar: %3</translation>
+    </message>
+    <message>
+        <source>Removed 1 item (%1).</source>
+        <translation>Se quitó 1 elemento (%1).</translation>
+    </message>
+    <message>
+        <source>Removed %1 items (%2).</source>
+        <translation>Se quitaron %1 elementos (%2).</translation>
+    </message>
+    <message>
+        <source>macOS adds its index and log folders back while the drive is connected to a Mac. Eject it now to take it to a Windows PC, TV or car.</source>
+        <translation>macOS vuelve a añadir sus carpetas de índice y registros mientras la unidad está conectada a un Mac. Expúlsala ahora para llevarla a un PC con Windows, un televisor o el coche.</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>Remove 1 item</source>
+        <translation>Quitar 1 elemento</translation>
+    </message>
+    <message>
+        <source>Remove %1 items</source>
+        <translation>Quitar %1 elementos</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>Analizar de nuevo</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Erase everything on this drive, including %1. This can't be undone.</source>
+        <translation>Borrar todo en esta unidad, incluido %1. No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Erase everything on “%1”. This can't be undone.</source>
+        <translation>Borrar todo en “%1”. No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Erase &amp; format</source>
+        <translation>Borrar y formatear</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMATO</translation>
+    </message>
+    <message>
+        <source>Switch on the Tarsel File System first (Settings ▸ System) to format as NTFS.</source>
+        <translation>Activa primero Tarsel File System (Ajustes ▸ Sistema) para formatear como NTFS.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>The whole drive</source>
+        <translation>Toda la unidad</translation>
+    </message>
+    <message>
+        <source>Only “%1”</source>
+        <translation>Solo “%1”</translation>
+    </message>
+    <message>
+        <source>Formatted as %1</source>
+        <translation>Formateada como %1</translation>
+    </message>
+    <message>
+        <source>“%1” is empty and ready to use.</source>
+        <translation>“%1” está vacía y lista para usar.</translation>
+    </message>
+    <message>
+        <source>Erase drive</source>
+        <translation>Borrar unidad</translation>
+    </message>
+    <message>
+        <source>Erase volume</source>
+        <translation>Borrar volumen</translation>
+    </message>
+    <message>
+        <source>Allow Tarsel's background helper, and checks and formats won't ask for your password again.</source>
+        <translation>Permite el asistente en segundo plano de Tarsel y las comprobaciones y formateos no volverán a pedir tu contraseña.</translation>
+    </message>
+    <message>
+        <source>To skip the password next time, turn on Tarsel's background helper. It asks for your password once.</source>
+        <translation>Para no escribir la contraseña la próxima vez, activa el asistente en segundo plano de Tarsel. Pide tu contraseña una vez.</translation>
+    </message>
+    <message>
+        <source>Turn On Helper</source>
+        <translation>Activar asistente</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <comment>Speed test result</comment>
+        <translation>Escritura</translation>
+    </message>
+    <message>
+        <source>Read (existing files)</source>
+        <comment>Speed test result</comment>
+        <translation>Lectura (archivos existentes)</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <comment>Speed test result</comment>
+        <translation>Lectura</translation>
+    </message>
+    <message>
+        <source>Speed test</source>
+        <translation>Prueba de velocidad</translation>
+    </message>
+    <message>
+        <source>Tarsel writes a test file of up to 1 GB to the drive, reads it back and deletes it. Nothing else on the drive is touched. It takes up to half a minute.</source>
+        <translation>Tarsel escribe en la unidad un archivo de prueba de hasta 1 GB, lo vuelve a leer y lo elimina. No se toca nada más de la unidad. Tarda hasta medio minuto.</translation>
+    </message>
+    <message>
+        <source>This drive is read-only, so Tarsel measures how fast it reads, using files already on it. Nothing is changed.</source>
+        <translation>Esta unidad es de solo lectura, así que Tarsel mide lo rápido que lee usando archivos que ya tiene. No se cambia nada.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <comment>Speed test in progress</comment>
+        <translation>Escribiendo</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <comment>Speed test in progress</comment>
+        <translation>Leyendo</translation>
+    </message>
+    <message>
+        <source>Keep the drive connected until the test finishes.</source>
+        <translation>Mantén la unidad conectada hasta que termine la prueba.</translation>
+    </message>
+    <message>
+        <source>Test again</source>
+        <translation>Probar de nuevo</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Ir</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Necesita atención</translation>
+    </message>
+    <message>
+        <source>Drag to make one side wider. Double-click for two equal sides.</source>
+        <extracomment>Side by side: tooltip on the line between the two sides</extracomment>
+        <translation>Arrastra para ensanchar un lado. Doble clic para dos lados iguales.</translation>
+    </message>
+    <message>
+        <source>Drag this bar onto the other side to swap the two sides.</source>
+        <translation>Arrastra esta barra al otro lado para intercambiar los dos lados.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Button: go back to the previous folder</extracomment>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Enclosing folder (Ctrl+Up)</source>
+        <translation>Carpeta contenedora (Ctrl+Arriba)</translation>
+    </message>
+    <message>
+        <source>Close side by side (Ctrl+)</source>
+        <translation>Cerrar lado a lado (Ctrl+)</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>Button: resume the copy</comment>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>Button: pause the copy</comment>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>Button: stop the copy</comment>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>Button: close the finished copy's row</comment>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Install Anyway</source>
         <translation>Instalar de todos modos</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>%1 is read-only for a moment</source>
@@ -1437,22 +1998,6 @@
         <translation>Terminar configuración</translation>
     </message>
     <message>
-        <source>Turn on Read &amp; Write</source>
-        <translation>Activar lectura y escritura</translation>
-    </message>
-    <message>
-        <source>%1 is read-only</source>
-        <translation>%1 es de solo lectura</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</source>
-        <translation>Linux abrió esta unidad en solo lectura. Si es una tarjeta SD, revisa el pequeño interruptor de bloqueo de su lateral.</translation>
-    </message>
-    <message>
         <source>This drive is read-only</source>
         <translation>Esta unidad es de solo lectura</translation>
     </message>
@@ -1464,188 +2009,161 @@
         <source>A drive is in use.</source>
         <translation>Una unidad está en uso.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::CopyAndMove</name>
     <message>
-        <source>Can't open the destination</source>
-        <translation>No se puede abrir el destino</translation>
+        <source>Deselect All</source>
+        <translation>Deseleccionar todo</translation>
     </message>
     <message>
-        <source>%1 isn't available any more.</source>
-        <translation>%1 ya no está disponible.</translation>
+        <source> · Connected by USB</source>
+        <translation> · Conectado por USB</translation>
     </message>
     <message>
-        <source>Can't copy a folder into itself</source>
-        <translation>No se puede copiar una carpeta dentro de sí misma</translation>
+        <source>Choose a folder</source>
+        <translation>Elige una carpeta</translation>
     </message>
     <message>
-        <source>%1 can't go inside itself.</source>
-        <translation>%1 no puede ir dentro de sí mismo.</translation>
+        <source>“%1” is read-only</source>
+        <translation>“%1” es de solo lectura</translation>
     </message>
     <message>
-        <source>%1 is read-only</source>
-        <translation>%1 es de solo lectura</translation>
+        <source>Open a folder you can write to on the right.</source>
+        <translation>Abre a la derecha una carpeta en la que puedas escribir.</translation>
     </message>
     <message>
-        <source>Files can't be copied to it.</source>
-        <translation>No se pueden copiar archivos en ella.</translation>
+        <source>Unknown date</source>
+        <translation>Fecha desconocida</translation>
     </message>
     <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 y %2 más</translation>
+        <source>Today</source>
+        <translation>Hoy</translation>
     </message>
     <message>
-        <source>%1 items with the same names already exist in %2.</source>
-        <translation>Ya existen %1 elementos con los mismos nombres en %2.</translation>
+        <source>Yesterday</source>
+        <translation>Ayer</translation>
     </message>
     <message>
-        <source>You chose more than one item named %1.</source>
-        <translation>Elegiste más de un elemento llamado %1.</translation>
+        <source>%1 · on %2</source>
+        <comment>A folder on a drive: “Holiday · on USB DRIVE”</comment>
+        <translation>%1 · en %2</translation>
     </message>
     <message>
-        <source>An item named %1 already exists in %2.</source>
-        <translation>Ya existe un elemento llamado %1 en %2.</translation>
+        <source>1 photo or video</source>
+        <translation>1 foto o vídeo</translation>
     </message>
     <message>
-        <source>Items you chose share a name, so one can't replace another.</source>
-        <translation>Varios elementos que elegiste comparten nombre, así que uno no puede sustituir a otro.</translation>
+        <source>Pick photos and videos to copy</source>
+        <translation>Elige fotos y vídeos para copiar</translation>
     </message>
     <message>
-        <source>Replacing %1 would delete what you're moving.</source>
-        <translation>Sustituir %1 eliminaría lo que estás moviendo.</translation>
+        <source>%1 picked · %2</source>
+        <translation>%1 elegidos · %2</translation>
     </message>
     <message>
-        <source>Replacing %1 would delete what you're copying.</source>
-        <translation>Sustituir %1 eliminaría lo que estás copiando.</translation>
+        <source>Copy %1 to %2</source>
+        <translation>Copiar %1 a %2</translation>
     </message>
     <message>
-        <source>Replace it, keep both, or skip it?</source>
-        <translation>¿Sustituirlo, conservar ambos u omitirlo?</translation>
+        <source>Copy to %1</source>
+        <translation>Copiar a %1</translation>
     </message>
     <message>
-        <source>%1 Keep both, or skip it?</source>
-        <translation>%1 ¿Conservar ambos u omitirlo?</translation>
+        <source>Copy %1</source>
+        <translation>Copiar %1</translation>
     </message>
     <message>
-        <source>%1. Replace them, keep both, or skip them?</source>
-        <translation>%1. ¿Sustituirlos, conservar ambos u omitirlos?</translation>
+        <source>Copy</source>
+        <translation>Copiar</translation>
     </message>
     <message>
-        <source>%1. %2 Keep both, or skip them?</source>
-        <translation>%1. %2 ¿Conservar ambos u omitirlos?</translation>
+        <source>Move %1 to “%2”?</source>
+        <translation>¿Mover %1 a “%2”?</translation>
     </message>
     <message>
-        <source>Computer</source>
-        <translation>Ordenador</translation>
+        <source>Tarsel copies them, checks each copy, then deletes them from %1. Anything that's already there, or whose copy can't be checked, stays on %1.</source>
+        <translation>Tarsel los copia, comprueba cada copia y después los elimina de %1. Lo que ya esté allí, o cuya copia no se pueda comprobar, se queda en %1.</translation>
     </message>
     <message>
-        <source>%1 on %2</source>
-        <translation>%1 en %2</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::CopyEngine</name>
-    <message>
-        <source>“%1” didn't match the original after copying, so the copy was deleted.</source>
-        <translation>“%1” no coincidía con el original tras copiarlo, así que se eliminó la copia.</translation>
+        <source>For Windows and exFAT drives</source>
+        <translation>Para unidades de Windows y exFAT</translation>
     </message>
     <message>
-        <source>Couldn't check “%1”: %2</source>
-        <translation>No se pudo comprobar “%1”: %2</translation>
+        <source>Mount the drive first</source>
+        <translation>Monta primero la unidad</translation>
     </message>
     <message>
-        <source>“%1” already exists there.</source>
-        <translation>“%1” ya existe allí.</translation>
+        <source>Hidden ._ and .DS_Store files</source>
+        <translation>Archivos ocultos ._ y .DS_Store</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::DependencyChecker</name>
+    <message>
+        <source>Needs Read &amp; Write</source>
+        <translation>Necesita lectura y escritura</translation>
+    </message>
+    <message>
+        <source>How fast it reads and writes</source>
+        <translation>Lo rápido que lee y escribe</translation>
+    </message>
+    <message>
+        <source>Disk health</source>
+        <translation>Salud del disco</translation>
+    </message>
+    <message>
+        <source>What the drive says about itself</source>
+        <translation>Lo que la unidad dice de sí misma</translation>
+    </message>
+    <message>
+        <source>Find and fix file-system errors</source>
+        <translation>Encuentra y corrige errores del sistema de archivos</translation>
+    </message>
+    <message>
+        <source>NTFS, exFAT and FAT32</source>
+        <translation>NTFS, exFAT y FAT32</translation>
+    </message>
+    <message>
+        <source>%1 Measured with %2 of data.</source>
+        <comment>%1 is a film sentence</comment>
+        <translation>%1 Medido con %2 de datos.</translation>
+    </message>
+    <message>
+        <source>%1 Measured with %2 of data; the test file is deleted.</source>
+        <comment>%1 is a film sentence</comment>
+        <translation>%1 Medido con %2 de datos; el archivo de prueba se elimina.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Detenido.</translation>
+    </message>
+    <message>
+        <source>There aren't enough files on this drive to measure its read speed (at least 32 MB is needed).</source>
+        <translation>No hay suficientes archivos en esta unidad para medir su velocidad de lectura (hacen falta al menos 32 MB).</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the speed test.</source>
+        <translation>No hay memoria suficiente para la prueba de velocidad.</translation>
+    </message>
+    <message>
+        <source>Tarsel couldn't create a test file on this drive (%1).</source>
+        <translation>Tarsel no pudo crear un archivo de prueba en esta unidad (%1).</translation>
+    </message>
+    <message>
+        <source>Writing the test file failed (%1).</source>
+        <translation>Falló la escritura del archivo de prueba (%1).</translation>
+    </message>
+    <message>
+        <source>Tarsel couldn't open its test file again (%1).</source>
+        <translation>Tarsel no pudo volver a abrir su archivo de prueba (%1).</translation>
+    </message>
+    <message>
+        <source>Reading the test file failed (%1).</source>
+        <translation>Falló la lectura del archivo de prueba (%1).</translation>
+    </message>
+    <message>
+        <source>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
+        <translation>El sistema aún no ha registrado Tarsel. Mueve Tarsel a %1 y ábrelo de nuevo.</translation>
+    </message>
     <message>
         <source>Allowed · v%1</source>
         <translation>Permitido · v%1</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::DiskFormat</name>
-    <message>
-        <source>Windows PCs, and computers with Tarsel. Best for Windows drives.</source>
-        <translation>PC con Windows y ordenadores con Tarsel. Lo mejor para unidades de Windows.</translation>
-    </message>
-    <message>
-        <source>Linux and Windows without extra software, most TVs and cameras.</source>
-        <translation>Linux y Windows sin software adicional, la mayoría de televisores y cámaras.</translation>
-    </message>
-    <message>
-        <source>The oldest devices. Files can't be larger than 4 GB.</source>
-        <translation>Los dispositivos más antiguos. Los archivos no pueden superar los 4 GB.</translation>
-    </message>
-    <message>
-        <source>Macs only (macOS 10.13 or later).</source>
-        <translation>Solo Mac (macOS 10.13 o posterior).</translation>
-    </message>
-    <message>
-        <source>Older Macs and Time Machine on older macOS.</source>
-        <translation>Mac antiguos y Time Machine en macOS antiguos.</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::DiskMaintenanceTask</name>
-    <message>
-        <source>Repairing…</source>
-        <translation>Reparando…</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>Comprobando…</translation>
-    </message>
-    <message>
-        <source>Unmounting…</source>
-        <translation>Desmontando…</translation>
-    </message>
-    <message>
-        <source>Mounting again…</source>
-        <translation>Montando de nuevo…</translation>
-    </message>
-    <message>
-        <source>Checking the drive…</source>
-        <translation>Comprobando la unidad…</translation>
-    </message>
-    <message>
-        <source>Tarsel only erases external drives.</source>
-        <translation>Tarsel solo borra unidades externas.</translation>
-    </message>
-    <message>
-        <source>Erasing…</source>
-        <translation>Borrando…</translation>
-    </message>
-    <message>
-        <source>The drive was erased, but Tarsel couldn't find its new partition. Erase it again.</source>
-        <translation>La unidad se borró, pero Tarsel no encontró su nueva partición. Bórrala de nuevo.</translation>
-    </message>
-    <message>
-        <source>Writing NTFS…</source>
-        <translation>Escribiendo NTFS…</translation>
-    </message>
-    <message>
-        <source>The drive was erased, but NTFS wasn't written because the password request was closed. Run Erase &amp; format again to finish.</source>
-        <translation>La unidad se borró, pero no se escribió NTFS porque se cerró la petición de contraseña. Vuelve a ejecutar Borrar y formatear para terminar.</translation>
-    </message>
-    <message>
-        <source>The drive was erased, but NTFS wasn't written: the system didn't let Tarsel open it. Run Erase &amp; format again to finish.</source>
-        <translation>La unidad se borró, pero no se escribió NTFS: el sistema no dejó que Tarsel la abriera. Vuelve a ejecutar Borrar y formatear para terminar.</translation>
-    </message>
-    <message>
-        <source>The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase &amp; format again to finish.</source>
-        <translation>La unidad se borró, pero Tarsel no pudo escribir NTFS en ella. Vuelve a ejecutar Borrar y formatear para terminar.</translation>
-    </message>
-    <message>
-        <source>Mounting…</source>
-        <translation>Montando…</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::DriveInUseByAppsError</name>
     <message>
         <source>%1 and %2</source>
         <translation>%1 y %2</translation>
@@ -1702,170 +2220,17 @@
         <source>Close the files on %1 in %2 (or quit them), then click Try Again. Tarsel puts drives away before it updates, so nothing is cut off.</source>
         <translation>Cierra los archivos de %1 en %2 (o ciérralas) y haz clic en Reintentar. Tarsel guarda las unidades antes de actualizarse, así que nada se corta.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::DriveInUseError</name>
     <message>
         <source>Tarsel is still copying files to %1.</source>
         <translation>Tarsel aún está copiando archivos a %1.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::DriveOperationError</name>
     <message>
         <source>%1 is in use.</source>
         <translation>%1 está en uso.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::FileBrowserModel</name>
     <message>
-        <source>Couldn't make a new folder</source>
-        <translation>No se pudo crear una carpeta nueva</translation>
-    </message>
-    <message>
-        <source>Couldn't rename “%1”</source>
-        <translation>No se pudo renombrar “%1”</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::FileCommands</name>
-    <message>
-        <source>Desktop</source>
-        <translation>Escritorio</translation>
-    </message>
-    <message>
-        <source>Documents</source>
-        <translation>Documentos</translation>
-    </message>
-    <message>
-        <source>Downloads</source>
-        <translation>Descargas</translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Nueva carpeta</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <comment>Menu item: open the selected items</comment>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Quick Look</source>
-        <translation>Vista rápida</translation>
-    </message>
-    <message>
-        <source>Get Info</source>
-        <translation>Obtener información</translation>
-    </message>
-    <message>
-        <source>Rename…</source>
-        <translation>Renombrar…</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>Duplicar</translation>
-    </message>
-    <message>
-        <source>Compress</source>
-        <translation>Comprimir</translation>
-    </message>
-    <message>
-        <source>Move to Trash   Ctrl+Backspace</source>
-        <translation>Mover a la papelera   Ctrl+Retroceso</translation>
-    </message>
-    <message>
-        <source>Show in File Manager</source>
-        <translation>Mostrar en el gestor de archivos</translation>
-    </message>
-    <message>
-        <source>Move Items Here</source>
-        <translation>Mover elementos aquí</translation>
-    </message>
-    <message>
-        <source>Copy Path</source>
-        <translation>Copiar ruta</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>Adelante</translation>
-    </message>
-    <message>
-        <source>Enclosing Folder   Ctrl+Up</source>
-        <translation>Carpeta contenedora   Ctrl+Arriba</translation>
-    </message>
-    <message>
-        <source>as List</source>
-        <translation>como lista</translation>
-    </message>
-    <message>
-        <source>as Icons</source>
-        <translation>como iconos</translation>
-    </message>
-    <message>
-        <source>Hide Side by Side</source>
-        <translation>Ocultar vista lado a lado</translation>
-    </message>
-    <message>
-        <source>Side by Side</source>
-        <translation>Lado a lado</translation>
-    </message>
-    <message>
-        <source>Show or Hide Hidden Files</source>
-        <translation>Mostrar u ocultar archivos ocultos</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::FileItemsModel</name>
-    <message>
-        <source>Folder</source>
-        <translation>Carpeta</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <extracomment>Column header: file name</extracomment>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Date Modified</source>
-        <translation>Fecha de modificación</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <extracomment>Column header: file size</extracomment>
-        <translation>Tamaño</translation>
-    </message>
-    <message>
-        <source>Where</source>
-        <extracomment>Column header: the folder a search result is in / Column header: file type</extracomment>
-        <translation>Ubicación</translation>
-    </message>
-    <message>
-        <source>Kind</source>
-        <translation>Tipo</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::FolderMeasure</name>
-    <message>
-        <source>Calculating…</source>
-        <translation>Calculando…</translation>
-    </message>
-    <message>
-        <source>%1 (some items couldn't be read)</source>
-        <translation>%1 (algunos elementos no se pudieron leer)</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::HelperClientError</name>
-    <message>
-        <source>Couldn't reach the Tarsel helper (%1). Make sure it's turned on in Setup.</source>
-        <translation>No se pudo contactar con el asistente de Tarsel (%1). Asegúrate de que está activado en la configuración.</translation>
+        <source>Tarsel's helper stopped. Try again; if it keeps stopping, turn it on again in Setup.</source>
+        <translation>El asistente de Tarsel se detuvo. Inténtalo de nuevo; si sigue deteniéndose, vuelve a activarlo en la configuración.</translation>
     </message>
     <message>
         <source>The Tarsel helper didn't respond in time.</source>
@@ -1875,148 +2240,195 @@
         <source>The Tarsel helper sent an empty response.</source>
         <translation>El asistente de Tarsel envió una respuesta vacía.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::HelperManager</name>
     <message>
         <source>The helper is out of date (protocol %1). It will update after it restarts.</source>
         <translation>El asistente está desactualizado (protocolo %1). Se actualizará cuando se reinicie.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::PaneTexts</name>
     <message>
-        <source>%1 of %2 selected</source>
-        <translation>%1 de %2 seleccionados</translation>
+        <source>Windows PCs, and computers with Tarsel. Best for Windows drives.</source>
+        <translation>PC con Windows y ordenadores con Tarsel. Lo mejor para unidades de Windows.</translation>
     </message>
     <message>
-        <source>%1 · Read-only</source>
-        <translation>%1 · Solo lectura</translation>
+        <source>Linux and Windows without extra software, most TVs and cameras.</source>
+        <translation>Linux y Windows sin software adicional, la mayoría de televisores y cámaras.</translation>
     </message>
     <message>
-        <source>Switching…</source>
-        <translation>Cambiando…</translation>
+        <source>The oldest devices. Files can't be larger than 4 GB.</source>
+        <translation>Los dispositivos más antiguos. Los archivos no pueden superar los 4 GB.</translation>
     </message>
     <message>
-        <source>Read &amp; Write</source>
-        <translation>Lectura y escritura</translation>
+        <source>Macs only (macOS 10.13 or later).</source>
+        <translation>Solo Mac (macOS 10.13 o posterior).</translation>
     </message>
     <message>
-        <source>Read-only</source>
-        <translation>Solo lectura</translation>
+        <source>Older Macs and Time Machine on older macOS.</source>
+        <translation>Mac antiguos y Time Machine en macOS antiguos.</translation>
     </message>
     <message>
-        <source>%1 free of %2</source>
-        <translation>%1 libres de %2</translation>
+        <source>Repairing…</source>
+        <translation>Reparando…</translation>
     </message>
     <message>
-        <source>%1 (%2 bytes)</source>
-        <translation>%1 (%2 bytes)</translation>
+        <source>Unmounting…</source>
+        <translation>Desmontando…</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::PhoneDevice</name>
     <message>
-        <source>The connection to %1 closed. Unplug it and plug it in again.</source>
-        <translation>Se cerró la conexión con %1. Desconéctalo y vuelve a conectarlo.</translation>
+        <source>Mounting again…</source>
+        <translation>Montando de nuevo…</translation>
+    </message>
+    <message>
+        <source>Checking the drive…</source>
+        <translation>Comprobando la unidad…</translation>
+    </message>
+    <message>
+        <source>Tarsel only erases external drives.</source>
+        <translation>Tarsel solo borra unidades externas.</translation>
+    </message>
+    <message>
+        <source>Erasing…</source>
+        <translation>Borrando…</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but Tarsel couldn't find its new partition. Erase it again.</source>
+        <translation>La unidad se borró, pero Tarsel no encontró su nueva partición. Bórrala de nuevo.</translation>
+    </message>
+    <message>
+        <source>Writing NTFS…</source>
+        <translation>Escribiendo NTFS…</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but NTFS wasn't written because the password request was closed. Run Erase &amp; format again to finish.</source>
+        <translation>La unidad se borró, pero no se escribió NTFS porque se cerró la petición de contraseña. Vuelve a ejecutar Borrar y formatear para terminar.</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but NTFS wasn't written: the system didn't let Tarsel open it. Run Erase &amp; format again to finish.</source>
+        <translation>La unidad se borró, pero no se escribió NTFS: el sistema no dejó que Tarsel la abriera. Vuelve a ejecutar Borrar y formatear para terminar.</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase &amp; format again to finish.</source>
+        <translation>La unidad se borró, pero Tarsel no pudo escribir NTFS en ella. Vuelve a ejecutar Borrar y formatear para terminar.</translation>
+    </message>
+    <message>
+        <source>Mounting…</source>
+        <translation>Montando…</translation>
+    </message>
+    <message>
+        <source>%1 GB/s</source>
+        <comment>Drive speed</comment>
+        <translation>%1 GB/s</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <comment>Drive speed</comment>
+        <translation>%1 MB/s</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>Thunderbolt or NVMe class: about as fast as external storage gets.</source>
+        <translation>Clase Thunderbolt o NVMe: tan rápido como llega el almacenamiento externo.</translation>
+    </message>
+    <message>
+        <source>External SSD class: fast for photos, video and big copies.</source>
+        <translation>Clase SSD externo: rápido para fotos, vídeo y copias grandes.</translation>
+    </message>
+    <message>
+        <source>USB 3 class: typical of hard drives and good flash drives.</source>
+        <translation>Clase USB 3: lo típico de discos duros y buenas memorias.</translation>
+    </message>
+    <message>
+        <source>USB 2 or slow flash class. If the drive should be faster, try another cable or port.</source>
+        <translation>Clase USB 2 o memoria lenta. Si la unidad debería ir más rápido, prueba otro cable o puerto.</translation>
+    </message>
+    <message>
+        <source>Very slow. Try another cable or port; a drive this slow may be wearing out.</source>
+        <translation>Muy lenta. Prueba otro cable o puerto; una unidad tan lenta puede estar desgastándose.</translation>
+    </message>
+    <message>
+        <source>A 4 GB film copies to this drive in about %1 and from it in about %2.</source>
+        <translation>Una película de 4 GB se copia a esta unidad en unos %1 y desde ella en unos %2.</translation>
+    </message>
+    <message>
+        <source>A 4 GB film copies to this drive in about %1.</source>
+        <translation>Una película de 4 GB se copia a esta unidad en unos %1.</translation>
+    </message>
+    <message>
+        <source>A 4 GB film copies from this drive in about %1.</source>
+        <translation>Una película de 4 GB se copia desde esta unidad en unos %1.</translation>
+    </message>
+    <message>
+        <source>Can't open the destination</source>
+        <translation>No se puede abrir el destino</translation>
+    </message>
+    <message>
+        <source>%1 isn't available any more.</source>
+        <translation>%1 ya no está disponible.</translation>
+    </message>
+    <message>
+        <source>Can't copy a folder into itself</source>
+        <translation>No se puede copiar una carpeta dentro de sí misma</translation>
+    </message>
+    <message>
+        <source>%1 can't go inside itself.</source>
+        <translation>%1 no puede ir dentro de sí mismo.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>%1 items with the same names already exist in %2.</source>
+        <translation>Ya existen %1 elementos con los mismos nombres en %2.</translation>
+    </message>
+    <message>
+        <source>You chose more than one item named %1.</source>
+        <translation>Elegiste más de un elemento llamado %1.</translation>
+    </message>
+    <message>
+        <source>An item named %1 already exists in %2.</source>
+        <translation>Ya existe un elemento llamado %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Items you chose share a name, so one can't replace another.</source>
+        <translation>Varios elementos que elegiste comparten nombre, así que uno no puede sustituir a otro.</translation>
+    </message>
+    <message>
+        <source>Replacing %1 would delete what you're moving.</source>
+        <translation>Sustituir %1 eliminaría lo que estás moviendo.</translation>
+    </message>
+    <message>
+        <source>Replacing %1 would delete what you're copying.</source>
+        <translation>Sustituir %1 eliminaría lo que estás copiando.</translation>
+    </message>
+    <message>
+        <source>Replace it, keep both, or skip it?</source>
+        <translation>¿Sustituirlo, conservar ambos u omitirlo?</translation>
+    </message>
+    <message>
+        <source>%1 Keep both, or skip it?</source>
+        <translation>%1 ¿Conservar ambos u omitirlo?</translation>
+    </message>
+    <message>
+        <source>%1. Replace them, keep both, or skip them?</source>
+        <translation>%1. ¿Sustituirlos, conservar ambos u omitirlos?</translation>
+    </message>
+    <message>
+        <source>%1. %2 Keep both, or skip them?</source>
+        <translation>%1. %2 ¿Conservar ambos u omitirlos?</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
     </message>
     <message>
         <source>%1 on %2</source>
-        <comment>A folder on a drive</comment>
         <translation>%1 en %2</translation>
-    </message>
-    <message>
-        <source>“%1” isn't there any more</source>
-        <translation>“%1” ya no está</translation>
-    </message>
-    <message>
-        <source>Choose another folder and try again.</source>
-        <translation>Elige otra carpeta e inténtalo de nuevo.</translation>
-    </message>
-    <message>
-        <source>%1 is read-only</source>
-        <translation>%1 es de solo lectura</translation>
-    </message>
-    <message>
-        <source>Photos can't be copied to it.</source>
-        <translation>No se pueden copiar fotos en ella.</translation>
-    </message>
-    <message>
-        <source>“%1” is over 4 GB, too big for FAT32</source>
-        <translation>“%1” supera los 4 GB, demasiado grande para FAT32</translation>
-    </message>
-    <message>
-        <source>Not enough space on %1: this needs %2, and there's %3 free.</source>
-        <translation>No hay espacio suficiente en %1: hace falta %2 y quedan %3 libres.</translation>
-    </message>
-    <message>
-        <source>Couldn't copy to “%1”: %2</source>
-        <translation>No se pudo copiar a “%1”: %2</translation>
-    </message>
-    <message>
-        <source>“%1”: it couldn't be saved in “%2”</source>
-        <translation>“%1”: no se pudo guardar en “%2”</translation>
-    </message>
-    <message>
-        <source>1 was already there</source>
-        <comment>One photo or video was already in the folder</comment>
-        <translation>1 ya estaba allí</translation>
-    </message>
-    <message>
-        <source>%1 were already there</source>
-        <comment>Photos and videos already in the folder</comment>
-        <translation>%1 ya estaban allí</translation>
-    </message>
-    <message>
-        <source>%1 stayed on %2</source>
-        <comment>Photos left on the phone: “3 stayed on iPhone”</comment>
-        <translation>%1 se quedaron en %2</translation>
-    </message>
-    <message>
-        <source>Couldn't copy %1.</source>
-        <translation>No se pudo copiar %1.</translation>
-    </message>
-    <message>
-        <source>Couldn't copy %1 and %2 more.</source>
-        <translation>No se pudieron copiar %1 y %2 más.</translation>
-    </message>
-    <message>
-        <source>Copied %1 of %2. %3</source>
-        <translation>Se copiaron %1 de %2. %3</translation>
-    </message>
-    <message>
-        <source>%1 was disconnected. %2 of %3 were copied.</source>
-        <translation>%1 se desconectó. Se copiaron %2 de %3.</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::PhoneError</name>
-    <message>
-        <source>%1 was disconnected.</source>
-        <translation>%1 se desconectó.</translation>
-    </message>
-    <message>
-        <source>Stopped.</source>
-        <translation>Detenido.</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::TransferCenter</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>%1 was unplugged</source>
-        <translation>%1 se desconectó</translation>
-    </message>
-    <message>
-        <source>%1 was unplugged during the copy</source>
-        <translation>%1 se desconectó durante la copia</translation>
-    </message>
-    <message>
-        <source>Always eject a drive before unplugging it. Plug it back in and try again.</source>
-        <translation>Expulsa siempre una unidad antes de desconectarla. Vuelve a conectarla e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Keep Both</source>
@@ -2029,10 +2441,6 @@
     <message>
         <source>Skip</source>
         <translation>Omitir</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
     </message>
     <message>
         <source>Some items couldn't be moved</source>
@@ -2087,6 +2495,10 @@
         <translation>%1 originales no se pudieron quitar</translation>
     </message>
     <message>
+        <source>%1 was unplugged</source>
+        <translation>%1 se desconectó</translation>
+    </message>
+    <message>
         <source>Always eject a drive before unplugging it. %1 had been copied. Plug it back in and copy again, choosing Skip for the items that already arrived.</source>
         <translation>Expulsa siempre una unidad antes de desconectarla. Se había copiado %1. Vuelve a conectarla y copia de nuevo eligiendo Omitir para los elementos que ya llegaron.</translation>
     </message>
@@ -2097,6 +2509,10 @@
     <message>
         <source>%1 was only partly copied: delete it before copying again.</source>
         <translation>%1 solo se copió en parte: elimínalo antes de copiar de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged during the copy</source>
+        <translation>%1 se desconectó durante la copia</translation>
     </message>
     <message>
         <source>The originals are still where they were.</source>
@@ -2143,8 +2559,48 @@
         <translation>No se movió nada que no coincidiera: su original sigue donde estaba.</translation>
     </message>
     <message>
-        <source>Try Again</source>
-        <translation>Reintentar</translation>
+        <source>Couldn't make a new folder</source>
+        <translation>No se pudo crear una carpeta nueva</translation>
+    </message>
+    <message>
+        <source>Couldn't rename “%1”</source>
+        <translation>No se pudo renombrar “%1”</translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation>Comprimir</translation>
+    </message>
+    <message>
+        <source>Move to Trash   Ctrl+Backspace</source>
+        <translation>Mover a la papelera   Ctrl+Retroceso</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Enclosing Folder   Ctrl+Up</source>
+        <translation>Carpeta contenedora   Ctrl+Arriba</translation>
+    </message>
+    <message>
+        <source>as List</source>
+        <translation>como lista</translation>
+    </message>
+    <message>
+        <source>as Icons</source>
+        <translation>como iconos</translation>
+    </message>
+    <message>
+        <source>Hide Side by Side</source>
+        <translation>Ocultar vista lado a lado</translation>
+    </message>
+    <message>
+        <source>Side by Side</source>
+        <translation>Lado a lado</translation>
+    </message>
+    <message>
+        <source>Show or Hide Hidden Files</source>
+        <translation>Mostrar u ocultar archivos ocultos</translation>
     </message>
     <message>
         <source>Delete %1 right away?</source>
@@ -2182,9 +2638,10 @@
         <source>Couldn't compress the items</source>
         <translation>No se pudieron comprimir los elementos</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::TransferJob</name>
+    <message>
+        <source>Always eject a drive before unplugging it. Plug it back in and try again.</source>
+        <translation>Expulsa siempre una unidad antes de desconectarla. Vuelve a conectarla e inténtalo de nuevo.</translation>
+    </message>
     <message>
         <source>Copied %1 to %2</source>
         <translation>Se copió %1 a %2</translation>
@@ -2246,10 +2703,6 @@
         <translation>Comprobando · %1 de %2</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 de %2</translation>
-    </message>
-    <message>
         <source>Paused · %1</source>
         <translation>En pausa · %1</translation>
     </message>
@@ -2257,27 +2710,21 @@
         <source>%1/s</source>
         <translation>%1/s</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::TransferSupport</name>
-    <message>
-        <source>“%1”: %2</source>
-        <translation>“%1”: %2</translation>
-    </message>
-    <message>
-        <source>The new copy is called “%1”.</source>
-        <translation>La nueva copia se llama “%1”.</translation>
-    </message>
-</context>
-<context>
-    <name>std</name>
-    <message>
-        <source>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
-        <translation>El sistema aún no ha registrado Tarsel. Mueve Tarsel a %1 y ábrelo de nuevo.</translation>
-    </message>
     <message>
         <source>Couldn't copy “%1”: %2</source>
         <translation>No se pudo copiar “%1”: %2</translation>
+    </message>
+    <message>
+        <source>“%1” didn't match the original after copying, so the copy was deleted.</source>
+        <translation>“%1” no coincidía con el original tras copiarlo, así que se eliminó la copia.</translation>
+    </message>
+    <message>
+        <source>Couldn't check “%1”: %2</source>
+        <translation>No se pudo comprobar “%1”: %2</translation>
+    </message>
+    <message>
+        <source>“%1” already exists there.</source>
+        <translation>“%1” ya existe allí.</translation>
     </message>
     <message>
         <source>Tarsel isn't allowed to change this item.</source>
@@ -2314,6 +2761,134 @@
     <message>
         <source>The name is too long for this drive.</source>
         <translation>El nombre es demasiado largo para esta unidad.</translation>
+    </message>
+    <message>
+        <source>“%1”: %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <source>The new copy is called “%1”.</source>
+        <translation>La nueva copia se llama “%1”.</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Fecha de modificación</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Calculating…</source>
+        <translation>Calculando…</translation>
+    </message>
+    <message>
+        <source>%1 (some items couldn't be read)</source>
+        <translation>%1 (algunos elementos no se pudieron leer)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 selected</source>
+        <translation>%1 de %2 seleccionados</translation>
+    </message>
+    <message>
+        <source>%1 free of %2</source>
+        <translation>%1 libres de %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>the other side is read-only</source>
+        <translation>el otro lado es de solo lectura</translation>
+    </message>
+    <message>
+        <source>Copy %1 to the other side</source>
+        <translation>Copiar %1 al otro lado</translation>
+    </message>
+    <message>
+        <source>Copy to the other side</source>
+        <translation>Copiar al otro lado</translation>
+    </message>
+    <message>
+        <source>The connection to %1 closed. Unplug it and plug it in again.</source>
+        <translation>Se cerró la conexión con %1. Desconéctalo y vuelve a conectarlo.</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <comment>A folder on a drive</comment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>“%1” isn't there any more</source>
+        <translation>“%1” ya no está</translation>
+    </message>
+    <message>
+        <source>Choose another folder and try again.</source>
+        <translation>Elige otra carpeta e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Photos can't be copied to it.</source>
+        <translation>No se pueden copiar fotos en ella.</translation>
+    </message>
+    <message>
+        <source>“%1” is over 4 GB, too big for FAT32</source>
+        <translation>“%1” supera los 4 GB, demasiado grande para FAT32</translation>
+    </message>
+    <message>
+        <source>Not enough space on %1: this needs %2, and there's %3 free.</source>
+        <translation>No hay espacio suficiente en %1: hace falta %2 y quedan %3 libres.</translation>
+    </message>
+    <message>
+        <source>Couldn't copy to “%1”: %2</source>
+        <translation>No se pudo copiar a “%1”: %2</translation>
+    </message>
+    <message>
+        <source>“%1”: it couldn't be saved in “%2”</source>
+        <translation>“%1”: no se pudo guardar en “%2”</translation>
+    </message>
+    <message>
+        <source>1 was already there</source>
+        <comment>One photo or video was already in the folder</comment>
+        <translation>1 ya estaba allí</translation>
+    </message>
+    <message>
+        <source>%1 were already there</source>
+        <comment>Photos and videos already in the folder</comment>
+        <translation>%1 ya estaban allí</translation>
+    </message>
+    <message>
+        <source>%1 stayed on %2</source>
+        <comment>Photos left on the phone: “3 stayed on iPhone”</comment>
+        <translation>%1 se quedaron en %2</translation>
+    </message>
+    <message>
+        <source>Couldn't copy %1.</source>
+        <translation>No se pudo copiar %1.</translation>
+    </message>
+    <message>
+        <source>Couldn't copy %1 and %2 more.</source>
+        <translation>No se pudieron copiar %1 y %2 más.</translation>
+    </message>
+    <message>
+        <source>Copied %1 of %2. %3</source>
+        <translation>Se copiaron %1 de %2. %3</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected. %2 of %3 were copied.</source>
+        <translation>%1 se desconectó. Se copiaron %2 de %3.</translation>
+    </message>
+    <message>
+        <source>The system didn't accept the change. You can set it in your desktop's startup applications.</source>
+        <translation>El sistema no aceptó el cambio. Puedes hacerlo en las aplicaciones de inicio de tu escritorio.</translation>
+    </message>
+    <message>
+        <source>The system didn't keep Tarsel as a login item. Add it in your desktop's startup applications.</source>
+        <translation>El sistema no mantuvo Tarsel como elemento de inicio. Añádelo en las aplicaciones de inicio de tu escritorio.</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Hecho.</translation>
     </message>
 </context>
 </TS>

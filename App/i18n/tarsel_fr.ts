@@ -133,10 +133,12 @@
     </message>
     <message>
         <source>Files</source>
+        <extracomment>Tab: the drive's files</extracomment>
         <translation>Fichiers</translation>
     </message>
     <message>
         <source>Overview</source>
+        <extracomment>Tab: the drive's overview</extracomment>
         <translation>Aperçu</translation>
     </message>
     <message>
@@ -297,10 +299,6 @@
     <message>
         <source>Settings</source>
         <translation>Réglages</translation>
-    </message>
-    <message>
-        <source>Read and write Windows drives.</source>
-        <translation>Lire et écrire sur les disques Windows.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -730,6 +728,7 @@
     </message>
     <message>
         <source>Name</source>
+        <extracomment>Column header: file name</extracomment>
         <translation>Nom</translation>
     </message>
     <message>
@@ -1286,10 +1285,12 @@
     </message>
     <message>
         <source>Size</source>
+        <extracomment>Column header: file size</extracomment>
         <translation>Taille</translation>
     </message>
     <message>
         <source>Where</source>
+        <extracomment>Column header: the folder a search result is in / Column header: file type</extracomment>
         <translation>Emplacement</translation>
     </message>
     <message>
@@ -1393,20 +1394,580 @@
         <source>%1 items can't be moved to the Trash</source>
         <translation>%1 éléments ne peuvent pas être placés dans la corbeille</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::AppEnvironment</name>
     <message>
-        <source>Try Again</source>
-        <translation>Réessayer</translation>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Loading from the phone…</source>
+        <translation>Chargement depuis le téléphone…</translation>
+    </message>
+    <message>
+        <source>This can't be shown.</source>
+        <translation>Impossible de l’afficher.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Pick this one for copying</source>
+        <translation>Choisir celle-ci pour la copie</translation>
+    </message>
+    <message>
+        <source>Video, %1</source>
+        <translation>Vidéo, %1</translation>
+    </message>
+    <message>
+        <source>Photo, %1</source>
+        <translation>Photo, %1</translation>
+    </message>
+    <message>
+        <source>Reading photos and videos from %1…</source>
+        <translation>Lecture des photos et vidéos de %1…</translation>
+    </message>
+    <message>
+        <source>Can't read %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vidéos</translation>
+    </message>
+    <message>
+        <source>Click photos to pick them, double-click to see one full size, or drag them onto a drive, a folder or the file manager. Copying never removes anything from %1.</source>
+        <translation>Cliquez sur des photos pour les choisir, double-cliquez pour en voir une en grand, ou faites-les glisser sur un disque, un dossier ou le gestionnaire de fichiers. La copie ne retire jamais rien de %1.</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Désélectionner</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Choose where copies go</source>
+        <translation>Choisir où vont les copies</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Move…</source>
+        <translation>Déplacer…</translation>
+    </message>
+    <message>
+        <source>Copy, check, then delete them from %1</source>
+        <translation>Les copier, les vérifier, puis les supprimer de %1</translation>
+    </message>
+    <message>
+        <source>Copy them; they stay on %1</source>
+        <translation>Les copier ; elles restent sur %1</translation>
+    </message>
+    <message>
+        <source>View Full Size</source>
+        <translation>Voir en grand</translation>
+    </message>
+    <message>
+        <source>Unpick</source>
+        <translation>Retirer du choix</translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Copy to “%1”</source>
+        <translation>Copier vers « %1 »</translation>
+    </message>
+    <message>
+        <source>Copy to Another Folder…</source>
+        <translation>Copier vers un autre dossier…</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Choisir un dossier…</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Téléchargements</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Convert HEIC photos to JPG (for Windows PCs)</source>
+        <translation>Convertir les photos HEIC en JPG (pour les PC Windows)</translation>
+    </message>
+    <message>
+        <source>Choose where to copy the photos and videos. New Folder makes a new one.</source>
+        <translation>Choisissez où copier les photos et vidéos. Nouveau dossier en crée un.</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>This video can't be played here.</source>
+        <translation>Cette vidéo ne peut pas être lue ici.</translation>
+    </message>
+    <message>
+        <source>Trust This Computer?</source>
+        <translation>Faire confiance à cet ordinateur ?</translation>
+    </message>
+    <message>
+        <source>Your settings and data will be accessible from this computer.</source>
+        <translation>Vos réglages et données seront accessibles depuis cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Trust</source>
+        <translation>Se fier</translation>
+    </message>
+    <message>
+        <source>Don't Trust</source>
+        <translation>Ne pas se fier</translation>
+    </message>
+    <message>
+        <source>Unlock your %1</source>
+        <translation>Déverrouillez votre %1</translation>
+    </message>
+    <message>
+        <source>Then tap Trust and enter your passcode. Your photos and videos show up here right away.</source>
+        <translation>Touchez ensuite Se fier et saisissez votre code. Vos photos et vidéos s’affichent ici aussitôt.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1…</source>
+        <translation>En attente de %1…</translation>
+    </message>
+    <message>
+        <source>Only needed the first time you connect it to this computer.</source>
+        <translation>Nécessaire seulement la première fois que vous le connectez à cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Check &amp; repair</source>
+        <translation>Vérifier et réparer</translation>
+    </message>
+    <message>
+        <source>The system checks the drive's %1 file system (it's unmounted for a moment). If it finds problems, it can repair them.</source>
+        <translation>Le système vérifie le système de fichiers %1 du disque (il est démonté un instant). S’il trouve des problèmes, il peut les réparer.</translation>
+    </message>
+    <message>
+        <source>Tarsel checks the drive's NTFS structure without changing anything (it's unmounted for a moment). If it finds problems, it can fix the common ones: a damaged journal, a mismatched copy of the file table, a broken backup boot sector.</source>
+        <translation>Tarsel vérifie la structure NTFS du disque sans rien modifier (il est démonté un instant). S’il trouve des problèmes, il peut corriger les plus courants : un journal endommagé, une copie de la table des fichiers qui ne correspond pas, un secteur d’amorçage de secours abîmé.</translation>
+    </message>
+    <message>
+        <source>Couldn't finish</source>
+        <translation>Impossible de terminer</translation>
+    </message>
+    <message>
+        <source>No problems found</source>
+        <translation>Aucun problème trouvé</translation>
+    </message>
+    <message>
+        <source>The file system on %1 is in order.</source>
+        <translation>Le système de fichiers de %1 est en ordre.</translation>
+    </message>
+    <message>
+        <source>Problems found</source>
+        <translation>Problèmes trouvés</translation>
+    </message>
+    <message>
+        <source>A repair can fix them. Nothing has been changed yet. If the drive holds files you can't replace, copy them off first.</source>
+        <translation>Une réparation peut les corriger. Rien n’a encore été modifié. Si le disque contient des fichiers irremplaçables, copiez-les d’abord.</translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>Réparé</translation>
+    </message>
+    <message>
+        <source>The system repaired the file system.</source>
+        <translation>Le système a réparé le système de fichiers.</translation>
+    </message>
+    <message>
+        <source>The problems are fixed. Windows will also run its own full check (chkdsk) the next time the drive is connected to a PC; Tarsel opens it normally meanwhile.</source>
+        <translation>Les problèmes sont corrigés. Windows lancera aussi sa propre vérification complète (chkdsk) la prochaine fois que le disque sera branché à un PC ; Tarsel l’ouvre normalement d’ici là.</translation>
+    </message>
+    <message>
+        <source>Windows is paused on this drive</source>
+        <translation>Windows est en pause sur ce disque</translation>
+    </message>
+    <message>
+        <source>Windows hibernated (Fast Startup) instead of shutting down, so nothing on the drive may be changed yet. Connect it to the PC, start Windows, then hold Shift while you click Shut Down. Tarsel can open it read-only meanwhile.</source>
+        <translation>Windows s’est mis en veille prolongée (démarrage rapide) au lieu de s’éteindre : rien ne peut encore être modifié sur le disque. Branchez-le au PC, démarrez Windows, puis maintenez Maj en cliquant sur Arrêter. Tarsel peut l’ouvrir en lecture seule d’ici là.</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Réparer</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>Clean up Mac files</source>
+        <translation>Nettoyer les fichiers Mac</translation>
+    </message>
+    <message>
+        <source>macOS leaves hidden files on the drives it uses: a “._” file next to many of your files, a “.DS_Store” file in folders, and its search index and logs at the top of the drive. Windows PCs, TVs and car stereos show them as extra files. Tarsel finds them and removes only those. Your own files are never touched.</source>
+        <translation>macOS laisse des fichiers cachés sur les disques qu’il utilise : un fichier « ._ » à côté de nombreux fichiers, un fichier « .DS_Store » dans les dossiers, ainsi que son index de recherche et ses journaux à la racine du disque. Les PC Windows, les téléviseurs et les autoradios les affichent comme des fichiers en trop. Tarsel les trouve et ne supprime qu’eux. Vos propres fichiers ne sont jamais touchés.</translation>
+    </message>
+    <message>
+        <source>Looking through the drive…</source>
+        <translation>Examen du disque…</translation>
+    </message>
+    <message>
+        <source>%1 items checked</source>
+        <translation>%1 éléments examinés</translation>
+    </message>
+    <message>
+        <source>Nothing to clean</source>
+        <translation>Rien à nettoyer</translation>
+    </message>
+    <message>
+        <source>There are no Mac files on %1.</source>
+        <translation>Il n’y a aucun fichier Mac sur %1.</translation>
+    </message>
+    <message>
+        <source>Found on %1</source>
+        <translation>Trouvé sur %1</translation>
+    </message>
+    <message>
+        <source>Empty this drive's Trash too</source>
+        <translation>Vider aussi la corbeille de ce disque</translation>
+    </message>
+    <message>
+        <source>“._” files</source>
+        <translation>Fichiers « ._ »</translation>
+    </message>
+    <message>
+        <source>“.DS_Store” files</source>
+        <translation>Fichiers « .DS_Store »</translation>
+    </message>
+    <message>
+        <source>macOS index and logs</source>
+        <translation>Index et journaux de macOS</translation>
+    </message>
+    <message>
+        <source>This drive's Trash</source>
+        <translation>Corbeille de ce disque</translation>
+    </message>
+    <message>
+        <source>1 hidden file that holds Mac-only details of your files</source>
+        <translation>1 fichier caché qui contient des détails de vos fichiers propres au Mac</translation>
+    </message>
+    <message>
+        <source>%1 hidden files that hold Mac-only details of your files</source>
+        <translation>%1 fichiers cachés qui contiennent des détails de vos fichiers propres au Mac</translation>
+    </message>
+    <message>
+        <source>1 file that remembers how Finder showed a folder</source>
+        <translation>1 fichier qui retient comment le Finder affichait un dossier</translation>
+    </message>
+    <message>
+        <source>%1 files that remember how Finder showed a folder</source>
+        <translation>%1 fichiers qui retiennent comment le Finder affichait un dossier</translation>
+    </message>
+    <message>
+        <source>1 folder where macOS keeps its search index and change log</source>
+        <translation>1 dossier où macOS garde son index de recherche et son journal des modifications</translation>
+    </message>
+    <message>
+        <source>%1 folders where macOS keeps its search index and change log</source>
+        <translation>%1 dossiers où macOS garde son index de recherche et son journal des modifications</translation>
+    </message>
+    <message>
+        <source>Files moved to the Trash from this drive. Tick to empty it too.</source>
+        <translation>Fichiers placés dans la corbeille depuis ce disque. Cochez pour la vider aussi.</translation>
+    </message>
+    <message>
+        <source>Mac-only details kept in “._” files, such as Finder tags, are lost on this drive. The files themselves stay as they are.</source>
+        <translation>Les détails propres au Mac gardés dans les fichiers « ._ », comme les tags du Finder, sont perdus sur ce disque. Les fichiers eux-mêmes restent tels quels.</translation>
+    </message>
+    <message>
+        <source>Removing</source>
+        <translation>Suppression</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Keep the drive connected until this finishes.</source>
+        <translation>Gardez le disque branché jusqu’à la fin.</translation>
+    </message>
+    <message>
+        <source>Partly cleaned up</source>
+        <translation>Nettoyé en partie</translation>
+    </message>
+    <message>
+        <source>Cleaned up</source>
+        <translation>Nettoyé</translation>
+    </message>
+    <message>
+        <source>Removed %1 items. %2 couldn't be removed: %3</source>
+        <translation>%1 éléments supprimés. %2 n’ont pas pu être supprimés : %3</translation>
+    </message>
+    <message>
+        <source>Removed 1 item (%1).</source>
+        <translation>1 élément supprimé (%1).</translation>
+    </message>
+    <message>
+        <source>Removed %1 items (%2).</source>
+        <translation>%1 éléments supprimés (%2).</translation>
+    </message>
+    <message>
+        <source>macOS adds its index and log folders back while the drive is connected to a Mac. Eject it now to take it to a Windows PC, TV or car.</source>
+        <translation>macOS recrée ses dossiers d’index et de journaux tant que le disque est branché à un Mac. Éjectez-le maintenant pour l’emporter vers un PC Windows, un téléviseur ou la voiture.</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>Remove 1 item</source>
+        <translation>Supprimer 1 élément</translation>
+    </message>
+    <message>
+        <source>Remove %1 items</source>
+        <translation>Supprimer %1 éléments</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>Analyser à nouveau</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Erase everything on this drive, including %1. This can't be undone.</source>
+        <translation>Tout effacer sur ce disque, y compris %1. Impossible d’annuler.</translation>
+    </message>
+    <message>
+        <source>Erase everything on “%1”. This can't be undone.</source>
+        <translation>Tout effacer sur « %1 ». Impossible d’annuler.</translation>
+    </message>
+    <message>
+        <source>Erase &amp; format</source>
+        <translation>Effacer et formater</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>Switch on the Tarsel File System first (Settings ▸ System) to format as NTFS.</source>
+        <translation>Activez d’abord Tarsel File System (Réglages ▸ Système) pour formater en NTFS.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>The whole drive</source>
+        <translation>Tout le disque</translation>
+    </message>
+    <message>
+        <source>Only “%1”</source>
+        <translation>Seulement « %1 »</translation>
+    </message>
+    <message>
+        <source>Formatted as %1</source>
+        <translation>Formaté en %1</translation>
+    </message>
+    <message>
+        <source>“%1” is empty and ready to use.</source>
+        <translation>« %1 » est vide et prêt à l’emploi.</translation>
+    </message>
+    <message>
+        <source>Erase drive</source>
+        <translation>Effacer le disque</translation>
+    </message>
+    <message>
+        <source>Erase volume</source>
+        <translation>Effacer le volume</translation>
+    </message>
+    <message>
+        <source>Allow Tarsel's background helper, and checks and formats won't ask for your password again.</source>
+        <translation>Autorisez l’assistant en arrière-plan de Tarsel et les vérifications et formatages ne demanderont plus votre mot de passe.</translation>
+    </message>
+    <message>
+        <source>To skip the password next time, turn on Tarsel's background helper. It asks for your password once.</source>
+        <translation>Pour éviter le mot de passe la prochaine fois, activez l’assistant en arrière-plan de Tarsel. Il demande votre mot de passe une fois.</translation>
+    </message>
+    <message>
+        <source>Turn On Helper</source>
+        <translation>Activer l’assistant</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <comment>Speed test result</comment>
+        <translation>Écriture</translation>
+    </message>
+    <message>
+        <source>Read (existing files)</source>
+        <comment>Speed test result</comment>
+        <translation>Lecture (fichiers existants)</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <comment>Speed test result</comment>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Speed test</source>
+        <translation>Test de vitesse</translation>
+    </message>
+    <message>
+        <source>Tarsel writes a test file of up to 1 GB to the drive, reads it back and deletes it. Nothing else on the drive is touched. It takes up to half a minute.</source>
+        <translation>Tarsel écrit un fichier de test de 1 Go au plus sur le disque, le relit et le supprime. Rien d’autre n’est touché sur le disque. Cela prend jusqu’à une demi-minute.</translation>
+    </message>
+    <message>
+        <source>This drive is read-only, so Tarsel measures how fast it reads, using files already on it. Nothing is changed.</source>
+        <translation>Ce disque est en lecture seule : Tarsel mesure donc sa vitesse de lecture avec des fichiers déjà présents. Rien n’est modifié.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <comment>Speed test in progress</comment>
+        <translation>Écriture</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <comment>Speed test in progress</comment>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Keep the drive connected until the test finishes.</source>
+        <translation>Gardez le disque branché jusqu’à la fin du test.</translation>
+    </message>
+    <message>
+        <source>Test again</source>
+        <translation>Tester à nouveau</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Aller</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>À surveiller</translation>
+    </message>
+    <message>
+        <source>Drag to make one side wider. Double-click for two equal sides.</source>
+        <extracomment>Side by side: tooltip on the line between the two sides</extracomment>
+        <translation>Faites glisser pour élargir un côté. Double-cliquez pour deux côtés égaux.</translation>
+    </message>
+    <message>
+        <source>Drag this bar onto the other side to swap the two sides.</source>
+        <translation>Faites glisser cette barre sur l’autre côté pour échanger les deux côtés.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Button: go back to the previous folder</extracomment>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Enclosing folder (Ctrl+Up)</source>
+        <translation>Dossier parent (Ctrl+Haut)</translation>
+    </message>
+    <message>
+        <source>Close side by side (Ctrl+)</source>
+        <translation>Fermer côte à côte (Ctrl+)</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>Button: resume the copy</comment>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>Button: pause the copy</comment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>Button: stop the copy</comment>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>Button: close the finished copy's row</comment>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Install Anyway</source>
         <translation>Installer quand même</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>%1 is read-only for a moment</source>
@@ -1437,22 +1998,6 @@
         <translation>Terminer la configuration</translation>
     </message>
     <message>
-        <source>Turn on Read &amp; Write</source>
-        <translation>Activer Lecture et écriture</translation>
-    </message>
-    <message>
-        <source>%1 is read-only</source>
-        <translation>%1 est en lecture seule</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</source>
-        <translation>Linux a ouvert ce disque en lecture seule. Si c’est une carte SD, vérifiez le petit loquet sur son côté.</translation>
-    </message>
-    <message>
         <source>This drive is read-only</source>
         <translation>Ce disque est en lecture seule</translation>
     </message>
@@ -1464,188 +2009,161 @@
         <source>A drive is in use.</source>
         <translation>Un disque est utilisé.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::CopyAndMove</name>
     <message>
-        <source>Can't open the destination</source>
-        <translation>Impossible d’ouvrir la destination</translation>
+        <source>Deselect All</source>
+        <translation>Tout désélectionner</translation>
     </message>
     <message>
-        <source>%1 isn't available any more.</source>
-        <translation>%1 n’est plus disponible.</translation>
+        <source> · Connected by USB</source>
+        <translation> · Connecté en USB</translation>
     </message>
     <message>
-        <source>Can't copy a folder into itself</source>
-        <translation>Impossible de copier un dossier dans lui-même</translation>
+        <source>Choose a folder</source>
+        <translation>Choisissez un dossier</translation>
     </message>
     <message>
-        <source>%1 can't go inside itself.</source>
-        <translation>%1 ne peut pas aller dans lui-même.</translation>
+        <source>“%1” is read-only</source>
+        <translation>« %1 » est en lecture seule</translation>
     </message>
     <message>
-        <source>%1 is read-only</source>
-        <translation>%1 est en lecture seule</translation>
+        <source>Open a folder you can write to on the right.</source>
+        <translation>Ouvrez à droite un dossier dans lequel vous pouvez écrire.</translation>
     </message>
     <message>
-        <source>Files can't be copied to it.</source>
-        <translation>Impossible d’y copier des fichiers.</translation>
+        <source>Unknown date</source>
+        <translation>Date inconnue</translation>
     </message>
     <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 et %2 autres</translation>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
     </message>
     <message>
-        <source>%1 items with the same names already exist in %2.</source>
-        <translation>%1 éléments portant les mêmes noms existent déjà dans %2.</translation>
+        <source>Yesterday</source>
+        <translation>Hier</translation>
     </message>
     <message>
-        <source>You chose more than one item named %1.</source>
-        <translation>Vous avez choisi plusieurs éléments nommés %1.</translation>
+        <source>%1 · on %2</source>
+        <comment>A folder on a drive: “Holiday · on USB DRIVE”</comment>
+        <translation>%1 · sur %2</translation>
     </message>
     <message>
-        <source>An item named %1 already exists in %2.</source>
-        <translation>Un élément nommé %1 existe déjà dans %2.</translation>
+        <source>1 photo or video</source>
+        <translation>1 photo ou vidéo</translation>
     </message>
     <message>
-        <source>Items you chose share a name, so one can't replace another.</source>
-        <translation>Des éléments choisis portent le même nom : l’un ne peut pas en remplacer un autre.</translation>
+        <source>Pick photos and videos to copy</source>
+        <translation>Choisissez des photos et vidéos à copier</translation>
     </message>
     <message>
-        <source>Replacing %1 would delete what you're moving.</source>
-        <translation>Remplacer %1 supprimerait ce que vous déplacez.</translation>
+        <source>%1 picked · %2</source>
+        <translation>%1 choisies · %2</translation>
     </message>
     <message>
-        <source>Replacing %1 would delete what you're copying.</source>
-        <translation>Remplacer %1 supprimerait ce que vous copiez.</translation>
+        <source>Copy %1 to %2</source>
+        <translation>Copier %1 vers %2</translation>
     </message>
     <message>
-        <source>Replace it, keep both, or skip it?</source>
-        <translation>Le remplacer, garder les deux ou l’ignorer ?</translation>
+        <source>Copy to %1</source>
+        <translation>Copier vers %1</translation>
     </message>
     <message>
-        <source>%1 Keep both, or skip it?</source>
-        <translation>%1 Garder les deux ou l’ignorer ?</translation>
+        <source>Copy %1</source>
+        <translation>Copier %1</translation>
     </message>
     <message>
-        <source>%1. Replace them, keep both, or skip them?</source>
-        <translation>%1. Les remplacer, garder les deux ou les ignorer ?</translation>
+        <source>Copy</source>
+        <translation>Copier</translation>
     </message>
     <message>
-        <source>%1. %2 Keep both, or skip them?</source>
-        <translation>%1. %2 Garder les deux ou les ignorer ?</translation>
+        <source>Move %1 to “%2”?</source>
+        <translation>Déplacer %1 vers « %2 » ?</translation>
     </message>
     <message>
-        <source>Computer</source>
-        <translation>Ordinateur</translation>
+        <source>Tarsel copies them, checks each copy, then deletes them from %1. Anything that's already there, or whose copy can't be checked, stays on %1.</source>
+        <translation>Tarsel les copie, vérifie chaque copie, puis les supprime de %1. Ce qui s’y trouve déjà, ou dont la copie ne peut pas être vérifiée, reste sur %1.</translation>
     </message>
     <message>
-        <source>%1 on %2</source>
-        <translation>%1 sur %2</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::CopyEngine</name>
-    <message>
-        <source>“%1” didn't match the original after copying, so the copy was deleted.</source>
-        <translation>« %1 » ne correspondait pas à l’original après la copie ; la copie a donc été supprimée.</translation>
+        <source>For Windows and exFAT drives</source>
+        <translation>Pour les disques Windows et exFAT</translation>
     </message>
     <message>
-        <source>Couldn't check “%1”: %2</source>
-        <translation>Impossible de vérifier « %1 » : %2</translation>
+        <source>Mount the drive first</source>
+        <translation>Montez d’abord le disque</translation>
     </message>
     <message>
-        <source>“%1” already exists there.</source>
-        <translation>« %1 » existe déjà à cet endroit.</translation>
+        <source>Hidden ._ and .DS_Store files</source>
+        <translation>Fichiers cachés ._ et .DS_Store</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::DependencyChecker</name>
+    <message>
+        <source>Needs Read &amp; Write</source>
+        <translation>Nécessite Lecture et écriture</translation>
+    </message>
+    <message>
+        <source>How fast it reads and writes</source>
+        <translation>Sa vitesse de lecture et d’écriture</translation>
+    </message>
+    <message>
+        <source>Disk health</source>
+        <translation>Santé du disque</translation>
+    </message>
+    <message>
+        <source>What the drive says about itself</source>
+        <translation>Ce que le disque dit de lui-même</translation>
+    </message>
+    <message>
+        <source>Find and fix file-system errors</source>
+        <translation>Trouver et corriger les erreurs du système de fichiers</translation>
+    </message>
+    <message>
+        <source>NTFS, exFAT and FAT32</source>
+        <translation>NTFS, exFAT et FAT32</translation>
+    </message>
+    <message>
+        <source>%1 Measured with %2 of data.</source>
+        <comment>%1 is a film sentence</comment>
+        <translation>%1 Mesuré avec %2 de données.</translation>
+    </message>
+    <message>
+        <source>%1 Measured with %2 of data; the test file is deleted.</source>
+        <comment>%1 is a film sentence</comment>
+        <translation>%1 Mesuré avec %2 de données ; le fichier de test est supprimé.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Arrêté.</translation>
+    </message>
+    <message>
+        <source>There aren't enough files on this drive to measure its read speed (at least 32 MB is needed).</source>
+        <translation>Ce disque n’a pas assez de fichiers pour mesurer sa vitesse de lecture (il faut au moins 32 Mo).</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the speed test.</source>
+        <translation>Pas assez de mémoire pour le test de vitesse.</translation>
+    </message>
+    <message>
+        <source>Tarsel couldn't create a test file on this drive (%1).</source>
+        <translation>Tarsel n’a pas pu créer de fichier de test sur ce disque (%1).</translation>
+    </message>
+    <message>
+        <source>Writing the test file failed (%1).</source>
+        <translation>L’écriture du fichier de test a échoué (%1).</translation>
+    </message>
+    <message>
+        <source>Tarsel couldn't open its test file again (%1).</source>
+        <translation>Tarsel n’a pas pu rouvrir son fichier de test (%1).</translation>
+    </message>
+    <message>
+        <source>Reading the test file failed (%1).</source>
+        <translation>La lecture du fichier de test a échoué (%1).</translation>
+    </message>
+    <message>
+        <source>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
+        <translation>Le système n’a pas encore enregistré Tarsel. Déplacez Tarsel dans %1 et ouvrez-le à nouveau.</translation>
+    </message>
     <message>
         <source>Allowed · v%1</source>
         <translation>Autorisé · v%1</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::DiskFormat</name>
-    <message>
-        <source>Windows PCs, and computers with Tarsel. Best for Windows drives.</source>
-        <translation>PC Windows et ordinateurs avec Tarsel. Idéal pour les disques Windows.</translation>
-    </message>
-    <message>
-        <source>Linux and Windows without extra software, most TVs and cameras.</source>
-        <translation>Linux et Windows sans logiciel supplémentaire, la plupart des téléviseurs et appareils photo.</translation>
-    </message>
-    <message>
-        <source>The oldest devices. Files can't be larger than 4 GB.</source>
-        <translation>Les appareils les plus anciens. Les fichiers ne peuvent pas dépasser 4 Go.</translation>
-    </message>
-    <message>
-        <source>Macs only (macOS 10.13 or later).</source>
-        <translation>Mac uniquement (macOS 10.13 ou ultérieur).</translation>
-    </message>
-    <message>
-        <source>Older Macs and Time Machine on older macOS.</source>
-        <translation>Anciens Mac et Time Machine sous d’anciennes versions de macOS.</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::DiskMaintenanceTask</name>
-    <message>
-        <source>Repairing…</source>
-        <translation>Réparation…</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>Vérification…</translation>
-    </message>
-    <message>
-        <source>Unmounting…</source>
-        <translation>Démontage…</translation>
-    </message>
-    <message>
-        <source>Mounting again…</source>
-        <translation>Nouveau montage…</translation>
-    </message>
-    <message>
-        <source>Checking the drive…</source>
-        <translation>Vérification du disque…</translation>
-    </message>
-    <message>
-        <source>Tarsel only erases external drives.</source>
-        <translation>Tarsel n’efface que les disques externes.</translation>
-    </message>
-    <message>
-        <source>Erasing…</source>
-        <translation>Effacement…</translation>
-    </message>
-    <message>
-        <source>The drive was erased, but Tarsel couldn't find its new partition. Erase it again.</source>
-        <translation>Le disque a été effacé, mais Tarsel n’a pas trouvé sa nouvelle partition. Effacez-le à nouveau.</translation>
-    </message>
-    <message>
-        <source>Writing NTFS…</source>
-        <translation>Écriture de NTFS…</translation>
-    </message>
-    <message>
-        <source>The drive was erased, but NTFS wasn't written because the password request was closed. Run Erase &amp; format again to finish.</source>
-        <translation>Le disque a été effacé, mais NTFS n’a pas été écrit car la demande de mot de passe a été fermée. Relancez Effacer et formater pour terminer.</translation>
-    </message>
-    <message>
-        <source>The drive was erased, but NTFS wasn't written: the system didn't let Tarsel open it. Run Erase &amp; format again to finish.</source>
-        <translation>Le disque a été effacé, mais NTFS n’a pas été écrit : le système n’a pas laissé Tarsel l’ouvrir. Relancez Effacer et formater pour terminer.</translation>
-    </message>
-    <message>
-        <source>The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase &amp; format again to finish.</source>
-        <translation>Le disque a été effacé, mais Tarsel n’a pas pu y écrire NTFS. Relancez Effacer et formater pour terminer.</translation>
-    </message>
-    <message>
-        <source>Mounting…</source>
-        <translation>Montage…</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::DriveInUseByAppsError</name>
     <message>
         <source>%1 and %2</source>
         <translation>%1 et %2</translation>
@@ -1702,170 +2220,17 @@
         <source>Close the files on %1 in %2 (or quit them), then click Try Again. Tarsel puts drives away before it updates, so nothing is cut off.</source>
         <translation>Fermez les fichiers de %1 dans %2 (ou quittez-les), puis cliquez sur Réessayer. Tarsel range les disques avant de se mettre à jour, rien n’est donc coupé.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::DriveInUseError</name>
     <message>
         <source>Tarsel is still copying files to %1.</source>
         <translation>Tarsel copie encore des fichiers sur %1.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::DriveOperationError</name>
     <message>
         <source>%1 is in use.</source>
         <translation>%1 est utilisé.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::FileBrowserModel</name>
     <message>
-        <source>Couldn't make a new folder</source>
-        <translation>Impossible de créer un nouveau dossier</translation>
-    </message>
-    <message>
-        <source>Couldn't rename “%1”</source>
-        <translation>Impossible de renommer « %1 »</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::FileCommands</name>
-    <message>
-        <source>Desktop</source>
-        <translation>Bureau</translation>
-    </message>
-    <message>
-        <source>Documents</source>
-        <translation>Documents</translation>
-    </message>
-    <message>
-        <source>Downloads</source>
-        <translation>Téléchargements</translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Nouveau dossier</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <comment>Menu item: open the selected items</comment>
-        <translation>Ouvrir</translation>
-    </message>
-    <message>
-        <source>Quick Look</source>
-        <translation>Coup d’œil</translation>
-    </message>
-    <message>
-        <source>Get Info</source>
-        <translation>Lire les informations</translation>
-    </message>
-    <message>
-        <source>Rename…</source>
-        <translation>Renommer…</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>Dupliquer</translation>
-    </message>
-    <message>
-        <source>Compress</source>
-        <translation>Compresser</translation>
-    </message>
-    <message>
-        <source>Move to Trash   Ctrl+Backspace</source>
-        <translation>Placer dans la corbeille   Ctrl+Retour arrière</translation>
-    </message>
-    <message>
-        <source>Show in File Manager</source>
-        <translation>Afficher dans le gestionnaire de fichiers</translation>
-    </message>
-    <message>
-        <source>Move Items Here</source>
-        <translation>Déplacer les éléments ici</translation>
-    </message>
-    <message>
-        <source>Copy Path</source>
-        <translation>Copier le chemin</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Précédent</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>Suivant</translation>
-    </message>
-    <message>
-        <source>Enclosing Folder   Ctrl+Up</source>
-        <translation>Dossier parent   Ctrl+Haut</translation>
-    </message>
-    <message>
-        <source>as List</source>
-        <translation>par liste</translation>
-    </message>
-    <message>
-        <source>as Icons</source>
-        <translation>par icônes</translation>
-    </message>
-    <message>
-        <source>Hide Side by Side</source>
-        <translation>Masquer côte à côte</translation>
-    </message>
-    <message>
-        <source>Side by Side</source>
-        <translation>Côte à côte</translation>
-    </message>
-    <message>
-        <source>Show or Hide Hidden Files</source>
-        <translation>Afficher ou masquer les fichiers cachés</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::FileItemsModel</name>
-    <message>
-        <source>Folder</source>
-        <translation>Dossier</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <extracomment>Column header: file name</extracomment>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Date Modified</source>
-        <translation>Date de modification</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <extracomment>Column header: file size</extracomment>
-        <translation>Taille</translation>
-    </message>
-    <message>
-        <source>Where</source>
-        <extracomment>Column header: the folder a search result is in / Column header: file type</extracomment>
-        <translation>Emplacement</translation>
-    </message>
-    <message>
-        <source>Kind</source>
-        <translation>Type</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::FolderMeasure</name>
-    <message>
-        <source>Calculating…</source>
-        <translation>Calcul…</translation>
-    </message>
-    <message>
-        <source>%1 (some items couldn't be read)</source>
-        <translation>%1 (certains éléments n’ont pas pu être lus)</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::HelperClientError</name>
-    <message>
-        <source>Couldn't reach the Tarsel helper (%1). Make sure it's turned on in Setup.</source>
-        <translation>Impossible de joindre l’assistant de Tarsel (%1). Vérifiez qu’il est activé dans la configuration.</translation>
+        <source>Tarsel's helper stopped. Try again; if it keeps stopping, turn it on again in Setup.</source>
+        <translation>L’assistant de Tarsel s’est arrêté. Réessayez ; s’il s’arrête encore, réactivez-le dans la configuration.</translation>
     </message>
     <message>
         <source>The Tarsel helper didn't respond in time.</source>
@@ -1875,148 +2240,195 @@
         <source>The Tarsel helper sent an empty response.</source>
         <translation>L’assistant de Tarsel a envoyé une réponse vide.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::HelperManager</name>
     <message>
         <source>The helper is out of date (protocol %1). It will update after it restarts.</source>
         <translation>L’assistant n’est pas à jour (protocole %1). Il se mettra à jour après son redémarrage.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::PaneTexts</name>
     <message>
-        <source>%1 of %2 selected</source>
-        <translation>%1 sur %2 sélectionnés</translation>
+        <source>Windows PCs, and computers with Tarsel. Best for Windows drives.</source>
+        <translation>PC Windows et ordinateurs avec Tarsel. Idéal pour les disques Windows.</translation>
     </message>
     <message>
-        <source>%1 · Read-only</source>
-        <translation>%1 · Lecture seule</translation>
+        <source>Linux and Windows without extra software, most TVs and cameras.</source>
+        <translation>Linux et Windows sans logiciel supplémentaire, la plupart des téléviseurs et appareils photo.</translation>
     </message>
     <message>
-        <source>Switching…</source>
-        <translation>Changement…</translation>
+        <source>The oldest devices. Files can't be larger than 4 GB.</source>
+        <translation>Les appareils les plus anciens. Les fichiers ne peuvent pas dépasser 4 Go.</translation>
     </message>
     <message>
-        <source>Read &amp; Write</source>
-        <translation>Lecture et écriture</translation>
+        <source>Macs only (macOS 10.13 or later).</source>
+        <translation>Mac uniquement (macOS 10.13 ou ultérieur).</translation>
     </message>
     <message>
-        <source>Read-only</source>
-        <translation>Lecture seule</translation>
+        <source>Older Macs and Time Machine on older macOS.</source>
+        <translation>Anciens Mac et Time Machine sous d’anciennes versions de macOS.</translation>
     </message>
     <message>
-        <source>%1 free of %2</source>
-        <translation>%1 libres sur %2</translation>
+        <source>Repairing…</source>
+        <translation>Réparation…</translation>
     </message>
     <message>
-        <source>%1 (%2 bytes)</source>
-        <translation>%1 (%2 octets)</translation>
+        <source>Unmounting…</source>
+        <translation>Démontage…</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::PhoneDevice</name>
     <message>
-        <source>The connection to %1 closed. Unplug it and plug it in again.</source>
-        <translation>La connexion à %1 a été fermée. Débranchez-le et rebranchez-le.</translation>
+        <source>Mounting again…</source>
+        <translation>Nouveau montage…</translation>
+    </message>
+    <message>
+        <source>Checking the drive…</source>
+        <translation>Vérification du disque…</translation>
+    </message>
+    <message>
+        <source>Tarsel only erases external drives.</source>
+        <translation>Tarsel n’efface que les disques externes.</translation>
+    </message>
+    <message>
+        <source>Erasing…</source>
+        <translation>Effacement…</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but Tarsel couldn't find its new partition. Erase it again.</source>
+        <translation>Le disque a été effacé, mais Tarsel n’a pas trouvé sa nouvelle partition. Effacez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>Writing NTFS…</source>
+        <translation>Écriture de NTFS…</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but NTFS wasn't written because the password request was closed. Run Erase &amp; format again to finish.</source>
+        <translation>Le disque a été effacé, mais NTFS n’a pas été écrit car la demande de mot de passe a été fermée. Relancez Effacer et formater pour terminer.</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but NTFS wasn't written: the system didn't let Tarsel open it. Run Erase &amp; format again to finish.</source>
+        <translation>Le disque a été effacé, mais NTFS n’a pas été écrit : le système n’a pas laissé Tarsel l’ouvrir. Relancez Effacer et formater pour terminer.</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase &amp; format again to finish.</source>
+        <translation>Le disque a été effacé, mais Tarsel n’a pas pu y écrire NTFS. Relancez Effacer et formater pour terminer.</translation>
+    </message>
+    <message>
+        <source>Mounting…</source>
+        <translation>Montage…</translation>
+    </message>
+    <message>
+        <source>%1 GB/s</source>
+        <comment>Drive speed</comment>
+        <translation>%1 Go/s</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <comment>Drive speed</comment>
+        <translation>%1 Mo/s</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>Thunderbolt or NVMe class: about as fast as external storage gets.</source>
+        <translation>Classe Thunderbolt ou NVMe : aussi rapide que le stockage externe peut l’être.</translation>
+    </message>
+    <message>
+        <source>External SSD class: fast for photos, video and big copies.</source>
+        <translation>Classe SSD externe : rapide pour les photos, la vidéo et les grosses copies.</translation>
+    </message>
+    <message>
+        <source>USB 3 class: typical of hard drives and good flash drives.</source>
+        <translation>Classe USB 3 : typique des disques durs et des bonnes clés.</translation>
+    </message>
+    <message>
+        <source>USB 2 or slow flash class. If the drive should be faster, try another cable or port.</source>
+        <translation>Classe USB 2 ou clé lente. Si le disque devrait être plus rapide, essayez un autre câble ou port.</translation>
+    </message>
+    <message>
+        <source>Very slow. Try another cable or port; a drive this slow may be wearing out.</source>
+        <translation>Très lent. Essayez un autre câble ou port ; un disque aussi lent s’use peut-être.</translation>
+    </message>
+    <message>
+        <source>A 4 GB film copies to this drive in about %1 and from it in about %2.</source>
+        <translation>Un film de 4 Go se copie vers ce disque en %1 environ et depuis ce disque en %2 environ.</translation>
+    </message>
+    <message>
+        <source>A 4 GB film copies to this drive in about %1.</source>
+        <translation>Un film de 4 Go se copie vers ce disque en %1 environ.</translation>
+    </message>
+    <message>
+        <source>A 4 GB film copies from this drive in about %1.</source>
+        <translation>Un film de 4 Go se copie depuis ce disque en %1 environ.</translation>
+    </message>
+    <message>
+        <source>Can't open the destination</source>
+        <translation>Impossible d’ouvrir la destination</translation>
+    </message>
+    <message>
+        <source>%1 isn't available any more.</source>
+        <translation>%1 n’est plus disponible.</translation>
+    </message>
+    <message>
+        <source>Can't copy a folder into itself</source>
+        <translation>Impossible de copier un dossier dans lui-même</translation>
+    </message>
+    <message>
+        <source>%1 can't go inside itself.</source>
+        <translation>%1 ne peut pas aller dans lui-même.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 et %2 autres</translation>
+    </message>
+    <message>
+        <source>%1 items with the same names already exist in %2.</source>
+        <translation>%1 éléments portant les mêmes noms existent déjà dans %2.</translation>
+    </message>
+    <message>
+        <source>You chose more than one item named %1.</source>
+        <translation>Vous avez choisi plusieurs éléments nommés %1.</translation>
+    </message>
+    <message>
+        <source>An item named %1 already exists in %2.</source>
+        <translation>Un élément nommé %1 existe déjà dans %2.</translation>
+    </message>
+    <message>
+        <source>Items you chose share a name, so one can't replace another.</source>
+        <translation>Des éléments choisis portent le même nom : l’un ne peut pas en remplacer un autre.</translation>
+    </message>
+    <message>
+        <source>Replacing %1 would delete what you're moving.</source>
+        <translation>Remplacer %1 supprimerait ce que vous déplacez.</translation>
+    </message>
+    <message>
+        <source>Replacing %1 would delete what you're copying.</source>
+        <translation>Remplacer %1 supprimerait ce que vous copiez.</translation>
+    </message>
+    <message>
+        <source>Replace it, keep both, or skip it?</source>
+        <translation>Le remplacer, garder les deux ou l’ignorer ?</translation>
+    </message>
+    <message>
+        <source>%1 Keep both, or skip it?</source>
+        <translation>%1 Garder les deux ou l’ignorer ?</translation>
+    </message>
+    <message>
+        <source>%1. Replace them, keep both, or skip them?</source>
+        <translation>%1. Les remplacer, garder les deux ou les ignorer ?</translation>
+    </message>
+    <message>
+        <source>%1. %2 Keep both, or skip them?</source>
+        <translation>%1. %2 Garder les deux ou les ignorer ?</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
     </message>
     <message>
         <source>%1 on %2</source>
-        <comment>A folder on a drive</comment>
         <translation>%1 sur %2</translation>
-    </message>
-    <message>
-        <source>“%1” isn't there any more</source>
-        <translation>« %1 » n’existe plus</translation>
-    </message>
-    <message>
-        <source>Choose another folder and try again.</source>
-        <translation>Choisissez un autre dossier et réessayez.</translation>
-    </message>
-    <message>
-        <source>%1 is read-only</source>
-        <translation>%1 est en lecture seule</translation>
-    </message>
-    <message>
-        <source>Photos can't be copied to it.</source>
-        <translation>Impossible d’y copier des photos.</translation>
-    </message>
-    <message>
-        <source>“%1” is over 4 GB, too big for FAT32</source>
-        <translation>« %1 » dépasse 4 Go, trop gros pour FAT32</translation>
-    </message>
-    <message>
-        <source>Not enough space on %1: this needs %2, and there's %3 free.</source>
-        <translation>Pas assez d’espace sur %1 : il faut %2 et il reste %3.</translation>
-    </message>
-    <message>
-        <source>Couldn't copy to “%1”: %2</source>
-        <translation>Impossible de copier vers « %1 » : %2</translation>
-    </message>
-    <message>
-        <source>“%1”: it couldn't be saved in “%2”</source>
-        <translation>« %1 » : impossible de l’enregistrer dans « %2 »</translation>
-    </message>
-    <message>
-        <source>1 was already there</source>
-        <comment>One photo or video was already in the folder</comment>
-        <translation>1 s’y trouvait déjà</translation>
-    </message>
-    <message>
-        <source>%1 were already there</source>
-        <comment>Photos and videos already in the folder</comment>
-        <translation>%1 s’y trouvaient déjà</translation>
-    </message>
-    <message>
-        <source>%1 stayed on %2</source>
-        <comment>Photos left on the phone: “3 stayed on iPhone”</comment>
-        <translation>%1 sont restés sur %2</translation>
-    </message>
-    <message>
-        <source>Couldn't copy %1.</source>
-        <translation>Impossible de copier %1.</translation>
-    </message>
-    <message>
-        <source>Couldn't copy %1 and %2 more.</source>
-        <translation>Impossible de copier %1 et %2 autres.</translation>
-    </message>
-    <message>
-        <source>Copied %1 of %2. %3</source>
-        <translation>%1 sur %2 copiés. %3</translation>
-    </message>
-    <message>
-        <source>%1 was disconnected. %2 of %3 were copied.</source>
-        <translation>%1 a été déconnecté. %2 sur %3 ont été copiés.</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::PhoneError</name>
-    <message>
-        <source>%1 was disconnected.</source>
-        <translation>%1 a été déconnecté.</translation>
-    </message>
-    <message>
-        <source>Stopped.</source>
-        <translation>Arrêté.</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::TransferCenter</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>%1 was unplugged</source>
-        <translation>%1 a été débranché</translation>
-    </message>
-    <message>
-        <source>%1 was unplugged during the copy</source>
-        <translation>%1 a été débranché pendant la copie</translation>
-    </message>
-    <message>
-        <source>Always eject a drive before unplugging it. Plug it back in and try again.</source>
-        <translation>Éjectez toujours un disque avant de le débrancher. Rebranchez-le et réessayez.</translation>
     </message>
     <message>
         <source>Keep Both</source>
@@ -2029,10 +2441,6 @@
     <message>
         <source>Skip</source>
         <translation>Ignorer</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Some items couldn't be moved</source>
@@ -2087,6 +2495,10 @@
         <translation>%1 originaux n’ont pas pu être supprimés</translation>
     </message>
     <message>
+        <source>%1 was unplugged</source>
+        <translation>%1 a été débranché</translation>
+    </message>
+    <message>
         <source>Always eject a drive before unplugging it. %1 had been copied. Plug it back in and copy again, choosing Skip for the items that already arrived.</source>
         <translation>Éjectez toujours un disque avant de le débrancher. %1 avaient été copiés. Rebranchez-le et copiez à nouveau en choisissant Ignorer pour les éléments déjà arrivés.</translation>
     </message>
@@ -2097,6 +2509,10 @@
     <message>
         <source>%1 was only partly copied: delete it before copying again.</source>
         <translation>%1 n’a été copié qu’en partie : supprimez-le avant de copier à nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged during the copy</source>
+        <translation>%1 a été débranché pendant la copie</translation>
     </message>
     <message>
         <source>The originals are still where they were.</source>
@@ -2143,8 +2559,48 @@
         <translation>Rien de non conforme n’a été déplacé : son original est toujours à sa place.</translation>
     </message>
     <message>
-        <source>Try Again</source>
-        <translation>Réessayer</translation>
+        <source>Couldn't make a new folder</source>
+        <translation>Impossible de créer un nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Couldn't rename “%1”</source>
+        <translation>Impossible de renommer « %1 »</translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation>Compresser</translation>
+    </message>
+    <message>
+        <source>Move to Trash   Ctrl+Backspace</source>
+        <translation>Placer dans la corbeille   Ctrl+Retour arrière</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Enclosing Folder   Ctrl+Up</source>
+        <translation>Dossier parent   Ctrl+Haut</translation>
+    </message>
+    <message>
+        <source>as List</source>
+        <translation>par liste</translation>
+    </message>
+    <message>
+        <source>as Icons</source>
+        <translation>par icônes</translation>
+    </message>
+    <message>
+        <source>Hide Side by Side</source>
+        <translation>Masquer côte à côte</translation>
+    </message>
+    <message>
+        <source>Side by Side</source>
+        <translation>Côte à côte</translation>
+    </message>
+    <message>
+        <source>Show or Hide Hidden Files</source>
+        <translation>Afficher ou masquer les fichiers cachés</translation>
     </message>
     <message>
         <source>Delete %1 right away?</source>
@@ -2182,9 +2638,10 @@
         <source>Couldn't compress the items</source>
         <translation>Impossible de compresser les éléments</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::TransferJob</name>
+    <message>
+        <source>Always eject a drive before unplugging it. Plug it back in and try again.</source>
+        <translation>Éjectez toujours un disque avant de le débrancher. Rebranchez-le et réessayez.</translation>
+    </message>
     <message>
         <source>Copied %1 to %2</source>
         <translation>%1 copié vers %2</translation>
@@ -2246,10 +2703,6 @@
         <translation>Vérification · %1 sur %2</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 sur %2</translation>
-    </message>
-    <message>
         <source>Paused · %1</source>
         <translation>En pause · %1</translation>
     </message>
@@ -2257,27 +2710,21 @@
         <source>%1/s</source>
         <translation>%1/s</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::TransferSupport</name>
-    <message>
-        <source>“%1”: %2</source>
-        <translation>« %1 » : %2</translation>
-    </message>
-    <message>
-        <source>The new copy is called “%1”.</source>
-        <translation>La nouvelle copie s’appelle « %1 ».</translation>
-    </message>
-</context>
-<context>
-    <name>std</name>
-    <message>
-        <source>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
-        <translation>Le système n’a pas encore enregistré Tarsel. Déplacez Tarsel dans %1 et ouvrez-le à nouveau.</translation>
-    </message>
     <message>
         <source>Couldn't copy “%1”: %2</source>
         <translation>Impossible de copier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>“%1” didn't match the original after copying, so the copy was deleted.</source>
+        <translation>« %1 » ne correspondait pas à l’original après la copie ; la copie a donc été supprimée.</translation>
+    </message>
+    <message>
+        <source>Couldn't check “%1”: %2</source>
+        <translation>Impossible de vérifier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>“%1” already exists there.</source>
+        <translation>« %1 » existe déjà à cet endroit.</translation>
     </message>
     <message>
         <source>Tarsel isn't allowed to change this item.</source>
@@ -2314,6 +2761,134 @@
     <message>
         <source>The name is too long for this drive.</source>
         <translation>Le nom est trop long pour ce disque.</translation>
+    </message>
+    <message>
+        <source>“%1”: %2</source>
+        <translation>« %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The new copy is called “%1”.</source>
+        <translation>La nouvelle copie s’appelle « %1 ».</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Date de modification</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Calculating…</source>
+        <translation>Calcul…</translation>
+    </message>
+    <message>
+        <source>%1 (some items couldn't be read)</source>
+        <translation>%1 (certains éléments n’ont pas pu être lus)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 selected</source>
+        <translation>%1 sur %2 sélectionnés</translation>
+    </message>
+    <message>
+        <source>%1 free of %2</source>
+        <translation>%1 libres sur %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 octets)</translation>
+    </message>
+    <message>
+        <source>the other side is read-only</source>
+        <translation>l’autre côté est en lecture seule</translation>
+    </message>
+    <message>
+        <source>Copy %1 to the other side</source>
+        <translation>Copier %1 de l’autre côté</translation>
+    </message>
+    <message>
+        <source>Copy to the other side</source>
+        <translation>Copier de l’autre côté</translation>
+    </message>
+    <message>
+        <source>The connection to %1 closed. Unplug it and plug it in again.</source>
+        <translation>La connexion à %1 a été fermée. Débranchez-le et rebranchez-le.</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <comment>A folder on a drive</comment>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>“%1” isn't there any more</source>
+        <translation>« %1 » n’existe plus</translation>
+    </message>
+    <message>
+        <source>Choose another folder and try again.</source>
+        <translation>Choisissez un autre dossier et réessayez.</translation>
+    </message>
+    <message>
+        <source>Photos can't be copied to it.</source>
+        <translation>Impossible d’y copier des photos.</translation>
+    </message>
+    <message>
+        <source>“%1” is over 4 GB, too big for FAT32</source>
+        <translation>« %1 » dépasse 4 Go, trop gros pour FAT32</translation>
+    </message>
+    <message>
+        <source>Not enough space on %1: this needs %2, and there's %3 free.</source>
+        <translation>Pas assez d’espace sur %1 : il faut %2 et il reste %3.</translation>
+    </message>
+    <message>
+        <source>Couldn't copy to “%1”: %2</source>
+        <translation>Impossible de copier vers « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>“%1”: it couldn't be saved in “%2”</source>
+        <translation>« %1 » : impossible de l’enregistrer dans « %2 »</translation>
+    </message>
+    <message>
+        <source>1 was already there</source>
+        <comment>One photo or video was already in the folder</comment>
+        <translation>1 s’y trouvait déjà</translation>
+    </message>
+    <message>
+        <source>%1 were already there</source>
+        <comment>Photos and videos already in the folder</comment>
+        <translation>%1 s’y trouvaient déjà</translation>
+    </message>
+    <message>
+        <source>%1 stayed on %2</source>
+        <comment>Photos left on the phone: “3 stayed on iPhone”</comment>
+        <translation>%1 sont restés sur %2</translation>
+    </message>
+    <message>
+        <source>Couldn't copy %1.</source>
+        <translation>Impossible de copier %1.</translation>
+    </message>
+    <message>
+        <source>Couldn't copy %1 and %2 more.</source>
+        <translation>Impossible de copier %1 et %2 autres.</translation>
+    </message>
+    <message>
+        <source>Copied %1 of %2. %3</source>
+        <translation>%1 sur %2 copiés. %3</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected. %2 of %3 were copied.</source>
+        <translation>%1 a été déconnecté. %2 sur %3 ont été copiés.</translation>
+    </message>
+    <message>
+        <source>The system didn't accept the change. You can set it in your desktop's startup applications.</source>
+        <translation>Le système n’a pas accepté la modification. Vous pouvez la faire dans les applications au démarrage de votre bureau.</translation>
+    </message>
+    <message>
+        <source>The system didn't keep Tarsel as a login item. Add it in your desktop's startup applications.</source>
+        <translation>Le système n’a pas gardé Tarsel comme élément de démarrage. Ajoutez-le dans les applications au démarrage de votre bureau.</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Terminé.</translation>
     </message>
 </context>
 </TS>

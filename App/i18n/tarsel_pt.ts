@@ -133,10 +133,12 @@
     </message>
     <message>
         <source>Files</source>
+        <extracomment>Tab: the drive's files</extracomment>
         <translation>Arquivos</translation>
     </message>
     <message>
         <source>Overview</source>
+        <extracomment>Tab: the drive's overview</extracomment>
         <translation>Visão geral</translation>
     </message>
     <message>
@@ -297,10 +299,6 @@
     <message>
         <source>Settings</source>
         <translation>Ajustes</translation>
-    </message>
-    <message>
-        <source>Read and write Windows drives.</source>
-        <translation>Leia e grave em unidades do Windows.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -730,6 +728,7 @@
     </message>
     <message>
         <source>Name</source>
+        <extracomment>Column header: file name</extracomment>
         <translation>Nome</translation>
     </message>
     <message>
@@ -1286,10 +1285,12 @@
     </message>
     <message>
         <source>Size</source>
+        <extracomment>Column header: file size</extracomment>
         <translation>Tamanho</translation>
     </message>
     <message>
         <source>Where</source>
+        <extracomment>Column header: the folder a search result is in / Column header: file type</extracomment>
         <translation>Local</translation>
     </message>
     <message>
@@ -1393,20 +1394,580 @@
         <source>%1 items can't be moved to the Trash</source>
         <translation>%1 itens não podem ir para o lixo</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::AppEnvironment</name>
     <message>
-        <source>Try Again</source>
-        <translation>Tentar de novo</translation>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mais</translation>
+    </message>
+    <message>
+        <source>Loading from the phone…</source>
+        <translation>Carregando do celular…</translation>
+    </message>
+    <message>
+        <source>This can't be shown.</source>
+        <translation>Não é possível mostrar.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>Pick this one for copying</source>
+        <translation>Escolher esta para copiar</translation>
+    </message>
+    <message>
+        <source>Video, %1</source>
+        <translation>Vídeo, %1</translation>
+    </message>
+    <message>
+        <source>Photo, %1</source>
+        <translation>Foto, %1</translation>
+    </message>
+    <message>
+        <source>Reading photos and videos from %1…</source>
+        <translation>Lendo fotos e vídeos de %1…</translation>
+    </message>
+    <message>
+        <source>Can't read %1</source>
+        <translation>Não é possível ler %1</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tudo</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vídeos</translation>
+    </message>
+    <message>
+        <source>Click photos to pick them, double-click to see one full size, or drag them onto a drive, a folder or the file manager. Copying never removes anything from %1.</source>
+        <translation>Clique nas fotos para escolhê-las, clique duas vezes para ver uma em tamanho real ou arraste-as para uma unidade, uma pasta ou o gerenciador de arquivos. Copiar nunca remove nada de %1.</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Desmarcar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Choose where copies go</source>
+        <translation>Escolha para onde vão as cópias</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Move…</source>
+        <translation>Mover…</translation>
+    </message>
+    <message>
+        <source>Copy, check, then delete them from %1</source>
+        <translation>Copiar, verificar e depois apagar de %1</translation>
+    </message>
+    <message>
+        <source>Copy them; they stay on %1</source>
+        <translation>Copiar; elas ficam em %1</translation>
+    </message>
+    <message>
+        <source>View Full Size</source>
+        <translation>Ver em tamanho real</translation>
+    </message>
+    <message>
+        <source>Unpick</source>
+        <translation>Desescolher</translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation>Escolher</translation>
+    </message>
+    <message>
+        <source>Copy to “%1”</source>
+        <translation>Copiar para “%1”</translation>
+    </message>
+    <message>
+        <source>Copy to Another Folder…</source>
+        <translation>Copiar para outra pasta…</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Escolher pasta…</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Mesa</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Imagens</translation>
+    </message>
+    <message>
+        <source>Convert HEIC photos to JPG (for Windows PCs)</source>
+        <translation>Converter fotos HEIC para JPG (para PCs com Windows)</translation>
+    </message>
+    <message>
+        <source>Choose where to copy the photos and videos. New Folder makes a new one.</source>
+        <translation>Escolha onde copiar as fotos e os vídeos. Nova pasta cria uma nova.</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Escolher</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>This video can't be played here.</source>
+        <translation>Este vídeo não pode ser reproduzido aqui.</translation>
+    </message>
+    <message>
+        <source>Trust This Computer?</source>
+        <translation>Confiar neste computador?</translation>
+    </message>
+    <message>
+        <source>Your settings and data will be accessible from this computer.</source>
+        <translation>Seus ajustes e dados ficarão acessíveis a partir deste computador.</translation>
+    </message>
+    <message>
+        <source>Trust</source>
+        <translation>Confiar</translation>
+    </message>
+    <message>
+        <source>Don't Trust</source>
+        <translation>Não confiar</translation>
+    </message>
+    <message>
+        <source>Unlock your %1</source>
+        <translation>Desbloqueie seu %1</translation>
+    </message>
+    <message>
+        <source>Then tap Trust and enter your passcode. Your photos and videos show up here right away.</source>
+        <translation>Depois toque em Confiar e digite seu código. Suas fotos e vídeos aparecem aqui na hora.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1…</source>
+        <translation>Aguardando %1…</translation>
+    </message>
+    <message>
+        <source>Only needed the first time you connect it to this computer.</source>
+        <translation>Só é necessário na primeira vez que você o conecta a este computador.</translation>
+    </message>
+    <message>
+        <source>Check &amp; repair</source>
+        <translation>Verificar e reparar</translation>
+    </message>
+    <message>
+        <source>The system checks the drive's %1 file system (it's unmounted for a moment). If it finds problems, it can repair them.</source>
+        <translation>O sistema verifica o sistema de arquivos %1 da unidade (ela é desmontada por um instante). Se encontrar problemas, pode repará-los.</translation>
+    </message>
+    <message>
+        <source>Tarsel checks the drive's NTFS structure without changing anything (it's unmounted for a moment). If it finds problems, it can fix the common ones: a damaged journal, a mismatched copy of the file table, a broken backup boot sector.</source>
+        <translation>O Tarsel verifica a estrutura NTFS da unidade sem alterar nada (ela é desmontada por um instante). Se encontrar problemas, pode corrigir os comuns: um diário danificado, uma cópia da tabela de arquivos que não confere, um setor de inicialização reserva quebrado.</translation>
+    </message>
+    <message>
+        <source>Couldn't finish</source>
+        <translation>Não foi possível concluir</translation>
+    </message>
+    <message>
+        <source>No problems found</source>
+        <translation>Nenhum problema encontrado</translation>
+    </message>
+    <message>
+        <source>The file system on %1 is in order.</source>
+        <translation>O sistema de arquivos de %1 está em ordem.</translation>
+    </message>
+    <message>
+        <source>Problems found</source>
+        <translation>Problemas encontrados</translation>
+    </message>
+    <message>
+        <source>A repair can fix them. Nothing has been changed yet. If the drive holds files you can't replace, copy them off first.</source>
+        <translation>Um reparo pode corrigi-los. Nada foi alterado ainda. Se a unidade tiver arquivos insubstituíveis, copie-os antes.</translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>Reparado</translation>
+    </message>
+    <message>
+        <source>The system repaired the file system.</source>
+        <translation>O sistema reparou o sistema de arquivos.</translation>
+    </message>
+    <message>
+        <source>The problems are fixed. Windows will also run its own full check (chkdsk) the next time the drive is connected to a PC; Tarsel opens it normally meanwhile.</source>
+        <translation>Os problemas foram corrigidos. O Windows também fará sua própria verificação completa (chkdsk) na próxima vez que a unidade for conectada a um PC; enquanto isso o Tarsel a abre normalmente.</translation>
+    </message>
+    <message>
+        <source>Windows is paused on this drive</source>
+        <translation>O Windows está pausado nesta unidade</translation>
+    </message>
+    <message>
+        <source>Windows hibernated (Fast Startup) instead of shutting down, so nothing on the drive may be changed yet. Connect it to the PC, start Windows, then hold Shift while you click Shut Down. Tarsel can open it read-only meanwhile.</source>
+        <translation>O Windows hibernou (inicialização rápida) em vez de desligar, então nada na unidade pode ser alterado ainda. Conecte-a ao PC, inicie o Windows e segure Shift ao clicar em Desligar. Enquanto isso o Tarsel pode abri-la como somente leitura.</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparar</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Agora não</translation>
+    </message>
+    <message>
+        <source>Clean up Mac files</source>
+        <translation>Limpar arquivos de Mac</translation>
+    </message>
+    <message>
+        <source>macOS leaves hidden files on the drives it uses: a “._” file next to many of your files, a “.DS_Store” file in folders, and its search index and logs at the top of the drive. Windows PCs, TVs and car stereos show them as extra files. Tarsel finds them and removes only those. Your own files are never touched.</source>
+        <translation>O macOS deixa arquivos ocultos nas unidades que usa: um arquivo “._” ao lado de muitos dos seus arquivos, um arquivo “.DS_Store” nas pastas e seu índice de pesquisa e registros na raiz da unidade. PCs com Windows, TVs e som de carro os mostram como arquivos a mais. O Tarsel os encontra e remove só esses. Seus próprios arquivos nunca são tocados.</translation>
+    </message>
+    <message>
+        <source>Looking through the drive…</source>
+        <translation>Examinando a unidade…</translation>
+    </message>
+    <message>
+        <source>%1 items checked</source>
+        <translation>%1 itens examinados</translation>
+    </message>
+    <message>
+        <source>Nothing to clean</source>
+        <translation>Nada para limpar</translation>
+    </message>
+    <message>
+        <source>There are no Mac files on %1.</source>
+        <translation>Não há arquivos de Mac em %1.</translation>
+    </message>
+    <message>
+        <source>Found on %1</source>
+        <translation>Encontrado em %1</translation>
+    </message>
+    <message>
+        <source>Empty this drive's Trash too</source>
+        <translation>Esvaziar também o lixo desta unidade</translation>
+    </message>
+    <message>
+        <source>“._” files</source>
+        <translation>Arquivos “._”</translation>
+    </message>
+    <message>
+        <source>“.DS_Store” files</source>
+        <translation>Arquivos “.DS_Store”</translation>
+    </message>
+    <message>
+        <source>macOS index and logs</source>
+        <translation>Índice e registros do macOS</translation>
+    </message>
+    <message>
+        <source>This drive's Trash</source>
+        <translation>Lixo desta unidade</translation>
+    </message>
+    <message>
+        <source>1 hidden file that holds Mac-only details of your files</source>
+        <translation>1 arquivo oculto com detalhes dos seus arquivos que só o Mac usa</translation>
+    </message>
+    <message>
+        <source>%1 hidden files that hold Mac-only details of your files</source>
+        <translation>%1 arquivos ocultos com detalhes dos seus arquivos que só o Mac usa</translation>
+    </message>
+    <message>
+        <source>1 file that remembers how Finder showed a folder</source>
+        <translation>1 arquivo que lembra como o Finder mostrava uma pasta</translation>
+    </message>
+    <message>
+        <source>%1 files that remember how Finder showed a folder</source>
+        <translation>%1 arquivos que lembram como o Finder mostrava uma pasta</translation>
+    </message>
+    <message>
+        <source>1 folder where macOS keeps its search index and change log</source>
+        <translation>1 pasta onde o macOS guarda seu índice de pesquisa e registro de alterações</translation>
+    </message>
+    <message>
+        <source>%1 folders where macOS keeps its search index and change log</source>
+        <translation>%1 pastas onde o macOS guarda seu índice de pesquisa e registro de alterações</translation>
+    </message>
+    <message>
+        <source>Files moved to the Trash from this drive. Tick to empty it too.</source>
+        <translation>Arquivos movidos para o lixo desta unidade. Marque para esvaziá-lo também.</translation>
+    </message>
+    <message>
+        <source>Mac-only details kept in “._” files, such as Finder tags, are lost on this drive. The files themselves stay as they are.</source>
+        <translation>Detalhes só do Mac guardados em arquivos “._”, como as etiquetas do Finder, se perdem nesta unidade. Os arquivos em si ficam como estão.</translation>
+    </message>
+    <message>
+        <source>Removing</source>
+        <translation>Removendo</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Keep the drive connected until this finishes.</source>
+        <translation>Mantenha a unidade conectada até terminar.</translation>
+    </message>
+    <message>
+        <source>Partly cleaned up</source>
+        <translation>Limpeza parcial</translation>
+    </message>
+    <message>
+        <source>Cleaned up</source>
+        <translation>Limpo</translation>
+    </message>
+    <message>
+        <source>Removed %1 items. %2 couldn't be removed: %3</source>
+        <translation>%1 itens removidos. %2 não puderam ser removidos: %3</translation>
+    </message>
+    <message>
+        <source>Removed 1 item (%1).</source>
+        <translation>1 item removido (%1).</translation>
+    </message>
+    <message>
+        <source>Removed %1 items (%2).</source>
+        <translation>%1 itens removidos (%2).</translation>
+    </message>
+    <message>
+        <source>macOS adds its index and log folders back while the drive is connected to a Mac. Eject it now to take it to a Windows PC, TV or car.</source>
+        <translation>O macOS recria suas pastas de índice e registros enquanto a unidade está conectada a um Mac. Ejete-a agora para levá-la a um PC com Windows, uma TV ou o carro.</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Remove 1 item</source>
+        <translation>Remover 1 item</translation>
+    </message>
+    <message>
+        <source>Remove %1 items</source>
+        <translation>Remover %1 itens</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>Examinar de novo</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>Erase everything on this drive, including %1. This can't be undone.</source>
+        <translation>Apagar tudo nesta unidade, incluindo %1. Não é possível desfazer.</translation>
+    </message>
+    <message>
+        <source>Erase everything on “%1”. This can't be undone.</source>
+        <translation>Apagar tudo em “%1”. Não é possível desfazer.</translation>
+    </message>
+    <message>
+        <source>Erase &amp; format</source>
+        <translation>Apagar e formatar</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMATO</translation>
+    </message>
+    <message>
+        <source>Switch on the Tarsel File System first (Settings ▸ System) to format as NTFS.</source>
+        <translation>Ative primeiro o Tarsel File System (Ajustes ▸ Sistema) para formatar como NTFS.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>The whole drive</source>
+        <translation>A unidade inteira</translation>
+    </message>
+    <message>
+        <source>Only “%1”</source>
+        <translation>Somente “%1”</translation>
+    </message>
+    <message>
+        <source>Formatted as %1</source>
+        <translation>Formatada como %1</translation>
+    </message>
+    <message>
+        <source>“%1” is empty and ready to use.</source>
+        <translation>“%1” está vazia e pronta para uso.</translation>
+    </message>
+    <message>
+        <source>Erase drive</source>
+        <translation>Apagar unidade</translation>
+    </message>
+    <message>
+        <source>Erase volume</source>
+        <translation>Apagar volume</translation>
+    </message>
+    <message>
+        <source>Allow Tarsel's background helper, and checks and formats won't ask for your password again.</source>
+        <translation>Permita o assistente em segundo plano do Tarsel e verificações e formatações não pedirão mais sua senha.</translation>
+    </message>
+    <message>
+        <source>To skip the password next time, turn on Tarsel's background helper. It asks for your password once.</source>
+        <translation>Para não digitar a senha da próxima vez, ative o assistente em segundo plano do Tarsel. Ele pede sua senha uma vez.</translation>
+    </message>
+    <message>
+        <source>Turn On Helper</source>
+        <translation>Ativar assistente</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <comment>Speed test result</comment>
+        <translation>Gravação</translation>
+    </message>
+    <message>
+        <source>Read (existing files)</source>
+        <comment>Speed test result</comment>
+        <translation>Leitura (arquivos existentes)</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <comment>Speed test result</comment>
+        <translation>Leitura</translation>
+    </message>
+    <message>
+        <source>Speed test</source>
+        <translation>Teste de velocidade</translation>
+    </message>
+    <message>
+        <source>Tarsel writes a test file of up to 1 GB to the drive, reads it back and deletes it. Nothing else on the drive is touched. It takes up to half a minute.</source>
+        <translation>O Tarsel grava na unidade um arquivo de teste de até 1 GB, lê de volta e o apaga. Nada mais na unidade é tocado. Leva até meio minuto.</translation>
+    </message>
+    <message>
+        <source>This drive is read-only, so Tarsel measures how fast it reads, using files already on it. Nothing is changed.</source>
+        <translation>Esta unidade é somente leitura, então o Tarsel mede a velocidade de leitura usando arquivos que já estão nela. Nada é alterado.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <comment>Speed test in progress</comment>
+        <translation>Gravando</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <comment>Speed test in progress</comment>
+        <translation>Lendo</translation>
+    </message>
+    <message>
+        <source>Keep the drive connected until the test finishes.</source>
+        <translation>Mantenha a unidade conectada até o teste terminar.</translation>
+    </message>
+    <message>
+        <source>Test again</source>
+        <translation>Testar de novo</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Ir</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizar</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Precisa de atenção</translation>
+    </message>
+    <message>
+        <source>Drag to make one side wider. Double-click for two equal sides.</source>
+        <extracomment>Side by side: tooltip on the line between the two sides</extracomment>
+        <translation>Arraste para alargar um lado. Clique duas vezes para dois lados iguais.</translation>
+    </message>
+    <message>
+        <source>Drag this bar onto the other side to swap the two sides.</source>
+        <translation>Arraste esta barra para o outro lado para trocar os dois lados.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Button: go back to the previous folder</extracomment>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Enclosing folder (Ctrl+Up)</source>
+        <translation>Pasta superior (Ctrl+Cima)</translation>
+    </message>
+    <message>
+        <source>Close side by side (Ctrl+)</source>
+        <translation>Fechar lado a lado (Ctrl+)</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>Button: resume the copy</comment>
+        <translation>Retomar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>Button: pause the copy</comment>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>Button: stop the copy</comment>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>Button: close the finished copy's row</comment>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Install Anyway</source>
         <translation>Instalar mesmo assim</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>%1 is read-only for a moment</source>
@@ -1437,22 +1998,6 @@
         <translation>Concluir configuração</translation>
     </message>
     <message>
-        <source>Turn on Read &amp; Write</source>
-        <translation>Ativar leitura e gravação</translation>
-    </message>
-    <message>
-        <source>%1 is read-only</source>
-        <translation>%1 é somente leitura</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</source>
-        <translation>O Linux abriu esta unidade como somente leitura. Se for um cartão SD, confira a pequena trava na lateral.</translation>
-    </message>
-    <message>
         <source>This drive is read-only</source>
         <translation>Esta unidade é somente leitura</translation>
     </message>
@@ -1464,188 +2009,161 @@
         <source>A drive is in use.</source>
         <translation>Uma unidade está em uso.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::CopyAndMove</name>
     <message>
-        <source>Can't open the destination</source>
-        <translation>Não é possível abrir o destino</translation>
+        <source>Deselect All</source>
+        <translation>Desmarcar tudo</translation>
     </message>
     <message>
-        <source>%1 isn't available any more.</source>
-        <translation>%1 não está mais disponível.</translation>
+        <source> · Connected by USB</source>
+        <translation> · Conectado por USB</translation>
     </message>
     <message>
-        <source>Can't copy a folder into itself</source>
-        <translation>Não é possível copiar uma pasta para dentro dela mesma</translation>
+        <source>Choose a folder</source>
+        <translation>Escolha uma pasta</translation>
     </message>
     <message>
-        <source>%1 can't go inside itself.</source>
-        <translation>%1 não pode ir para dentro de si mesmo.</translation>
+        <source>“%1” is read-only</source>
+        <translation>“%1” é somente leitura</translation>
     </message>
     <message>
-        <source>%1 is read-only</source>
-        <translation>%1 é somente leitura</translation>
+        <source>Open a folder you can write to on the right.</source>
+        <translation>Abra à direita uma pasta em que você possa gravar.</translation>
     </message>
     <message>
-        <source>Files can't be copied to it.</source>
-        <translation>Não é possível copiar arquivos para ela.</translation>
+        <source>Unknown date</source>
+        <translation>Data desconhecida</translation>
     </message>
     <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 e mais %2</translation>
+        <source>Today</source>
+        <translation>Hoje</translation>
     </message>
     <message>
-        <source>%1 items with the same names already exist in %2.</source>
-        <translation>Já existem %1 itens com os mesmos nomes em %2.</translation>
+        <source>Yesterday</source>
+        <translation>Ontem</translation>
     </message>
     <message>
-        <source>You chose more than one item named %1.</source>
-        <translation>Você escolheu mais de um item chamado %1.</translation>
+        <source>%1 · on %2</source>
+        <comment>A folder on a drive: “Holiday · on USB DRIVE”</comment>
+        <translation>%1 · em %2</translation>
     </message>
     <message>
-        <source>An item named %1 already exists in %2.</source>
-        <translation>Já existe um item chamado %1 em %2.</translation>
+        <source>1 photo or video</source>
+        <translation>1 foto ou vídeo</translation>
     </message>
     <message>
-        <source>Items you chose share a name, so one can't replace another.</source>
-        <translation>Itens que você escolheu têm o mesmo nome, então um não pode substituir outro.</translation>
+        <source>Pick photos and videos to copy</source>
+        <translation>Escolha fotos e vídeos para copiar</translation>
     </message>
     <message>
-        <source>Replacing %1 would delete what you're moving.</source>
-        <translation>Substituir %1 apagaria o que você está movendo.</translation>
+        <source>%1 picked · %2</source>
+        <translation>%1 escolhidos · %2</translation>
     </message>
     <message>
-        <source>Replacing %1 would delete what you're copying.</source>
-        <translation>Substituir %1 apagaria o que você está copiando.</translation>
+        <source>Copy %1 to %2</source>
+        <translation>Copiar %1 para %2</translation>
     </message>
     <message>
-        <source>Replace it, keep both, or skip it?</source>
-        <translation>Substituir, manter ambos ou pular?</translation>
+        <source>Copy to %1</source>
+        <translation>Copiar para %1</translation>
     </message>
     <message>
-        <source>%1 Keep both, or skip it?</source>
-        <translation>%1 Manter ambos ou pular?</translation>
+        <source>Copy %1</source>
+        <translation>Copiar %1</translation>
     </message>
     <message>
-        <source>%1. Replace them, keep both, or skip them?</source>
-        <translation>%1. Substituí-los, manter ambos ou pulá-los?</translation>
+        <source>Copy</source>
+        <translation>Copiar</translation>
     </message>
     <message>
-        <source>%1. %2 Keep both, or skip them?</source>
-        <translation>%1. %2 Manter ambos ou pulá-los?</translation>
+        <source>Move %1 to “%2”?</source>
+        <translation>Mover %1 para “%2”?</translation>
     </message>
     <message>
-        <source>Computer</source>
-        <translation>Computador</translation>
+        <source>Tarsel copies them, checks each copy, then deletes them from %1. Anything that's already there, or whose copy can't be checked, stays on %1.</source>
+        <translation>O Tarsel os copia, verifica cada cópia e depois os apaga de %1. O que já estiver lá, ou cuja cópia não puder ser verificada, fica em %1.</translation>
     </message>
     <message>
-        <source>%1 on %2</source>
-        <translation>%1 em %2</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::CopyEngine</name>
-    <message>
-        <source>“%1” didn't match the original after copying, so the copy was deleted.</source>
-        <translation>“%1” não conferia com o original após a cópia, então a cópia foi apagada.</translation>
+        <source>For Windows and exFAT drives</source>
+        <translation>Para unidades do Windows e exFAT</translation>
     </message>
     <message>
-        <source>Couldn't check “%1”: %2</source>
-        <translation>Não foi possível verificar “%1”: %2</translation>
+        <source>Mount the drive first</source>
+        <translation>Monte a unidade primeiro</translation>
     </message>
     <message>
-        <source>“%1” already exists there.</source>
-        <translation>“%1” já existe lá.</translation>
+        <source>Hidden ._ and .DS_Store files</source>
+        <translation>Arquivos ocultos ._ e .DS_Store</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::DependencyChecker</name>
+    <message>
+        <source>Needs Read &amp; Write</source>
+        <translation>Precisa de leitura e gravação</translation>
+    </message>
+    <message>
+        <source>How fast it reads and writes</source>
+        <translation>A velocidade de leitura e gravação</translation>
+    </message>
+    <message>
+        <source>Disk health</source>
+        <translation>Saúde do disco</translation>
+    </message>
+    <message>
+        <source>What the drive says about itself</source>
+        <translation>O que a unidade diz sobre si mesma</translation>
+    </message>
+    <message>
+        <source>Find and fix file-system errors</source>
+        <translation>Encontrar e corrigir erros do sistema de arquivos</translation>
+    </message>
+    <message>
+        <source>NTFS, exFAT and FAT32</source>
+        <translation>NTFS, exFAT e FAT32</translation>
+    </message>
+    <message>
+        <source>%1 Measured with %2 of data.</source>
+        <comment>%1 is a film sentence</comment>
+        <translation>%1 Medido com %2 de dados.</translation>
+    </message>
+    <message>
+        <source>%1 Measured with %2 of data; the test file is deleted.</source>
+        <comment>%1 is a film sentence</comment>
+        <translation>%1 Medido com %2 de dados; o arquivo de teste é apagado.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Interrompido.</translation>
+    </message>
+    <message>
+        <source>There aren't enough files on this drive to measure its read speed (at least 32 MB is needed).</source>
+        <translation>Não há arquivos suficientes nesta unidade para medir a velocidade de leitura (são necessários pelo menos 32 MB).</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the speed test.</source>
+        <translation>Memória insuficiente para o teste de velocidade.</translation>
+    </message>
+    <message>
+        <source>Tarsel couldn't create a test file on this drive (%1).</source>
+        <translation>O Tarsel não conseguiu criar um arquivo de teste nesta unidade (%1).</translation>
+    </message>
+    <message>
+        <source>Writing the test file failed (%1).</source>
+        <translation>A gravação do arquivo de teste falhou (%1).</translation>
+    </message>
+    <message>
+        <source>Tarsel couldn't open its test file again (%1).</source>
+        <translation>O Tarsel não conseguiu abrir de novo seu arquivo de teste (%1).</translation>
+    </message>
+    <message>
+        <source>Reading the test file failed (%1).</source>
+        <translation>A leitura do arquivo de teste falhou (%1).</translation>
+    </message>
+    <message>
+        <source>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
+        <translation>O sistema ainda não registrou o Tarsel. Mova o Tarsel para %1 e abra-o de novo.</translation>
+    </message>
     <message>
         <source>Allowed · v%1</source>
         <translation>Permitido · v%1</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::DiskFormat</name>
-    <message>
-        <source>Windows PCs, and computers with Tarsel. Best for Windows drives.</source>
-        <translation>PCs com Windows e computadores com o Tarsel. O melhor para unidades do Windows.</translation>
-    </message>
-    <message>
-        <source>Linux and Windows without extra software, most TVs and cameras.</source>
-        <translation>Linux e Windows sem software extra, a maioria das TVs e câmeras.</translation>
-    </message>
-    <message>
-        <source>The oldest devices. Files can't be larger than 4 GB.</source>
-        <translation>Os aparelhos mais antigos. Os arquivos não podem passar de 4 GB.</translation>
-    </message>
-    <message>
-        <source>Macs only (macOS 10.13 or later).</source>
-        <translation>Somente Mac (macOS 10.13 ou posterior).</translation>
-    </message>
-    <message>
-        <source>Older Macs and Time Machine on older macOS.</source>
-        <translation>Macs antigos e Time Machine em macOS antigos.</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::DiskMaintenanceTask</name>
-    <message>
-        <source>Repairing…</source>
-        <translation>Reparando…</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>Verificando…</translation>
-    </message>
-    <message>
-        <source>Unmounting…</source>
-        <translation>Desmontando…</translation>
-    </message>
-    <message>
-        <source>Mounting again…</source>
-        <translation>Montando de novo…</translation>
-    </message>
-    <message>
-        <source>Checking the drive…</source>
-        <translation>Verificando a unidade…</translation>
-    </message>
-    <message>
-        <source>Tarsel only erases external drives.</source>
-        <translation>O Tarsel só apaga unidades externas.</translation>
-    </message>
-    <message>
-        <source>Erasing…</source>
-        <translation>Apagando…</translation>
-    </message>
-    <message>
-        <source>The drive was erased, but Tarsel couldn't find its new partition. Erase it again.</source>
-        <translation>A unidade foi apagada, mas o Tarsel não encontrou sua nova partição. Apague-a de novo.</translation>
-    </message>
-    <message>
-        <source>Writing NTFS…</source>
-        <translation>Gravando NTFS…</translation>
-    </message>
-    <message>
-        <source>The drive was erased, but NTFS wasn't written because the password request was closed. Run Erase &amp; format again to finish.</source>
-        <translation>A unidade foi apagada, mas o NTFS não foi gravado porque o pedido de senha foi fechado. Execute Apagar e formatar de novo para concluir.</translation>
-    </message>
-    <message>
-        <source>The drive was erased, but NTFS wasn't written: the system didn't let Tarsel open it. Run Erase &amp; format again to finish.</source>
-        <translation>A unidade foi apagada, mas o NTFS não foi gravado: o sistema não deixou o Tarsel abri-la. Execute Apagar e formatar de novo para concluir.</translation>
-    </message>
-    <message>
-        <source>The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase &amp; format again to finish.</source>
-        <translation>A unidade foi apagada, mas o Tarsel não conseguiu gravar NTFS nela. Execute Apagar e formatar de novo para concluir.</translation>
-    </message>
-    <message>
-        <source>Mounting…</source>
-        <translation>Montando…</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::DriveInUseByAppsError</name>
     <message>
         <source>%1 and %2</source>
         <translation>%1 e %2</translation>
@@ -1702,170 +2220,17 @@
         <source>Close the files on %1 in %2 (or quit them), then click Try Again. Tarsel puts drives away before it updates, so nothing is cut off.</source>
         <translation>Feche os arquivos de %1 no %2 (ou saia deles) e clique em Tentar de novo. O Tarsel guarda as unidades antes de atualizar, então nada é interrompido.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::DriveInUseError</name>
     <message>
         <source>Tarsel is still copying files to %1.</source>
         <translation>O Tarsel ainda está copiando arquivos para %1.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::DriveOperationError</name>
     <message>
         <source>%1 is in use.</source>
         <translation>%1 está em uso.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::FileBrowserModel</name>
     <message>
-        <source>Couldn't make a new folder</source>
-        <translation>Não foi possível criar uma nova pasta</translation>
-    </message>
-    <message>
-        <source>Couldn't rename “%1”</source>
-        <translation>Não foi possível renomear “%1”</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::FileCommands</name>
-    <message>
-        <source>Desktop</source>
-        <translation>Mesa</translation>
-    </message>
-    <message>
-        <source>Documents</source>
-        <translation>Documentos</translation>
-    </message>
-    <message>
-        <source>Downloads</source>
-        <translation>Downloads</translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Nova pasta</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <comment>Menu item: open the selected items</comment>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Quick Look</source>
-        <translation>Visualização rápida</translation>
-    </message>
-    <message>
-        <source>Get Info</source>
-        <translation>Obter informações</translation>
-    </message>
-    <message>
-        <source>Rename…</source>
-        <translation>Renomear…</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>Duplicar</translation>
-    </message>
-    <message>
-        <source>Compress</source>
-        <translation>Comprimir</translation>
-    </message>
-    <message>
-        <source>Move to Trash   Ctrl+Backspace</source>
-        <translation>Mover para o lixo   Ctrl+Backspace</translation>
-    </message>
-    <message>
-        <source>Show in File Manager</source>
-        <translation>Mostrar no gerenciador de arquivos</translation>
-    </message>
-    <message>
-        <source>Move Items Here</source>
-        <translation>Mover itens para cá</translation>
-    </message>
-    <message>
-        <source>Copy Path</source>
-        <translation>Copiar caminho</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Voltar</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>Avançar</translation>
-    </message>
-    <message>
-        <source>Enclosing Folder   Ctrl+Up</source>
-        <translation>Pasta superior   Ctrl+Cima</translation>
-    </message>
-    <message>
-        <source>as List</source>
-        <translation>como lista</translation>
-    </message>
-    <message>
-        <source>as Icons</source>
-        <translation>como ícones</translation>
-    </message>
-    <message>
-        <source>Hide Side by Side</source>
-        <translation>Ocultar lado a lado</translation>
-    </message>
-    <message>
-        <source>Side by Side</source>
-        <translation>Lado a lado</translation>
-    </message>
-    <message>
-        <source>Show or Hide Hidden Files</source>
-        <translation>Mostrar ou ocultar arquivos ocultos</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::FileItemsModel</name>
-    <message>
-        <source>Folder</source>
-        <translation>Pasta</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <extracomment>Column header: file name</extracomment>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Date Modified</source>
-        <translation>Data de modificação</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <extracomment>Column header: file size</extracomment>
-        <translation>Tamanho</translation>
-    </message>
-    <message>
-        <source>Where</source>
-        <extracomment>Column header: the folder a search result is in / Column header: file type</extracomment>
-        <translation>Local</translation>
-    </message>
-    <message>
-        <source>Kind</source>
-        <translation>Tipo</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::FolderMeasure</name>
-    <message>
-        <source>Calculating…</source>
-        <translation>Calculando…</translation>
-    </message>
-    <message>
-        <source>%1 (some items couldn't be read)</source>
-        <translation>%1 (alguns itens não puderam ser lidos)</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::HelperClientError</name>
-    <message>
-        <source>Couldn't reach the Tarsel helper (%1). Make sure it's turned on in Setup.</source>
-        <translation>Não foi possível falar com o assistente do Tarsel (%1). Confira se ele está ativado na configuração.</translation>
+        <source>Tarsel's helper stopped. Try again; if it keeps stopping, turn it on again in Setup.</source>
+        <translation>O assistente do Tarsel parou. Tente de novo; se continuar parando, ative-o de novo na configuração.</translation>
     </message>
     <message>
         <source>The Tarsel helper didn't respond in time.</source>
@@ -1875,148 +2240,195 @@
         <source>The Tarsel helper sent an empty response.</source>
         <translation>O assistente do Tarsel enviou uma resposta vazia.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::HelperManager</name>
     <message>
         <source>The helper is out of date (protocol %1). It will update after it restarts.</source>
         <translation>O assistente está desatualizado (protocolo %1). Ele será atualizado quando reiniciar.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::PaneTexts</name>
     <message>
-        <source>%1 of %2 selected</source>
-        <translation>%1 de %2 selecionados</translation>
+        <source>Windows PCs, and computers with Tarsel. Best for Windows drives.</source>
+        <translation>PCs com Windows e computadores com o Tarsel. O melhor para unidades do Windows.</translation>
     </message>
     <message>
-        <source>%1 · Read-only</source>
-        <translation>%1 · Somente leitura</translation>
+        <source>Linux and Windows without extra software, most TVs and cameras.</source>
+        <translation>Linux e Windows sem software extra, a maioria das TVs e câmeras.</translation>
     </message>
     <message>
-        <source>Switching…</source>
-        <translation>Alternando…</translation>
+        <source>The oldest devices. Files can't be larger than 4 GB.</source>
+        <translation>Os aparelhos mais antigos. Os arquivos não podem passar de 4 GB.</translation>
     </message>
     <message>
-        <source>Read &amp; Write</source>
-        <translation>Leitura e gravação</translation>
+        <source>Macs only (macOS 10.13 or later).</source>
+        <translation>Somente Mac (macOS 10.13 ou posterior).</translation>
     </message>
     <message>
-        <source>Read-only</source>
-        <translation>Somente leitura</translation>
+        <source>Older Macs and Time Machine on older macOS.</source>
+        <translation>Macs antigos e Time Machine em macOS antigos.</translation>
     </message>
     <message>
-        <source>%1 free of %2</source>
-        <translation>%1 livres de %2</translation>
+        <source>Repairing…</source>
+        <translation>Reparando…</translation>
     </message>
     <message>
-        <source>%1 (%2 bytes)</source>
-        <translation>%1 (%2 bytes)</translation>
+        <source>Unmounting…</source>
+        <translation>Desmontando…</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::PhoneDevice</name>
     <message>
-        <source>The connection to %1 closed. Unplug it and plug it in again.</source>
-        <translation>A conexão com %1 foi fechada. Desconecte e conecte de novo.</translation>
+        <source>Mounting again…</source>
+        <translation>Montando de novo…</translation>
+    </message>
+    <message>
+        <source>Checking the drive…</source>
+        <translation>Verificando a unidade…</translation>
+    </message>
+    <message>
+        <source>Tarsel only erases external drives.</source>
+        <translation>O Tarsel só apaga unidades externas.</translation>
+    </message>
+    <message>
+        <source>Erasing…</source>
+        <translation>Apagando…</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but Tarsel couldn't find its new partition. Erase it again.</source>
+        <translation>A unidade foi apagada, mas o Tarsel não encontrou sua nova partição. Apague-a de novo.</translation>
+    </message>
+    <message>
+        <source>Writing NTFS…</source>
+        <translation>Gravando NTFS…</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but NTFS wasn't written because the password request was closed. Run Erase &amp; format again to finish.</source>
+        <translation>A unidade foi apagada, mas o NTFS não foi gravado porque o pedido de senha foi fechado. Execute Apagar e formatar de novo para concluir.</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but NTFS wasn't written: the system didn't let Tarsel open it. Run Erase &amp; format again to finish.</source>
+        <translation>A unidade foi apagada, mas o NTFS não foi gravado: o sistema não deixou o Tarsel abri-la. Execute Apagar e formatar de novo para concluir.</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase &amp; format again to finish.</source>
+        <translation>A unidade foi apagada, mas o Tarsel não conseguiu gravar NTFS nela. Execute Apagar e formatar de novo para concluir.</translation>
+    </message>
+    <message>
+        <source>Mounting…</source>
+        <translation>Montando…</translation>
+    </message>
+    <message>
+        <source>%1 GB/s</source>
+        <comment>Drive speed</comment>
+        <translation>%1 GB/s</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <comment>Drive speed</comment>
+        <translation>%1 MB/s</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>Thunderbolt or NVMe class: about as fast as external storage gets.</source>
+        <translation>Classe Thunderbolt ou NVMe: o mais rápido que um armazenamento externo chega.</translation>
+    </message>
+    <message>
+        <source>External SSD class: fast for photos, video and big copies.</source>
+        <translation>Classe SSD externo: rápido para fotos, vídeo e cópias grandes.</translation>
+    </message>
+    <message>
+        <source>USB 3 class: typical of hard drives and good flash drives.</source>
+        <translation>Classe USB 3: típico de discos rígidos e bons pen drives.</translation>
+    </message>
+    <message>
+        <source>USB 2 or slow flash class. If the drive should be faster, try another cable or port.</source>
+        <translation>Classe USB 2 ou pen drive lento. Se a unidade deveria ser mais rápida, tente outro cabo ou porta.</translation>
+    </message>
+    <message>
+        <source>Very slow. Try another cable or port; a drive this slow may be wearing out.</source>
+        <translation>Muito lenta. Tente outro cabo ou porta; uma unidade tão lenta pode estar se desgastando.</translation>
+    </message>
+    <message>
+        <source>A 4 GB film copies to this drive in about %1 and from it in about %2.</source>
+        <translation>Um filme de 4 GB é copiado para esta unidade em cerca de %1 e dela em cerca de %2.</translation>
+    </message>
+    <message>
+        <source>A 4 GB film copies to this drive in about %1.</source>
+        <translation>Um filme de 4 GB é copiado para esta unidade em cerca de %1.</translation>
+    </message>
+    <message>
+        <source>A 4 GB film copies from this drive in about %1.</source>
+        <translation>Um filme de 4 GB é copiado desta unidade em cerca de %1.</translation>
+    </message>
+    <message>
+        <source>Can't open the destination</source>
+        <translation>Não é possível abrir o destino</translation>
+    </message>
+    <message>
+        <source>%1 isn't available any more.</source>
+        <translation>%1 não está mais disponível.</translation>
+    </message>
+    <message>
+        <source>Can't copy a folder into itself</source>
+        <translation>Não é possível copiar uma pasta para dentro dela mesma</translation>
+    </message>
+    <message>
+        <source>%1 can't go inside itself.</source>
+        <translation>%1 não pode ir para dentro de si mesmo.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 e mais %2</translation>
+    </message>
+    <message>
+        <source>%1 items with the same names already exist in %2.</source>
+        <translation>Já existem %1 itens com os mesmos nomes em %2.</translation>
+    </message>
+    <message>
+        <source>You chose more than one item named %1.</source>
+        <translation>Você escolheu mais de um item chamado %1.</translation>
+    </message>
+    <message>
+        <source>An item named %1 already exists in %2.</source>
+        <translation>Já existe um item chamado %1 em %2.</translation>
+    </message>
+    <message>
+        <source>Items you chose share a name, so one can't replace another.</source>
+        <translation>Itens que você escolheu têm o mesmo nome, então um não pode substituir outro.</translation>
+    </message>
+    <message>
+        <source>Replacing %1 would delete what you're moving.</source>
+        <translation>Substituir %1 apagaria o que você está movendo.</translation>
+    </message>
+    <message>
+        <source>Replacing %1 would delete what you're copying.</source>
+        <translation>Substituir %1 apagaria o que você está copiando.</translation>
+    </message>
+    <message>
+        <source>Replace it, keep both, or skip it?</source>
+        <translation>Substituir, manter ambos ou pular?</translation>
+    </message>
+    <message>
+        <source>%1 Keep both, or skip it?</source>
+        <translation>%1 Manter ambos ou pular?</translation>
+    </message>
+    <message>
+        <source>%1. Replace them, keep both, or skip them?</source>
+        <translation>%1. Substituí-los, manter ambos ou pulá-los?</translation>
+    </message>
+    <message>
+        <source>%1. %2 Keep both, or skip them?</source>
+        <translation>%1. %2 Manter ambos ou pulá-los?</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
     </message>
     <message>
         <source>%1 on %2</source>
-        <comment>A folder on a drive</comment>
         <translation>%1 em %2</translation>
-    </message>
-    <message>
-        <source>“%1” isn't there any more</source>
-        <translation>“%1” não existe mais</translation>
-    </message>
-    <message>
-        <source>Choose another folder and try again.</source>
-        <translation>Escolha outra pasta e tente de novo.</translation>
-    </message>
-    <message>
-        <source>%1 is read-only</source>
-        <translation>%1 é somente leitura</translation>
-    </message>
-    <message>
-        <source>Photos can't be copied to it.</source>
-        <translation>Não é possível copiar fotos para ela.</translation>
-    </message>
-    <message>
-        <source>“%1” is over 4 GB, too big for FAT32</source>
-        <translation>“%1” tem mais de 4 GB, grande demais para FAT32</translation>
-    </message>
-    <message>
-        <source>Not enough space on %1: this needs %2, and there's %3 free.</source>
-        <translation>Não há espaço suficiente em %1: são necessários %2 e há %3 livres.</translation>
-    </message>
-    <message>
-        <source>Couldn't copy to “%1”: %2</source>
-        <translation>Não foi possível copiar para “%1”: %2</translation>
-    </message>
-    <message>
-        <source>“%1”: it couldn't be saved in “%2”</source>
-        <translation>“%1”: não foi possível salvá-lo em “%2”</translation>
-    </message>
-    <message>
-        <source>1 was already there</source>
-        <comment>One photo or video was already in the folder</comment>
-        <translation>1 já estava lá</translation>
-    </message>
-    <message>
-        <source>%1 were already there</source>
-        <comment>Photos and videos already in the folder</comment>
-        <translation>%1 já estavam lá</translation>
-    </message>
-    <message>
-        <source>%1 stayed on %2</source>
-        <comment>Photos left on the phone: “3 stayed on iPhone”</comment>
-        <translation>%1 ficaram em %2</translation>
-    </message>
-    <message>
-        <source>Couldn't copy %1.</source>
-        <translation>Não foi possível copiar %1.</translation>
-    </message>
-    <message>
-        <source>Couldn't copy %1 and %2 more.</source>
-        <translation>Não foi possível copiar %1 e mais %2.</translation>
-    </message>
-    <message>
-        <source>Copied %1 of %2. %3</source>
-        <translation>%1 de %2 copiados. %3</translation>
-    </message>
-    <message>
-        <source>%1 was disconnected. %2 of %3 were copied.</source>
-        <translation>%1 foi desconectado. %2 de %3 foram copiados.</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::PhoneError</name>
-    <message>
-        <source>%1 was disconnected.</source>
-        <translation>%1 foi desconectado.</translation>
-    </message>
-    <message>
-        <source>Stopped.</source>
-        <translation>Interrompido.</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::TransferCenter</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>%1 was unplugged</source>
-        <translation>%1 foi desconectado</translation>
-    </message>
-    <message>
-        <source>%1 was unplugged during the copy</source>
-        <translation>%1 foi desconectado durante a cópia</translation>
-    </message>
-    <message>
-        <source>Always eject a drive before unplugging it. Plug it back in and try again.</source>
-        <translation>Sempre ejete uma unidade antes de desconectá-la. Conecte-a de novo e tente outra vez.</translation>
     </message>
     <message>
         <source>Keep Both</source>
@@ -2029,10 +2441,6 @@
     <message>
         <source>Skip</source>
         <translation>Pular</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
     </message>
     <message>
         <source>Some items couldn't be moved</source>
@@ -2087,6 +2495,10 @@
         <translation>%1 originais não puderam ser removidos</translation>
     </message>
     <message>
+        <source>%1 was unplugged</source>
+        <translation>%1 foi desconectado</translation>
+    </message>
+    <message>
         <source>Always eject a drive before unplugging it. %1 had been copied. Plug it back in and copy again, choosing Skip for the items that already arrived.</source>
         <translation>Sempre ejete uma unidade antes de desconectá-la. %1 tinha sido copiado. Conecte-a de novo e copie outra vez, escolhendo Pular para os itens que já chegaram.</translation>
     </message>
@@ -2097,6 +2509,10 @@
     <message>
         <source>%1 was only partly copied: delete it before copying again.</source>
         <translation>%1 foi copiado só em parte: apague-o antes de copiar de novo.</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged during the copy</source>
+        <translation>%1 foi desconectado durante a cópia</translation>
     </message>
     <message>
         <source>The originals are still where they were.</source>
@@ -2143,8 +2559,48 @@
         <translation>Nada que não conferia foi movido: o original continua onde estava.</translation>
     </message>
     <message>
-        <source>Try Again</source>
-        <translation>Tentar de novo</translation>
+        <source>Couldn't make a new folder</source>
+        <translation>Não foi possível criar uma nova pasta</translation>
+    </message>
+    <message>
+        <source>Couldn't rename “%1”</source>
+        <translation>Não foi possível renomear “%1”</translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation>Comprimir</translation>
+    </message>
+    <message>
+        <source>Move to Trash   Ctrl+Backspace</source>
+        <translation>Mover para o lixo   Ctrl+Backspace</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Enclosing Folder   Ctrl+Up</source>
+        <translation>Pasta superior   Ctrl+Cima</translation>
+    </message>
+    <message>
+        <source>as List</source>
+        <translation>como lista</translation>
+    </message>
+    <message>
+        <source>as Icons</source>
+        <translation>como ícones</translation>
+    </message>
+    <message>
+        <source>Hide Side by Side</source>
+        <translation>Ocultar lado a lado</translation>
+    </message>
+    <message>
+        <source>Side by Side</source>
+        <translation>Lado a lado</translation>
+    </message>
+    <message>
+        <source>Show or Hide Hidden Files</source>
+        <translation>Mostrar ou ocultar arquivos ocultos</translation>
     </message>
     <message>
         <source>Delete %1 right away?</source>
@@ -2182,9 +2638,10 @@
         <source>Couldn't compress the items</source>
         <translation>Não foi possível comprimir os itens</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::TransferJob</name>
+    <message>
+        <source>Always eject a drive before unplugging it. Plug it back in and try again.</source>
+        <translation>Sempre ejete uma unidade antes de desconectá-la. Conecte-a de novo e tente outra vez.</translation>
+    </message>
     <message>
         <source>Copied %1 to %2</source>
         <translation>%1 copiado para %2</translation>
@@ -2246,10 +2703,6 @@
         <translation>Verificando · %1 de %2</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 de %2</translation>
-    </message>
-    <message>
         <source>Paused · %1</source>
         <translation>Pausado · %1</translation>
     </message>
@@ -2257,27 +2710,21 @@
         <source>%1/s</source>
         <translation>%1/s</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::TransferSupport</name>
-    <message>
-        <source>“%1”: %2</source>
-        <translation>“%1”: %2</translation>
-    </message>
-    <message>
-        <source>The new copy is called “%1”.</source>
-        <translation>A nova cópia se chama “%1”.</translation>
-    </message>
-</context>
-<context>
-    <name>std</name>
-    <message>
-        <source>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
-        <translation>O sistema ainda não registrou o Tarsel. Mova o Tarsel para %1 e abra-o de novo.</translation>
-    </message>
     <message>
         <source>Couldn't copy “%1”: %2</source>
         <translation>Não foi possível copiar “%1”: %2</translation>
+    </message>
+    <message>
+        <source>“%1” didn't match the original after copying, so the copy was deleted.</source>
+        <translation>“%1” não conferia com o original após a cópia, então a cópia foi apagada.</translation>
+    </message>
+    <message>
+        <source>Couldn't check “%1”: %2</source>
+        <translation>Não foi possível verificar “%1”: %2</translation>
+    </message>
+    <message>
+        <source>“%1” already exists there.</source>
+        <translation>“%1” já existe lá.</translation>
     </message>
     <message>
         <source>Tarsel isn't allowed to change this item.</source>
@@ -2314,6 +2761,134 @@
     <message>
         <source>The name is too long for this drive.</source>
         <translation>O nome é longo demais para esta unidade.</translation>
+    </message>
+    <message>
+        <source>“%1”: %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <source>The new copy is called “%1”.</source>
+        <translation>A nova cópia se chama “%1”.</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Data de modificação</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Calculating…</source>
+        <translation>Calculando…</translation>
+    </message>
+    <message>
+        <source>%1 (some items couldn't be read)</source>
+        <translation>%1 (alguns itens não puderam ser lidos)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 selected</source>
+        <translation>%1 de %2 selecionados</translation>
+    </message>
+    <message>
+        <source>%1 free of %2</source>
+        <translation>%1 livres de %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>the other side is read-only</source>
+        <translation>o outro lado é somente leitura</translation>
+    </message>
+    <message>
+        <source>Copy %1 to the other side</source>
+        <translation>Copiar %1 para o outro lado</translation>
+    </message>
+    <message>
+        <source>Copy to the other side</source>
+        <translation>Copiar para o outro lado</translation>
+    </message>
+    <message>
+        <source>The connection to %1 closed. Unplug it and plug it in again.</source>
+        <translation>A conexão com %1 foi fechada. Desconecte e conecte de novo.</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <comment>A folder on a drive</comment>
+        <translation>%1 em %2</translation>
+    </message>
+    <message>
+        <source>“%1” isn't there any more</source>
+        <translation>“%1” não existe mais</translation>
+    </message>
+    <message>
+        <source>Choose another folder and try again.</source>
+        <translation>Escolha outra pasta e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Photos can't be copied to it.</source>
+        <translation>Não é possível copiar fotos para ela.</translation>
+    </message>
+    <message>
+        <source>“%1” is over 4 GB, too big for FAT32</source>
+        <translation>“%1” tem mais de 4 GB, grande demais para FAT32</translation>
+    </message>
+    <message>
+        <source>Not enough space on %1: this needs %2, and there's %3 free.</source>
+        <translation>Não há espaço suficiente em %1: são necessários %2 e há %3 livres.</translation>
+    </message>
+    <message>
+        <source>Couldn't copy to “%1”: %2</source>
+        <translation>Não foi possível copiar para “%1”: %2</translation>
+    </message>
+    <message>
+        <source>“%1”: it couldn't be saved in “%2”</source>
+        <translation>“%1”: não foi possível salvá-lo em “%2”</translation>
+    </message>
+    <message>
+        <source>1 was already there</source>
+        <comment>One photo or video was already in the folder</comment>
+        <translation>1 já estava lá</translation>
+    </message>
+    <message>
+        <source>%1 were already there</source>
+        <comment>Photos and videos already in the folder</comment>
+        <translation>%1 já estavam lá</translation>
+    </message>
+    <message>
+        <source>%1 stayed on %2</source>
+        <comment>Photos left on the phone: “3 stayed on iPhone”</comment>
+        <translation>%1 ficaram em %2</translation>
+    </message>
+    <message>
+        <source>Couldn't copy %1.</source>
+        <translation>Não foi possível copiar %1.</translation>
+    </message>
+    <message>
+        <source>Couldn't copy %1 and %2 more.</source>
+        <translation>Não foi possível copiar %1 e mais %2.</translation>
+    </message>
+    <message>
+        <source>Copied %1 of %2. %3</source>
+        <translation>%1 de %2 copiados. %3</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected. %2 of %3 were copied.</source>
+        <translation>%1 foi desconectado. %2 de %3 foram copiados.</translation>
+    </message>
+    <message>
+        <source>The system didn't accept the change. You can set it in your desktop's startup applications.</source>
+        <translation>O sistema não aceitou a alteração. Você pode fazê-la nos aplicativos de inicialização do seu ambiente.</translation>
+    </message>
+    <message>
+        <source>The system didn't keep Tarsel as a login item. Add it in your desktop's startup applications.</source>
+        <translation>O sistema não manteve o Tarsel como item de inicialização. Adicione-o nos aplicativos de inicialização do seu ambiente.</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Concluído.</translation>
     </message>
 </context>
 </TS>

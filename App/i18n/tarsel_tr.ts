@@ -133,10 +133,12 @@
     </message>
     <message>
         <source>Files</source>
+        <extracomment>Tab: the drive's files</extracomment>
         <translation>Dosyalar</translation>
     </message>
     <message>
         <source>Overview</source>
+        <extracomment>Tab: the drive's overview</extracomment>
         <translation>Genel bakış</translation>
     </message>
     <message>
@@ -297,10 +299,6 @@
     <message>
         <source>Settings</source>
         <translation>Ayarlar</translation>
-    </message>
-    <message>
-        <source>Read and write Windows drives.</source>
-        <translation>Windows sürücülerini okuyun ve yazın.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -730,6 +728,7 @@
     </message>
     <message>
         <source>Name</source>
+        <extracomment>Column header: file name</extracomment>
         <translation>Ad</translation>
     </message>
     <message>
@@ -1286,10 +1285,12 @@
     </message>
     <message>
         <source>Size</source>
+        <extracomment>Column header: file size</extracomment>
         <translation>Boyut</translation>
     </message>
     <message>
         <source>Where</source>
+        <extracomment>Column header: the folder a search result is in / Column header: file type</extracomment>
         <translation>Konum</translation>
     </message>
     <message>
@@ -1393,20 +1394,580 @@
         <source>%1 items can't be moved to the Trash</source>
         <translation>%1 öğe çöp kutusuna taşınamıyor</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::AppEnvironment</name>
     <message>
-        <source>Try Again</source>
-        <translation>Yeniden dene</translation>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Simge durumuna küçült</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Büyüt</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Geri yükle</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Daha fazla</translation>
+    </message>
+    <message>
+        <source>Loading from the phone…</source>
+        <translation>Telefondan yükleniyor…</translation>
+    </message>
+    <message>
+        <source>This can't be shown.</source>
+        <translation>Bu gösterilemiyor.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seç</translation>
+    </message>
+    <message>
+        <source>Pick this one for copying</source>
+        <translation>Kopyalamak için bunu seç</translation>
+    </message>
+    <message>
+        <source>Video, %1</source>
+        <translation>Video, %1</translation>
+    </message>
+    <message>
+        <source>Photo, %1</source>
+        <translation>Fotoğraf, %1</translation>
+    </message>
+    <message>
+        <source>Reading photos and videos from %1…</source>
+        <translation>%1 üzerindeki fotoğraflar ve videolar okunuyor…</translation>
+    </message>
+    <message>
+        <source>Can't read %1</source>
+        <translation>%1 okunamıyor</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Göster</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotoğraflar</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videolar</translation>
+    </message>
+    <message>
+        <source>Click photos to pick them, double-click to see one full size, or drag them onto a drive, a folder or the file manager. Copying never removes anything from %1.</source>
+        <translation>Seçmek için fotoğraflara tıklayın, tam boyutta görmek için çift tıklayın veya bir sürücüye, klasöre ya da dosya yöneticisine sürükleyin. Kopyalama %1 üzerinden hiçbir şey kaldırmaz.</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Seçimi kaldır</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tümünü seç</translation>
+    </message>
+    <message>
+        <source>Choose where copies go</source>
+        <translation>Kopyaların nereye gideceğini seçin</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Seçenekler</translation>
+    </message>
+    <message>
+        <source>Move…</source>
+        <translation>Taşı…</translation>
+    </message>
+    <message>
+        <source>Copy, check, then delete them from %1</source>
+        <translation>Kopyala, denetle, sonra %1 üzerinden sil</translation>
+    </message>
+    <message>
+        <source>Copy them; they stay on %1</source>
+        <translation>Kopyala; %1 üzerinde kalsınlar</translation>
+    </message>
+    <message>
+        <source>View Full Size</source>
+        <translation>Tam boyutta görüntüle</translation>
+    </message>
+    <message>
+        <source>Unpick</source>
+        <translation>Seçimden çıkar</translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation>Seç</translation>
+    </message>
+    <message>
+        <source>Copy to “%1”</source>
+        <translation>“%1” konumuna kopyala</translation>
+    </message>
+    <message>
+        <source>Copy to Another Folder…</source>
+        <translation>Başka bir klasöre kopyala…</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Klasör seç…</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Masaüstü</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Belgeler</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>İndirilenler</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Resimler</translation>
+    </message>
+    <message>
+        <source>Convert HEIC photos to JPG (for Windows PCs)</source>
+        <translation>HEIC fotoğrafları JPG'ye dönüştür (Windows PC'ler için)</translation>
+    </message>
+    <message>
+        <source>Choose where to copy the photos and videos. New Folder makes a new one.</source>
+        <translation>Fotoğrafların ve videoların nereye kopyalanacağını seçin. Yeni klasör yenisini oluşturur.</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Seç</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Taşı</translation>
+    </message>
+    <message>
+        <source>This video can't be played here.</source>
+        <translation>Bu video burada oynatılamıyor.</translation>
+    </message>
+    <message>
+        <source>Trust This Computer?</source>
+        <translation>Bu bilgisayara güvenilsin mi?</translation>
+    </message>
+    <message>
+        <source>Your settings and data will be accessible from this computer.</source>
+        <translation>Ayarlarınıza ve verilerinize bu bilgisayardan erişilebilir.</translation>
+    </message>
+    <message>
+        <source>Trust</source>
+        <translation>Güven</translation>
+    </message>
+    <message>
+        <source>Don't Trust</source>
+        <translation>Güvenme</translation>
+    </message>
+    <message>
+        <source>Unlock your %1</source>
+        <translation>%1 kilidini açın</translation>
+    </message>
+    <message>
+        <source>Then tap Trust and enter your passcode. Your photos and videos show up here right away.</source>
+        <translation>Ardından Güven'e dokunup parolanızı girin. Fotoğraflarınız ve videolarınız hemen burada görünür.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1…</source>
+        <translation>%1 bekleniyor…</translation>
+    </message>
+    <message>
+        <source>Only needed the first time you connect it to this computer.</source>
+        <translation>Yalnızca bu bilgisayara ilk bağladığınızda gerekir.</translation>
+    </message>
+    <message>
+        <source>Check &amp; repair</source>
+        <translation>Denetle ve onar</translation>
+    </message>
+    <message>
+        <source>The system checks the drive's %1 file system (it's unmounted for a moment). If it finds problems, it can repair them.</source>
+        <translation>Sistem, sürücünün %1 dosya sistemini denetler (bir anlığına bağlantısı kesilir). Sorun bulursa onarabilir.</translation>
+    </message>
+    <message>
+        <source>Tarsel checks the drive's NTFS structure without changing anything (it's unmounted for a moment). If it finds problems, it can fix the common ones: a damaged journal, a mismatched copy of the file table, a broken backup boot sector.</source>
+        <translation>Tarsel, hiçbir şeyi değiştirmeden sürücünün NTFS yapısını denetler (bir anlığına bağlantısı kesilir). Sorun bulursa yaygın olanları düzeltebilir: hasarlı bir günlük, uyuşmayan bir dosya tablosu kopyası, bozuk bir yedek önyükleme kesimi.</translation>
+    </message>
+    <message>
+        <source>Couldn't finish</source>
+        <translation>Bitirilemedi</translation>
+    </message>
+    <message>
+        <source>No problems found</source>
+        <translation>Sorun bulunmadı</translation>
+    </message>
+    <message>
+        <source>The file system on %1 is in order.</source>
+        <translation>%1 üzerindeki dosya sistemi düzgün.</translation>
+    </message>
+    <message>
+        <source>Problems found</source>
+        <translation>Sorunlar bulundu</translation>
+    </message>
+    <message>
+        <source>A repair can fix them. Nothing has been changed yet. If the drive holds files you can't replace, copy them off first.</source>
+        <translation>Bir onarım bunları düzeltebilir. Henüz hiçbir şey değiştirilmedi. Sürücüde yeri doldurulamayacak dosyalar varsa önce onları kopyalayın.</translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>Onarıldı</translation>
+    </message>
+    <message>
+        <source>The system repaired the file system.</source>
+        <translation>Sistem dosya sistemini onardı.</translation>
+    </message>
+    <message>
+        <source>The problems are fixed. Windows will also run its own full check (chkdsk) the next time the drive is connected to a PC; Tarsel opens it normally meanwhile.</source>
+        <translation>Sorunlar düzeltildi. Windows da sürücü bir PC'ye bir sonraki bağlandığında kendi tam denetimini (chkdsk) çalıştıracak; Tarsel bu arada sürücüyü normal açar.</translation>
+    </message>
+    <message>
+        <source>Windows is paused on this drive</source>
+        <translation>Windows bu sürücüde duraklatılmış</translation>
+    </message>
+    <message>
+        <source>Windows hibernated (Fast Startup) instead of shutting down, so nothing on the drive may be changed yet. Connect it to the PC, start Windows, then hold Shift while you click Shut Down. Tarsel can open it read-only meanwhile.</source>
+        <translation>Windows kapanmak yerine hazırda bekleme (Hızlı Başlangıç) kullandı, bu yüzden sürücüde henüz hiçbir şey değiştirilemez. Sürücüyü PC'ye takın, Windows'u başlatın, ardından Kapat'a tıklarken Shift tuşunu basılı tutun. Tarsel bu arada onu salt okunur açabilir.</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Denetle</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Onar</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Şimdi değil</translation>
+    </message>
+    <message>
+        <source>Clean up Mac files</source>
+        <translation>Mac dosyalarını temizle</translation>
+    </message>
+    <message>
+        <source>macOS leaves hidden files on the drives it uses: a “._” file next to many of your files, a “.DS_Store” file in folders, and its search index and logs at the top of the drive. Windows PCs, TVs and car stereos show them as extra files. Tarsel finds them and removes only those. Your own files are never touched.</source>
+        <translation>macOS kullandığı sürücülerde gizli dosyalar bırakır: dosyalarınızın çoğunun yanında bir “._” dosyası, klasörlerde bir “.DS_Store” dosyası ve sürücünün en üstünde arama dizini ile günlükleri. Windows PC'ler, TV'ler ve araç teypleri bunları fazladan dosya olarak gösterir. Tarsel bunları bulur ve yalnızca bunları kaldırır. Kendi dosyalarınıza asla dokunulmaz.</translation>
+    </message>
+    <message>
+        <source>Looking through the drive…</source>
+        <translation>Sürücü inceleniyor…</translation>
+    </message>
+    <message>
+        <source>%1 items checked</source>
+        <translation>%1 öğe incelendi</translation>
+    </message>
+    <message>
+        <source>Nothing to clean</source>
+        <translation>Temizlenecek bir şey yok</translation>
+    </message>
+    <message>
+        <source>There are no Mac files on %1.</source>
+        <translation>%1 üzerinde Mac dosyası yok.</translation>
+    </message>
+    <message>
+        <source>Found on %1</source>
+        <translation>%1 üzerinde bulunanlar</translation>
+    </message>
+    <message>
+        <source>Empty this drive's Trash too</source>
+        <translation>Bu sürücünün çöp kutusunu da boşalt</translation>
+    </message>
+    <message>
+        <source>“._” files</source>
+        <translation>“._” dosyaları</translation>
+    </message>
+    <message>
+        <source>“.DS_Store” files</source>
+        <translation>“.DS_Store” dosyaları</translation>
+    </message>
+    <message>
+        <source>macOS index and logs</source>
+        <translation>macOS dizini ve günlükleri</translation>
+    </message>
+    <message>
+        <source>This drive's Trash</source>
+        <translation>Bu sürücünün çöp kutusu</translation>
+    </message>
+    <message>
+        <source>1 hidden file that holds Mac-only details of your files</source>
+        <translation>Dosyalarınızın yalnızca Mac'e özgü ayrıntılarını tutan 1 gizli dosya</translation>
+    </message>
+    <message>
+        <source>%1 hidden files that hold Mac-only details of your files</source>
+        <translation>Dosyalarınızın yalnızca Mac'e özgü ayrıntılarını tutan %1 gizli dosya</translation>
+    </message>
+    <message>
+        <source>1 file that remembers how Finder showed a folder</source>
+        <translation>Finder'ın bir klasörü nasıl gösterdiğini hatırlayan 1 dosya</translation>
+    </message>
+    <message>
+        <source>%1 files that remember how Finder showed a folder</source>
+        <translation>Finder'ın bir klasörü nasıl gösterdiğini hatırlayan %1 dosya</translation>
+    </message>
+    <message>
+        <source>1 folder where macOS keeps its search index and change log</source>
+        <translation>macOS'un arama dizinini ve değişiklik günlüğünü tuttuğu 1 klasör</translation>
+    </message>
+    <message>
+        <source>%1 folders where macOS keeps its search index and change log</source>
+        <translation>macOS'un arama dizinini ve değişiklik günlüğünü tuttuğu %1 klasör</translation>
+    </message>
+    <message>
+        <source>Files moved to the Trash from this drive. Tick to empty it too.</source>
+        <translation>Bu sürücüden çöp kutusuna taşınan dosyalar. Onu da boşaltmak için işaretleyin.</translation>
+    </message>
+    <message>
+        <source>Mac-only details kept in “._” files, such as Finder tags, are lost on this drive. The files themselves stay as they are.</source>
+        <translation>“._” dosyalarında tutulan, Finder etiketleri gibi Mac'e özgü ayrıntılar bu sürücüde kaybolur. Dosyaların kendisi olduğu gibi kalır.</translation>
+    </message>
+    <message>
+        <source>Removing</source>
+        <translation>Kaldırılıyor</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Keep the drive connected until this finishes.</source>
+        <translation>Bu işlem bitene kadar sürücüyü bağlı tutun.</translation>
+    </message>
+    <message>
+        <source>Partly cleaned up</source>
+        <translation>Kısmen temizlendi</translation>
+    </message>
+    <message>
+        <source>Cleaned up</source>
+        <translation>Temizlendi</translation>
+    </message>
+    <message>
+        <source>Removed %1 items. %2 couldn't be removed: %3</source>
+        <translation>%1 öğe kaldırıldı. %2 tanesi kaldırılamadı: %3</translation>
+    </message>
+    <message>
+        <source>Removed 1 item (%1).</source>
+        <translation>1 öğe kaldırıldı (%1).</translation>
+    </message>
+    <message>
+        <source>Removed %1 items (%2).</source>
+        <translation>%1 öğe kaldırıldı (%2).</translation>
+    </message>
+    <message>
+        <source>macOS adds its index and log folders back while the drive is connected to a Mac. Eject it now to take it to a Windows PC, TV or car.</source>
+        <translation>macOS, sürücü bir Mac'e bağlıyken dizin ve günlük klasörlerini yeniden ekler. Bir Windows PC'ye, TV'ye veya arabaya götürmek için şimdi çıkarın.</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Remove 1 item</source>
+        <translation>1 öğeyi kaldır</translation>
+    </message>
+    <message>
+        <source>Remove %1 items</source>
+        <translation>%1 öğeyi kaldır</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>Yeniden tara</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Araçlar</translation>
+    </message>
+    <message>
+        <source>Erase everything on this drive, including %1. This can't be undone.</source>
+        <translation>%1 dahil bu sürücüdeki her şeyi sil. Bu geri alınamaz.</translation>
+    </message>
+    <message>
+        <source>Erase everything on “%1”. This can't be undone.</source>
+        <translation>“%1” üzerindeki her şeyi sil. Bu geri alınamaz.</translation>
+    </message>
+    <message>
+        <source>Erase &amp; format</source>
+        <translation>Sil ve biçimlendir</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>AD</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>BİÇİM</translation>
+    </message>
+    <message>
+        <source>Switch on the Tarsel File System first (Settings ▸ System) to format as NTFS.</source>
+        <translation>NTFS olarak biçimlendirmek için önce Tarsel File System'i açın (Ayarlar ▸ Sistem).</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>The whole drive</source>
+        <translation>Tüm sürücü</translation>
+    </message>
+    <message>
+        <source>Only “%1”</source>
+        <translation>Yalnızca “%1”</translation>
+    </message>
+    <message>
+        <source>Formatted as %1</source>
+        <translation>%1 olarak biçimlendirildi</translation>
+    </message>
+    <message>
+        <source>“%1” is empty and ready to use.</source>
+        <translation>“%1” boş ve kullanıma hazır.</translation>
+    </message>
+    <message>
+        <source>Erase drive</source>
+        <translation>Sürücüyü sil</translation>
+    </message>
+    <message>
+        <source>Erase volume</source>
+        <translation>Birimi sil</translation>
+    </message>
+    <message>
+        <source>Allow Tarsel's background helper, and checks and formats won't ask for your password again.</source>
+        <translation>Tarsel'in arka plan yardımcısına izin verin; denetimler ve biçimlendirmeler bir daha parolanızı sormaz.</translation>
+    </message>
+    <message>
+        <source>To skip the password next time, turn on Tarsel's background helper. It asks for your password once.</source>
+        <translation>Bir dahaki sefere parolayı atlamak için Tarsel'in arka plan yardımcısını açın. Parolanızı bir kez sorar.</translation>
+    </message>
+    <message>
+        <source>Turn On Helper</source>
+        <translation>Yardımcıyı aç</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <comment>Speed test result</comment>
+        <translation>Yazma</translation>
+    </message>
+    <message>
+        <source>Read (existing files)</source>
+        <comment>Speed test result</comment>
+        <translation>Okuma (mevcut dosyalar)</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <comment>Speed test result</comment>
+        <translation>Okuma</translation>
+    </message>
+    <message>
+        <source>Speed test</source>
+        <translation>Hız testi</translation>
+    </message>
+    <message>
+        <source>Tarsel writes a test file of up to 1 GB to the drive, reads it back and deletes it. Nothing else on the drive is touched. It takes up to half a minute.</source>
+        <translation>Tarsel sürücüye en fazla 1 GB'lık bir test dosyası yazar, geri okur ve siler. Sürücüdeki başka hiçbir şeye dokunulmaz. En fazla yarım dakika sürer.</translation>
+    </message>
+    <message>
+        <source>This drive is read-only, so Tarsel measures how fast it reads, using files already on it. Nothing is changed.</source>
+        <translation>Bu sürücü salt okunur, bu yüzden Tarsel okuma hızını üzerindeki mevcut dosyalarla ölçer. Hiçbir şey değiştirilmez.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <comment>Speed test in progress</comment>
+        <translation>Yazılıyor</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <comment>Speed test in progress</comment>
+        <translation>Okunuyor</translation>
+    </message>
+    <message>
+        <source>Keep the drive connected until the test finishes.</source>
+        <translation>Test bitene kadar sürücüyü bağlı tutun.</translation>
+    </message>
+    <message>
+        <source>Test again</source>
+        <translation>Yeniden test et</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Başlat</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Düzen</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Git</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Görünüm</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>İlgi gerekiyor</translation>
+    </message>
+    <message>
+        <source>Drag to make one side wider. Double-click for two equal sides.</source>
+        <extracomment>Side by side: tooltip on the line between the two sides</extracomment>
+        <translation>Bir tarafı genişletmek için sürükleyin. Eşit iki taraf için çift tıklayın.</translation>
+    </message>
+    <message>
+        <source>Drag this bar onto the other side to swap the two sides.</source>
+        <translation>İki tarafı değiştirmek için bu çubuğu diğer tarafa sürükleyin.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Button: go back to the previous folder</extracomment>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Enclosing folder (Ctrl+Up)</source>
+        <translation>Üst klasör (Ctrl+Yukarı)</translation>
+    </message>
+    <message>
+        <source>Close side by side (Ctrl+)</source>
+        <translation>Yan yanayı kapat (Ctrl+)</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>Button: resume the copy</comment>
+        <translation>Sürdür</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>Button: pause the copy</comment>
+        <translation>Duraklat</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>Button: stop the copy</comment>
+        <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>Button: close the finished copy's row</comment>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Install Anyway</source>
         <translation>Yine de kur</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Tamam</translation>
     </message>
     <message>
         <source>%1 is read-only for a moment</source>
@@ -1437,22 +1998,6 @@
         <translation>Kurulumu bitir</translation>
     </message>
     <message>
-        <source>Turn on Read &amp; Write</source>
-        <translation>Okuma ve Yazma'yı aç</translation>
-    </message>
-    <message>
-        <source>%1 is read-only</source>
-        <translation>%1 salt okunur</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Vazgeç</translation>
-    </message>
-    <message>
-        <source>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</source>
-        <translation>Linux bu sürücüyü salt okunur açtı. Bir SD kartsa yanındaki küçük kilit anahtarını kontrol edin.</translation>
-    </message>
-    <message>
         <source>This drive is read-only</source>
         <translation>Bu sürücü salt okunur</translation>
     </message>
@@ -1464,188 +2009,161 @@
         <source>A drive is in use.</source>
         <translation>Bir sürücü kullanımda.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::CopyAndMove</name>
     <message>
-        <source>Can't open the destination</source>
-        <translation>Hedef açılamıyor</translation>
+        <source>Deselect All</source>
+        <translation>Tüm seçimi kaldır</translation>
     </message>
     <message>
-        <source>%1 isn't available any more.</source>
-        <translation>%1 artık kullanılamıyor.</translation>
+        <source> · Connected by USB</source>
+        <translation> · USB ile bağlı</translation>
     </message>
     <message>
-        <source>Can't copy a folder into itself</source>
-        <translation>Bir klasör kendi içine kopyalanamaz</translation>
+        <source>Choose a folder</source>
+        <translation>Bir klasör seçin</translation>
     </message>
     <message>
-        <source>%1 can't go inside itself.</source>
-        <translation>%1 kendi içine giremez.</translation>
+        <source>“%1” is read-only</source>
+        <translation>“%1” salt okunur</translation>
     </message>
     <message>
-        <source>%1 is read-only</source>
-        <translation>%1 salt okunur</translation>
+        <source>Open a folder you can write to on the right.</source>
+        <translation>Sağda yazabileceğiniz bir klasör açın.</translation>
     </message>
     <message>
-        <source>Files can't be copied to it.</source>
-        <translation>Ona dosya kopyalanamaz.</translation>
+        <source>Unknown date</source>
+        <translation>Bilinmeyen tarih</translation>
     </message>
     <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 ve %2 tane daha</translation>
+        <source>Today</source>
+        <translation>Bugün</translation>
     </message>
     <message>
-        <source>%1 items with the same names already exist in %2.</source>
-        <translation>%2 içinde aynı adlı %1 öğe zaten var.</translation>
+        <source>Yesterday</source>
+        <translation>Dün</translation>
     </message>
     <message>
-        <source>You chose more than one item named %1.</source>
-        <translation>%1 adlı birden fazla öğe seçtiniz.</translation>
+        <source>%1 · on %2</source>
+        <comment>A folder on a drive: “Holiday · on USB DRIVE”</comment>
+        <translation>%1 · %2 üzerinde</translation>
     </message>
     <message>
-        <source>An item named %1 already exists in %2.</source>
-        <translation>%2 içinde %1 adlı bir öğe zaten var.</translation>
+        <source>1 photo or video</source>
+        <translation>1 fotoğraf veya video</translation>
     </message>
     <message>
-        <source>Items you chose share a name, so one can't replace another.</source>
-        <translation>Seçtiğiniz öğelerin adı aynı, bu yüzden biri diğerinin yerini alamaz.</translation>
+        <source>Pick photos and videos to copy</source>
+        <translation>Kopyalamak için fotoğraf ve video seçin</translation>
     </message>
     <message>
-        <source>Replacing %1 would delete what you're moving.</source>
-        <translation>%1 öğesini değiştirmek taşıdığınız şeyi siler.</translation>
+        <source>%1 picked · %2</source>
+        <translation>%1 seçildi · %2</translation>
     </message>
     <message>
-        <source>Replacing %1 would delete what you're copying.</source>
-        <translation>%1 öğesini değiştirmek kopyaladığınız şeyi siler.</translation>
+        <source>Copy %1 to %2</source>
+        <translation>%1 öğesini %2 konumuna kopyala</translation>
     </message>
     <message>
-        <source>Replace it, keep both, or skip it?</source>
-        <translation>Değiştirilsin mi, ikisi de tutulsun mu, yoksa atlansın mı?</translation>
+        <source>Copy to %1</source>
+        <translation>%1 konumuna kopyala</translation>
     </message>
     <message>
-        <source>%1 Keep both, or skip it?</source>
-        <translation>%1 İkisi de tutulsun mu, yoksa atlansın mı?</translation>
+        <source>Copy %1</source>
+        <translation>%1 öğesini kopyala</translation>
     </message>
     <message>
-        <source>%1. Replace them, keep both, or skip them?</source>
-        <translation>%1. Değiştirilsinler mi, ikisi de tutulsun mu, yoksa atlansınlar mı?</translation>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
     </message>
     <message>
-        <source>%1. %2 Keep both, or skip them?</source>
-        <translation>%1. %2 İkisi de tutulsun mu, yoksa atlansınlar mı?</translation>
+        <source>Move %1 to “%2”?</source>
+        <translation>%1, “%2” konumuna taşınsın mı?</translation>
     </message>
     <message>
-        <source>Computer</source>
-        <translation>Bilgisayar</translation>
+        <source>Tarsel copies them, checks each copy, then deletes them from %1. Anything that's already there, or whose copy can't be checked, stays on %1.</source>
+        <translation>Tarsel bunları kopyalar, her kopyayı denetler, ardından %1 üzerinden siler. Zaten orada olan veya kopyası denetlenemeyen şeyler %1 üzerinde kalır.</translation>
     </message>
     <message>
-        <source>%1 on %2</source>
-        <translation>%2 üzerinde %1</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::CopyEngine</name>
-    <message>
-        <source>“%1” didn't match the original after copying, so the copy was deleted.</source>
-        <translation>“%1” kopyalandıktan sonra orijinalle uyuşmadı, bu yüzden kopya silindi.</translation>
+        <source>For Windows and exFAT drives</source>
+        <translation>Windows ve exFAT sürücüleri için</translation>
     </message>
     <message>
-        <source>Couldn't check “%1”: %2</source>
-        <translation>“%1” denetlenemedi: %2</translation>
+        <source>Mount the drive first</source>
+        <translation>Önce sürücüyü bağlayın</translation>
     </message>
     <message>
-        <source>“%1” already exists there.</source>
-        <translation>“%1” orada zaten var.</translation>
+        <source>Hidden ._ and .DS_Store files</source>
+        <translation>Gizli ._ ve .DS_Store dosyaları</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::DependencyChecker</name>
+    <message>
+        <source>Needs Read &amp; Write</source>
+        <translation>Okuma ve Yazma gerekiyor</translation>
+    </message>
+    <message>
+        <source>How fast it reads and writes</source>
+        <translation>Ne kadar hızlı okuyup yazdığı</translation>
+    </message>
+    <message>
+        <source>Disk health</source>
+        <translation>Disk sağlığı</translation>
+    </message>
+    <message>
+        <source>What the drive says about itself</source>
+        <translation>Sürücünün kendisi hakkında söyledikleri</translation>
+    </message>
+    <message>
+        <source>Find and fix file-system errors</source>
+        <translation>Dosya sistemi hatalarını bul ve düzelt</translation>
+    </message>
+    <message>
+        <source>NTFS, exFAT and FAT32</source>
+        <translation>NTFS, exFAT ve FAT32</translation>
+    </message>
+    <message>
+        <source>%1 Measured with %2 of data.</source>
+        <comment>%1 is a film sentence</comment>
+        <translation>%1 %2 veriyle ölçüldü.</translation>
+    </message>
+    <message>
+        <source>%1 Measured with %2 of data; the test file is deleted.</source>
+        <comment>%1 is a film sentence</comment>
+        <translation>%1 %2 veriyle ölçüldü; test dosyası silinir.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Durduruldu.</translation>
+    </message>
+    <message>
+        <source>There aren't enough files on this drive to measure its read speed (at least 32 MB is needed).</source>
+        <translation>Bu sürücüde okuma hızını ölçmek için yeterli dosya yok (en az 32 MB gerekir).</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the speed test.</source>
+        <translation>Hız testi için yeterli bellek yok.</translation>
+    </message>
+    <message>
+        <source>Tarsel couldn't create a test file on this drive (%1).</source>
+        <translation>Tarsel bu sürücüde bir test dosyası oluşturamadı (%1).</translation>
+    </message>
+    <message>
+        <source>Writing the test file failed (%1).</source>
+        <translation>Test dosyası yazılamadı (%1).</translation>
+    </message>
+    <message>
+        <source>Tarsel couldn't open its test file again (%1).</source>
+        <translation>Tarsel test dosyasını yeniden açamadı (%1).</translation>
+    </message>
+    <message>
+        <source>Reading the test file failed (%1).</source>
+        <translation>Test dosyası okunamadı (%1).</translation>
+    </message>
+    <message>
+        <source>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
+        <translation>Sistem Tarsel'i henüz kaydetmedi. Tarsel'i %1 konumuna taşıyın ve yeniden açın.</translation>
+    </message>
     <message>
         <source>Allowed · v%1</source>
         <translation>İzin verildi · v%1</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::DiskFormat</name>
-    <message>
-        <source>Windows PCs, and computers with Tarsel. Best for Windows drives.</source>
-        <translation>Windows PC'ler ve Tarsel'li bilgisayarlar. Windows sürücüleri için en iyisi.</translation>
-    </message>
-    <message>
-        <source>Linux and Windows without extra software, most TVs and cameras.</source>
-        <translation>Ek yazılım olmadan Linux ve Windows, çoğu TV ve kamera.</translation>
-    </message>
-    <message>
-        <source>The oldest devices. Files can't be larger than 4 GB.</source>
-        <translation>En eski aygıtlar. Dosyalar 4 GB'tan büyük olamaz.</translation>
-    </message>
-    <message>
-        <source>Macs only (macOS 10.13 or later).</source>
-        <translation>Yalnızca Mac'ler (macOS 10.13 veya sonrası).</translation>
-    </message>
-    <message>
-        <source>Older Macs and Time Machine on older macOS.</source>
-        <translation>Eski Mac'ler ve eski macOS'ta Time Machine.</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::DiskMaintenanceTask</name>
-    <message>
-        <source>Repairing…</source>
-        <translation>Onarılıyor…</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>Denetleniyor…</translation>
-    </message>
-    <message>
-        <source>Unmounting…</source>
-        <translation>Bağlantı kesiliyor…</translation>
-    </message>
-    <message>
-        <source>Mounting again…</source>
-        <translation>Yeniden bağlanıyor…</translation>
-    </message>
-    <message>
-        <source>Checking the drive…</source>
-        <translation>Sürücü denetleniyor…</translation>
-    </message>
-    <message>
-        <source>Tarsel only erases external drives.</source>
-        <translation>Tarsel yalnızca harici sürücüleri siler.</translation>
-    </message>
-    <message>
-        <source>Erasing…</source>
-        <translation>Siliniyor…</translation>
-    </message>
-    <message>
-        <source>The drive was erased, but Tarsel couldn't find its new partition. Erase it again.</source>
-        <translation>Sürücü silindi, ancak Tarsel yeni bölümünü bulamadı. Yeniden silin.</translation>
-    </message>
-    <message>
-        <source>Writing NTFS…</source>
-        <translation>NTFS yazılıyor…</translation>
-    </message>
-    <message>
-        <source>The drive was erased, but NTFS wasn't written because the password request was closed. Run Erase &amp; format again to finish.</source>
-        <translation>Sürücü silindi, ancak parola isteği kapatıldığı için NTFS yazılmadı. Bitirmek için Sil ve biçimlendir'i yeniden çalıştırın.</translation>
-    </message>
-    <message>
-        <source>The drive was erased, but NTFS wasn't written: the system didn't let Tarsel open it. Run Erase &amp; format again to finish.</source>
-        <translation>Sürücü silindi, ancak NTFS yazılmadı: sistem Tarsel'in onu açmasına izin vermedi. Bitirmek için Sil ve biçimlendir'i yeniden çalıştırın.</translation>
-    </message>
-    <message>
-        <source>The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase &amp; format again to finish.</source>
-        <translation>Sürücü silindi, ancak Tarsel ona NTFS yazamadı. Bitirmek için Sil ve biçimlendir'i yeniden çalıştırın.</translation>
-    </message>
-    <message>
-        <source>Mounting…</source>
-        <translation>Bağlanıyor…</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::DriveInUseByAppsError</name>
     <message>
         <source>%1 and %2</source>
         <translation>%1 ve %2</translation>
@@ -1702,170 +2220,17 @@
         <source>Close the files on %1 in %2 (or quit them), then click Try Again. Tarsel puts drives away before it updates, so nothing is cut off.</source>
         <translation>%2 içinde %1 üzerindeki dosyaları kapatın (veya uygulamalardan çıkın), ardından Yeniden dene'ye tıklayın. Tarsel güncellemeden önce sürücüleri kaldırır, böylece hiçbir şey yarıda kesilmez.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::DriveInUseError</name>
     <message>
         <source>Tarsel is still copying files to %1.</source>
         <translation>Tarsel hâlâ %1 sürücüsüne dosya kopyalıyor.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::DriveOperationError</name>
     <message>
         <source>%1 is in use.</source>
         <translation>%1 kullanımda.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::FileBrowserModel</name>
     <message>
-        <source>Couldn't make a new folder</source>
-        <translation>Yeni klasör oluşturulamadı</translation>
-    </message>
-    <message>
-        <source>Couldn't rename “%1”</source>
-        <translation>“%1” yeniden adlandırılamadı</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::FileCommands</name>
-    <message>
-        <source>Desktop</source>
-        <translation>Masaüstü</translation>
-    </message>
-    <message>
-        <source>Documents</source>
-        <translation>Belgeler</translation>
-    </message>
-    <message>
-        <source>Downloads</source>
-        <translation>İndirilenler</translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Yeni klasör</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <comment>Menu item: open the selected items</comment>
-        <translation>Aç</translation>
-    </message>
-    <message>
-        <source>Quick Look</source>
-        <translation>Hızlı bakış</translation>
-    </message>
-    <message>
-        <source>Get Info</source>
-        <translation>Bilgi al</translation>
-    </message>
-    <message>
-        <source>Rename…</source>
-        <translation>Yeniden adlandır…</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>Çoğalt</translation>
-    </message>
-    <message>
-        <source>Compress</source>
-        <translation>Sıkıştır</translation>
-    </message>
-    <message>
-        <source>Move to Trash   Ctrl+Backspace</source>
-        <translation>Çöp kutusuna taşı   Ctrl+Geri</translation>
-    </message>
-    <message>
-        <source>Show in File Manager</source>
-        <translation>Dosya yöneticisinde göster</translation>
-    </message>
-    <message>
-        <source>Move Items Here</source>
-        <translation>Öğeleri buraya taşı</translation>
-    </message>
-    <message>
-        <source>Copy Path</source>
-        <translation>Yolu kopyala</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Geri</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>İleri</translation>
-    </message>
-    <message>
-        <source>Enclosing Folder   Ctrl+Up</source>
-        <translation>Üst klasör   Ctrl+Yukarı</translation>
-    </message>
-    <message>
-        <source>as List</source>
-        <translation>liste olarak</translation>
-    </message>
-    <message>
-        <source>as Icons</source>
-        <translation>simge olarak</translation>
-    </message>
-    <message>
-        <source>Hide Side by Side</source>
-        <translation>Yan yanayı gizle</translation>
-    </message>
-    <message>
-        <source>Side by Side</source>
-        <translation>Yan yana</translation>
-    </message>
-    <message>
-        <source>Show or Hide Hidden Files</source>
-        <translation>Gizli dosyaları göster veya gizle</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::FileItemsModel</name>
-    <message>
-        <source>Folder</source>
-        <translation>Klasör</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <extracomment>Column header: file name</extracomment>
-        <translation>Ad</translation>
-    </message>
-    <message>
-        <source>Date Modified</source>
-        <translation>Değiştirilme tarihi</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <extracomment>Column header: file size</extracomment>
-        <translation>Boyut</translation>
-    </message>
-    <message>
-        <source>Where</source>
-        <extracomment>Column header: the folder a search result is in / Column header: file type</extracomment>
-        <translation>Konum</translation>
-    </message>
-    <message>
-        <source>Kind</source>
-        <translation>Tür</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::FolderMeasure</name>
-    <message>
-        <source>Calculating…</source>
-        <translation>Hesaplanıyor…</translation>
-    </message>
-    <message>
-        <source>%1 (some items couldn't be read)</source>
-        <translation>%1 (bazı öğeler okunamadı)</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::HelperClientError</name>
-    <message>
-        <source>Couldn't reach the Tarsel helper (%1). Make sure it's turned on in Setup.</source>
-        <translation>Tarsel yardımcısına ulaşılamadı (%1). Kurulumda açık olduğundan emin olun.</translation>
+        <source>Tarsel's helper stopped. Try again; if it keeps stopping, turn it on again in Setup.</source>
+        <translation>Tarsel'in yardımcısı durdu. Tekrar deneyin; durmaya devam ederse kurulumda yeniden açın.</translation>
     </message>
     <message>
         <source>The Tarsel helper didn't respond in time.</source>
@@ -1875,148 +2240,195 @@
         <source>The Tarsel helper sent an empty response.</source>
         <translation>Tarsel yardımcısı boş bir yanıt gönderdi.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::HelperManager</name>
     <message>
         <source>The helper is out of date (protocol %1). It will update after it restarts.</source>
         <translation>Yardımcı güncel değil (protokol %1). Yeniden başladıktan sonra güncellenecek.</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::PaneTexts</name>
     <message>
-        <source>%1 of %2 selected</source>
-        <translation>%1 / %2 seçildi</translation>
+        <source>Windows PCs, and computers with Tarsel. Best for Windows drives.</source>
+        <translation>Windows PC'ler ve Tarsel'li bilgisayarlar. Windows sürücüleri için en iyisi.</translation>
     </message>
     <message>
-        <source>%1 · Read-only</source>
-        <translation>%1 · Salt okunur</translation>
+        <source>Linux and Windows without extra software, most TVs and cameras.</source>
+        <translation>Ek yazılım olmadan Linux ve Windows, çoğu TV ve kamera.</translation>
     </message>
     <message>
-        <source>Switching…</source>
-        <translation>Değiştiriliyor…</translation>
+        <source>The oldest devices. Files can't be larger than 4 GB.</source>
+        <translation>En eski aygıtlar. Dosyalar 4 GB'tan büyük olamaz.</translation>
     </message>
     <message>
-        <source>Read &amp; Write</source>
-        <translation>Okuma ve Yazma</translation>
+        <source>Macs only (macOS 10.13 or later).</source>
+        <translation>Yalnızca Mac'ler (macOS 10.13 veya sonrası).</translation>
     </message>
     <message>
-        <source>Read-only</source>
-        <translation>Salt okunur</translation>
+        <source>Older Macs and Time Machine on older macOS.</source>
+        <translation>Eski Mac'ler ve eski macOS'ta Time Machine.</translation>
     </message>
     <message>
-        <source>%1 free of %2</source>
-        <translation>%2 içinden %1 boş</translation>
+        <source>Repairing…</source>
+        <translation>Onarılıyor…</translation>
     </message>
     <message>
-        <source>%1 (%2 bytes)</source>
-        <translation>%1 (%2 bayt)</translation>
+        <source>Unmounting…</source>
+        <translation>Bağlantı kesiliyor…</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::PhoneDevice</name>
     <message>
-        <source>The connection to %1 closed. Unplug it and plug it in again.</source>
-        <translation>%1 ile bağlantı kapandı. Çıkarıp yeniden takın.</translation>
+        <source>Mounting again…</source>
+        <translation>Yeniden bağlanıyor…</translation>
+    </message>
+    <message>
+        <source>Checking the drive…</source>
+        <translation>Sürücü denetleniyor…</translation>
+    </message>
+    <message>
+        <source>Tarsel only erases external drives.</source>
+        <translation>Tarsel yalnızca harici sürücüleri siler.</translation>
+    </message>
+    <message>
+        <source>Erasing…</source>
+        <translation>Siliniyor…</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but Tarsel couldn't find its new partition. Erase it again.</source>
+        <translation>Sürücü silindi, ancak Tarsel yeni bölümünü bulamadı. Yeniden silin.</translation>
+    </message>
+    <message>
+        <source>Writing NTFS…</source>
+        <translation>NTFS yazılıyor…</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but NTFS wasn't written because the password request was closed. Run Erase &amp; format again to finish.</source>
+        <translation>Sürücü silindi, ancak parola isteği kapatıldığı için NTFS yazılmadı. Bitirmek için Sil ve biçimlendir'i yeniden çalıştırın.</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but NTFS wasn't written: the system didn't let Tarsel open it. Run Erase &amp; format again to finish.</source>
+        <translation>Sürücü silindi, ancak NTFS yazılmadı: sistem Tarsel'in onu açmasına izin vermedi. Bitirmek için Sil ve biçimlendir'i yeniden çalıştırın.</translation>
+    </message>
+    <message>
+        <source>The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase &amp; format again to finish.</source>
+        <translation>Sürücü silindi, ancak Tarsel ona NTFS yazamadı. Bitirmek için Sil ve biçimlendir'i yeniden çalıştırın.</translation>
+    </message>
+    <message>
+        <source>Mounting…</source>
+        <translation>Bağlanıyor…</translation>
+    </message>
+    <message>
+        <source>%1 GB/s</source>
+        <comment>Drive speed</comment>
+        <translation>%1 GB/sn</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <comment>Drive speed</comment>
+        <translation>%1 MB/sn</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 saniye</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 dakika</translation>
+    </message>
+    <message>
+        <source>Thunderbolt or NVMe class: about as fast as external storage gets.</source>
+        <translation>Thunderbolt veya NVMe sınıfı: harici depolamanın ulaşabileceği en yüksek hız.</translation>
+    </message>
+    <message>
+        <source>External SSD class: fast for photos, video and big copies.</source>
+        <translation>Harici SSD sınıfı: fotoğraflar, video ve büyük kopyalar için hızlı.</translation>
+    </message>
+    <message>
+        <source>USB 3 class: typical of hard drives and good flash drives.</source>
+        <translation>USB 3 sınıfı: sabit diskler ve iyi USB bellekler için tipik.</translation>
+    </message>
+    <message>
+        <source>USB 2 or slow flash class. If the drive should be faster, try another cable or port.</source>
+        <translation>USB 2 veya yavaş bellek sınıfı. Sürücünün daha hızlı olması gerekiyorsa başka bir kablo veya bağlantı noktası deneyin.</translation>
+    </message>
+    <message>
+        <source>Very slow. Try another cable or port; a drive this slow may be wearing out.</source>
+        <translation>Çok yavaş. Başka bir kablo veya bağlantı noktası deneyin; bu kadar yavaş bir sürücü yıpranıyor olabilir.</translation>
+    </message>
+    <message>
+        <source>A 4 GB film copies to this drive in about %1 and from it in about %2.</source>
+        <translation>4 GB'lık bir film bu sürücüye yaklaşık %1, ondan yaklaşık %2 sürede kopyalanır.</translation>
+    </message>
+    <message>
+        <source>A 4 GB film copies to this drive in about %1.</source>
+        <translation>4 GB'lık bir film bu sürücüye yaklaşık %1 sürede kopyalanır.</translation>
+    </message>
+    <message>
+        <source>A 4 GB film copies from this drive in about %1.</source>
+        <translation>4 GB'lık bir film bu sürücüden yaklaşık %1 sürede kopyalanır.</translation>
+    </message>
+    <message>
+        <source>Can't open the destination</source>
+        <translation>Hedef açılamıyor</translation>
+    </message>
+    <message>
+        <source>%1 isn't available any more.</source>
+        <translation>%1 artık kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>Can't copy a folder into itself</source>
+        <translation>Bir klasör kendi içine kopyalanamaz</translation>
+    </message>
+    <message>
+        <source>%1 can't go inside itself.</source>
+        <translation>%1 kendi içine giremez.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 ve %2 tane daha</translation>
+    </message>
+    <message>
+        <source>%1 items with the same names already exist in %2.</source>
+        <translation>%2 içinde aynı adlı %1 öğe zaten var.</translation>
+    </message>
+    <message>
+        <source>You chose more than one item named %1.</source>
+        <translation>%1 adlı birden fazla öğe seçtiniz.</translation>
+    </message>
+    <message>
+        <source>An item named %1 already exists in %2.</source>
+        <translation>%2 içinde %1 adlı bir öğe zaten var.</translation>
+    </message>
+    <message>
+        <source>Items you chose share a name, so one can't replace another.</source>
+        <translation>Seçtiğiniz öğelerin adı aynı, bu yüzden biri diğerinin yerini alamaz.</translation>
+    </message>
+    <message>
+        <source>Replacing %1 would delete what you're moving.</source>
+        <translation>%1 öğesini değiştirmek taşıdığınız şeyi siler.</translation>
+    </message>
+    <message>
+        <source>Replacing %1 would delete what you're copying.</source>
+        <translation>%1 öğesini değiştirmek kopyaladığınız şeyi siler.</translation>
+    </message>
+    <message>
+        <source>Replace it, keep both, or skip it?</source>
+        <translation>Değiştirilsin mi, ikisi de tutulsun mu, yoksa atlansın mı?</translation>
+    </message>
+    <message>
+        <source>%1 Keep both, or skip it?</source>
+        <translation>%1 İkisi de tutulsun mu, yoksa atlansın mı?</translation>
+    </message>
+    <message>
+        <source>%1. Replace them, keep both, or skip them?</source>
+        <translation>%1. Değiştirilsinler mi, ikisi de tutulsun mu, yoksa atlansınlar mı?</translation>
+    </message>
+    <message>
+        <source>%1. %2 Keep both, or skip them?</source>
+        <translation>%1. %2 İkisi de tutulsun mu, yoksa atlansınlar mı?</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Bilgisayar</translation>
     </message>
     <message>
         <source>%1 on %2</source>
-        <comment>A folder on a drive</comment>
         <translation>%2 üzerinde %1</translation>
-    </message>
-    <message>
-        <source>“%1” isn't there any more</source>
-        <translation>“%1” artık yok</translation>
-    </message>
-    <message>
-        <source>Choose another folder and try again.</source>
-        <translation>Başka bir klasör seçip tekrar deneyin.</translation>
-    </message>
-    <message>
-        <source>%1 is read-only</source>
-        <translation>%1 salt okunur</translation>
-    </message>
-    <message>
-        <source>Photos can't be copied to it.</source>
-        <translation>Ona fotoğraf kopyalanamaz.</translation>
-    </message>
-    <message>
-        <source>“%1” is over 4 GB, too big for FAT32</source>
-        <translation>“%1” 4 GB'tan büyük, FAT32 için fazla büyük</translation>
-    </message>
-    <message>
-        <source>Not enough space on %1: this needs %2, and there's %3 free.</source>
-        <translation>%1 üzerinde yeterli alan yok: %2 gerekiyor, %3 boş.</translation>
-    </message>
-    <message>
-        <source>Couldn't copy to “%1”: %2</source>
-        <translation>“%1” konumuna kopyalanamadı: %2</translation>
-    </message>
-    <message>
-        <source>“%1”: it couldn't be saved in “%2”</source>
-        <translation>“%1”: “%2” içine kaydedilemedi</translation>
-    </message>
-    <message>
-        <source>1 was already there</source>
-        <comment>One photo or video was already in the folder</comment>
-        <translation>1 tanesi zaten oradaydı</translation>
-    </message>
-    <message>
-        <source>%1 were already there</source>
-        <comment>Photos and videos already in the folder</comment>
-        <translation>%1 tanesi zaten oradaydı</translation>
-    </message>
-    <message>
-        <source>%1 stayed on %2</source>
-        <comment>Photos left on the phone: “3 stayed on iPhone”</comment>
-        <translation>%1 tanesi %2 üzerinde kaldı</translation>
-    </message>
-    <message>
-        <source>Couldn't copy %1.</source>
-        <translation>%1 kopyalanamadı.</translation>
-    </message>
-    <message>
-        <source>Couldn't copy %1 and %2 more.</source>
-        <translation>%1 ve %2 tane daha kopyalanamadı.</translation>
-    </message>
-    <message>
-        <source>Copied %1 of %2. %3</source>
-        <translation>%1 / %2 kopyalandı. %3</translation>
-    </message>
-    <message>
-        <source>%1 was disconnected. %2 of %3 were copied.</source>
-        <translation>%1 bağlantısı kesildi. %2 / %3 kopyalandı.</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::PhoneError</name>
-    <message>
-        <source>%1 was disconnected.</source>
-        <translation>%1 bağlantısı kesildi.</translation>
-    </message>
-    <message>
-        <source>Stopped.</source>
-        <translation>Durduruldu.</translation>
-    </message>
-</context>
-<context>
-    <name>Tarsel::TransferCenter</name>
-    <message>
-        <source>OK</source>
-        <translation>Tamam</translation>
-    </message>
-    <message>
-        <source>%1 was unplugged</source>
-        <translation>%1 çıkarıldı</translation>
-    </message>
-    <message>
-        <source>%1 was unplugged during the copy</source>
-        <translation>%1 kopyalama sırasında çıkarıldı</translation>
-    </message>
-    <message>
-        <source>Always eject a drive before unplugging it. Plug it back in and try again.</source>
-        <translation>Bir sürücüyü çıkarmadan önce her zaman güvenle çıkarın. Yeniden takıp tekrar deneyin.</translation>
     </message>
     <message>
         <source>Keep Both</source>
@@ -2029,10 +2441,6 @@
     <message>
         <source>Skip</source>
         <translation>Atla</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Durdur</translation>
     </message>
     <message>
         <source>Some items couldn't be moved</source>
@@ -2087,6 +2495,10 @@
         <translation>%1 orijinal kaldırılamadı</translation>
     </message>
     <message>
+        <source>%1 was unplugged</source>
+        <translation>%1 çıkarıldı</translation>
+    </message>
+    <message>
         <source>Always eject a drive before unplugging it. %1 had been copied. Plug it back in and copy again, choosing Skip for the items that already arrived.</source>
         <translation>Bir sürücüyü çıkarmadan önce her zaman güvenle çıkarın. %1 kopyalanmıştı. Yeniden takıp tekrar kopyalayın; zaten gelen öğeler için Atla'yı seçin.</translation>
     </message>
@@ -2097,6 +2509,10 @@
     <message>
         <source>%1 was only partly copied: delete it before copying again.</source>
         <translation>%1 yalnızca kısmen kopyalandı: yeniden kopyalamadan önce silin.</translation>
+    </message>
+    <message>
+        <source>%1 was unplugged during the copy</source>
+        <translation>%1 kopyalama sırasında çıkarıldı</translation>
     </message>
     <message>
         <source>The originals are still where they were.</source>
@@ -2143,8 +2559,48 @@
         <translation>Uyuşmayan hiçbir şey taşınmadı: orijinali hâlâ olduğu yerde.</translation>
     </message>
     <message>
-        <source>Try Again</source>
-        <translation>Yeniden dene</translation>
+        <source>Couldn't make a new folder</source>
+        <translation>Yeni klasör oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>Couldn't rename “%1”</source>
+        <translation>“%1” yeniden adlandırılamadı</translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation>Sıkıştır</translation>
+    </message>
+    <message>
+        <source>Move to Trash   Ctrl+Backspace</source>
+        <translation>Çöp kutusuna taşı   Ctrl+Geri</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>İleri</translation>
+    </message>
+    <message>
+        <source>Enclosing Folder   Ctrl+Up</source>
+        <translation>Üst klasör   Ctrl+Yukarı</translation>
+    </message>
+    <message>
+        <source>as List</source>
+        <translation>liste olarak</translation>
+    </message>
+    <message>
+        <source>as Icons</source>
+        <translation>simge olarak</translation>
+    </message>
+    <message>
+        <source>Hide Side by Side</source>
+        <translation>Yan yanayı gizle</translation>
+    </message>
+    <message>
+        <source>Side by Side</source>
+        <translation>Yan yana</translation>
+    </message>
+    <message>
+        <source>Show or Hide Hidden Files</source>
+        <translation>Gizli dosyaları göster veya gizle</translation>
     </message>
     <message>
         <source>Delete %1 right away?</source>
@@ -2182,9 +2638,10 @@
         <source>Couldn't compress the items</source>
         <translation>Öğeler sıkıştırılamadı</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::TransferJob</name>
+    <message>
+        <source>Always eject a drive before unplugging it. Plug it back in and try again.</source>
+        <translation>Bir sürücüyü çıkarmadan önce her zaman güvenle çıkarın. Yeniden takıp tekrar deneyin.</translation>
+    </message>
     <message>
         <source>Copied %1 to %2</source>
         <translation>%1, %2 konumuna kopyalandı</translation>
@@ -2246,10 +2703,6 @@
         <translation>Denetleniyor · %1 / %2</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 / %2</translation>
-    </message>
-    <message>
         <source>Paused · %1</source>
         <translation>Duraklatıldı · %1</translation>
     </message>
@@ -2257,27 +2710,21 @@
         <source>%1/s</source>
         <translation>%1/sn</translation>
     </message>
-</context>
-<context>
-    <name>Tarsel::TransferSupport</name>
-    <message>
-        <source>“%1”: %2</source>
-        <translation>“%1”: %2</translation>
-    </message>
-    <message>
-        <source>The new copy is called “%1”.</source>
-        <translation>Yeni kopyanın adı “%1”.</translation>
-    </message>
-</context>
-<context>
-    <name>std</name>
-    <message>
-        <source>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
-        <translation>Sistem Tarsel'i henüz kaydetmedi. Tarsel'i %1 konumuna taşıyın ve yeniden açın.</translation>
-    </message>
     <message>
         <source>Couldn't copy “%1”: %2</source>
         <translation>“%1” kopyalanamadı: %2</translation>
+    </message>
+    <message>
+        <source>“%1” didn't match the original after copying, so the copy was deleted.</source>
+        <translation>“%1” kopyalandıktan sonra orijinalle uyuşmadı, bu yüzden kopya silindi.</translation>
+    </message>
+    <message>
+        <source>Couldn't check “%1”: %2</source>
+        <translation>“%1” denetlenemedi: %2</translation>
+    </message>
+    <message>
+        <source>“%1” already exists there.</source>
+        <translation>“%1” orada zaten var.</translation>
     </message>
     <message>
         <source>Tarsel isn't allowed to change this item.</source>
@@ -2314,6 +2761,134 @@
     <message>
         <source>The name is too long for this drive.</source>
         <translation>Ad bu sürücü için çok uzun.</translation>
+    </message>
+    <message>
+        <source>“%1”: %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <source>The new copy is called “%1”.</source>
+        <translation>Yeni kopyanın adı “%1”.</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Değiştirilme tarihi</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Calculating…</source>
+        <translation>Hesaplanıyor…</translation>
+    </message>
+    <message>
+        <source>%1 (some items couldn't be read)</source>
+        <translation>%1 (bazı öğeler okunamadı)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 selected</source>
+        <translation>%1 / %2 seçildi</translation>
+    </message>
+    <message>
+        <source>%1 free of %2</source>
+        <translation>%2 içinden %1 boş</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 bayt)</translation>
+    </message>
+    <message>
+        <source>the other side is read-only</source>
+        <translation>diğer taraf salt okunur</translation>
+    </message>
+    <message>
+        <source>Copy %1 to the other side</source>
+        <translation>%1 öğesini diğer tarafa kopyala</translation>
+    </message>
+    <message>
+        <source>Copy to the other side</source>
+        <translation>Diğer tarafa kopyala</translation>
+    </message>
+    <message>
+        <source>The connection to %1 closed. Unplug it and plug it in again.</source>
+        <translation>%1 ile bağlantı kapandı. Çıkarıp yeniden takın.</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <comment>A folder on a drive</comment>
+        <translation>%2 üzerinde %1</translation>
+    </message>
+    <message>
+        <source>“%1” isn't there any more</source>
+        <translation>“%1” artık yok</translation>
+    </message>
+    <message>
+        <source>Choose another folder and try again.</source>
+        <translation>Başka bir klasör seçip tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>Photos can't be copied to it.</source>
+        <translation>Ona fotoğraf kopyalanamaz.</translation>
+    </message>
+    <message>
+        <source>“%1” is over 4 GB, too big for FAT32</source>
+        <translation>“%1” 4 GB'tan büyük, FAT32 için fazla büyük</translation>
+    </message>
+    <message>
+        <source>Not enough space on %1: this needs %2, and there's %3 free.</source>
+        <translation>%1 üzerinde yeterli alan yok: %2 gerekiyor, %3 boş.</translation>
+    </message>
+    <message>
+        <source>Couldn't copy to “%1”: %2</source>
+        <translation>“%1” konumuna kopyalanamadı: %2</translation>
+    </message>
+    <message>
+        <source>“%1”: it couldn't be saved in “%2”</source>
+        <translation>“%1”: “%2” içine kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>1 was already there</source>
+        <comment>One photo or video was already in the folder</comment>
+        <translation>1 tanesi zaten oradaydı</translation>
+    </message>
+    <message>
+        <source>%1 were already there</source>
+        <comment>Photos and videos already in the folder</comment>
+        <translation>%1 tanesi zaten oradaydı</translation>
+    </message>
+    <message>
+        <source>%1 stayed on %2</source>
+        <comment>Photos left on the phone: “3 stayed on iPhone”</comment>
+        <translation>%1 tanesi %2 üzerinde kaldı</translation>
+    </message>
+    <message>
+        <source>Couldn't copy %1.</source>
+        <translation>%1 kopyalanamadı.</translation>
+    </message>
+    <message>
+        <source>Couldn't copy %1 and %2 more.</source>
+        <translation>%1 ve %2 tane daha kopyalanamadı.</translation>
+    </message>
+    <message>
+        <source>Copied %1 of %2. %3</source>
+        <translation>%1 / %2 kopyalandı. %3</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected. %2 of %3 were copied.</source>
+        <translation>%1 bağlantısı kesildi. %2 / %3 kopyalandı.</translation>
+    </message>
+    <message>
+        <source>The system didn't accept the change. You can set it in your desktop's startup applications.</source>
+        <translation>Sistem değişikliği kabul etmedi. Bunu masaüstünüzün başlangıç uygulamalarında yapabilirsiniz.</translation>
+    </message>
+    <message>
+        <source>The system didn't keep Tarsel as a login item. Add it in your desktop's startup applications.</source>
+        <translation>Sistem Tarsel'i başlangıç öğesi olarak tutmadı. Masaüstünüzün başlangıç uygulamalarına ekleyin.</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Bitti.</translation>
     </message>
 </context>
 </TS>

@@ -111,15 +111,15 @@ QString DiskFormat::title() const {
 QString DiskFormat::detail() const {
     switch (value_) {
     case ntfs:
-        return localized("Windows PCs, and computers with Tarsel. Best for Windows drives.");
+        return Tarsel::localized("Windows PCs, and computers with Tarsel. Best for Windows drives.");
     case exfat:
-        return localized("Linux and Windows without extra software, most TVs and cameras.");
+        return Tarsel::localized("Linux and Windows without extra software, most TVs and cameras.");
     case fat32:
-        return localized("The oldest devices. Files can't be larger than 4 GB.");
+        return Tarsel::localized("The oldest devices. Files can't be larger than 4 GB.");
     case apfs:
-        return localized("Macs only (macOS 10.13 or later).");
+        return Tarsel::localized("Macs only (macOS 10.13 or later).");
     case hfs:
-        return localized("Older Macs and Time Machine on older macOS.");
+        return Tarsel::localized("Older Macs and Time Machine on older macOS.");
     }
     return {};
 }

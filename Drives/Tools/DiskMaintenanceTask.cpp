@@ -48,7 +48,7 @@ template <> struct HelperWireCoding<UnmountReply> {
 namespace {
 
 QString named(const char *english, const QString &name) {
-    return localized(english).arg(name);
+    return Tarsel::localized(english).arg(name);
 }
 
 QString inUseText(const QString &name) {
@@ -210,13 +210,13 @@ bool stillTheSame(const Drive &drive, const Identity &before, const Identity &no
 
 QString helperFailureText(const HelperSendError &error) {
     if (const auto *helperError = std::get_if<HelperError>(&error)) {
-        QString text = localized(helperError->message.c_str());
+        QString text = Tarsel::localized(helperError->message.c_str());
         if (auto suggestion = recoverySuggestion(helperError->code)) {
-            text += QLatin1Char(' ') + localized(suggestion->c_str());
+            text += QLatin1Char(' ') + Tarsel::localized(suggestion->c_str());
         }
         return text;
     }
-    return localized("Tarsel's background helper didn't answer (%1). Restart your computer, then "
+    return Tarsel::localized("Tarsel's background helper didn't answer (%1). Restart your computer, then "
                      "try again.")
         .arg(describe(error));
 }
@@ -607,7 +607,7 @@ QCoro::Task<Expected<DiskMaintenanceTask::Outcome, DiskMaintenanceTask::Failure>
 DiskMaintenanceTask::performCheck(Drive drive, bool repair, HelperManager &helper) {
     using Result = Expected<Outcome, Failure>;
     const QString name = QString::fromStdString(drive.name);
-    const QString stepText = repair ? localized("Repairing…") : localized("Checking…");
+    const QString stepText = repair ? Tarsel::localized("Repairing…") : Tarsel::localized("Checking…");
     if (drive.access == Drive::Access::native) {
         setPhase(Phase::running(stepText));
         auto checking = run(environment_.diskutil,
@@ -626,7 +626,7 @@ DiskMaintenanceTask::performCheck(Drive drive, bool repair, HelperManager &helpe
     }
     const bool wasMounted = drive.mountPoint.has_value();
     if (wasMounted) {
-        setPhase(Phase::running(localized("Unmounting…")));
+        setPhase(Phase::running(Tarsel::localized("Unmounting…")));
         auto unmounting = unmountVolume(drive, chosen, helper);
         if (auto failure = co_await unmounting) {
             co_return Result(unexpected(*failure));
@@ -651,7 +651,7 @@ DiskMaintenanceTask::performCheck(Drive drive, bool repair, HelperManager &helpe
         co_return Result(unexpected(std::get<Failure>(tool.error())));
     }
     if (wasMounted) {
-        setPhase(Phase::running(localized("Mounting again…")));
+        setPhase(Phase::running(Tarsel::localized("Mounting again…")));
         auto mounting = diskutil({"mount", drive.bsdName});
         co_await mounting;
     }
@@ -712,13 +712,13 @@ DiskMaintenanceTask::performErase(Drive drive, DiskFormat format, QString typedN
     const QString name = QString::fromStdString(drive.name);
     const QString label = format.sanitizedName(typedName);
     const std::string diskutilPath = environment_.diskutil;
-    setPhase(Phase::running(localized("Checking the drive…")));
+    setPhase(Phase::running(Tarsel::localized("Checking the drive…")));
     auto reading = runDetached(QoS::userInitiated, [diskutilPath, whole = drive.wholeDisk] {
         return rawInfo(diskutilPath, whole);
     });
     const auto disk = co_await reading;
     if (!disk || disk->internal != false) {
-        co_return Result(unexpected(Failure{localized("Tarsel only erases external drives.")}));
+        co_return Result(unexpected(Failure{Tarsel::localized("Tarsel only erases external drives.")}));
     }
     // Kernel names come back: the drive pressed may have been unplugged and another plugged in
     // under its name. Right before the erase it must still be the one the sheet saw.
@@ -745,7 +745,7 @@ DiskMaintenanceTask::performErase(Drive drive, DiskFormat format, QString typedN
             unexpected(Failure{named("%1 was unplugged or changed. Nothing was erased.", name)}));
     }
 
-    setPhase(Phase::running(localized("Erasing…")));
+    setPhase(Phase::running(Tarsel::localized("Erasing…")));
     const std::string volumeName =
         format == DiskFormat::ntfs ? std::string("TARSEL") : label.toStdString();
     std::vector<std::string> arguments =
@@ -778,7 +778,7 @@ DiskMaintenanceTask::performErase(Drive drive, DiskFormat format, QString typedN
         });
         auto found = co_await listing;
         if (!found) {
-            co_return Result(unexpected(Failure{localized(
+            co_return Result(unexpected(Failure{Tarsel::localized(
                 "The drive was erased, but Tarsel couldn't find its new partition. Erase it "
                 "again.")}));
         }
@@ -791,7 +791,7 @@ DiskMaintenanceTask::performErase(Drive drive, DiskFormat format, QString typedN
 
     auto unmounting = diskutil({"unmount", target});
     co_await unmounting;
-    setPhase(Phase::running(localized("Writing NTFS…")));
+    setPhase(Phase::running(Tarsel::localized("Writing NTFS…")));
     auto placing = runDetached(QoS::userInitiated, [diskutilPath, target] {
         return std::pair(rawInfo(diskutilPath, target), identityOf(diskutilPath, target));
     });
@@ -817,7 +817,7 @@ DiskMaintenanceTask::performErase(Drive drive, DiskFormat format, QString typedN
     if (!tool) {
         if (std::holds_alternative<AdminTool::Cancelled>(tool.error())) {
             co_return Result(unexpected(Failure{
-                localized("The drive was erased, but NTFS wasn't written because the password "
+                Tarsel::localized("The drive was erased, but NTFS wasn't written because the password "
                           "request was closed. Run Erase & format again to finish.")}));
         }
         co_return Result(unexpected(std::get<Failure>(tool.error())));
@@ -825,14 +825,14 @@ DiskMaintenanceTask::performErase(Drive drive, DiskFormat format, QString typedN
     if (tool->exitCode != 0) {
         if (isAccessDenied(tool->output)) {
             co_return Result(unexpected(Failure{
-                localized("The drive was erased, but NTFS wasn't written: the system didn't let "
+                Tarsel::localized("The drive was erased, but NTFS wasn't written: the system didn't let "
                           "Tarsel open it. Run Erase & format again to finish.")}));
         }
-        co_return Result(unexpected(Failure{localized(
+        co_return Result(unexpected(Failure{Tarsel::localized(
             "The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase & format "
             "again to finish.")}));
     }
-    setPhase(Phase::running(localized("Mounting…")));
+    setPhase(Phase::running(Tarsel::localized("Mounting…")));
     auto mounting = diskutil({"mount", target});
     co_await mounting;
     co_return Outcome{Outcome::Kind::formatted, label};

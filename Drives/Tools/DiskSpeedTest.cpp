@@ -142,8 +142,8 @@ void DiskSpeedTest::apply(const std::shared_ptr<StopFlag> &flag,
             phase_ = Phase::failed;
             message_ =
                 failure.kind == SpeedTestRunner::Failure::Kind::io && !failure.cause.empty()
-                    ? localized(failure.text.c_str()).arg(QString::fromStdString(failure.cause))
-                    : localized(failure.message().c_str());
+                    ? Tarsel::localized(failure.text.c_str()).arg(QString::fromStdString(failure.cause))
+                    : Tarsel::localized(failure.message().c_str());
         }
     }
     emit changed();
@@ -152,21 +152,21 @@ void DiskSpeedTest::apply(const std::shared_ptr<StopFlag> &flag,
 QString DiskSpeedTest::speedText(double bytesPerSecond) {
     const double mb = bytesPerSecond / 1'000'000.0;
     if (mb >= 1000) {
-        return localized("%1 GB/s", "Drive speed").arg(formatted("%.1f", mb / 1000));
+        return Tarsel::localized("%1 GB/s", "Drive speed").arg(formatted("%.1f", mb / 1000));
     }
     if (mb >= 100) {
-        return localized("%1 MB/s", "Drive speed").arg(formatted("%.0f", mb));
+        return Tarsel::localized("%1 MB/s", "Drive speed").arg(formatted("%.0f", mb));
     }
-    return localized("%1 MB/s", "Drive speed").arg(formatted("%.1f", mb));
+    return Tarsel::localized("%1 MB/s", "Drive speed").arg(formatted("%.1f", mb));
 }
 
 QString DiskSpeedTest::copyTimeText(double bytes, double speed) {
     const double seconds = bytes / std::max(speed, 1.0);
     if (seconds < 90) {
         const long long whole = std::max(1LL, std::llround(seconds));
-        return localized("%1 seconds").arg(whole);
+        return Tarsel::localized("%1 seconds").arg(whole);
     }
-    return localized("%1 minutes").arg(std::llround(seconds / 60));
+    return Tarsel::localized("%1 minutes").arg(std::llround(seconds / 60));
 }
 
 QString DiskSpeedTest::speedClass(const SpeedTestResult &result) {
@@ -174,33 +174,33 @@ QString DiskSpeedTest::speedClass(const SpeedTestResult &result) {
                                       : result.writeSpeed.value_or(0);
     const double m = v / 1'000'000.0;
     if (v > 0 && m >= 1500) {
-        return localized("Thunderbolt or NVMe class: about as fast as external storage gets.");
+        return Tarsel::localized("Thunderbolt or NVMe class: about as fast as external storage gets.");
     }
     if (v > 0 && m >= 350) {
-        return localized("External SSD class: fast for photos, video and big copies.");
+        return Tarsel::localized("External SSD class: fast for photos, video and big copies.");
     }
     if (v > 0 && m >= 80) {
-        return localized("USB 3 class: typical of hard drives and good flash drives.");
+        return Tarsel::localized("USB 3 class: typical of hard drives and good flash drives.");
     }
     if (v > 0 && m >= 25) {
-        return localized("USB 2 or slow flash class. If the drive should be faster, try another "
+        return Tarsel::localized("USB 2 or slow flash class. If the drive should be faster, try another "
                          "cable or port.");
     }
-    return localized("Very slow. Try another cable or port; a drive this slow may be wearing out.");
+    return Tarsel::localized("Very slow. Try another cable or port; a drive this slow may be wearing out.");
 }
 
 QString DiskSpeedTest::filmSentence(const SpeedTestResult &result) {
     if (result.writeSpeed && result.readSpeed) {
-        return localized("A 4 GB film copies to this drive in about %1 and from it in about %2.")
+        return Tarsel::localized("A 4 GB film copies to this drive in about %1 and from it in about %2.")
             .arg(copyTimeText(filmBytes, *result.writeSpeed),
                  copyTimeText(filmBytes, *result.readSpeed));
     }
     if (result.writeSpeed) {
-        return localized("A 4 GB film copies to this drive in about %1.")
+        return Tarsel::localized("A 4 GB film copies to this drive in about %1.")
             .arg(copyTimeText(filmBytes, *result.writeSpeed));
     }
     if (result.readSpeed) {
-        return localized("A 4 GB film copies from this drive in about %1.")
+        return Tarsel::localized("A 4 GB film copies from this drive in about %1.")
             .arg(copyTimeText(filmBytes, *result.readSpeed));
     }
     return {};

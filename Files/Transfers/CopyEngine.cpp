@@ -46,7 +46,7 @@ int64_t sizeOf(const std::string &path) {
 }
 
 std::string couldNotCopy(const std::string &path, int error) {
-    return fillIn(transferText("Couldn't copy “%1”: %2"), {lastComponent(path), message(error)});
+    return fillIn(Tarsel::transferText("Couldn't copy “%1”: %2"), {lastComponent(path), message(error)});
 }
 
 // The state of one run, shared with the copier's status callback.
@@ -180,13 +180,13 @@ void takeCheckResult(const CopyCheck::Result &result, bool folder, CopyContext &
     case CopyCheck::Result::Kind::mismatch:
         outcome.checkFailed = CheckFailure{result.name, true, 0};
         context.error = fillIn(
-            transferText("“%1” didn't match the original after copying, so the copy was deleted."),
+            Tarsel::transferText("“%1” didn't match the original after copying, so the copy was deleted."),
             {result.name});
         break;
     case CopyCheck::Result::Kind::unreadable:
         outcome.checkFailed = CheckFailure{result.name, false, result.code};
         context.error =
-            fillIn(transferText("Couldn't check “%1”: %2"), {result.name, message(result.code)});
+            fillIn(Tarsel::transferText("Couldn't check “%1”: %2"), {result.name, message(result.code)});
         break;
     case CopyCheck::Result::Kind::match:
     case CopyCheck::Result::Kind::cancelled:
@@ -279,7 +279,7 @@ Outcome run(const std::vector<Entry> &entries, const std::set<std::string> &skip
             break;
         }
         if (exists(entry.destination.string())) {
-            outcome.error = fillIn(transferText("“%1” already exists there."),
+            outcome.error = fillIn(Tarsel::transferText("“%1” already exists there."),
                                    {lastComponent(entry.destination.string())});
             break;
         }
@@ -340,28 +340,28 @@ std::string message(int32_t errnoValue) {
     switch (errnoValue) {
     case EPERM:
     case EACCES:
-        return transferText("Tarsel isn't allowed to change this item.");
+        return Tarsel::transferText("Tarsel isn't allowed to change this item.");
     case ENOENT:
-        return transferText("The item isn't there any more.");
+        return Tarsel::transferText("The item isn't there any more.");
     case EIO:
     case ENXIO:
     case ENODEV:
     case ENOTCONN: // the file-system server has gone away
-        return transferText("The drive stopped responding. Was it unplugged?");
+        return Tarsel::transferText("The drive stopped responding. Was it unplugged?");
     case EEXIST:
-        return transferText("An item with that name already exists.");
+        return Tarsel::transferText("An item with that name already exists.");
     case EINVAL:
     case EILSEQ:
-        return transferText("The name has characters this drive can't store (\\ / : * ? \" < > |).");
+        return Tarsel::transferText("The name has characters this drive can't store (\\ / : * ? \" < > |).");
     case EFBIG:
-        return transferText("The file is too big for this drive's format (FAT32 can't hold files of 4 "
+        return Tarsel::transferText("The file is too big for this drive's format (FAT32 can't hold files of 4 "
                          "GB or more).");
     case ENOSPC:
-        return transferText("The drive is full.");
+        return Tarsel::transferText("The drive is full.");
     case EROFS:
-        return transferText("The drive is read-only.");
+        return Tarsel::transferText("The drive is read-only.");
     case ENAMETOOLONG:
-        return transferText("The name is too long for this drive.");
+        return Tarsel::transferText("The name is too long for this drive.");
     default: {
         char buffer[256];
         return ::strerror_r(errnoValue, buffer, sizeof buffer);

@@ -481,13 +481,13 @@ Settled settle(const std::vector<CopyEngine::Entry> &entries, const std::vector<
             }
             if (text) {
                 std::string line =
-                    fillIn(transferText("“%1”: %2"), {final.filename().string(), *text});
+                    fillIn(Tarsel::transferText("“%1”: %2"), {final.filename().string(), *text});
                 if (lexists(entry.destination)) {
                     const Path kept = CopyEngine::uniqueSibling(
                         final.filename().string(), "copy", final.parent_path(),
                         CopyEngine::isFolder(entry.destination));
                     if (moveItem(entry.destination, kept) == 0)
-                        line += " " + fillIn(transferText("The new copy is called “%1”."),
+                        line += " " + fillIn(Tarsel::transferText("The new copy is called “%1”."),
                                              {kept.filename().string()});
                     else
                         removeItem(entry.destination);

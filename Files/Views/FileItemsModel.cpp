@@ -99,7 +99,7 @@ QVariant FileItemsModel::data(const QModelIndex &index, int role) const {
         return FileIconProvider::source(item.contentType);
     case DetailRole:
         if (item.isFolder)
-            return localized("Folder");
+            return Tarsel::localized("Folder");
         return item.size ? FileViews::byteCountText(*item.size) : u"—"_qs;
     }
     return {};
@@ -111,15 +111,15 @@ QVariant FileItemsModel::headerData(int section, Qt::Orientation orientation, in
     switch (section) {
     case nameColumn:
         //: Column header: file name
-        return localized("Name");
+        return Tarsel::localized("Name");
     case modifiedColumn:
-        return localized("Date Modified");
+        return Tarsel::localized("Date Modified");
     case sizeColumn:
         //: Column header: file size
-        return localized("Size");
+        return Tarsel::localized("Size");
     case kindColumn:
         //: Column header: the folder a search result is in / Column header: file type
-        return showsLocation_ ? localized("Where") : localized("Kind");
+        return showsLocation_ ? Tarsel::localized("Where") : Tarsel::localized("Kind");
     }
     return {};
 }

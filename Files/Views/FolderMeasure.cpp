@@ -39,7 +39,7 @@ void FolderMeasure::setUrl(const QUrl &url) {
     if (url.isEmpty())
         return;
     running_ = true;
-    text_ = localized("Calculating…");
+    text_ = Tarsel::localized("Calculating…");
     totalBytes_ = 0;
     emit resultChanged();
     auto source = std::make_shared<std::stop_source>();
@@ -66,7 +66,7 @@ void FolderMeasure::setUrl(const QUrl &url) {
                 if (!readable)
                     self->text_ = u"—"_qs;
                 else if (measured.unreadableFolders > 0 || measured.partlyReadFolders > 0)
-                    self->text_ = localized("%1 (some items couldn't be read)")
+                    self->text_ = Tarsel::localized("%1 (some items couldn't be read)")
                                       .arg(FileViews::byteCountText(measured.totalBytes));
                 else
                     self->text_ = FileViews::byteCountText(measured.totalBytes);

@@ -21,7 +21,7 @@ QString PaneTexts::summary(const FileBrowserModel &browser) {
     const int selected = browser.selectedItems().size();
     if (selected == 0)
         return countText(count, QStringLiteral("item"));
-    QString text = localized("%1 of %2 selected")
+    QString text = Tarsel::localized("%1 of %2 selected")
                        .arg(QString::number(selected), QLocale().toString(count));
     const qint64 size = browser.selectedSize();
     if (size >= 1)
@@ -39,13 +39,13 @@ QString PaneTexts::accessText(const QVariantMap &drive) const {
         const QString format = drive.value(u"format"_qs).toString();
         if (drive.value(u"nativeWritable"_qs).toBool())
             return format;
-        return localized("%1 · Read-only").arg(format);
+        return Tarsel::localized("%1 · Read-only").arg(format);
     }
     if (drive.value(u"isSwitching"_qs).toBool())
-        return localized("Switching…");
+        return Tarsel::localized("Switching…");
     if (drive.value(u"displayedAccess"_qs).toString() == u"readWrite")
-        return localized("Read & Write");
-    return localized("Read-only");
+        return Tarsel::localized("Read & Write");
+    return Tarsel::localized("Read-only");
 }
 
 QColor PaneTexts::dotColor(const QVariantMap &drive) const {
@@ -59,7 +59,7 @@ QColor PaneTexts::dotColor(const QVariantMap &drive) const {
 QString PaneTexts::freeText(const QVariantMap &drive) const {
     if (!drive.contains(u"freeSpace"_qs))
         return {};
-    return localized("%1 free of %2")
+    return Tarsel::localized("%1 free of %2")
         .arg(FileViews::byteCountText(qint64(drive.value(u"freeSpace"_qs).toDouble())),
              FileViews::byteCountText(qint64(drive.value(u"totalSize"_qs).toDouble())));
 }
@@ -68,7 +68,7 @@ QString PaneTexts::sizeText(const QVariantMap &item) const {
     if (!item.contains(u"size"_qs))
         return u"—"_qs;
     const qint64 size = item.value(u"size"_qs).toLongLong();
-    return localized("%1 (%2 bytes)").arg(FileViews::byteCountText(size), QLocale().toString(size));
+    return Tarsel::localized("%1 (%2 bytes)").arg(FileViews::byteCountText(size), QLocale().toString(size));
 }
 
 QString PaneTexts::dateText(const QVariant &date) const {

@@ -48,14 +48,14 @@ QString SideBySideRules::copyTitle(int count, bool writable, const QString &name
     const QString items = countText(count, QStringLiteral("item"));
     if (!name.isEmpty()) {
         if (!writable)
-            return localized("%1 is read-only").arg(name);
-        return count > 0 ? localized("Copy %1 to %2").arg(items, name)
-                         : localized("Copy to %1").arg(name);
+            return Tarsel::localized("%1 is read-only").arg(name);
+        return count > 0 ? Tarsel::localized("Copy %1 to %2").arg(items, name)
+                         : Tarsel::localized("Copy to %1").arg(name);
     }
     if (!writable)
-        return localized("the other side is read-only");
-    return count > 0 ? localized("Copy %1 to the other side").arg(items)
-                     : localized("Copy to the other side");
+        return Tarsel::localized("the other side is read-only");
+    return count > 0 ? Tarsel::localized("Copy %1 to the other side").arg(items)
+                     : Tarsel::localized("Copy to the other side");
 }
 
 } // namespace Tarsel

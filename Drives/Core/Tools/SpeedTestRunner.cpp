@@ -97,9 +97,9 @@ std::string SpeedTestRunner::Failure::message() const {
         return filled;
     }
     case Kind::cancelled:
-        return SPEED_TEXT("Stopped.");
+        return TARSEL_TRANSLATE_NOOP("Tarsel", "Stopped.");
     case Kind::notEnoughData:
-        return SPEED_TEXT("There aren't enough files on this drive to measure its read speed (at "
+        return TARSEL_TRANSLATE_NOOP("Tarsel", "There aren't enough files on this drive to measure its read speed (at "
                           "least 32 MB is needed).");
     }
     return text;
@@ -143,13 +143,13 @@ SpeedTestRunner::writeTest(const std::string &folder, int64_t freeSpace, const S
 
     AlignedBuffer buffer(block);
     if (!buffer.pointer()) {
-        return Failure{Failure::Kind::io, SPEED_TEXT("Not enough memory for the speed test.")};
+        return Failure{Failure::Kind::io, TARSEL_TRANSLATE_NOOP("Tarsel", "Not enough memory for the speed test.")};
     }
     ::arc4random_buf(buffer.pointer(), block);
 
     Descriptor file(settings.open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (file.fd < 0) {
-        return ioFailure(SPEED_TEXT("Tarsel couldn't create a test file on this drive (%1)."),
+        return ioFailure(TARSEL_TRANSLATE_NOOP("Tarsel", "Tarsel couldn't create a test file on this drive (%1)."),
                          errno);
     }
     created = true;
@@ -162,7 +162,7 @@ SpeedTestRunner::writeTest(const std::string &folder, int64_t freeSpace, const S
         }
         const ssize_t wrote = ::write(file.fd, buffer.pointer(), block);
         if (wrote != static_cast<ssize_t>(block)) {
-            return ioFailure(SPEED_TEXT("Writing the test file failed (%1)."),
+            return ioFailure(TARSEL_TRANSLATE_NOOP("Tarsel", "Writing the test file failed (%1)."),
                              wrote < 0 ? errno : ENOSPC);
         }
         written += static_cast<int64_t>(block);
@@ -185,7 +185,7 @@ SpeedTestRunner::writeTest(const std::string &folder, int64_t freeSpace, const S
 
     Descriptor again(settings.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0));
     if (again.fd < 0) {
-        return ioFailure(SPEED_TEXT("Tarsel couldn't open its test file again (%1)."), errno);
+        return ioFailure(TARSEL_TRANSLATE_NOOP("Tarsel", "Tarsel couldn't open its test file again (%1)."), errno);
     }
     if (!settings.bypassCache(again.fd)) {
         ::posix_fadvise(again.fd, 0, 0, POSIX_FADV_DONTNEED);
@@ -201,7 +201,7 @@ SpeedTestRunner::writeTest(const std::string &folder, int64_t freeSpace, const S
             break;
         }
         if (got < 0) {
-            return ioFailure(SPEED_TEXT("Reading the test file failed (%1)."), errno);
+            return ioFailure(TARSEL_TRANSLATE_NOOP("Tarsel", "Reading the test file failed (%1)."), errno);
         }
         readBytes += got;
         const double elapsed = secondsSince(t1);
@@ -267,7 +267,7 @@ SpeedTestRunner::readTest(const std::string &folder, const StopFlag &stop, Throt
     const int64_t target = std::min(listed, settings.largestTest);
     AlignedBuffer buffer(settings.blockSize);
     if (!buffer.pointer()) {
-        return Failure{Failure::Kind::io, SPEED_TEXT("Not enough memory for the speed test.")};
+        return Failure{Failure::Kind::io, TARSEL_TRANSLATE_NOOP("Tarsel", "Not enough memory for the speed test.")};
     }
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate &a, const Candidate &b) { return a.size > b.size; });

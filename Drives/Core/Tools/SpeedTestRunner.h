@@ -8,6 +8,8 @@
 // Also the cancellation flag and the rate limiter of the long drive tools.
 #pragma once
 
+#include "Platform/Bundle/TranslateNoop.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -20,7 +22,6 @@
 namespace Tarsel {
 
 // Marks texts for the app to translate where it shows them.
-#define SPEED_TEXT(text) text
 
 // A run's cancellation: made false, only ever set to true, never reset (a new run gets a new one).
 class StopFlag {
