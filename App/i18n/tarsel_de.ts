@@ -2890,5 +2890,45 @@
         <source>Done.</source>
         <translation>Fertig.</translation>
     </message>
+    <message>
+        <source>Need help?</source>
+        <translation>Brauchen Sie Hilfe?</translation>
+    </message>
+    <message>
+        <source>Open the setup guide on %1</source>
+        <translation>Die Einrichtungsanleitung auf %1 öffnen</translation>
+    </message>
+    <message>
+        <source>View as list (Ctrl+1)</source>
+        <translation>Als Liste anzeigen (Strg+1)</translation>
+    </message>
+    <message>
+        <source>View as icons (Ctrl+2)</source>
+        <translation>Als Symbole anzeigen (Strg+2)</translation>
+    </message>
+    <message>
+        <source>Side by side: two folders next to each other, to copy between them (Ctrl+\)</source>
+        <translation>Nebeneinander: zwei Ordner nebeneinander, um zwischen ihnen zu kopieren (Strg+\)</translation>
+    </message>
+    <message>
+        <source>Just the photos and videos</source>
+        <translation>Nur die Fotos und Videos</translation>
+    </message>
+    <message>
+        <source>Side by side: a folder next to the phone, to drag photos into (Ctrl+\)</source>
+        <translation>Nebeneinander: ein Ordner neben dem Telefon, um Fotos hineinzuziehen (Strg+\)</translation>
+    </message>
+    <message>
+        <source>Search %1</source>
+        <translation>%1 durchsuchen</translation>
+    </message>
+    <message>
+        <source>Search this folder; press Return to search the whole drive</source>
+        <translation>Diesen Ordner durchsuchen; Eingabetaste durchsucht das ganze Laufwerk</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Suche löschen</translation>
+    </message>
 </context>
 </TS>

@@ -2890,5 +2890,45 @@
         <source>Done.</source>
         <translation>Done.</translation>
     </message>
+    <message>
+        <source>Need help?</source>
+        <translation>Need help?</translation>
+    </message>
+    <message>
+        <source>Open the setup guide on %1</source>
+        <translation>Open the setup guide on %1</translation>
+    </message>
+    <message>
+        <source>View as list (Ctrl+1)</source>
+        <translation>View as list (Ctrl+1)</translation>
+    </message>
+    <message>
+        <source>View as icons (Ctrl+2)</source>
+        <translation>View as icons (Ctrl+2)</translation>
+    </message>
+    <message>
+        <source>Side by side: two folders next to each other, to copy between them (Ctrl+\)</source>
+        <translation>Side by side: two folders next to each other, to copy between them (Ctrl+\)</translation>
+    </message>
+    <message>
+        <source>Just the photos and videos</source>
+        <translation>Just the photos and videos</translation>
+    </message>
+    <message>
+        <source>Side by side: a folder next to the phone, to drag photos into (Ctrl+\)</source>
+        <translation>Side by side: a folder next to the phone, to drag photos into (Ctrl+\)</translation>
+    </message>
+    <message>
+        <source>Search %1</source>
+        <translation>Search %1</translation>
+    </message>
+    <message>
+        <source>Search this folder; press Return to search the whole drive</source>
+        <translation>Search this folder; press Return to search the whole drive</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Clear search</translation>
+    </message>
 </context>
 </TS>

@@ -2890,5 +2890,45 @@
         <source>Done.</source>
         <translation>Hecho.</translation>
     </message>
+    <message>
+        <source>Need help?</source>
+        <translation>¿Necesitas ayuda?</translation>
+    </message>
+    <message>
+        <source>Open the setup guide on %1</source>
+        <translation>Abrir la guía de configuración en %1</translation>
+    </message>
+    <message>
+        <source>View as list (Ctrl+1)</source>
+        <translation>Ver como lista (Ctrl+1)</translation>
+    </message>
+    <message>
+        <source>View as icons (Ctrl+2)</source>
+        <translation>Ver como iconos (Ctrl+2)</translation>
+    </message>
+    <message>
+        <source>Side by side: two folders next to each other, to copy between them (Ctrl+\)</source>
+        <translation>Lado a lado: dos carpetas una junto a otra, para copiar entre ellas (Ctrl+\)</translation>
+    </message>
+    <message>
+        <source>Just the photos and videos</source>
+        <translation>Solo las fotos y los vídeos</translation>
+    </message>
+    <message>
+        <source>Side by side: a folder next to the phone, to drag photos into (Ctrl+\)</source>
+        <translation>Lado a lado: una carpeta junto al teléfono, para arrastrar fotos a ella (Ctrl+\)</translation>
+    </message>
+    <message>
+        <source>Search %1</source>
+        <translation>Buscar en %1</translation>
+    </message>
+    <message>
+        <source>Search this folder; press Return to search the whole drive</source>
+        <translation>Buscar en esta carpeta; pulsa Intro para buscar en toda la unidad</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Borrar búsqueda</translation>
+    </message>
 </context>
 </TS>

@@ -2890,5 +2890,45 @@
         <source>Done.</source>
         <translation>Terminé.</translation>
     </message>
+    <message>
+        <source>Need help?</source>
+        <translation>Besoin d’aide ?</translation>
+    </message>
+    <message>
+        <source>Open the setup guide on %1</source>
+        <translation>Ouvrir le guide d’installation sur %1</translation>
+    </message>
+    <message>
+        <source>View as list (Ctrl+1)</source>
+        <translation>Afficher en liste (Ctrl+1)</translation>
+    </message>
+    <message>
+        <source>View as icons (Ctrl+2)</source>
+        <translation>Afficher en icônes (Ctrl+2)</translation>
+    </message>
+    <message>
+        <source>Side by side: two folders next to each other, to copy between them (Ctrl+\)</source>
+        <translation>Côte à côte : deux dossiers l’un à côté de l’autre, pour copier de l’un à l’autre (Ctrl+\)</translation>
+    </message>
+    <message>
+        <source>Just the photos and videos</source>
+        <translation>Uniquement les photos et vidéos</translation>
+    </message>
+    <message>
+        <source>Side by side: a folder next to the phone, to drag photos into (Ctrl+\)</source>
+        <translation>Côte à côte : un dossier à côté du téléphone, pour y glisser des photos (Ctrl+\)</translation>
+    </message>
+    <message>
+        <source>Search %1</source>
+        <translation>Rechercher dans %1</translation>
+    </message>
+    <message>
+        <source>Search this folder; press Return to search the whole drive</source>
+        <translation>Rechercher dans ce dossier ; appuyez sur Entrée pour rechercher dans tout le disque</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Effacer la recherche</translation>
+    </message>
 </context>
 </TS>

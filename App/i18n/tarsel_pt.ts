@@ -2890,5 +2890,45 @@
         <source>Done.</source>
         <translation>Concluído.</translation>
     </message>
+    <message>
+        <source>Need help?</source>
+        <translation>Precisa de ajuda?</translation>
+    </message>
+    <message>
+        <source>Open the setup guide on %1</source>
+        <translation>Abrir o guia de configuração em %1</translation>
+    </message>
+    <message>
+        <source>View as list (Ctrl+1)</source>
+        <translation>Ver como lista (Ctrl+1)</translation>
+    </message>
+    <message>
+        <source>View as icons (Ctrl+2)</source>
+        <translation>Ver como ícones (Ctrl+2)</translation>
+    </message>
+    <message>
+        <source>Side by side: two folders next to each other, to copy between them (Ctrl+\)</source>
+        <translation>Lado a lado: duas pastas uma ao lado da outra, para copiar entre elas (Ctrl+\)</translation>
+    </message>
+    <message>
+        <source>Just the photos and videos</source>
+        <translation>Só as fotos e os vídeos</translation>
+    </message>
+    <message>
+        <source>Side by side: a folder next to the phone, to drag photos into (Ctrl+\)</source>
+        <translation>Lado a lado: uma pasta ao lado do telefone, para arrastar fotos para ela (Ctrl+\)</translation>
+    </message>
+    <message>
+        <source>Search %1</source>
+        <translation>Pesquisar em %1</translation>
+    </message>
+    <message>
+        <source>Search this folder; press Return to search the whole drive</source>
+        <translation>Pesquisar nesta pasta; prima Enter para pesquisar em toda a unidade</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Limpar pesquisa</translation>
+    </message>
 </context>
 </TS>

@@ -2890,5 +2890,45 @@
         <source>Done.</source>
         <translation>Bitti.</translation>
     </message>
+    <message>
+        <source>Need help?</source>
+        <translation>Yardım mı lazım?</translation>
+    </message>
+    <message>
+        <source>Open the setup guide on %1</source>
+        <translation>Kurulum kılavuzunu %1 üzerinde aç</translation>
+    </message>
+    <message>
+        <source>View as list (Ctrl+1)</source>
+        <translation>Liste olarak göster (Ctrl+1)</translation>
+    </message>
+    <message>
+        <source>View as icons (Ctrl+2)</source>
+        <translation>Simge olarak göster (Ctrl+2)</translation>
+    </message>
+    <message>
+        <source>Side by side: two folders next to each other, to copy between them (Ctrl+\)</source>
+        <translation>Yan yana: aralarında kopyalamak için iki klasör yan yana (Ctrl+\)</translation>
+    </message>
+    <message>
+        <source>Just the photos and videos</source>
+        <translation>Yalnızca fotoğraflar ve videolar</translation>
+    </message>
+    <message>
+        <source>Side by side: a folder next to the phone, to drag photos into (Ctrl+\)</source>
+        <translation>Yan yana: fotoğrafları sürüklemek için telefonun yanında bir klasör (Ctrl+\)</translation>
+    </message>
+    <message>
+        <source>Search %1</source>
+        <translation>%1 içinde ara</translation>
+    </message>
+    <message>
+        <source>Search this folder; press Return to search the whole drive</source>
+        <translation>Bu klasörde ara; tüm sürücüde aramak için Enter’a basın</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Aramayı temizle</translation>
+    </message>
 </context>
 </TS>

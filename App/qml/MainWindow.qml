@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Window
 import Tarsel.App
 import Tarsel.Design
-import Tarsel.App
+import Tarsel.Drives
 
 // The main window "main": frameless, with its window buttons on the sides the desktop's button
 // layout gives them, a header band that moves the window, edges that resize it, and the title
@@ -174,6 +174,18 @@ ApplicationWindow {
     // What the title band's trailing controls take at the window's right: the content's own
     // controls in the band stay clear of it.
     readonly property real trailingInset: window.width - titleMenuButton.x + 6
+    // The header controls, trailing in the title band just before the title menu.
+    HeaderAccessory {
+        objectName: "headerAccessory"
+        anchors.right: titleMenuButton.left
+        anchors.rightMargin: 10
+        y: window.titlebarCenter - height / 2
+        showsMainWindow: rootView.showsMain
+        navigation: window.environment.navigation
+        drives: window.environment.drives
+        phones: window.environment.phones
+        workspace: window.environment.workspace
+    }
     WindowButton {
         id: titleMenuButton
         objectName: "titleMenuButton"
