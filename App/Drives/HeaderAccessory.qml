@@ -1,5 +1,6 @@
 import QtQuick
 import Tarsel.Design
+import Tarsel.Drives
 import Tarsel.Files.Views
 
 // What the title band shows on its trailing side: "Need help?" during setup, the media viewer's

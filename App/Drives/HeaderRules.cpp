@@ -28,7 +28,7 @@ QUrl HeaderRules::helpURL() {
 }
 
 QString HeaderRules::helpText() {
-    return localized("Open the setup guide on %1").arg(QUrl(AppConfig::siteRoot()).host());
+    return Tarsel::localized("Open the setup guide on %1").arg(QUrl(AppConfig::siteRoot()).host());
 }
 
 void HeaderRules::open(const QUrl &url) {

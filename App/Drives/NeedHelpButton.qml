@@ -1,12 +1,13 @@
 import QtQuick
 import Tarsel.Design
+import Tarsel.Drives
 
 // "Need help?": opens the setup guide on the web site.
 HeaderPill {
     objectName: "needHelpButton"
     help: HeaderRules.helpText()
     Accessible.name: qsTranslate("Tarsel", "Need help?")
-    action: () => HeaderRules.open(HeaderRules.helpURL())
+    run: () => HeaderRules.open(HeaderRules.helpURL())
 
     Row {
         spacing: 8

@@ -13,7 +13,7 @@ HeaderPill {
     help: qsTranslate("Tarsel", "Give NTFS drives read and write access as soon as they're connected.")
     Accessible.name: qsTranslate("Tarsel", "Write on connect")
     Accessible.description: stateText.text
-    action: () => { if (pill.drives) pill.drives.autoEnableWriteAccess = !pill.drives.autoEnableWriteAccess }
+    run: () => { if (pill.drives) pill.drives.autoEnableWriteAccess = !pill.drives.autoEnableWriteAccess }
 
     Row {
         spacing: 10

@@ -2907,16 +2907,16 @@
         <translation>Als Symbole anzeigen (Strg+2)</translation>
     </message>
     <message>
-        <source>Side by side: two folders next to each other, to copy between them (Ctrl+\)</source>
-        <translation>Nebeneinander: zwei Ordner nebeneinander, um zwischen ihnen zu kopieren (Strg+\)</translation>
+        <source>Side by side: two folders next to each other, to copy between them (%1)</source>
+        <translation>Nebeneinander: zwei Ordner nebeneinander, um zwischen ihnen zu kopieren (%1)</translation>
     </message>
     <message>
         <source>Just the photos and videos</source>
         <translation>Nur die Fotos und Videos</translation>
     </message>
     <message>
-        <source>Side by side: a folder next to the phone, to drag photos into (Ctrl+\)</source>
-        <translation>Nebeneinander: ein Ordner neben dem Telefon, um Fotos hineinzuziehen (Strg+\)</translation>
+        <source>Side by side: a folder next to the phone, to drag photos into (%1)</source>
+        <translation>Nebeneinander: ein Ordner neben dem Telefon, um Fotos hineinzuziehen (%1)</translation>
     </message>
     <message>
         <source>Search %1</source>

@@ -2907,16 +2907,16 @@
         <translation>View as icons (Ctrl+2)</translation>
     </message>
     <message>
-        <source>Side by side: two folders next to each other, to copy between them (Ctrl+\)</source>
-        <translation>Side by side: two folders next to each other, to copy between them (Ctrl+\)</translation>
+        <source>Side by side: two folders next to each other, to copy between them (%1)</source>
+        <translation>Side by side: two folders next to each other, to copy between them (%1)</translation>
     </message>
     <message>
         <source>Just the photos and videos</source>
         <translation>Just the photos and videos</translation>
     </message>
     <message>
-        <source>Side by side: a folder next to the phone, to drag photos into (Ctrl+\)</source>
-        <translation>Side by side: a folder next to the phone, to drag photos into (Ctrl+\)</translation>
+        <source>Side by side: a folder next to the phone, to drag photos into (%1)</source>
+        <translation>Side by side: a folder next to the phone, to drag photos into (%1)</translation>
     </message>
     <message>
         <source>Search %1</source>

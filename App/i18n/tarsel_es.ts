@@ -2907,16 +2907,16 @@
         <translation>Ver como iconos (Ctrl+2)</translation>
     </message>
     <message>
-        <source>Side by side: two folders next to each other, to copy between them (Ctrl+\)</source>
-        <translation>Lado a lado: dos carpetas una junto a otra, para copiar entre ellas (Ctrl+\)</translation>
+        <source>Side by side: two folders next to each other, to copy between them (%1)</source>
+        <translation>Lado a lado: dos carpetas una junto a otra, para copiar entre ellas (%1)</translation>
     </message>
     <message>
         <source>Just the photos and videos</source>
         <translation>Solo las fotos y los vídeos</translation>
     </message>
     <message>
-        <source>Side by side: a folder next to the phone, to drag photos into (Ctrl+\)</source>
-        <translation>Lado a lado: una carpeta junto al teléfono, para arrastrar fotos a ella (Ctrl+\)</translation>
+        <source>Side by side: a folder next to the phone, to drag photos into (%1)</source>
+        <translation>Lado a lado: una carpeta junto al teléfono, para arrastrar fotos a ella (%1)</translation>
     </message>
     <message>
         <source>Search %1</source>

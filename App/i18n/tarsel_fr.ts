@@ -2907,16 +2907,16 @@
         <translation>Afficher en icônes (Ctrl+2)</translation>
     </message>
     <message>
-        <source>Side by side: two folders next to each other, to copy between them (Ctrl+\)</source>
-        <translation>Côte à côte : deux dossiers l’un à côté de l’autre, pour copier de l’un à l’autre (Ctrl+\)</translation>
+        <source>Side by side: two folders next to each other, to copy between them (%1)</source>
+        <translation>Côte à côte : deux dossiers l’un à côté de l’autre, pour copier de l’un à l’autre (%1)</translation>
     </message>
     <message>
         <source>Just the photos and videos</source>
         <translation>Uniquement les photos et vidéos</translation>
     </message>
     <message>
-        <source>Side by side: a folder next to the phone, to drag photos into (Ctrl+\)</source>
-        <translation>Côte à côte : un dossier à côté du téléphone, pour y glisser des photos (Ctrl+\)</translation>
+        <source>Side by side: a folder next to the phone, to drag photos into (%1)</source>
+        <translation>Côte à côte : un dossier à côté du téléphone, pour y glisser des photos (%1)</translation>
     </message>
     <message>
         <source>Search %1</source>

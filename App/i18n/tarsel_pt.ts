@@ -2907,16 +2907,16 @@
         <translation>Ver como ícones (Ctrl+2)</translation>
     </message>
     <message>
-        <source>Side by side: two folders next to each other, to copy between them (Ctrl+\)</source>
-        <translation>Lado a lado: duas pastas uma ao lado da outra, para copiar entre elas (Ctrl+\)</translation>
+        <source>Side by side: two folders next to each other, to copy between them (%1)</source>
+        <translation>Lado a lado: duas pastas uma ao lado da outra, para copiar entre elas (%1)</translation>
     </message>
     <message>
         <source>Just the photos and videos</source>
         <translation>Só as fotos e os vídeos</translation>
     </message>
     <message>
-        <source>Side by side: a folder next to the phone, to drag photos into (Ctrl+\)</source>
-        <translation>Lado a lado: uma pasta ao lado do telefone, para arrastar fotos para ela (Ctrl+\)</translation>
+        <source>Side by side: a folder next to the phone, to drag photos into (%1)</source>
+        <translation>Lado a lado: uma pasta ao lado do telefone, para arrastar fotos para ela (%1)</translation>
     </message>
     <message>
         <source>Search %1</source>

@@ -2907,16 +2907,16 @@
         <translation>Simge olarak göster (Ctrl+2)</translation>
     </message>
     <message>
-        <source>Side by side: two folders next to each other, to copy between them (Ctrl+\)</source>
-        <translation>Yan yana: aralarında kopyalamak için iki klasör yan yana (Ctrl+\)</translation>
+        <source>Side by side: two folders next to each other, to copy between them (%1)</source>
+        <translation>Yan yana: aralarında kopyalamak için iki klasör yan yana (%1)</translation>
     </message>
     <message>
         <source>Just the photos and videos</source>
         <translation>Yalnızca fotoğraflar ve videolar</translation>
     </message>
     <message>
-        <source>Side by side: a folder next to the phone, to drag photos into (Ctrl+\)</source>
-        <translation>Yan yana: fotoğrafları sürüklemek için telefonun yanında bir klasör (Ctrl+\)</translation>
+        <source>Side by side: a folder next to the phone, to drag photos into (%1)</source>
+        <translation>Yan yana: fotoğrafları sürüklemek için telefonun yanında bir klasör (%1)</translation>
     </message>
     <message>
         <source>Search %1</source>

@@ -38,6 +38,13 @@ Item {
         drives: driveList
     }
 
+    HeaderAccessory {
+        id: accessory
+        x: 300
+        showsMainWindow: false
+        viewer: QtObject { property bool isOpen: true }
+    }
+
     TestCase {
         name: "Header"
         when: windowShown
@@ -97,6 +104,13 @@ Item {
             compare(state.color, Theme.accentHover)
             compare(pill.width, off, "as wide for On as for Off")
             verify(off > 0)
+        }
+
+        function test_setupShowsOnlyTheHelpPill() {
+            const help = findChild(accessory, "needHelpButton")
+            verify(help, "the help pill, even with the viewer open")
+            verify(help.help.startsWith("Open the setup guide on "))
+            verify(!findChild(accessory, "viewerClose"))
         }
 
         function test_viewModeButtons() {
