@@ -21,9 +21,13 @@ Item {
     property var bannerAction: null
     readonly property bool showsGrid: FilePreferences.mode === "icons"
     readonly property Item view: content.item
-    // Shows a transfer's results: called with the URLs and the folder they went to; without it a
-    // row's Show only dismisses the row.
-    property var reveal: null
+    // Shows a transfer's results: called with the URLs and the folder they went to. By default the
+    // workspace opens the folder in the browser with the items selected (or the file manager
+    // shows them when no root holds the folder); without a workspace Show only dismisses the row.
+    property var reveal: (urls, folder) => {
+        if (root.workspace && typeof root.workspace.reveal === "function")
+            root.workspace.reveal(urls, folder, root.navigation)
+    }
     readonly property bool searching: !!model && (model.hasSearchResults || model.query !== "")
     readonly property bool sideBySide: !!navigation && navigation.showsSideBySide && !!workspace
     // The browser the status bar and the menu commands follow.
@@ -123,7 +127,9 @@ Item {
             id: transferPanel
             objectName: "transferPanel"
             width: parent.width
-            height: implicitHeight
+            // Only while the centre has jobs.
+            visible: rowCount > 0
+            height: visible ? implicitHeight : 0
             center: Transfers
             reveal: root.reveal
         }

@@ -160,9 +160,8 @@ struct PeerConnection::State : std::enable_shared_from_this<PeerConnection::Stat
                 handler = nullptr;
             }
         }
-        if (handler) {
-            queue->async(std::move(handler));
-        }
+        // The place is free before the service hears of the end, so a client it saw go can be
+        // followed at once.
         if (auto listener = owner.lock()) {
             listener->remove(shared_from_this());
             bool place = false;
@@ -173,6 +172,9 @@ struct PeerConnection::State : std::enable_shared_from_this<PeerConnection::Stat
             if (place) {
                 listener->release(credentials.uid);
             }
+        }
+        if (handler) {
+            queue->async(std::move(handler));
         }
     }
 

@@ -69,9 +69,12 @@ Item {
             compare(findChild(view, "removeButton").text, "Remove 3 items")
             compare(visibleButtons(view), ["removeButton", "cancelButton"])
 
-            // Ticking the Trash counts it at once.
-            mouseClick(findChild(trash, "includeTrash"))
-            compare(findChild(view, "removeButton").text, "Remove 4 items")
+            // Ticking the Trash counts it at once (the box is clicked once it is drawn in place).
+            const includeTrash = findChild(trash, "includeTrash")
+            tryVerify(() => includeTrash.visible && includeTrash.width > 0)
+            waitForRendering(view)
+            mouseClick(includeTrash)
+            tryCompare(findChild(view, "removeButton"), "text", "Remove 4 items")
             compare(trash.opacity, 1)
 
             mouseClick(findChild(view, "removeButton"))

@@ -194,6 +194,12 @@ Item {
             tryVerify(() => (table = findChild(window.contentItem, "fileTable")) !== null && table.visible)
             verify(findChild(window.contentItem, "pathBar").visible)
             verify(findChild(window.contentItem, "statusBar").visible)
+            // The pane holds the transfer panel, which takes no room while there are no jobs.
+            const panel = findChild(findChild(window.contentItem, "filesPane"), "transferPanel")
+            verify(panel !== null, "the files pane holds the transfer panel")
+            compare(panel.rowCount, 0)
+            verify(!panel.visible)
+            compare(panel.height, 0)
             FilePreferences.mode = "icons"
             tryVerify(() => findChild(window.contentItem, "fileGrid") !== null)
             FilePreferences.mode = "list"
