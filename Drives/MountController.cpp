@@ -6,6 +6,7 @@
 #include "Platform/Processes/Processes.h"
 #include "Platform/System/OSVersion.h"
 #include "Platform/System/Paths.h"
+#include "Platform/Volumes/Volumes.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -134,6 +135,15 @@ QCoro::Task<> MountController::awaitServersEnd(const Drive &drive) const {
     co_await waiting;
 }
 
+std::optional<bool> MountController::writableByUser(const std::string &mountPoint) {
+    const std::optional<bool> writable = Platform::Volumes::writableWithin(mountPoint);
+    std::error_code error;
+    if (writable == false && !std::filesystem::exists(mountPoint, error)) {
+        return std::nullopt;
+    }
+    return writable;
+}
+
 QCoro::Task<DiskArbitrationClient::Outcome>
 MountController::mountAgain(const Drive &drive, bool readOnly, bool forced) {
     if (forced) {
@@ -172,11 +182,12 @@ QCoro::Task<MountController::Outcome> MountController::enableReadWrite(Drive dri
         }
         mountFailure = failure;
     }
-    // Only a writable mount of Tarsel's file system is write access; a read-only one (a
-    // hibernated volume) goes on to the helper.
+    // Only a writable mount of Tarsel's file system that this user can write is write access; a
+    // read-only one (a hibernated volume) or one made for another user goes on to the helper.
     auto entry = mountEntryForDevice(drive.deviceNode, settings_.mountTable());
     const bool tarsel = entry && lowered(entry->fsType) == "tarsel";
-    if (tarsel && !entry->isReadOnly) {
+    if (tarsel && !entry->isReadOnly &&
+        !(settings_.writable && settings_.writable(entry->mountPoint) == false)) {
         co_return std::nullopt;
     }
     if (helperEnabled()) {

@@ -46,8 +46,12 @@ public:
         // The processes serving a mount of Tarsel's file system from `device` (/dev/sdb1): the
         // mount helper's, by their command line. Called off the main thread.
         std::function<std::vector<pid_t>(const std::string &device)> servers = serversOf;
+        // Whether this user can write at a mount point; nothing when it can't tell (no answer in
+        // time, no such folder here).
+        std::function<std::optional<bool>(const std::string &path)> writable = writableByUser;
     };
     static std::vector<pid_t> serversOf(const std::string &device);
+    static std::optional<bool> writableByUser(const std::string &mountPoint);
 
     explicit MountController(HelperManager *helper);
     MountController(HelperManager *helper, Settings settings);

@@ -292,6 +292,16 @@ Expected<ExecResult, ExecError> mountAsUser(const HelperSystem &system, const Di
                          commandOptions(system.mountTimeout));
 }
 
+// The user a tarsel mount was made for: the owner its uid= option gives the volume's root folder,
+// or else the FUSE mount's user_id (which reads root's where the setuid mount helper mounted it).
+std::optional<uid_t> mountOwner(const MountEntry &entry) {
+    struct stat root {};
+    if (entry.root == "/" && ::stat(entry.mountPoint.c_str(), &root) == 0) {
+        return root.st_uid;
+    }
+    return entry.userID;
+}
+
 enum class Attempt { succeeded, failed, wrongMount };
 
 Attempt judge(const HelperSystem &system, const ExecResult &run, const DiskInfo &info,
@@ -425,15 +435,23 @@ Expected<MountResult, DriveFailure> remountVolume(const HelperSystem &system,
         current = mountEntryForPath(*info->mountPoint, table);
     }
     bool mustUnmount = false;
+    std::optional<std::string> othersMountPoint; // the folder of a mount made for another user
     if (current) {
         const std::string type = lowercased(current->fsType);
         // ntfs-3g's mounts (plain fuseblk) read as ntfs: the mount table asks udisks2.
         if (type != "tarsel" && type != "ntfs") {
             return unexpected(DriveFailure(notNTFS));
         }
-        if (type == "tarsel" && current->isReadOnly == readOnly) {
+        // A mount made for another user stays theirs (their files, umask 077): it matches only
+        // the client it was made for.
+        const std::optional<uid_t> owner = mountOwner(*current);
+        const bool clients = !owner || *owner == uid;
+        if (type == "tarsel" && current->isReadOnly == readOnly && clients) {
             return MountResult{current->mountPoint,
                                std::filesystem::path(current->mountPoint).filename().string()};
+        }
+        if (!clients) {
+            othersMountPoint = current->mountPoint;
         }
         mustUnmount = true;
     } else if (info->mountPoint) {
@@ -453,6 +471,9 @@ Expected<MountResult, DriveFailure> remountVolume(const HelperSystem &system,
     if (mustUnmount) {
         if (auto failure = unmountDevice(system, *info, force)) {
             return unexpected(*failure);
+        }
+        if (othersMountPoint) {
+            removeMountPointIfEmpty(system, *othersMountPoint);
         }
     }
     auto mountPoint = makeMountPoint(system, name, info->bsdName, uid, gid);

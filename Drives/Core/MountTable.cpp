@@ -55,6 +55,7 @@ MountEntry entryFor(const Platform::MountRecord &record, const SourceFileSystemP
     entry.isReadOnly = record.readOnly;
     entry.root = decodeUTF8Lossy(record.root);
     entry.mountID = record.id;
+    entry.userID = record.userID;
     return entry;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <sys/types.h>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct MountEntry {
     // Served by a FUSE server (Tarsel's, ntfs-3g's, any fuse or fuseblk type): forcing it off
     // would abort the server's connection and lose what it had not written yet.
     bool isFUSE = false;
+    // Who mounted it, for a FUSE mount (its user_id= option): the user a Tarsel mount was made
+    // for. Nothing for other mounts.
+    std::optional<uid_t> userID = {};
 
     bool operator==(const MountEntry &) const = default;
 };

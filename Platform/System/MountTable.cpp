@@ -126,6 +126,10 @@ std::optional<MountRecord> recordOf(const Fields &fields) {
     record.source = unescape(fields.source);
     record.superOptions = unescape(fields.superOptions);
     record.readOnly = hasOption(record.mountOptions, "ro") || hasOption(record.superOptions, "ro");
+    if (auto owner = optionValue(record.superOptions, "user_id")) {
+        if (auto value = number(*owner); value && *value <= UINT32_MAX)
+            record.userID = static_cast<uid_t>(*value);
+    }
     return record;
 }
 

@@ -24,6 +24,8 @@ struct MountRecord {
     std::string mountOptions; // the mount's own: "rw,nosuid,nodev,relatime"
     std::string superOptions; // the file system's: "rw,user_id=0,group_id=0,blksize=4096"
     bool readOnly = false;    // the mount or its file system is read-only
+    // A FUSE mount's owner: the user who mounted it (its user_id= option); nothing for others.
+    std::optional<uid_t> userID;
 
     bool operator==(const MountRecord &) const = default;
 };

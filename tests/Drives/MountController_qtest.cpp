@@ -376,6 +376,26 @@ private slots:
                  (std::vector<std::string>{"unmount disk4s1 force", "mount disk4s1 rdonly"}));
     }
 
+    void aWritableTarselMountThisUserCannotWriteGoesToTheHelper() {
+        // Mounted for another user: udisks2 won't unmount it for this one, and its write access
+        // is not this user's.
+        helper->setState(HelperManager::State::enabled);
+        session->table = {mountedAs("tarsel")};
+        session->refusals["unmount"] = refused;
+        std::vector<std::string> asked;
+        MountController::Settings settings{[s = session] { return s->mountTable(); },
+                                           &Platform::macDeviceNames(), 150};
+        settings.writable = [&](const std::string &path) {
+            asked.push_back(path);
+            return std::optional<bool>(false);
+        };
+        MountController others(helper.get(), settings);
+        auto outcome = awaitTask(others.enableReadWrite(drive(Access::readOnlyTarsel), false));
+        QVERIFY(outcome && std::holds_alternative<HelperSendError>(*outcome));
+        QCOMPARE(asked, std::vector<std::string>{"/media/root/disk4s1"});
+        QCOMPARE(requests(), std::vector<std::string>{"unmount disk4s1"});
+    }
+
     void switchingOff() {
         session->table = {mountedAs("tarsel")};
         QCOMPARE(awaitTask(controller->makeReadOnly(drive(Access::readWrite), false)), Outcome());

@@ -344,5 +344,74 @@ TEST(Remount, AVolumeMountedForAUserIsThatUsersAlone) {
     EXPECT_EQ(file.st_mode & 077, 0u);
 }
 
+// Write access asked for by another user: a volume mounted for one user is mounted again for the
+// user who asks, and is then theirs alone.
+TEST(Remount, AVolumeMountedForAnotherUserIsMountedAgainForTheClient) {
+    if (!PolkitGrant::actionsInstalled()) {
+        GTEST_SKIP() << "the helper's polkit actions are not installed (scripts/install)";
+    }
+    NTFSDrive drive;
+    if (!canRun(drive)) {
+        GTEST_SKIP() << cantRun;
+    }
+    MediaNobody media;
+    const uid_t first = 1;       // daemon
+    const uid_t second = 65534;  // nobody
+    const fs::path firstFolder = "/media/daemon";
+    const bool madeFirstFolder = !fs::exists(firstFolder);
+    HelperProcess helper;
+    const InstalledProgram installed(std::string(TARSEL_TEST_BIN_DIR) +
+                                     "/tarsel-test-helper-client");
+    const auto remountFor = [&](uid_t uid) {
+        ClientProcess user(installed.path(), helper.dir.path(), uid,
+                           {R"({"handshake":{}})", remountRequest(drive, false)});
+        EXPECT_THAT(user.line(), HasSubstr("protocolVersion"));
+        PolkitGrant grant(user.pid());
+        user.go();
+        return user.line();
+    };
+    const std::string firstPoint = (firstFolder / drive.label()).string();
+    const std::string secondPoint = (media.folder / drive.label()).string();
+    struct Cleanup {
+        std::vector<std::string> paths;
+        fs::path folder;
+        bool removeFolder;
+        ~Cleanup() {
+            for (const auto &path : paths) {
+                tarsel::test::runCommand({"umount", path});
+                ::rmdir(path.c_str());
+            }
+            if (removeFolder) {
+                std::error_code ignored;
+                fs::remove(folder, ignored);
+            }
+        }
+    } cleanup{{secondPoint, firstPoint}, firstFolder, madeFirstFolder};
+
+    ASSERT_THAT(remountFor(first), HasSubstr(firstPoint));
+    struct stat firstRoot {};
+    ASSERT_EQ(::stat(firstPoint.c_str(), &firstRoot), 0);
+    EXPECT_EQ(firstRoot.st_uid, first);
+    EXPECT_NE(runAs(second, {"/usr/bin/touch", firstPoint + "/theirs.txt"}), 0);
+
+    // Same access, another owner: not the client's mount, so it is mounted again for them.
+    ASSERT_THAT(remountFor(second), HasSubstr(secondPoint));
+    EXPECT_FALSE(tarsel::test::findMountLine(firstPoint));
+    EXPECT_FALSE(fs::exists(firstPoint));
+    struct stat root {};
+    ASSERT_EQ(::stat(secondPoint.c_str(), &root), 0);
+    EXPECT_EQ(root.st_uid, second);
+    EXPECT_EQ(runAs(second, {"/usr/bin/touch", secondPoint + "/mine.txt"}), 0);
+    EXPECT_NE(runAs(first, {"/usr/bin/ls", secondPoint}), 0);
+
+    // The client's own mount, asked for again, is left as it is.
+    const auto before = Tarsel::mountEntryForPath(secondPoint);
+    ASSERT_TRUE(before);
+    EXPECT_THAT(remountFor(second), HasSubstr(secondPoint));
+    const auto after = Tarsel::mountEntryForPath(secondPoint);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->mountID, before->mountID);
+}
+
 } // namespace
 } // namespace Tarsel::Helper::test

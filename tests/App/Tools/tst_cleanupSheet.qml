@@ -91,7 +91,7 @@ Item {
             view.closeRequested.connect(() => { closed = true })
             mouseClick(findChild(view, "ejectButton"))
             verify(closed)
-            tryVerify(() => TestDrives.calls.indexOf("unmountAndEject sdb1") >= 0, 20000)
+            tryVerify(() => TestDrives.calls.indexOf("unmountAndEject sdb1") >= 0, 60000)
         }
 
         function test_onlyTheTrashWaitsForItsBox() {

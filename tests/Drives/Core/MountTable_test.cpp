@@ -25,9 +25,10 @@ MountEntry entry(uint64_t id, std::string mountPoint, std::string device, std::s
         std::move(mountPoint), std::move(device), std::move(type), readOnly, std::move(root), id};
 }
 
-// The same entry, served by a FUSE server.
-MountEntry fuse(MountEntry entry) {
+// The same entry, served by a FUSE server that `owner` mounted (its user_id).
+MountEntry fuse(MountEntry entry, uid_t owner = 0) {
     entry.isFUSE = true;
+    entry.userID = owner;
     return entry;
 }
 
@@ -37,7 +38,7 @@ TEST(MountTable, ReadsEveryMountWithTheSystemsTypeNamesAndReadOnlyFlags) {
         ElementsAre(
             entry(22, "/", "/dev/sda2", "ext4", false),
             fuse(entry(40, "/media/My Drive", "/dev/sdb1", "tarsel", false)),
-            fuse(entry(41, "/media/Backup", "/dev/sdb2", "tarsel", true)), // read-only mount
+            fuse(entry(41, "/media/Backup", "/dev/sdb2", "tarsel", true), 1000), // ro mount
             entry(42, "/media/Windows", "/dev/sdc1", "ntfs", true),        // read-only superblock
             entry(43, "/media/OLD", "/dev/sdc2", "ntfs", false),
             entry(44, "/media/STICK", "/dev/sdd1", "msdos", false),
@@ -45,7 +46,7 @@ TEST(MountTable, ReadsEveryMountWithTheSystemsTypeNamesAndReadOnlyFlags) {
             entry(46, "/media/Cam \\ 1", "/dev/sdd3", "exfat", false), // escaped space, backslash
             fuse(entry(47, "/srv/photos", "/dev/sdb1", "tarsel", true, "/Photos")), // ro bind
             fuse(entry(48, "/media/ntfs-3g", "/dev/sde1", "fuseblk", false)),
-            fuse(entry(49, "/run/user/1000/gvfs", "gvfsd-fuse", "fuse.gvfsd-fuse", false)),
+            fuse(entry(49, "/run/user/1000/gvfs", "gvfsd-fuse", "fuse.gvfsd-fuse", false), 1000),
             fuse(entry(50, "/media/My Drive", "/srv/disk.img", "tarsel", false)))); // on 40
 }
 

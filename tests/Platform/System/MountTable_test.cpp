@@ -46,6 +46,8 @@ TEST(PlatformMountTable, ReadsEveryFieldOfEachMountAndSkipsOtherLines) {
     EXPECT_EQ(drive.root, "/Photos");
     EXPECT_EQ(drive.fsType, "fuseblk.tarsel");
     EXPECT_TRUE(drive.readOnly); // the mount is read-only
+    EXPECT_EQ(drive.userID, std::optional<uid_t>(0)); // a FUSE mount's owner
+    EXPECT_EQ(root.userID, std::nullopt);
 
     EXPECT_EQ(mounts[2].source, "");
     EXPECT_EQ(mounts[3].superOptions, "");
