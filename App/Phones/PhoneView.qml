@@ -351,6 +351,43 @@ Item {
         MenuItem { text: qsTranslate("Tarsel", "Documents"); onTriggered: viewModel.rememberDestination(viewModel.placeFolder("documents")) }
         MenuItem { text: qsTranslate("Tarsel", "Downloads"); onTriggered: viewModel.rememberDestination(viewModel.placeFolder("downloads")) }
         MenuItem { text: qsTranslate("Tarsel", "Pictures"); onTriggered: viewModel.rememberDestination(viewModel.picturesFolder) }
+        MenuSeparator { visible: destinationMenu.drives.length > 0; height: visible ? implicitHeight : 0 }
+        MenuItem {
+            id: drivesHeading
+            objectName: "drivesHeading"
+            visible: destinationMenu.drives.length > 0
+            height: visible ? implicitHeight : 0
+            enabled: false
+            text: qsTranslate("Tarsel", "Drives")
+        }
+        // The writable drives mounted when the menu opens, after their heading.
+        Instantiator {
+            model: destinationMenu.drives
+            delegate: MenuItem {
+                id: driveEntry
+                required property var modelData
+                objectName: "drive:" + modelData.id
+                text: modelData.title
+                contentItem: Text {
+                    text: driveEntry.text
+                    font: driveEntry.font
+                    color: driveEntry.palette.windowText
+                    textFormat: Text.PlainText
+                    elide: Text.ElideMiddle
+                    verticalAlignment: Text.AlignVCenter
+                }
+                onTriggered: viewModel.rememberDestination(modelData.url)
+            }
+            onObjectAdded: (index, object) => {
+                let heading = 0
+                while (destinationMenu.itemAt(heading) !== drivesHeading)
+                    ++heading
+                destinationMenu.insertItem(heading + 1 + index, object)
+            }
+            onObjectRemoved: (index, object) => destinationMenu.removeItem(object)
+        }
+        property var drives: []
+        onAboutToShow: drives = viewModel.driveDestinations()
     }
 
     Menu {

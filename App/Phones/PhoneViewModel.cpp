@@ -2,6 +2,7 @@
 
 #include "App/Phones/PhoneDrag.h"
 #include "App/Phones/PhoneViewRules.h"
+#include "Files/FileMenu.h"
 #include "Files/FileNames.h"
 #include "Files/TransferCenter.h"
 #include "Phones/PhoneViewer.h"
@@ -378,6 +379,15 @@ QString PhoneViewModel::moveMessage() const {
 QUrl PhoneViewModel::picturesFolder() const {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return pictures.isEmpty() ? QUrl() : QUrl::fromLocalFile(pictures);
+}
+
+QVariantList PhoneViewModel::driveDestinations() const {
+    QVariantList list;
+    for (const FileDestination &drive : Tarsel::driveDestinations(FileMenu::destinationProvider()))
+        list.append(QVariantMap{{QStringLiteral("id"), drive.id},
+                                {QStringLiteral("title"), drive.title},
+                                {QStringLiteral("url"), drive.url}});
+    return list;
 }
 
 QUrl PhoneViewModel::placeFolder(const QString &place) const {

@@ -104,6 +104,9 @@ public:
     QString moveTitle() const;
     QString moveMessage() const;
     QUrl picturesFolder() const;
+    // The destination menu's "Drives" entries, read from the files workspace's destinations when
+    // the menu opens: maps of id, title and url.
+    Q_INVOKABLE QVariantList driveDestinations() const;
     // The folder of a place on this computer: "desktop", "documents" or "downloads".
     Q_INVOKABLE QUrl placeFolder(const QString &place) const;
     // Copies (or moves) the picks to the destination; without one, asks for a folder

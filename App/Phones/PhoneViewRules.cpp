@@ -76,6 +76,19 @@ bool isPathInside(const QString &path, const QString &folder) {
     return cleanPath.startsWith(cleanFolder.endsWith(u'/') ? cleanFolder : cleanFolder + u'/');
 }
 
+QList<FileDestination> driveDestinations(const QList<FileDestination> &destinations) {
+    QList<FileDestination> drives;
+    for (FileDestination destination : destinations) {
+        if (!destination.isWritable || destination.id == u"desktop" ||
+            destination.id == u"documents" || destination.id == u"downloads")
+            continue;
+        if (!destination.note.isEmpty())
+            destination.title += QStringLiteral(" · ") + destination.note;
+        drives.append(destination);
+    }
+    return drives;
+}
+
 QString destinationLabel(const QUrl &folder, const std::optional<VolumeFacts> &facts,
                          const QString &home) {
     const QString path = standardizedPath(folder);

@@ -2,6 +2,7 @@
 // copy bar, destination names and the list of recent destinations.
 #pragma once
 
+#include "Files/FileDestination.h"
 #include "Files/VolumeFacts.h"
 #include "Phones/PhoneMedia.h"
 
@@ -35,6 +36,10 @@ QString monthTitle(const QDate &date, const QString &language);
 // volume facts, the volume's name for a volume's root, else "{folder} · on {volume}".
 QString destinationLabel(const QUrl &folder, const std::optional<VolumeFacts> &facts,
                          const QString &home);
+// The destination menu's drives: the writable ones among the workspace's destinations, in their
+// order, each titled with its name and note ("Backup · ntfs · 12 GB free"). The places of this
+// computer have their own section; drives that cannot be written are left out.
+QList<FileDestination> driveDestinations(const QList<FileDestination> &destinations);
 // Whether `path` is `folder` or lies below it, compared by whole components.
 bool isPathInside(const QString &path, const QString &folder);
 

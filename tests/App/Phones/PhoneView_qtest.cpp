@@ -3,6 +3,7 @@
 #include "App/Phones/PhoneDrag.h"
 #include "App/Phones/PhoneViewModel.h"
 #include "App/Phones/PhoneViewRules.h"
+#include "Files/FileMenu.h"
 #include "Files/MediaViewer.h"
 #include "Files/TransferCenter.h"
 #include "Files/TransferJob.h"
@@ -285,6 +286,41 @@ private slots:
         QCOMPARE(destinationLabel(QUrl::fromLocalFile(folder), facts, "/home/user"), label);
         QCOMPARE(destinationLabel(QUrl::fromLocalFile(folder), std::nullopt, "/home/user"),
                  QFileInfo(folder).fileName());
+    }
+
+    // The destination menu's "Drives": what the workspace offers when the menu opens, writable
+    // drives only, never the places (they have their own section), each going to its mount point.
+    void destinationMenuDrives_data() {
+        QTest::addColumn<QList<FileDestination>>("offered");
+        QTest::addColumn<QStringList>("listed");
+        const FileDestination desktop{"desktop", "Desktop", QUrl::fromLocalFile("/home/u/Desktop"),
+                                      "", true, "On this computer"};
+        const FileDestination backup{"sdb1", "Backup", QUrl::fromLocalFile("/media/u/Backup"), "",
+                                     true, "ntfs · 12 GB free"};
+        const FileDestination locked{"sdc1", "Old <b>Disk</b>", QUrl::fromLocalFile("/media/u/Old"),
+                                     "", false, "Read-only"};
+        QTest::newRow("a writable drive")
+            << QList{backup, desktop} << QStringList{"sdb1|Backup · ntfs · 12 GB free|/media/u/Backup"};
+        QTest::newRow("a read-only drive") << QList{locked, desktop} << QStringList{};
+        QTest::newRow("both, in the workspace's order")
+            << QList{locked, backup, desktop} << QStringList{"sdb1|Backup · ntfs · 12 GB free|/media/u/Backup"};
+        QTest::newRow("no drive") << QList{desktop} << QStringList{};
+        QTest::newRow("no workspace") << QList<FileDestination>{} << QStringList{};
+    }
+    void destinationMenuDrives() {
+        QFETCH(QList<FileDestination>, offered);
+        QFETCH(QStringList, listed);
+        const auto provider = FileMenu::destinationProvider;
+        FileMenu::destinationProvider = [offered] { return offered; };
+        PhoneViewModel model;
+        QStringList got;
+        for (const QVariant &entry : model.driveDestinations()) {
+            const QVariantMap map = entry.toMap();
+            got << map["id"].toString() + "|" + map["title"].toString() + "|" +
+                       map["url"].toUrl().toLocalFile();
+        }
+        FileMenu::destinationProvider = provider;
+        QCOMPARE(got, listed);
     }
 
     void recentsAndTexts() {

@@ -2,6 +2,7 @@
 // overlay) over phones that TestPhones makes: libgphoto2's folder camera over a folder of
 // pictures, and FakeCamera for the trust and failure screens.
 #include "App/Design/Design.h"
+#include "Files/FileMenu.h"
 #include "Phones/PhoneLibrary.h"
 #include "Platform/ImageCaptureCore/FakeCamera.h"
 #include "Platform/ImageCaptureCore/GPhoto2Camera.h"
@@ -88,6 +89,17 @@ public:
                                "video/x-raw,width=160,height=120", "!", "jpegenc", "!", "qtmux",
                                "!", "filesink", "location=" + path});
         return QUrl::fromLocalFile(path);
+    }
+    // What the files workspace offers as destinations: maps of id, title, path, isWritable, note.
+    Q_INVOKABLE void offerDestinations(const QVariantList &offered) {
+        QList<FileDestination> list;
+        for (const QVariant &entry : offered) {
+            const QVariantMap map = entry.toMap();
+            list.append({map["id"].toString(), map["title"].toString(),
+                         QUrl::fromLocalFile(map["path"].toString()), QString(),
+                         map["isWritable"].toBool(), map["note"].toString()});
+        }
+        FileMenu::destinationProvider = [list] { return list; };
     }
     Q_INVOKABLE QStringList filesIn(const QString &folder) const {
         return QDir(folder).entryList(QDir::Files, QDir::Name);

@@ -47,6 +47,51 @@ Item {
                     "Another app is using Cam. Quit it, then plug it in again.")
         }
 
+        // The destination menu as it opens: its "Drives" section lists the writable drives the
+        // workspace offers, after the places; a drive's entry makes it the destination.
+        function test_destinationMenuDrives_data() {
+            const desktop = { id: "desktop", title: "Desktop", path: "/tmp", isWritable: true,
+                              note: "On this computer" }
+            const backup = { id: "sdb1", title: "Backup <b>1</b>", path: "/media/u/Backup",
+                             isWritable: true, note: "ntfs · 12 GB free" }
+            const locked = { id: "sdc1", title: "Old", path: "/media/u/Old", isWritable: false,
+                             note: "Read-only" }
+            return [
+                { tag: "a writable drive", offered: [backup, desktop],
+                  drives: ["Backup <b>1</b> · ntfs · 12 GB free"] },
+                { tag: "a read-only drive", offered: [locked, desktop], drives: [] },
+                { tag: "no drive", offered: [desktop], drives: [] },
+            ]
+        }
+        function test_destinationMenuDrives(data) {
+            TestPhones.offerDestinations(data.offered)
+            const holder = make(TestPhones.folderPhone())
+            tryCompare(holder.page, "content", "browser", 20000)
+            const heading = find(holder.page, "drivesHeading")
+            const menu = heading.menu
+            mouseClick(find(holder.page, "destinationMenu"))
+            tryCompare(menu, "opened", true)
+            const texts = []
+            for (let i = 0; i < menu.count; ++i) {
+                const item = menu.itemAt(i)
+                if (item.visible && item.text !== undefined && item.text !== "")
+                    texts.push(item.text)
+            }
+            const pictures = texts.indexOf("Pictures")
+            verify(pictures > texts.indexOf("Downloads"))
+            compare(heading.visible, data.drives.length > 0)
+            compare(texts.slice(pictures + 1), data.drives.length > 0 ? ["Drives"].concat(data.drives) : [])
+            if (data.drives.length > 0) {
+                const entry = find(holder.page, "drive:sdb1")
+                compare(entry.contentItem.textFormat, Text.PlainText)
+                entry.triggered()
+                compare(holder.page.model.destination.toString(), "file:///media/u/Backup")
+            }
+            menu.close()
+            tryCompare(menu, "visible", false)
+            TestPhones.offerDestinations([])
+        }
+
         function test_monthsPicksAndACopyOfOneMonth() {
             const device = TestPhones.folderPhone()
             const holder = make(device)
