@@ -48,6 +48,7 @@ Card {
                     Layout.column: 1
                     Layout.fillWidth: true
                     text: modelData.value
+                    textFormat: TextEdit.PlainText
                     readOnly: true
                     selectByMouse: true
                     color: Theme.text
