@@ -13,8 +13,8 @@ Item {
     property QtObject fileSystem
     property bool openAtLogin: true
     // A "Check again" run is under way; it shows for at least `minimumCheck` milliseconds.
-    property bool checking: false
-    property int minimumCheck: 600
+    readonly property alias checking: checkRun.checking
+    property alias minimumCheck: checkRun.minimum
 
     // What the buttons do outside the model: restart the computer, open the autostart settings.
     signal restartRequested()
@@ -50,32 +50,8 @@ Item {
                 return press(buttons[i].id)
     }
 
-    function checkAgain() {
-        if (checking)
-            return
-        checking = true
-        checkStartedAt = Date.now()
-        onboarding.checkAllRequirements()
-    }
-    property double checkStartedAt: 0
-    Connections {
-        target: root.onboarding
-        function onCheckAllFinished() {
-            if (!root.checking || minimumWait.running)
-                return
-            const remaining = root.minimumCheck - (Date.now() - root.checkStartedAt)
-            if (remaining > 0) {
-                minimumWait.interval = remaining
-                minimumWait.start()
-            } else {
-                root.checking = false
-            }
-        }
-    }
-    Timer {
-        id: minimumWait
-        onTriggered: root.checking = false
-    }
+    function checkAgain() { checkRun.start() }
+    CheckAgainRun { id: checkRun; onboarding: root.onboarding }
 
     Keys.onReturnPressed: pressPrimary()
     Keys.onEnterPressed: pressPrimary()

@@ -12,11 +12,11 @@ ColumnLayout {
     property QtObject onboarding
     property QtObject helper
     property QtObject fileSystem
-    property bool checking: false
-    property var lastChecked: null
+    readonly property alias checking: checkRun.checking
+    readonly property alias lastChecked: checkRun.lastChecked
     property bool working: false
     property string message
-    property int minimumCheck: 600
+    property alias minimumCheck: checkRun.minimum
     readonly property var requirements: onboarding ? onboarding.requirements : []
     readonly property bool fileSystemOn: fileSystem ? SetupRules.fileSystemStateName(fileSystem.kind) === "enabled" : false
     readonly property bool turningOn: fileSystem && fileSystem.turningOn !== undefined ? fileSystem.turningOn : false
@@ -30,36 +30,8 @@ ColumnLayout {
             onboarding.checkAllRequirements()
     }
 
-    function checkAgain() {
-        if (checking)
-            return
-        checking = true
-        checkStartedAt = Date.now()
-        waitingForCheck = true
-        onboarding.checkAllRequirements()
-    }
-    property double checkStartedAt: 0
-    property bool waitingForCheck: false
-    Connections {
-        target: root.onboarding
-        function onCheckAllFinished() {
-            if (!root.waitingForCheck)
-                return
-            root.waitingForCheck = false
-            const remaining = root.minimumCheck - (Date.now() - root.checkStartedAt)
-            if (remaining > 0) {
-                minimumWait.interval = remaining
-                minimumWait.start()
-            } else {
-                root.finishCheck()
-            }
-        }
-    }
-    Timer { id: minimumWait; onTriggered: root.finishCheck() }
-    function finishCheck() {
-        lastChecked = new Date()
-        checking = false
-    }
+    function checkAgain() { checkRun.start() }
+    CheckAgainRun { id: checkRun; onboarding: root.onboarding }
     Reveal {
         order: 0
         Layout.fillWidth: true
