@@ -107,7 +107,8 @@ TEST_F(VolumesTest, AVolumeClosedToTheCallerHasNoFiguresAndIsNotWritable) {
     ASSERT_EQ(::chown(point.c_str(), nobody, nobody), 0);
     const auto mounted = tarsel::test::runCommand(
         {std::string(TARSEL_BIN_DIR) + "/launchctl", "asuser", std::to_string(nobody),
-         std::string(TARSEL_BIN_DIR) + "/mount.tarsel", (dir / "closed.img").string(), point,
+         // The installed copy: the build's may lie in a folder the other user can't enter.
+         std::string("/sbin/mount.tarsel"), (dir / "closed.img").string(), point,
          "-o", "rw"});
     ASSERT_EQ(mounted.exitCode, 0) << mounted.output;
     ASSERT_TRUE(tarsel::test::findMountLine(point));
