@@ -38,7 +38,7 @@ TEST(HelperProcess, OnlyClientsSignedAsTarselByItsTeamAreServedAndRefusalsAreNot
     HelperProcess helper;
     auto connection = helper.connect();
     EXPECT_THAT(call(*connection, handshake),
-                AllOf(HasSubstr(R"("protocolVersion":3)"), HasSubstr(R"("clientUID":0)")));
+                AllOf(HasSubstr(R"("protocolVersion":4)"), HasSubstr(R"("clientUID":0)")));
 
     const InstalledProgram installed(builtClient);
     const fs::path signedClient = installed.path();
@@ -127,7 +127,7 @@ TEST(HelperProcess, OnlyClientsSignedAsTarselByItsTeamAreServedAndRefusalsAreNot
 
     // The accepted ones are logged; the refusals are not. The probe that waited for the socket,
     // this connection, nobody's, and the one that exec'd were accepted.
-    EXPECT_THAT(call(*connection, handshake), HasSubstr(R"("protocolVersion":3)"));
+    EXPECT_THAT(call(*connection, handshake), HasSubstr(R"("protocolVersion":4)"));
     helper.waitForLines("Accepted connection from pid", 4);
     int accepted = 0;
     for (const auto &line : helper.lines()) {
@@ -188,7 +188,7 @@ TEST(HelperProcess, AnIdleHelperExits) {
     HelperProcess helper("0.2");
     {
         auto connection = helper.connect();
-        EXPECT_THAT(call(*connection, handshake), HasSubstr(R"("protocolVersion":3)"));
+        EXPECT_THAT(call(*connection, handshake), HasSubstr(R"("protocolVersion":4)"));
     }
     const int status = helper.exitStatus();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
@@ -224,7 +224,7 @@ TEST(HelperProcess, AHelperWhoseFileWasReplacedRefusesNewClientsAndExitsWhenTheL
     }
     HelperProcess helper;
     auto first = helper.connect();
-    EXPECT_THAT(call(*first, handshake), HasSubstr(R"("protocolVersion":3)"));
+    EXPECT_THAT(call(*first, handshake), HasSubstr(R"("protocolVersion":4)"));
 
     const fs::path update = helper.dir / "update";
     fs::copy_file(helper.executable(), update);
@@ -236,7 +236,7 @@ TEST(HelperProcess, AHelperWhoseFileWasReplacedRefusesNewClientsAndExitsWhenTheL
                           "one can start."));
 
     // The connection accepted before goes on until it closes.
-    EXPECT_THAT(call(*first, handshake), HasSubstr(R"("protocolVersion":3)"));
+    EXPECT_THAT(call(*first, handshake), HasSubstr(R"("protocolVersion":4)"));
     first->invalidate();
     const int status = helper.exitStatus();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
