@@ -1,7 +1,11 @@
 // A real tarsel-helper started by hand: who may connect, the idle exit and retirement.
 #include "HelperProcess.h"
 
+#include "TestDrive.h"
+
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 namespace Tarsel::Helper::test {
 namespace {
@@ -179,6 +183,34 @@ TEST(HelperProcess, ARequestThatChangesADriveIsServedOnlyWhereThePolicyAllowsIts
     // Root needs no grant.
     auto connection = helper.connect();
     EXPECT_THAT(call(*connection, format), HasSubstr(R"("code":"invalidRequest")"));
+}
+
+TEST(HelperProcess, AHealthLogIsReadOnlyFromAnNVMeWholeDiskOfADrive) {
+    if (!tarsel::test::isRoot()) {
+        GTEST_SKIP() << "needs root";
+    }
+    tarsel::test::TempDir dir;
+    ASSERT_TRUE(tarsel::test::makeMBRImage(dir / "drive.img"));
+    tarsel::test::TestDrive drive(dir / "drive.img");
+    ASSERT_FALSE(drive.disk().empty());
+    std::ofstream(dir / "health.img") << "not a disk";
+    HelperProcess helper;
+    auto connection = helper.connect();
+    const auto health = [&](const std::string &name) {
+        return call(*connection, R"({"nvmeHealth":{"_0":{"bsdName":")" + name + R"("}}})");
+    };
+    // A loop device is a drive's whole disk, but has no NVMe controller: no log, and nothing
+    // sent to the device.
+    EXPECT_THAT(health(drive.disk()),
+                AllOf(HasSubstr(R"("code":"invalidRequest")"), HasSubstr("isn't an NVMe drive")));
+    for (const std::string &refused :
+         {drive.partition(1), "/dev/" + drive.disk(), (dir / "health.img").string(),
+          "../" + drive.disk(), std::string("nosuchdisk9")}) {
+        SCOPED_TRACE(refused);
+        EXPECT_THAT(health(refused), AllOf(HasSubstr(R"("code":"invalidRequest")"),
+                                           HasSubstr("isn't a valid disk identifier")));
+    }
+    EXPECT_THAT(helper.waitForLine("health log of " + drive.disk()), HasSubstr("for uid 0"));
 }
 
 TEST(HelperProcess, AnIdleHelperExits) {
