@@ -119,33 +119,33 @@ DiskHealthReport::DiskHealthReport(const NVMeSMART::Log &log,
     QStringList concerns;
     if (log.criticalWarning != 0) {
         problems << Tarsel::localized("the drive raised a critical warning",
-                                      "Completes \u201CThe drive reports that \u2026\u201D");
+                                      "Completes “The drive reports that …”");
     }
     if (smartStatus == QLatin1String("Failing")) {
         problems << Tarsel::localized("the system reports its self-check as failing",
-                                      "Completes \u201CThe drive reports that \u2026\u201D");
+                                      "Completes “The drive reports that …”");
     }
     if (log.temperatureCelsius) {
         const int degrees = *log.temperatureCelsius;
         const Level level = degrees > 74 ? Level::bad : degrees >= 65 ? Level::watch : Level::normal;
         if (degrees >= 65) {
-            concerns << Tarsel::localized("it's running hot (%1 \u00B0C)",
-                                          "Completes \u201CThe drive works, but \u2026\u201D")
+            concerns << Tarsel::localized("it's running hot (%1 °C)",
+                                          "Completes “The drive works, but …”")
                             .arg(degrees);
         }
         items.push_back({Tarsel::localized("Temperature"),
-                         QString::number(degrees) + QStringLiteral(" \u00B0C"), level});
+                         QString::number(degrees) + QStringLiteral(" °C"), level});
     }
     const int used = log.percentageUsed;
     const int lifeLeft = used > 100 ? 0 : 100 - used;
     Level wear = Level::normal;
     if (used >= 100) {
         problems << Tarsel::localized("it has used up its rated life",
-                                      "Completes \u201CThe drive reports that \u2026\u201D");
+                                      "Completes “The drive reports that …”");
         wear = Level::bad;
     } else if (used >= 80) {
         concerns << Tarsel::localized("most of its rated life is used",
-                                      "Completes \u201CThe drive works, but \u2026\u201D");
+                                      "Completes “The drive works, but …”");
         wear = Level::watch;
     }
     items.push_back({Tarsel::localized("Life left"), percent(lifeLeft), wear});
@@ -153,7 +153,7 @@ DiskHealthReport::DiskHealthReport(const NVMeSMART::Log &log,
         Level spare = Level::normal;
         if (log.availableSpare < log.availableSpareThreshold) {
             problems << Tarsel::localized("it's running out of spare blocks",
-                                          "Completes \u201CThe drive reports that \u2026\u201D");
+                                          "Completes “The drive reports that …”");
             spare = Level::bad;
         }
         items.push_back({Tarsel::localized("Spare blocks"), percent(log.availableSpare), spare});
@@ -161,7 +161,7 @@ DiskHealthReport::DiskHealthReport(const NVMeSMART::Log &log,
     Level errors = Level::normal;
     if (log.mediaErrors > 0) {
         concerns << Tarsel::localized("it has recorded %1 data errors",
-                                      "Completes \u201CThe drive works, but \u2026\u201D")
+                                      "Completes “The drive works, but …”")
                         .arg(QString::number(static_cast<qulonglong>(log.mediaErrors)));
         errors = Level::watch;
     }
@@ -356,7 +356,7 @@ QString DiskHealthReport::sentence(const QStringList &phrases) {
     }
     const QString head = phrases.mid(0, phrases.size() - 1).join(QStringLiteral(", "));
     return Tarsel::localized("%1 and %2",
-                             "Joins the last item of a list to the others: \u201CA, B and C\u201D")
+                             "Joins the last item of a list to the others: “A, B and C”")
         .arg(head, phrases.back());
 }
 
