@@ -1,6 +1,7 @@
 #include "TestShell.h"
 
 #include <QDir>
+#include <QImage>
 #include <QMutex>
 #include <QUuid>
 
@@ -62,6 +63,14 @@ QString TestShell::makeFolder(const QString &name) {
     const QString path = folder_ + QStringLiteral("/drives/") +
                          QUuid::createUuid().toString(QUuid::Id128) + QLatin1Char('/') + name;
     QDir().mkpath(path);
+    return path;
+}
+
+QString TestShell::makePicture(const QString &folder, const QString &name) {
+    const QString path = folder + QLatin1Char('/') + name;
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    image.save(path, "PNG");
     return path;
 }
 

@@ -37,6 +37,8 @@ public:
     Q_INVOKABLE void reset();
     // A new empty folder under the test's own folder, for a drive's mount point.
     Q_INVOKABLE QString makeFolder(const QString &name);
+    // A small PNG picture named `name` in `folder`; its path.
+    Q_INVOKABLE QString makePicture(const QString &folder, const QString &name);
     // The warnings printed since the last call.
     Q_INVOKABLE QStringList takeWarnings();
 
