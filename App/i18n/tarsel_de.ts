@@ -1939,10 +1939,6 @@
         <translation>Übergeordneter Ordner (Strg+Hoch)</translation>
     </message>
     <message>
-        <source>Close side by side (Ctrl+)</source>
-        <translation>Nebeneinander schließen (Strg+)</translation>
-    </message>
-    <message>
         <source>Resume</source>
         <comment>Button: resume the copy</comment>
         <translation>Fortsetzen</translation>
@@ -2926,6 +2922,18 @@
     <message>
         <source>Clear search</source>
         <translation>Suche löschen</translation>
+    </message>
+    <message>
+        <source>Copy what&apos;s picked on one side into the folder open on the other. Dragging across copies too; hold Shift while dragging to move instead.</source>
+        <translation>Kopiert die Auswahl der einen Seite in den Ordner, der auf der anderen offen ist. Hinüberziehen kopiert auch; halte beim Ziehen die Umschalttaste, um stattdessen zu bewegen.</translation>
+    </message>
+    <message>
+        <source>Paste the copied files here (Ctrl+V)</source>
+        <translation>Kopierte Dateien hier einsetzen (Strg+V)</translation>
+    </message>
+    <message>
+        <source>Close side by side (%1)</source>
+        <translation>Nebeneinander schließen (%1)</translation>
     </message>
     <message>
         <source>Couldn&apos;t open “%1”.</source>

@@ -1939,10 +1939,6 @@
         <translation>Carpeta contenedora (Ctrl+Arriba)</translation>
     </message>
     <message>
-        <source>Close side by side (Ctrl+)</source>
-        <translation>Cerrar lado a lado (Ctrl+)</translation>
-    </message>
-    <message>
         <source>Resume</source>
         <comment>Button: resume the copy</comment>
         <translation>Reanudar</translation>
@@ -2926,6 +2922,18 @@
     <message>
         <source>Clear search</source>
         <translation>Borrar búsqueda</translation>
+    </message>
+    <message>
+        <source>Copy what&apos;s picked on one side into the folder open on the other. Dragging across copies too; hold Shift while dragging to move instead.</source>
+        <translation>Copia lo elegido en un lado a la carpeta abierta en el otro. Arrastrar de un lado a otro también copia; mantén Mayús al arrastrar para mover.</translation>
+    </message>
+    <message>
+        <source>Paste the copied files here (Ctrl+V)</source>
+        <translation>Pegar aquí los archivos copiados (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Close side by side (%1)</source>
+        <translation>Cerrar lado a lado (%1)</translation>
     </message>
     <message>
         <source>Couldn&apos;t open “%1”.</source>

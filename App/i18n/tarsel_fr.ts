@@ -1939,10 +1939,6 @@
         <translation>Dossier parent (Ctrl+Haut)</translation>
     </message>
     <message>
-        <source>Close side by side (Ctrl+)</source>
-        <translation>Fermer côte à côte (Ctrl+)</translation>
-    </message>
-    <message>
         <source>Resume</source>
         <comment>Button: resume the copy</comment>
         <translation>Reprendre</translation>
@@ -2926,6 +2922,18 @@
     <message>
         <source>Clear search</source>
         <translation>Effacer la recherche</translation>
+    </message>
+    <message>
+        <source>Copy what&apos;s picked on one side into the folder open on the other. Dragging across copies too; hold Shift while dragging to move instead.</source>
+        <translation>Copie la sélection d’un côté dans le dossier ouvert de l’autre. Glisser d’un côté à l’autre copie aussi ; maintenez Maj en glissant pour déplacer.</translation>
+    </message>
+    <message>
+        <source>Paste the copied files here (Ctrl+V)</source>
+        <translation>Coller ici les fichiers copiés (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Close side by side (%1)</source>
+        <translation>Fermer le côte à côte (%1)</translation>
     </message>
     <message>
         <source>Couldn&apos;t open “%1”.</source>

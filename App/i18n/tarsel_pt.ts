@@ -1939,10 +1939,6 @@
         <translation>Pasta superior (Ctrl+Cima)</translation>
     </message>
     <message>
-        <source>Close side by side (Ctrl+)</source>
-        <translation>Fechar lado a lado (Ctrl+)</translation>
-    </message>
-    <message>
         <source>Resume</source>
         <comment>Button: resume the copy</comment>
         <translation>Retomar</translation>
@@ -2926,6 +2922,18 @@
     <message>
         <source>Clear search</source>
         <translation>Limpar pesquisa</translation>
+    </message>
+    <message>
+        <source>Copy what&apos;s picked on one side into the folder open on the other. Dragging across copies too; hold Shift while dragging to move instead.</source>
+        <translation>Copia o que está escolhido de um lado para a pasta aberta do outro. Arrastar de um lado para o outro também copia; mantenha Shift ao arrastar para mover.</translation>
+    </message>
+    <message>
+        <source>Paste the copied files here (Ctrl+V)</source>
+        <translation>Colar aqui os arquivos copiados (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Close side by side (%1)</source>
+        <translation>Fechar lado a lado (%1)</translation>
     </message>
     <message>
         <source>Couldn&apos;t open “%1”.</source>

@@ -1939,10 +1939,6 @@
         <translation>Üst klasör (Ctrl+Yukarı)</translation>
     </message>
     <message>
-        <source>Close side by side (Ctrl+)</source>
-        <translation>Yan yanayı kapat (Ctrl+)</translation>
-    </message>
-    <message>
         <source>Resume</source>
         <comment>Button: resume the copy</comment>
         <translation>Sürdür</translation>
@@ -2926,6 +2922,18 @@
     <message>
         <source>Clear search</source>
         <translation>Aramayı temizle</translation>
+    </message>
+    <message>
+        <source>Copy what&apos;s picked on one side into the folder open on the other. Dragging across copies too; hold Shift while dragging to move instead.</source>
+        <translation>Bir tarafta seçileni diğer tarafta açık klasöre kopyalar. Karşıya sürüklemek de kopyalar; taşımak için sürüklerken Shift tuşunu basılı tutun.</translation>
+    </message>
+    <message>
+        <source>Paste the copied files here (Ctrl+V)</source>
+        <translation>Kopyalanan dosyaları buraya yapıştır (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Close side by side (%1)</source>
+        <translation>Yan yana görünümü kapat (%1)</translation>
     </message>
     <message>
         <source>Couldn&apos;t open “%1”.</source>

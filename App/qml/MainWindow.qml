@@ -172,11 +172,13 @@ ApplicationWindow {
     QtObject { id: closeHolder; property Item target: leadingEnd }
     QtObject { id: zoomHolder; property Item target: null }
 
-    // What the title band's trailing controls take at the window's right: the content's own
-    // controls in the band stay clear of it.
-    readonly property real trailingInset: window.width - titleMenuButton.x + 6
+    // What the title band's trailing controls (the header controls, the title menu, the window
+    // buttons) take at the window's right: the content's own controls in the band stay clear of
+    // it.
+    readonly property real trailingInset: window.width - headerAccessory.x + 10
     // The header controls, trailing in the title band just before the title menu.
     HeaderAccessory {
+        id: headerAccessory
         objectName: "headerAccessory"
         anchors.right: titleMenuButton.left
         anchors.rightMargin: 10
