@@ -262,6 +262,35 @@ Item {
             SideBySideRules.split = 0.5
         }
 
+        // Quick Look in the window: the viewer covers the whole window, the title band shows its
+        // toolbar in place of the browser's controls, and its close button closes it.
+        function test_quickLookInTheWindow() {
+            TestDrives.show([{ bsdName: "sdb1", name: "ONE", access: "readWrite", free: 10e9 }])
+            TestShell.navigation.driveTab = "files"
+            const window = createTemporaryObject(windowComponent, scene)
+            window.show()
+            tryCompare(window, "visible", true)
+            const browser = TestShell.workspace.primary
+            tryVerify(() => browser.folder.toString() !== "")
+            const folder = TestShell.makeFolder("Pictures")
+            const path = TestShell.makePicture(folder, "shot.png")
+            browser.go("file://" + folder, ["file://" + path])
+            tryVerify(() => browser.selectedSize() > 0, 10000, "the picture listed and selected")
+            browser.toggleQuickLook()
+            const overlay = findChild(window.contentItem, "mediaViewerOverlay")
+            tryCompare(overlay, "showing", true)
+            compare(overlay.width, window.width)
+            compare(overlay.height, window.height)
+            const accessory = findChild(window.contentItem, "headerAccessory")
+            let close = null
+            tryVerify(() => (close = findChild(accessory, "viewerClose")) !== null && close.visible)
+            verify(findChild(accessory, "viewerReveal").visible)
+            tryCompare(overlay.content, "hasImage", true, 10000)
+            mouseClick(close)
+            compare(overlay.viewer.isOpen, false)
+            tryVerify(() => findChild(accessory, "viewerToolbar") === null)
+        }
+
         // The settings replace the drive pages inside the window, a page per tab.
         function test_theSettingsShowInTheWindowByTab() {
             TestDrives.show([])
