@@ -75,7 +75,12 @@ Item {
             anchors.fill: parent
             visible: paneModel.content === "place" || paneModel.content === "drive"
             model: root.pane.primaryBrowser
-            drive: root.shownDrive !== "" ? root.drives.driveMap(root.shownDrive) : null
+            // Read again at each change of the list: a switch that starts or ends shows at once.
+            drive: {
+                root.drives.revision
+                const listed = root.shownDrive !== "" ? root.drives.driveMap(root.shownDrive) : null
+                return listed && listed.bsdName !== undefined ? listed : null
+            }
             lockReason: root.shownDrive !== "" ? paneModel.lockReason : ""
             isShown: paneModel.content === "place" || !root.overview
             drives: root.drives

@@ -14,6 +14,8 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QQuickItem>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace Tarsel {
@@ -165,6 +167,57 @@ void FileViews::fillMenu(QObject *menu, QObject *browser, const QList<QUrl> &url
 
 QString FileViews::thumbnailSource(const QUrl &url, double size) const {
     return FileThumbnailProvider::source(url, size);
+}
+
+QString FileViews::shapedThumbnailSource(const QUrl &url, double size, qreal frameWidth,
+                                         qreal frameHeight, qreal radius, bool fill) const {
+    return FileThumbnailProvider::shapedSource(url, size, QSizeF(frameWidth, frameHeight), radius,
+                                               fill);
+}
+
+QString FileViews::elideMiddleWrapped(const QString &text, const QFont &font, qreal width,
+                                      int lines) const {
+    if (text.isEmpty() || width <= 0 || lines < 1)
+        return text;
+    const auto fits = [&](const QString &candidate) {
+        QTextLayout layout(candidate, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int count = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            if (++count > lines)
+                break;
+        }
+        layout.endLayout();
+        return count <= lines;
+    };
+    if (fits(text))
+        return text;
+    // Cut only between graphemes, so no surrogate pair or emoji sequence is split.
+    QList<qsizetype> bounds;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = 0; at >= 0; at = finder.toNextBoundary())
+        bounds.append(at);
+    const qsizetype graphemes = bounds.size() - 1;
+    const auto keeping = [&](qsizetype kept) {
+        const qsizetype head = (kept + 1) / 2;
+        const qsizetype tail = kept - head;
+        return text.left(bounds.at(head)) + u'…' + text.mid(bounds.at(graphemes - tail));
+    };
+    // The most graphemes kept that still fit.
+    qsizetype low = 0;
+    qsizetype high = graphemes - 1;
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (fits(keeping(mid)))
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return keeping(low);
 }
 
 bool FileViews::hasThumbnail(const QUrl &url, double size) const {

@@ -6,6 +6,7 @@
 
 #include "Files/Views/DropRule.h"
 
+#include <QFont>
 #include <QList>
 #include <QObject>
 #include <QQmlEngine>
@@ -71,6 +72,14 @@ public:
     Q_INVOKABLE void fillMenu(QObject *menu, QObject *browser, const QList<QUrl> &urls) const;
 
     Q_INVOKABLE QString thumbnailSource(const QUrl &url, double size) const;
+    // The thumbnail of `size` shaped for a frame: filling it (cropped) or fitting inside it, with
+    // continuous corners of `radius`.
+    Q_INVOKABLE QString shapedThumbnailSource(const QUrl &url, double size, qreal frameWidth,
+                                              qreal frameHeight, qreal radius, bool fill) const;
+    // `text` as it fits on at most `lines` lines of `width` in `font`, wrapped anywhere: whole
+    // when it fits, else with its middle left out and "…" in its place.
+    Q_INVOKABLE QString elideMiddleWrapped(const QString &text, const QFont &font, qreal width,
+                                           int lines) const;
     // A thumbnail already in the cache: its source, else "".
     Q_INVOKABLE bool hasThumbnail(const QUrl &url, double size) const;
 };

@@ -99,7 +99,9 @@ FocusScope {
                 color: Theme.textSecondary
                 visible: headerCell.width > 0
             }
+            // It follows the browser's sort, whoever changes it.
             Symbol {
+                objectName: "sortIndicator"
                 anchors.right: parent.right
                 anchors.rightMargin: 6
                 anchors.verticalCenter: parent.verticalCenter

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Tarsel.Design
 import Tarsel.Files.Views
 
@@ -70,16 +71,18 @@ Item {
                 fillMode: Image.PreserveAspectFit
                 asynchronous: false
             }
+            // Shaped by the provider: filling the frame or fitting it, its corners cut round.
             Image {
                 id: thumbnail
                 objectName: "thumbnail"
                 anchors.fill: parent
                 visible: tile.hasThumbnail
-                source: tile.isMedia && !tile.pooled ? FileViews.thumbnailSource(tile.url, 120) : ""
+                source: tile.isMedia && !tile.pooled
+                        ? FileViews.shapedThumbnailSource(tile.url, 120, 100, 75, 7, tile.fillsFrame) : ""
+                sourceSize: Qt.size(100 * Screen.devicePixelRatio, 75 * Screen.devicePixelRatio)
                 cache: false
                 asynchronous: true
-                clip: true
-                fillMode: tile.fillsFrame ? Image.PreserveAspectCrop : Image.PreserveAspectFit
+                fillMode: Image.PreserveAspectFit
             }
             Rectangle {
                 objectName: "playBadge"
@@ -102,7 +105,8 @@ Item {
         Text {
             objectName: "tileName"
             width: parent.width
-            text: tile.name
+            // Two lines at most, the middle of a longer name left out.
+            text: FileViews.elideMiddleWrapped(tile.name, font, width, 2)
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WrapAnywhere

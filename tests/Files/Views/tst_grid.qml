@@ -145,6 +145,37 @@ Rectangle {
             compare(name.text, "<img src=x>.txt")
         }
 
+        // Names on two lines at most; a longer one loses its middle, keeping its start and its
+        // extension, and no emoji is cut in two.
+        function test_longNamesLoseTheirMiddle_data() {
+            const longName = "Holiday photos from the summer of 2026 at the lake house with everyone there.jpeg"
+            return [
+                { tag: "short", name: "notes.txt", whole: true },
+                { tag: "long", name: longName, whole: false },
+                { tag: "emoji", name: "🙂".repeat(60) + ".txt", whole: false },
+                { tag: "one word", name: "x".repeat(200) + ".pdf", whole: false },
+            ]
+        }
+        function test_longNamesLoseTheirMiddle(data) {
+            const made = make([data.name])
+            const name = findChild(findChild(made.view, "tile_0"), "tileName")
+            verify(name.lineCount <= 2, "at most two lines: " + name.lineCount)
+            verify(!name.truncated, "elided in the middle, not at the end")
+            if (data.whole) {
+                compare(name.text, data.name)
+                return
+            }
+            const cut = name.text.indexOf("…")
+            verify(cut > 0, "an ellipsis in " + name.text)
+            verify(data.name.startsWith(name.text.slice(0, cut)), "the start kept")
+            verify(data.name.endsWith(name.text.slice(cut + 1)), "the end kept")
+            verify(name.text.slice(cut + 1).length >= 4, "the extension kept: " + name.text)
+            verify(name.text.length < data.name.length)
+            // No lone surrogate on either side of the cut.
+            verify(!/[\uD800-\uDBFF]$/.test(name.text.slice(0, cut)), "a whole emoji before the cut")
+            verify(!/^[\uDC00-\uDFFF]/.test(name.text.slice(cut + 1)), "a whole emoji after the cut")
+        }
+
         function test_pngThumbnailsInTileAndRow() {
             const path = ViewsTesting.makeFolder([])
             ViewsTesting.writePNG(path + "/red.png", 64, 48, "#ff0000")
@@ -156,8 +187,20 @@ Rectangle {
             waitForRendering(grid)
             const area = findChild(tile, "iconArea")
             const center = area.mapToItem(grid, area.width / 2, area.height / 2)
-            let pixel = grabImage(grid).pixel(center.x, center.y)
+            const image = grabImage(grid)
+            let pixel = image.pixel(center.x, center.y)
             verify(pixel.r > 0.9 && pixel.g < 0.1 && pixel.b < 0.1, "the PNG's red in the tile " + pixel)
+            // It fills the frame, and its corners are cut round (radius 7): red along the edges,
+            // the background at the very corners.
+            const edge = area.mapToItem(grid, area.width / 2, 1)
+            pixel = image.pixel(edge.x, edge.y)
+            verify(pixel.r > 0.9 && pixel.g < 0.1, "red at the top edge " + pixel)
+            for (const [x, y] of [[0.5, 0.5], [area.width - 0.5, 0.5], [0.5, area.height - 0.5],
+                                  [area.width - 0.5, area.height - 0.5]]) {
+                const corner = area.mapToItem(grid, x, y)
+                pixel = image.pixel(corner.x, corner.y)
+                verify(pixel.r < 0.3, "no red in the corner " + [x, y] + ": " + pixel)
+            }
             grid.destroy()
             const table = createTemporaryObject(tableComponent, scene, { model: browser })
             const cell = table.table.itemAtCell(Qt.point(0, 0))

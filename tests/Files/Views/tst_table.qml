@@ -123,6 +123,34 @@ Rectangle {
             compare(made.browser.selectionCount, 0)
         }
 
+        // The header's indicator shows the browser's sort: after a header click and after a sort
+        // set elsewhere.
+        function test_sortIndicatorFollowsTheBrowser() {
+            const made = makeTable(["small.txt|a", "big.txt|aaaaaaaa", "mid.txt|aaaa"])
+            const header = findChild(made.table, "header")
+            function indicated() {
+                const shown = []
+                for (let c = 0; c < 4; ++c) {
+                    const indicator = findChild(header.itemAtCell(Qt.point(c, 0)), "sortIndicator")
+                    if (indicator.visible)
+                        shown.push([c, indicator.name])
+                }
+                return shown
+            }
+            compare(indicated(), [[0, "chevron.up"]])
+            const size = header.itemAtCell(Qt.point(2, 0))
+            mouseClick(size, size.width / 2 - 10, size.height / 2)
+            compare(made.browser.sortKey, "size")
+            tryCompare(made.table.rows, "count", 3)
+            compare(made.table.rows.data(made.table.rows.index(0, 0), Qt.DisplayRole), "small.txt")
+            compare(indicated(), [[2, "chevron.up"]])
+            made.browser.sortBy("size", false)
+            compare(made.table.rows.data(made.table.rows.index(0, 0), Qt.DisplayRole), "big.txt")
+            compare(indicated(), [[2, "chevron.down"]])
+            made.browser.sortBy("name", true)
+            compare(indicated(), [[0, "chevron.up"]])
+        }
+
         function test_selectedRowIsDrawnInTheAccent() {
             const made = makeTable(["a.txt", "b.txt"])
             made.browser.selection = [ViewsTesting.url(made.path + "/b.txt")]
