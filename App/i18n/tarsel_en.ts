@@ -2959,5 +2959,152 @@
         <source>Close (Space or Esc)</source>
         <translation>Close (Space or Esc)</translation>
     </message>
+    <message>
+        <source>Model</source>
+        <comment>A drive&apos;s model name</comment>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Asking the drive…</source>
+        <translation>Asking the drive…</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <comment>SMART status of a drive</comment>
+        <translation>Verified</translation>
+    </message>
+    <message>
+        <source>Failing</source>
+        <comment>SMART status of a drive</comment>
+        <translation>Failing</translation>
+    </message>
+    <message>
+        <source>the drive raised a critical warning</source>
+        <comment>Completes “The drive reports that …”</comment>
+        <translation>the drive raised a critical warning</translation>
+    </message>
+    <message>
+        <source>the system reports its self-check as failing</source>
+        <comment>Completes “The drive reports that …”</comment>
+        <translation>the system reports its self-check as failing</translation>
+    </message>
+    <message>
+        <source>it&apos;s running hot (%1 °C)</source>
+        <comment>Completes “The drive works, but …”</comment>
+        <translation>it&apos;s running hot (%1 °C)</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>it has used up its rated life</source>
+        <comment>Completes “The drive reports that …”</comment>
+        <translation>it has used up its rated life</translation>
+    </message>
+    <message>
+        <source>most of its rated life is used</source>
+        <comment>Completes “The drive works, but …”</comment>
+        <translation>most of its rated life is used</translation>
+    </message>
+    <message>
+        <source>Life left</source>
+        <translation>Life left</translation>
+    </message>
+    <message>
+        <source>it&apos;s running out of spare blocks</source>
+        <comment>Completes “The drive reports that …”</comment>
+        <translation>it&apos;s running out of spare blocks</translation>
+    </message>
+    <message>
+        <source>Spare blocks</source>
+        <translation>Spare blocks</translation>
+    </message>
+    <message>
+        <source>it has recorded %1 data errors</source>
+        <comment>Completes “The drive works, but …”</comment>
+        <translation>it has recorded %1 data errors</translation>
+    </message>
+    <message>
+        <source>Data errors</source>
+        <translation>Data errors</translation>
+    </message>
+    <message>
+        <source>Data written</source>
+        <translation>Data written</translation>
+    </message>
+    <message>
+        <source>Powered on</source>
+        <translation>Powered on</translation>
+    </message>
+    <message>
+        <source>Unsafe shutdowns</source>
+        <translation>Unsafe shutdowns</translation>
+    </message>
+    <message>
+        <source>SMART status</source>
+        <translation>SMART status</translation>
+    </message>
+    <message>
+        <source>This drive needs attention</source>
+        <translation>This drive needs attention</translation>
+    </message>
+    <message>
+        <source>The drive reports that %1. Copy everything you want to keep off it now.</source>
+        <translation>The drive reports that %1. Copy everything you want to keep off it now.</translation>
+    </message>
+    <message>
+        <source>Working, worth keeping an eye on</source>
+        <translation>Working, worth keeping an eye on</translation>
+    </message>
+    <message>
+        <source>The drive works, but %1. Keep a backup of anything important on it.</source>
+        <translation>The drive works, but %1. Keep a backup of anything important on it.</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Healthy</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s own health log shows no problems.</source>
+        <translation>The drive&apos;s own health log shows no problems.</translation>
+    </message>
+    <message>
+        <source>This drive reports it&apos;s failing</source>
+        <translation>This drive reports it&apos;s failing</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s own self-check says it&apos;s failing. Copy everything you want to keep off it now, then replace it.</source>
+        <translation>The drive&apos;s own self-check says it&apos;s failing. Copy everything you want to keep off it now, then replace it.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s own self-check passes. It doesn&apos;t share more detail with your computer.</source>
+        <translation>The drive&apos;s own self-check passes. It doesn&apos;t share more detail with your computer.</translation>
+    </message>
+    <message>
+        <source>Health data isn&apos;t available for this drive</source>
+        <translation>Health data isn&apos;t available for this drive</translation>
+    </message>
+    <message>
+        <source>Most USB drives and adapters don&apos;t pass health data on to your computer. That&apos;s normal and doesn&apos;t mean anything is wrong. A speed test shows whether the drive still performs as it should.</source>
+        <translation>Most USB drives and adapters don&apos;t pass health data on to your computer. That&apos;s normal and doesn&apos;t mean anything is wrong. A speed test shows whether the drive still performs as it should.</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 hours</translation>
+    </message>
+    <message>
+        <source>%1 hours (%2 days)</source>
+        <translation>%1 hours (%2 days)</translation>
+    </message>
+    <message>
+        <source>%1 hours (%2 years)</source>
+        <translation>%1 hours (%2 years)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>Joins the last item of a list to the others: “A, B and C”</comment>
+        <translation>%1 and %2</translation>
+    </message>
 </context>
 </TS>

@@ -163,6 +163,8 @@ void TestDrives::show(const QVariantList &drives) {
         drive.isEjectable = true;
         drive.access = static_cast<Drive::Access>(accesses.indexOf(map.value("access").toString()));
         drive.nativeWritable = map.value("nativeWritable").toBool();
+        if (map.contains("media"))
+            drive.mediaName = map.value("media").toString().toStdString();
         if (map.contains("bus"))
             drive.busProtocol = map.value("bus").toString().toStdString();
         if (drive.access != Drive::Access::notMounted)
