@@ -1544,6 +1544,7 @@
     </message>
     <message>
         <source>Choose</source>
+        <extracomment>Side by side: no drive or folder picked yet</extracomment>
         <translation>Escolher</translation>
     </message>
     <message>
@@ -1930,6 +1931,7 @@
     </message>
     <message>
         <source>Drag this bar onto the other side to swap the two sides.</source>
+        <extracomment>Side by side: tooltip on the bar at the top of each side</extracomment>
         <translation>Arraste esta barra para o outro lado para trocar os dois lados.</translation>
     </message>
     <message>
@@ -2937,6 +2939,10 @@
     <message>
         <source>Close side by side (%1)</source>
         <translation>Fechar lado a lado (%1)</translation>
+    </message>
+    <message>
+        <source>Choose what to show on this side</source>
+        <translation>Escolha o que mostrar deste lado</translation>
     </message>
 </context>
 </TS>
