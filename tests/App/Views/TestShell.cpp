@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QFile>
@@ -67,6 +68,18 @@ QString TestShell::makeFolder(const QString &name) {
                          QUuid::createUuid().toString(QUuid::Id128) + QLatin1Char('/') + name;
     QDir().mkpath(path);
     return path;
+}
+
+QString TestShell::makePicture(const QString &folder, const QString &name) {
+    const QString path = folder + QLatin1Char('/') + name;
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    image.save(path, "PNG");
+    return path;
+}
+
+QStringList TestShell::filesIn(const QString &folder) const {
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
 
 bool TestShell::writeFile(const QString &path, const QString &text) {
