@@ -121,12 +121,15 @@ Item {
 
         // The chosen phone's page, made anew for each phone (its view state is its own).
         Repeater {
-            model: paneModel.content === "device" ? [paneModel.selectedDrive] : []
+            model: paneModel.content === "device" ? [paneModel.selectedDevice] : []
             PhoneView {
                 required property string modelData
                 objectName: "phonePage"
                 anchors.fill: parent
                 device: root.phones ? root.phones.device(modelData) : null
+                workspace: root.workspace
+                navigation: root.navigation
+                drives: root.drives
             }
         }
 

@@ -78,6 +78,10 @@ QString TestShell::makePicture(const QString &folder, const QString &name) {
     return path;
 }
 
+QStringList TestShell::filesIn(const QString &folder) const {
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
 bool TestShell::writeFile(const QString &path, const QString &text) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(text.toUtf8()) >= 0;

@@ -41,6 +41,8 @@ public:
     Q_INVOKABLE QString makeFolder(const QString &name);
     // A small PNG picture named `name` in `folder`; its path.
     Q_INVOKABLE QString makePicture(const QString &folder, const QString &name);
+    // The names of the files in `folder`, sorted.
+    Q_INVOKABLE QStringList filesIn(const QString &folder) const;
     // Writes `text` (UTF-8) into a new file at `path`.
     Q_INVOKABLE bool writeFile(const QString &path, const QString &text);
     // Drags `urls` onto the window at a scene point as the window system does (enter, move, drop,
