@@ -72,6 +72,15 @@ FocusScope {
         return row
     }
 
+    // Rows get their thumbnails once the table has come to rest (or at once from the cache):
+    // rows passed over while scrolling or jumping make none.
+    property bool atRest: true
+    Timer {
+        id: restTimer
+        interval: 100
+        onTriggered: root.atRest = true
+    }
+
     onWidthChanged: fitColumns(width)
     Component.onCompleted: fitColumns(width)
 
@@ -163,6 +172,10 @@ FocusScope {
         columnWidthProvider: (column) => root.columnWidth(column)
         rowHeightProvider: () => root.rowHeight
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        onContentYChanged: {
+            root.atRest = false
+            restTimer.restart()
+        }
 
         delegate: Item {
             id: cell
@@ -176,8 +189,15 @@ FocusScope {
             required property bool isSelected
             required property string iconSource
             property bool pooled: false
-            TableView.onPooled: pooled = true
-            TableView.onReused: pooled = false
+            property bool seenAtRest: false
+            Component.onCompleted: seenAtRest = root.atRest
+            TableView.onPooled: { pooled = true; seenAtRest = false }
+            TableView.onReused: { pooled = false; seenAtRest = root.atRest }
+            Connections {
+                target: root
+                enabled: cell.column === 0 && !cell.seenAtRest
+                function onAtRestChanged() { if (root.atRest) cell.seenAtRest = true }
+            }
             implicitHeight: root.rowHeight
             // The row's shape is drawn by its Name cell, under the other cells.
             z: column === 0 ? -1 : 0
@@ -234,6 +254,7 @@ FocusScope {
                         anchors.fill: parent
                         visible: shown
                         source: cell.column === 0 && cell.isMedia && !cell.pooled
+                                && (cell.seenAtRest || FileViews.hasThumbnail(cell.url, 18))
                                 ? FileViews.thumbnailSource(cell.url, 18) : ""
                         cache: false
                         asynchronous: true
