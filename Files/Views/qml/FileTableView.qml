@@ -433,6 +433,9 @@ FocusScope {
         anchors.fill: table
         keys: ["text/uri-list", "com.tarsel.phone-media"]
         property url target
+        // The files of the drag as last read while it hovered: a drop from another program may
+        // no longer hand them over when it lands.
+        property var hoveredURLs: []
 
         function isPhoneDrag(drag) { return drag.formats.indexOf("com.tarsel.phone-media") >= 0 }
         function fromOtherTable(drag) {
@@ -461,7 +464,9 @@ FocusScope {
                 target = row >= 0 ? rows.urlAt(row) : shown
                 return { action: Qt.CopyAction, row: row, phone: true }
             }
-            const urls = FileViews.fileURLs(drag.urls)
+            let urls = FileViews.fileURLs(drag.urls)
+            if (urls.length === 0)
+                urls = hoveredURLs
             if (!canWrite || urls.length === 0) {
                 root.showsDropOutline = false
                 return { action: Qt.IgnoreAction, row: -1 }
@@ -474,15 +479,18 @@ FocusScope {
         }
         function offer(drag) {
             const answer = evaluate(drag)
+            if (answer.urls)
+                hoveredURLs = answer.urls
             root.dropRow = answer.action !== Qt.IgnoreAction ? answer.row : -1
             if (answer.action === Qt.IgnoreAction)
                 drag.accept(Qt.IgnoreAction)
             else
                 drag.accept(answer.action)
         }
-        onEntered: (drag) => { FileViews.dragEntered(); offer(drag) }
+        onEntered: (drag) => { hoveredURLs = []; FileViews.dragEntered(); offer(drag) }
         onPositionChanged: (drag) => offer(drag)
         onExited: {
+            hoveredURLs = []
             root.showsDropOutline = false
             root.dropRow = -1
             FileViews.dragLeft()
@@ -490,6 +498,7 @@ FocusScope {
         onDropped: (drop) => {
             FileViews.dragLeft()
             const answer = evaluate(drop)
+            hoveredURLs = []
             root.showsDropOutline = false
             root.dropRow = -1
             if (answer.phone) {
