@@ -12,6 +12,10 @@ using Entry = FileMenu::Entry;
 FileCommands::FileCommands(Navigation &navigation, QObject *parent)
     : QObject(parent), navigation_(navigation) {}
 
+FileBrowserModel *FileCommands::browser() const {
+    return browser_;
+}
+
 void FileCommands::setBrowser(FileBrowserModel *browser) {
     if (browser_ == browser)
         return;

@@ -31,7 +31,7 @@ public:
     explicit FileCommands(Navigation &navigation, QObject *parent = nullptr);
 
     // The focused browser; none when no files pane has focus.
-    FileBrowserModel *browser() const { return browser_; }
+    FileBrowserModel *browser() const;
     void setBrowser(FileBrowserModel *browser);
 
     static QString placeTitle(Place place);

@@ -10,12 +10,16 @@
 #include "Files/VolumeFacts.h"
 #include "Platform/Bundle/Localized.h"
 #include "Platform/Concurrency/Concurrency.h"
+#include "Platform/Concurrency/ContinuationGate.h"
 #include "Platform/System/Paths.h"
 #include "Platform/Workspace/Trash.h"
 
 #include <QFile>
 #include <QPointer>
 #include <QSet>
+
+#include <algorithm>
+#include <filesystem>
 
 #include <sys/stat.h>
 
@@ -281,10 +285,55 @@ void TransferCenter::compress(const QList<QUrl> &urls) {
     compressDetached(QPointer<TransferCenter>(this), folder, urls, appending(folder, name), job);
 }
 
+// A compression's place: the folder its private folder is made in, and the items zip walks (as
+// the file system resolves their folder). Its gate opens once its private folder is gone.
+struct TransferCenter::Compression {
+    std::filesystem::path folder;
+    std::vector<std::filesystem::path> items;
+    std::shared_ptr<Platform::Concurrency::ContinuationGate<bool>> ended =
+        Platform::Concurrency::ContinuationGate<bool>::make();
+
+    static bool within(const std::filesystem::path &path, const std::filesystem::path &item) {
+        const std::filesystem::path relative = path.lexically_relative(item);
+        return !relative.empty() && *relative.begin() != "..";
+    }
+    // Whether one of the two would walk into the other's private folder.
+    bool overlaps(const Compression &other) const {
+        return std::any_of(other.items.begin(), other.items.end(),
+                           [&](const auto &item) { return within(folder, item); }) ||
+               std::any_of(items.begin(), items.end(),
+                           [&](const auto &item) { return within(other.folder, item); });
+    }
+};
+
 QCoro::Task<> TransferCenter::runCompression(QUrl folder, QList<QUrl> items, QUrl archive,
                                              std::shared_ptr<TransferJob> job) {
     QPointer<TransferCenter> self(this);
     const std::string zip = archiverPath.empty() ? Platform::systemPaths().zip : archiverPath;
+    // zip would take another compression's private folder, and the half-made archive in it, into
+    // this archive when it lies inside these items, and this private folder into the other's
+    // archive when it lies inside the other's: such a compression waits for the other to end.
+    auto place = std::make_shared<Compression>();
+    std::error_code failed;
+    place->folder = std::filesystem::weakly_canonical(localPath(folder), failed);
+    if (failed)
+        place->folder = localPath(folder);
+    for (const QUrl &item : items)
+        place->items.push_back(place->folder / encodedFileName(itemName(item)).toStdString());
+    for (;;) {
+        const auto other =
+            std::find_if(compressions_.begin(), compressions_.end(),
+                         [&](const auto &running) { return place->overlaps(*running); });
+        if (other == compressions_.end())
+            break;
+        job->setState(TransferJob::StateKind::preparing);
+        auto ending = (*other)->ended->wait();
+        co_await ending;
+        if (!self)
+            co_return;
+    }
+    job->setState(TransferJob::StateKind::running);
+    compressions_.push_back(place);
     // The archive is made in a private folder and moved to a free name once whole, so no other
     // archive is added to or removed.
     const QString name = itemName(archive);
@@ -312,6 +361,9 @@ QCoro::Task<> TransferCenter::runCompression(QUrl folder, QList<QUrl> items, QUr
         }
     }
     TransferSupport::removeItem(privateFolder);
+    if (self)
+        std::erase(compressions_, place);
+    place->ended->complete(true);
     postFoldersChanged({folder});
     if (!self)
         co_return;

@@ -180,6 +180,10 @@ private:
     void updateActive();
     void endActivityIfIdle();
 
+    // Compressions whose archiver runs or whose private folder is out, so that another one that
+    // would take it into its archive waits for it to end.
+    struct Compression;
+    std::vector<std::shared_ptr<Compression>> compressions_;
     std::vector<std::shared_ptr<TransferJob>> jobs_;
     std::optional<TransferPrompt> prompt_;
     std::shared_ptr<Asked> shown_;

@@ -19,6 +19,8 @@ std::optional<std::string> authorizationAction(const HelperRequest &request) {
                 return unmountAction;
             } else if constexpr (std::is_same_v<Payload, CheckRequest>) {
                 return payload.repair ? repairAction : checkAction;
+            } else if constexpr (std::is_same_v<Payload, HealthRequest>) {
+                return healthAction;
             } else {
                 return formatAction;
             }

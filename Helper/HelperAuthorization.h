@@ -1,5 +1,6 @@
-// Who may ask the helper for what: each kind of request that changes a drive is an action of the
-// helper's polkit policy (com.tarsel.app.helper.policy), checked for the process that sent it.
+// Who may ask the helper for what: each kind of request that changes a drive, and the reading of a
+// drive's health log (which needs root), is an action of the helper's polkit policy
+// (com.tarsel.app.helper.policy), checked for the process that sent it.
 // Root is always allowed; a handshake needs no permission.
 #pragma once
 
@@ -18,6 +19,7 @@ inline constexpr const char *ejectAction = "com.tarsel.app.helper.eject";
 inline constexpr const char *checkAction = "com.tarsel.app.helper.check";
 inline constexpr const char *repairAction = "com.tarsel.app.helper.repair";
 inline constexpr const char *formatAction = "com.tarsel.app.helper.format";
+inline constexpr const char *healthAction = "com.tarsel.app.helper.health";
 
 // The action a request needs; nothing for a handshake.
 std::optional<std::string> authorizationAction(const HelperRequest &request);

@@ -1,5 +1,6 @@
 #include "Helper/HelperService.h"
 
+#include "Helper/HealthReading.h"
 #include "Helper/HelperLog.h"
 #include "Helper/HelperText.h"
 #include "Helper/LaunchIdentity.h"
@@ -103,8 +104,10 @@ void HelperService::perform(std::string_view data, Reply reply) const {
             service.idle_->endActivity();
             return;
         }
-        mutationsQueue()->async(
-            [service, request = std::move(request), reply = std::move(reply)] {
+        // Reading a health log changes no drive: it need not wait behind a format.
+        const bool changesADrive = !std::holds_alternative<HealthRequest>(request.payload);
+        (changesADrive ? mutationsQueue() : queriesQueue())
+            ->async([service, request = std::move(request), reply = std::move(reply)] {
                 reply(service.handleRequest(request));
                 service.idle_->endActivity();
             });
@@ -138,6 +141,9 @@ std::string HelperService::handleRequest(const HelperRequest &request) const {
                 logInfo(std::string(payload.repair ? "repair" : "check") + " " + payload.bsdName +
                         " for uid " + uid);
                 return reply(checkVolume(system, payload.bsdName, payload.repair));
+            } else if constexpr (std::is_same_v<Payload, HealthRequest>) {
+                logInfo("health log of " + payload.bsdName + " for uid " + uid);
+                return reply(readHealth(system, payload.bsdName));
             } else {
                 logInfo("format " + payload.bsdName + " as NTFS for uid " + uid);
                 return reply(formatVolume(system, payload));

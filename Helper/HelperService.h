@@ -1,8 +1,8 @@
 // The object each accepted connection is served by: one JSON request per message, run on one of
-// two process-wide queues (handshakes on a concurrent one, every drive-changing request on one
-// serial queue shared by all connections), answered with exactly one JSON reply envelope. A
-// request that changes a drive is first authorised for the client process (off both queues, as
-// the user may be asked to authenticate); a refusal is the reply, and nothing is done.
+// two process-wide queues (handshakes and health reads on a concurrent one, every drive-changing
+// request on one serial queue shared by all connections), answered with exactly one JSON reply
+// envelope. Every request but the handshake is first authorised for the client process (off both
+// queues, as the user may be asked to authenticate); a refusal is the reply, and nothing is done.
 #pragma once
 
 #include "Drives/Core/HelperProtocol.h"

@@ -32,6 +32,7 @@ HelperSystem HelperSystem::live() {
         .mountTable = [] { return Tarsel::mountTable(); },
         .ntfsToolPath = [] { return Helper::ntfsToolPath(); },
         .teamIdentifier = [] { return codeSigningTeamIdentifier(); },
+        .nvme = std::make_shared<const Platform::IOKit::NVMeHealthSource>(),
     };
 }
 

@@ -6,6 +6,7 @@
 #include "Drives/Core/Diskutil.h"
 #include "Drives/Core/ExecTask.h"
 #include "Drives/Core/MountTable.h"
+#include "Platform/IOKit/NVMeHealth.h"
 #include "Platform/Security/Authorization.h"
 #include "Platform/System/DeviceNames.h"
 
@@ -38,6 +39,8 @@ struct HelperSystem {
     // Who decides which client may ask for what (polkit); none refuses every request that needs
     // a permission, except root's.
     std::shared_ptr<const Platform::Security::Authority> authority = nullptr;
+    // Where NVMe disks' health pages are read; none reads none.
+    std::shared_ptr<const Platform::IOKit::NVMeHealthSource> nvme = nullptr;
     // Who must own the tool and the volume folders (root).
     uid_t trustedOwner = 0;
     gid_t trustedGroup = 0; // and the group of the mount points it makes

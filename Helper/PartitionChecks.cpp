@@ -31,7 +31,9 @@ std::optional<HelperError> checkDeviceName(const HelperSystem &system, const std
         known = system.names->kindOf(bsdName);
     }
     const bool passes =
-        known && (kind == NameKind::diskOrPartition || *known == Platform::DeviceKind::partition);
+        known && (kind == NameKind::diskOrPartition ||
+                  *known == (kind == NameKind::partition ? Platform::DeviceKind::partition
+                                                         : Platform::DeviceKind::wholeDisk));
     if (passes) {
         return std::nullopt;
     }

@@ -12,9 +12,9 @@
 
 namespace Tarsel::Helper {
 
-// What `bsdName` must be: a partition (check and format), or a whole disk or a partition
-// (remount and unmount).
-enum class NameKind { partition, diskOrPartition };
+// What `bsdName` must be: a partition (check and format), a whole disk or a partition (remount
+// and unmount), or a whole disk (the health report).
+enum class NameKind { partition, diskOrPartition, wholeDisk };
 
 // Whether `bsdName` is 1 to 32 of [a-z0-9_-] and a device of that kind by the system's rules;
 // otherwise the invalidRequest error ("“NAME” isn't a valid partition identifier." or "... disk

@@ -28,6 +28,9 @@ Item {
         if (root.workspace && typeof root.workspace.reveal === "function")
             root.workspace.reveal(urls, folder, root.navigation)
     }
+    // What the window's controls take of the title band at the pane's trailing edge (the pane
+    // ends at the window's right): the bars in the band stop short of it.
+    readonly property real trailingInset: (Window.window && Window.window.trailingInset) || 0
     readonly property bool searching: !!model && (model.hasSearchResults || model.query !== "")
     readonly property bool sideBySide: !!navigation && navigation.showsSideBySide && !!workspace
     // The browser the status bar and the menu commands follow.
@@ -43,10 +46,12 @@ Item {
         restoreMode: Binding.RestoreNone
     }
 
-    // The drive list's map of the drive a browser's root lies on; null for a place.
+    // The drive list's map of the drive a browser's root lies on; null for a place. A binding that
+    // calls it follows the list's changes.
     function driveOf(browser) {
         if (!workspace || !drives || !browser)
             return null
+        drives.revision
         const name = workspace.driveNameOf(browser)
         return name !== "" ? drives.driveMap(name) : null
     }
@@ -60,12 +65,21 @@ Item {
         id: stack
         anchors.fill: parent
 
+        // Side by side: the two sides' header bars would reach under the window's controls in
+        // the title band, so the view starts below the band.
+        Item {
+            objectName: "sideBySideBand"
+            width: parent.width
+            visible: root.sideBySide
+            height: visible ? pathBar.implicitHeight : 0
+        }
+        HairLine { width: parent.width; visible: root.sideBySide }
         Loader {
             id: sideBySideView
             width: parent.width
             active: root.sideBySide
             visible: active
-            height: active ? stack.height - transferPanel.height - status.height : 0
+            height: active ? stack.height - pathBar.implicitHeight - 1 - transferPanel.height - status.height : 0
             sourceComponent: SideBySideView {
                 workspace: root.workspace
                 navigation: root.navigation
@@ -77,7 +91,7 @@ Item {
             visible: !root.sideBySide
             height: visible ? implicitHeight : 0
             // Clear of the window's own controls at the right of its title band.
-            width: parent.width - ((Window.window && Window.window.trailingInset) || 0)
+            width: parent.width - root.trailingInset
             model: root.model
             showsTabs: !!root.drive
         }

@@ -4,6 +4,7 @@ import QtQuick.Window
 import Tarsel.App
 import Tarsel.Design
 import Tarsel.Drives
+import Tarsel.Phones
 
 // The main window "main": frameless, with its window buttons on the sides the desktop's button
 // layout gives them, a header band that moves the window, edges that resize it, and the title
@@ -171,11 +172,13 @@ ApplicationWindow {
     QtObject { id: closeHolder; property Item target: leadingEnd }
     QtObject { id: zoomHolder; property Item target: null }
 
-    // What the title band's trailing controls take at the window's right: the content's own
-    // controls in the band stay clear of it.
-    readonly property real trailingInset: window.width - titleMenuButton.x + 6
+    // What the title band's trailing controls (the header controls, the title menu, the window
+    // buttons) take at the window's right: the content's own controls in the band stay clear of
+    // it.
+    readonly property real trailingInset: window.width - headerAccessory.x + 10
     // The header controls, trailing in the title band just before the title menu.
     HeaderAccessory {
+        id: headerAccessory
         objectName: "headerAccessory"
         anchors.right: titleMenuButton.left
         anchors.rightMargin: 10
@@ -185,6 +188,7 @@ ApplicationWindow {
         drives: window.environment.drives
         phones: window.environment.phones
         workspace: window.environment.workspace
+        viewer: ViewerActions.viewer
     }
     WindowButton {
         id: titleMenuButton

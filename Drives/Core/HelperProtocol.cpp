@@ -51,8 +51,8 @@ const CodeText &textsOf(HelperError::Code code) {
     return codeTexts.back();
 }
 
-constexpr std::array<std::string_view, 5> caseNames{"handshake", "remount", "unmount", "checkNTFS",
-                                                    "formatNTFS"};
+constexpr std::array<std::string_view, 6> caseNames{"handshake", "remount",    "unmount",
+                                                    "checkNTFS", "formatNTFS", "nvmeHealth"};
 
 std::string inQuotes(std::string_view key) {
     return "\"" + std::string(key) + "\"";
@@ -82,6 +82,7 @@ json payloadJSON(const HelperRequest::Payload &payload) {
         json operator()(const CheckRequest &r) const {
             return {{"bsdName", r.bsdName}, {"repair", r.repair}};
         }
+        json operator()(const HealthRequest &r) const { return {{"bsdName", r.bsdName}}; }
         json operator()(const FormatRequest &r) const {
             json object = {{"bsdName", r.bsdName}, {"label", r.label}};
             if (r.partitionOffset) {
@@ -175,6 +176,10 @@ Expected<HelperRequest, HelperDecodingError> decodePayload(std::string_view name
     if (name == "unmount") {
         UnmountRequest record{r.string("bsdName"), r.optionalString("mountPoint"),
                               r.boolean("force")};
+        return finish(r, std::move(record));
+    }
+    if (name == "nvmeHealth") {
+        HealthRequest record{r.string("bsdName")};
         return finish(r, std::move(record));
     }
     if (name == "checkNTFS") {
@@ -344,6 +349,81 @@ Expected<ToolResult, HelperDecodingError>
 HelperWireCoding<ToolResult>::decode(const json &value, const std::string &path) {
     HelperWireObject o(value, path);
     ToolResult result{o.integer<int32_t>("exitCode"), o.string("output")};
+    return decoded(o, std::move(result));
+}
+
+namespace {
+
+std::string hexOf(const std::vector<uint8_t> &bytes) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (const uint8_t byte : bytes) {
+        text.push_back(digits[byte >> 4]);
+        text.push_back(digits[byte & 0xF]);
+    }
+    return text;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// Exactly `length` bytes written as hexadecimal digits, or a decoding failure.
+std::optional<std::vector<uint8_t>> bytesOf(HelperWireObject &object, std::string_view key,
+                                            const std::string &text, size_t length) {
+    if (text.size() != length * 2) {
+        object.fail("Expected " + std::to_string(length) + " bytes at " + object.pathOf(key) +
+                    " but found " + std::to_string(text.size()) + " digits.");
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes(length);
+    for (size_t i = 0; i < length; ++i) {
+        const int high = hexDigit(text[2 * i]);
+        const int low = hexDigit(text[2 * i + 1]);
+        if (high < 0 || low < 0) {
+            object.fail("Expected hexadecimal digits at " + object.pathOf(key) + ".");
+            return std::nullopt;
+        }
+        bytes[i] = static_cast<uint8_t>(high << 4 | low);
+    }
+    return bytes;
+}
+
+constexpr size_t smartLogBytes = 512;
+constexpr size_t modelNumberBytes = 40;
+
+} // namespace
+
+json HelperWireCoding<NVMeHealthResult>::encode(const NVMeHealthResult &r) {
+    json object = {{"smartLog", hexOf(r.smartLog)}};
+    if (r.modelNumber) {
+        object["modelNumber"] = hexOf(*r.modelNumber);
+    }
+    return object;
+}
+
+Expected<NVMeHealthResult, HelperDecodingError>
+HelperWireCoding<NVMeHealthResult>::decode(const json &value, const std::string &path) {
+    HelperWireObject o(value, path);
+    const std::string log = o.string("smartLog");
+    const auto model = o.optionalString("modelNumber");
+    NVMeHealthResult result;
+    if (!o.error()) {
+        result.smartLog = bytesOf(o, "smartLog", log, smartLogBytes).value_or(std::vector<uint8_t>{});
+    }
+    if (!o.error() && model) {
+        result.modelNumber = bytesOf(o, "modelNumber", *model, modelNumberBytes);
+    }
     return decoded(o, std::move(result));
 }
 

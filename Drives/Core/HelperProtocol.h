@@ -16,11 +16,12 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace Tarsel {
 
 // The helper reports it in its handshake; the app accepts a helper only when it is exactly this.
-inline constexpr int64_t helperProtocolVersion = 3;
+inline constexpr int64_t helperProtocolVersion = 4;
 
 struct RemountRequest {
     std::string bsdName = {}; // the partition, without /dev/
@@ -49,16 +50,23 @@ struct FormatRequest {
     bool operator==(const FormatRequest &) const = default;
 };
 
+// What an NVMe whole disk reports about its health; it changes nothing.
+struct HealthRequest {
+    std::string bsdName = {}; // the whole disk, without /dev/
+    bool operator==(const HealthRequest &) const = default;
+};
+
 struct HelperRequest {
     struct Handshake {
         bool operator==(const Handshake &) const = default;
     };
-    using Payload =
-        std::variant<Handshake, RemountRequest, UnmountRequest, CheckRequest, FormatRequest>;
+    using Payload = std::variant<Handshake, RemountRequest, UnmountRequest, CheckRequest,
+                                 FormatRequest, HealthRequest>;
 
     Payload payload;
 
-    // The JSON key of the request: "handshake", "remount", "unmount", "checkNTFS" or "formatNTFS".
+    // The JSON key of the request: "handshake", "remount", "unmount", "checkNTFS", "formatNTFS"
+    // or "nvmeHealth".
     std::string_view caseName() const;
     bool operator==(const HelperRequest &) const = default;
 };
@@ -119,6 +127,15 @@ struct ToolResult {
     int32_t exitCode = 0;    // the NTFS tool's exit code
     std::string output = {}; // the end of its output
     bool operator==(const ToolResult &) const = default;
+};
+
+// The reply to a health request: the disk's SMART / Health Information log page and the Model
+// Number of its Identify Controller data (bytes 24 to 63), each as hexadecimal digits on the wire;
+// a page or field of another length is refused.
+struct NVMeHealthResult {
+    std::vector<uint8_t> smartLog = {};                     // 512 bytes
+    std::optional<std::vector<uint8_t>> modelNumber = {}; // 40 bytes; none when Identify failed
+    bool operator==(const NVMeHealthResult &) const = default;
 };
 
 // The reply to every request: a value on success, an error on failure. Neither (the document "{}")
@@ -209,6 +226,11 @@ template <> struct HelperWireCoding<ToolResult> {
     static nlohmann::json encode(const ToolResult &result);
     static Expected<ToolResult, HelperDecodingError> decode(const nlohmann::json &value,
                                                             const std::string &path);
+};
+template <> struct HelperWireCoding<NVMeHealthResult> {
+    static nlohmann::json encode(const NVMeHealthResult &result);
+    static Expected<NVMeHealthResult, HelperDecodingError> decode(const nlohmann::json &value,
+                                                                  const std::string &path);
 };
 template <> struct HelperWireCoding<HelperError> {
     static nlohmann::json encode(const HelperError &error);

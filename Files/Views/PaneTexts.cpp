@@ -6,6 +6,7 @@
 #include "Platform/Bundle/Localized.h"
 
 #include <QDateTime>
+#include <QKeySequence>
 #include <QLocale>
 
 namespace Tarsel {
@@ -78,6 +79,10 @@ QString PaneTexts::dateText(const QVariant &date) const {
 
 QString PaneTexts::byteCount(double bytes) const {
     return FileViews::byteCountText(qint64(bytes));
+}
+
+QString PaneTexts::keyText(const QString &portable) const {
+    return QKeySequence(portable, QKeySequence::PortableText).toString(QKeySequence::NativeText);
 }
 
 void PaneTexts::reveal(const QUrl &url) const {

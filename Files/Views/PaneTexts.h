@@ -39,6 +39,8 @@ public:
     Q_INVOKABLE QString dateText(const QVariant &date) const;
     Q_INVOKABLE QString byteCount(double bytes) const;
     Q_INVOKABLE QString path(const QUrl &url) const { return url.toLocalFile(); }
+    // A shortcut ("Ctrl+\\") as the desktop writes it in the running language ("Strg+\\").
+    Q_INVOKABLE QString keyText(const QString &portable) const;
     // Shows the item selected in the desktop's file manager.
     Q_INVOKABLE void reveal(const QUrl &url) const;
 };

@@ -290,6 +290,12 @@ std::optional<BlockRecord> UDisksConnection::State::recordOf(UDisksObject *objec
             record.mediaRemovable = udisks_drive_get_media_removable(drive);
             record.ejectable = udisks_drive_get_ejectable(drive);
             record.canPowerOff = udisks_drive_get_can_power_off(drive);
+            if (UDisksDriveAta *ata = udisks_object_peek_drive_ata(driveObject.object)) {
+                record.smartSupported = udisks_drive_ata_get_smart_supported(ata);
+                record.smartEnabled = udisks_drive_ata_get_smart_enabled(ata);
+                record.smartFailing = udisks_drive_ata_get_smart_failing(ata);
+                record.smartUpdated = udisks_drive_ata_get_smart_updated(ata);
+            }
         }
     }
     if (!record.hasDrive) {

@@ -54,6 +54,12 @@ struct BlockRecord {
     bool mediaRemovable = false;
     bool ejectable = false;
     bool canPowerOff = false;
+    // The drive's ATA SMART state (its Drive.Ata interface); all false and 0 without one, as for
+    // NVMe and most USB drives.
+    bool smartSupported = false;
+    bool smartEnabled = false;
+    bool smartFailing = false;
+    uint64_t smartUpdated = 0; // when the data was last read, in seconds since 1970; 0 never
     // A loop device's backing file (also given for its partitions).
     bool isLoop = false;
     std::string loopBackingFile = {};

@@ -71,7 +71,7 @@ private slots:
         QFETCH(QString, appFolder);
         QFETCH(RequirementStatus, expected);
         ScriptedFileSystem fileSystem([modules](int) { return modules; });
-        HelperFixture helper(dir_.path(), handshakeVersions({3}));
+        HelperFixture helper(dir_.path(), handshakeVersions({4}));
         FixedUpdateTracking updates;
         updates.sinceBoot = updatedSinceBoot;
         DependencyChecker checker(helper.manager, fileSystem.status, updates,
@@ -96,7 +96,7 @@ private slots:
         QFETCH(Status, status);
         QFETCH(RequirementStatus, expected);
         ScriptedFileSystem fileSystem([](int) { return tarselModule(true); });
-        HelperFixture helper(dir_.path(), handshakeVersions({3}));
+        HelperFixture helper(dir_.path(), handshakeVersions({4}));
         helper.service->status_ = status;
         FixedUpdateTracking updates;
         DependencyChecker checker(helper.manager, fileSystem.status, updates, appInstallFolder);
@@ -106,7 +106,7 @@ private slots:
 
     void anAnsweringHelperShowsItsVersion() {
         ScriptedFileSystem fileSystem([](int) { return tarselModule(true); });
-        HelperFixture helper(dir_.path(), handshakeVersions({3}));
+        HelperFixture helper(dir_.path(), handshakeVersions({4}));
         helper.service->status_ = Status::notRegistered;
         helper.manager.refreshStatus();
         helper.service->status_ = Status::enabled; // the check reads the status again

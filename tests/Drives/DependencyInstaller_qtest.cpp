@@ -125,7 +125,7 @@ private slots:
         if (how == "cancel")
             qputenv("FAKE_ASKPASS_CANCELS", "1");
         ScriptedFileSystem fileSystem([](int read) { return tarselModule(read >= 2); });
-        HelperFixture helper(dir_.path(), handshakeVersions({3}));
+        HelperFixture helper(dir_.path(), handshakeVersions({4}));
         DependencyInstaller installer(helper.manager, fileSystem.status, quick());
         Recorder progress;
         const Result result = awaitTask(installer.installFileSystem(progress.progress()));
@@ -159,7 +159,7 @@ private slots:
 
     void anEnabledFileSystemNeedsNothing() {
         ScriptedFileSystem fileSystem([](int) { return tarselModule(true); });
-        HelperFixture helper(dir_.path(), handshakeVersions({3}));
+        HelperFixture helper(dir_.path(), handshakeVersions({4}));
         DependencyInstaller installer(helper.manager, fileSystem.status, quick());
         Recorder progress;
         QCOMPARE(awaitTask(installer.installFileSystem(progress.progress())), Result());
@@ -175,7 +175,7 @@ private slots:
                 wallClockShift += 24 * 3600;
             return tarselModule(read >= 4);
         });
-        HelperFixture helper(dir_.path(), handshakeVersions({3}));
+        HelperFixture helper(dir_.path(), handshakeVersions({4}));
         DependencyInstaller installer(helper.manager, fileSystem.status, quick());
         Recorder progress;
         QCOMPARE(awaitTask(installer.installFileSystem(progress.progress())), Result());
@@ -189,7 +189,7 @@ private slots:
     void givingUp() {
         {
             ScriptedFileSystem fileSystem([](int) { return tarselModule(false); });
-            HelperFixture helper(dir_.path(), handshakeVersions({3}));
+            HelperFixture helper(dir_.path(), handshakeVersions({4}));
             auto timing = quick();
             timing.limit = 20ms;
             DependencyInstaller installer(helper.manager, fileSystem.status, timing);
@@ -203,7 +203,7 @@ private slots:
         }
         {
             ScriptedFileSystem fileSystem([](int) { return tarselModule(true); });
-            HelperFixture helper(dir_.path(), handshakeVersions({3}));
+            HelperFixture helper(dir_.path(), handshakeVersions({4}));
             helper.service->statusAfterRegistering = Status::requiresApproval;
             auto timing = quick();
             timing.limit = 20ms;
@@ -222,7 +222,7 @@ private slots:
         timing.pollInterval = 1h;
         {
             ScriptedFileSystem fileSystem([](int) { return tarselModule(false); });
-            HelperFixture helper(dir_.path(), handshakeVersions({3}));
+            HelperFixture helper(dir_.path(), handshakeVersions({4}));
             DependencyInstaller installer(helper.manager, fileSystem.status, timing);
             std::stop_source stop;
             Recorder progress;
@@ -235,7 +235,7 @@ private slots:
         }
         {
             ScriptedFileSystem fileSystem([](int) { return tarselModule(false); });
-            HelperFixture helper(dir_.path(), handshakeVersions({3}));
+            HelperFixture helper(dir_.path(), handshakeVersions({4}));
             DependencyInstaller installer(helper.manager, fileSystem.status, timing);
             std::stop_source stop;
             Recorder progress;
@@ -246,7 +246,7 @@ private slots:
         }
         {
             ScriptedFileSystem fileSystem([](int) { return tarselModule(true); });
-            HelperFixture helper(dir_.path(), handshakeVersions({3}));
+            HelperFixture helper(dir_.path(), handshakeVersions({4}));
             helper.service->statusAfterRegistering = Status::requiresApproval;
             DependencyInstaller installer(helper.manager, fileSystem.status, timing);
             std::stop_source stop;
@@ -262,7 +262,7 @@ private slots:
 
     void aHelperThatIsAllowedAtOnce() {
         ScriptedFileSystem fileSystem([](int) { return tarselModule(true); });
-        HelperFixture helper(dir_.path(), handshakeVersions({3}));
+        HelperFixture helper(dir_.path(), handshakeVersions({4}));
         helper.service->status_ = Status::notRegistered;
         DependencyInstaller installer(helper.manager, fileSystem.status, quick());
         Recorder progress;
@@ -275,7 +275,7 @@ private slots:
     // are not enabled keep it polling.
     void aHelperThatIsAllowedLater() {
         ScriptedFileSystem fileSystem([](int) { return tarselModule(true); });
-        HelperFixture helper(dir_.path(), handshakeVersions({3}));
+        HelperFixture helper(dir_.path(), handshakeVersions({4}));
         helper.service->statusAfterRegistering = Status::requiresApproval;
         DependencyInstaller installer(helper.manager, fileSystem.status, quick());
         helper.service->onRead = [&](int read) {
@@ -297,7 +297,7 @@ private slots:
         {
             // A registration that fails outright is passed on as it is.
             ScriptedFileSystem fileSystem([](int) { return tarselModule(true); });
-            HelperFixture helper(dir_.path(), handshakeVersions({3}));
+            HelperFixture helper(dir_.path(), handshakeVersions({4}));
             helper.service->status_ = Status::notRegistered;
             helper.service->statusAfterRegistering = Status::notRegistered;
             helper.service->registerFailure = "Operation not permitted";

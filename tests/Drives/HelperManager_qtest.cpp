@@ -48,7 +48,7 @@ class HelperManagerTest : public QObject {
 
 private slots:
     void aCurrentHelperIsHealthy() {
-        Fixture f(dir_.path(), handshakeVersions({3}));
+        Fixture f(dir_.path(), handshakeVersions({4}));
         QCOMPARE(f.manager.state(), HelperManager::State::enabled);
         QVERIFY(awaitTask(f.manager.verifyHelper()));
         QCOMPARE(f.manager.handshakeValues().value("helperVersion").toString(), QString("1.2"));
@@ -87,13 +87,13 @@ private slots:
     }
 
     void aRestartThatBringsTheCurrentHelperNeedsNoComputerRestart() {
-        Fixture f(dir_.path(), handshakeVersions({2, 2, 3}));
+        Fixture f(dir_.path(), handshakeVersions({2, 2, 4}));
         QVERIFY(!awaitTask(f.manager.verifyHelper()));
         QVERIFY(f.manager.isRestarting());
         QTRY_VERIFY_WITH_TIMEOUT(!f.manager.isRestarting(), 600000);
         QVERIFY(!f.manager.needsMacRestart());
         QCOMPARE(f.manager.lastError(), QString());
-        QCOMPARE(f.manager.handshakeValues().value("protocolVersion").toLongLong(), 3);
+        QCOMPARE(f.manager.handshakeValues().value("protocolVersion").toLongLong(), 4);
     }
 
     void aSilentHelperOrOneNotEnabledIsNotRestarted() {
@@ -114,7 +114,7 @@ private slots:
         }
         {
             // A helper that refuses connections looks like an old one retiring.
-            Fixture f(dir_.path(), handshakeVersions({3}));
+            Fixture f(dir_.path(), handshakeVersions({4}));
             f.helper.stop();
             QVERIFY(!awaitTask(f.manager.verifyHelper()));
             QVERIFY(f.manager.isRestarting());
@@ -128,14 +128,14 @@ private slots:
         auto first = f.manager.verifyHelper();
         auto second = f.manager.verifyHelper();
         f.helper.waitForRequests(1);
-        f.helper.releaseHeld(TestHelper::handshake(3));
+        f.helper.releaseHeld(TestHelper::handshake(4));
         QVERIFY(awaitTask(std::move(first)));
         QVERIFY(awaitTask(std::move(second)));
         QCOMPARE(f.helper.requests().size(), size_t(1));
     }
 
     void registeringAndUnregistering() {
-        Fixture f(dir_.path(), handshakeVersions({3}));
+        Fixture f(dir_.path(), handshakeVersions({4}));
         // A failure after which the daemon waits for approval is no failure.
         f.service->registerFailure = "Operation not permitted";
         f.service->statusAfterRegistering = HelperDaemonService::Status::requiresApproval;

@@ -336,6 +336,77 @@ private slots:
             QVERIFY2(!name.startsWith(".tarsel-"), qPrintable(name));
     }
 
+    // zip takes what lies in the folders it walks: a compression around another that runs (or
+    // inside one) must not take the other's private folder and half-made archive into its own.
+    void aCompressionTakesNoOtherCompressionsWork_data() {
+        QTest::addColumn<bool>("innerFirst");
+        QTest::newRow("around one that runs") << true;
+        QTest::newRow("inside one that runs") << false;
+    }
+    void aCompressionTakesNoOtherCompressionsWork() {
+        QFETCH(bool, innerFirst);
+        TransferCenter centre;
+        const QString folder = shm->path();
+        write(folder + "/Outer/Inner/a.txt");
+        write(folder + "/Outer/b.txt");
+        const QString goInner = home->filePath("go-inner"), goOuter = home->filePath("go-outer");
+        QFile::remove(goInner);
+        QFile::remove(goOuter);
+        // Inner.zip is begun and then waits for its go; Outer.zip's archiver waits before it
+        // starts. $6 is the archive.
+        const QString script = home->filePath("waiting-zip");
+        write(script, QStringLiteral("#!/bin/sh\n"
+                                     "case \"$6\" in\n"
+                                     "*/Inner.zip) echo partial > \"$6\"\n"
+                                     "  until [ -e '%1' ]; do sleep 0.01; done; rm -f \"$6\";;\n"
+                                     "*/Outer.zip) until [ -e '%2' ]; do sleep 0.01; done;;\n"
+                                     "esac\n"
+                                     "exec zip \"$@\"\n")
+                          .arg(goInner, goOuter)
+                          .toUtf8());
+        QFile(script).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        centre.archiverPath = script.toStdString();
+        auto halfMade = [&] {
+            for (const QString &name : QDir(folder + "/Outer").entryList(QDir::Dirs | QDir::Hidden))
+                if (name.startsWith(".tarsel-") &&
+                    QFile::exists(folder + "/Outer/" + name + "/Inner.zip"))
+                    return true;
+            return false;
+        };
+
+        std::shared_ptr<TransferJob> inner, outer;
+        auto compress = [&](const QString &item) {
+            centre.compress({url(folder + item)});
+            return centre.jobs().front();
+        };
+        if (innerFirst) {
+            write(goOuter);
+            inner = compress("/Outer/Inner");
+            QTRY_VERIFY_WITH_TIMEOUT(halfMade(), 60000);
+            outer = compress("/Outer");
+            // The compression around it waits (or, if it did not, has taken what it found).
+            QTRY_VERIFY_WITH_TIMEOUT(outer->stateKind() != StateKind::running, 60000);
+        } else {
+            outer = compress("/Outer");
+            inner = compress("/Outer/Inner");
+            write(goOuter);
+            QTRY_COMPARE_WITH_TIMEOUT(outer->stateKind(), StateKind::finished, 60000);
+        }
+        write(goInner);
+        QTRY_VERIFY_WITH_TIMEOUT(!centre.hasActiveJobs(), 60000);
+        QCOMPARE(inner->stateKind(), StateKind::finished);
+        QCOMPARE(outer->stateKind(), StateKind::finished);
+        QCOMPARE(zipEntries(folder + "/Outer/Inner.zip"), (QStringList{"Inner/", "Inner/a.txt"}));
+        QStringList entries = zipEntries(folder + "/Outer.zip");
+        entries.sort();
+        QStringList expected{"Outer/", "Outer/Inner/", "Outer/Inner/a.txt", "Outer/b.txt"};
+        if (innerFirst)
+            expected.insert(1, "Outer/Inner.zip");
+        QCOMPARE(entries, expected);
+        QDir(folder + "/Outer").removeRecursively();
+        QFile::remove(folder + "/Outer.zip");
+    }
+
     void aFailingArchiverLeavesAnExistingArchiveAlone() {
         TransferCenter centre;
         const QString folder = shm->path();

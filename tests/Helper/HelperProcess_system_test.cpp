@@ -1,7 +1,11 @@
 // A real tarsel-helper started by hand: who may connect, the idle exit and retirement.
 #include "HelperProcess.h"
 
+#include "TestDrive.h"
+
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 namespace Tarsel::Helper::test {
 namespace {
@@ -38,7 +42,7 @@ TEST(HelperProcess, OnlyClientsSignedAsTarselByItsTeamAreServedAndRefusalsAreNot
     HelperProcess helper;
     auto connection = helper.connect();
     EXPECT_THAT(call(*connection, handshake),
-                AllOf(HasSubstr(R"("protocolVersion":3)"), HasSubstr(R"("clientUID":0)")));
+                AllOf(HasSubstr(R"("protocolVersion":4)"), HasSubstr(R"("clientUID":0)")));
 
     const InstalledProgram installed(builtClient);
     const fs::path signedClient = installed.path();
@@ -127,7 +131,7 @@ TEST(HelperProcess, OnlyClientsSignedAsTarselByItsTeamAreServedAndRefusalsAreNot
 
     // The accepted ones are logged; the refusals are not. The probe that waited for the socket,
     // this connection, nobody's, and the one that exec'd were accepted.
-    EXPECT_THAT(call(*connection, handshake), HasSubstr(R"("protocolVersion":3)"));
+    EXPECT_THAT(call(*connection, handshake), HasSubstr(R"("protocolVersion":4)"));
     helper.waitForLines("Accepted connection from pid", 4);
     int accepted = 0;
     for (const auto &line : helper.lines()) {
@@ -181,6 +185,34 @@ TEST(HelperProcess, ARequestThatChangesADriveIsServedOnlyWhereThePolicyAllowsIts
     EXPECT_THAT(call(*connection, format), HasSubstr(R"("code":"invalidRequest")"));
 }
 
+TEST(HelperProcess, AHealthLogIsReadOnlyFromAnNVMeWholeDiskOfADrive) {
+    if (!tarsel::test::isRoot()) {
+        GTEST_SKIP() << "needs root";
+    }
+    tarsel::test::TempDir dir;
+    ASSERT_TRUE(tarsel::test::makeMBRImage(dir / "drive.img"));
+    tarsel::test::TestDrive drive(dir / "drive.img");
+    ASSERT_FALSE(drive.disk().empty());
+    std::ofstream(dir / "health.img") << "not a disk";
+    HelperProcess helper;
+    auto connection = helper.connect();
+    const auto health = [&](const std::string &name) {
+        return call(*connection, R"({"nvmeHealth":{"_0":{"bsdName":")" + name + R"("}}})");
+    };
+    // A loop device is a drive's whole disk, but has no NVMe controller: no log, and nothing
+    // sent to the device.
+    EXPECT_THAT(health(drive.disk()),
+                AllOf(HasSubstr(R"("code":"invalidRequest")"), HasSubstr("isn't an NVMe drive")));
+    for (const std::string &refused :
+         {drive.partition(1), "/dev/" + drive.disk(), (dir / "health.img").string(),
+          "../" + drive.disk(), std::string("nosuchdisk9")}) {
+        SCOPED_TRACE(refused);
+        EXPECT_THAT(health(refused), AllOf(HasSubstr(R"("code":"invalidRequest")"),
+                                           HasSubstr("isn't a valid disk identifier")));
+    }
+    EXPECT_THAT(helper.waitForLine("health log of " + drive.disk()), HasSubstr("for uid 0"));
+}
+
 TEST(HelperProcess, AnIdleHelperExits) {
     if (!tarsel::test::isRoot()) {
         GTEST_SKIP() << "needs root";
@@ -188,7 +220,7 @@ TEST(HelperProcess, AnIdleHelperExits) {
     HelperProcess helper("0.2");
     {
         auto connection = helper.connect();
-        EXPECT_THAT(call(*connection, handshake), HasSubstr(R"("protocolVersion":3)"));
+        EXPECT_THAT(call(*connection, handshake), HasSubstr(R"("protocolVersion":4)"));
     }
     const int status = helper.exitStatus();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
@@ -224,7 +256,7 @@ TEST(HelperProcess, AHelperWhoseFileWasReplacedRefusesNewClientsAndExitsWhenTheL
     }
     HelperProcess helper;
     auto first = helper.connect();
-    EXPECT_THAT(call(*first, handshake), HasSubstr(R"("protocolVersion":3)"));
+    EXPECT_THAT(call(*first, handshake), HasSubstr(R"("protocolVersion":4)"));
 
     const fs::path update = helper.dir / "update";
     fs::copy_file(helper.executable(), update);
@@ -236,7 +268,7 @@ TEST(HelperProcess, AHelperWhoseFileWasReplacedRefusesNewClientsAndExitsWhenTheL
                           "one can start."));
 
     // The connection accepted before goes on until it closes.
-    EXPECT_THAT(call(*first, handshake), HasSubstr(R"("protocolVersion":3)"));
+    EXPECT_THAT(call(*first, handshake), HasSubstr(R"("protocolVersion":4)"));
     first->invalidate();
     const int status = helper.exitStatus();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;

@@ -29,6 +29,10 @@ std::string formatRequest(const std::string &name, const std::string &label,
            (offset.empty() ? "" : R"(,"partitionOffset":)" + offset) + "}}}";
 }
 
+std::string healthRequest(const std::string &name) {
+    return R"({"nvmeHealth":{"_0":{"bsdName":")" + name + R"("}}})";
+}
+
 HelperEnvelope<ToolResult> toolReply(const std::string &reply) {
     auto envelope = decodeHelperEnvelope<ToolResult>(reply);
     EXPECT_TRUE(envelope) << reply;
@@ -57,7 +61,7 @@ TEST(HelperService, UndecodableRequestsAreAnsweredAtOnceAndTheHandshakeNamesTheC
         decodeHelperEnvelope<HandshakeResult>(client.send(R"({"handshake":{}})"));
     ASSERT_TRUE(handshake && handshake->value);
     EXPECT_EQ(*handshake->value,
-              (HandshakeResult{3, TARSEL_VERSION " (" TARSEL_BUILD ")", TARSEL_BUILD, 501}));
+              (HandshakeResult{helperProtocolVersion, TARSEL_VERSION " (" TARSEL_BUILD ")", TARSEL_BUILD, 501}));
     EXPECT_THAT(fake.log->take(), IsEmpty());
 
     // A value that is missing counts as 0.
@@ -84,6 +88,7 @@ TEST(HelperService, EachDriveRequestIsAuthorisedForItsActionAndARefusalDoesNothi
         {checkRequest("disk4s1"), "com.tarsel.app.helper.check"},
         {checkRequest("disk4s1", true), "com.tarsel.app.helper.repair"},
         {formatRequest("disk4s1", "X"), "com.tarsel.app.helper.format"},
+        {healthRequest("disk4"), "com.tarsel.app.helper.health"},
     };
     // Asked for the client's own process and user, the authority refuses: nothing is run.
     fake.authority->decide([](const auto &, const std::string &) {
@@ -319,11 +324,82 @@ TEST(HelperService, AHandshakeIsAnsweredWhileASlowToolHoldsTheDriveQueue) {
     const auto handshake =
         decodeHelperEnvelope<HandshakeResult>(client.send(R"({"handshake":{}})"));
     ASSERT_TRUE(handshake && handshake->value);
-    EXPECT_EQ(handshake->value->protocolVersion, 3);
+    EXPECT_EQ(handshake->value->protocolVersion, 4);
     auto pending = checked.get_future();
     EXPECT_EQ(pending.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
     ::close(holder);
     EXPECT_TRUE(toolReply(pending.get()).value);
+}
+
+TEST(HelperService, AHealthLogIsReadOnlyFromAnExternalNVMeWholeDisk) {
+    const Disk nvmeDisk{.bsdName = "disk4", .deviceNode = "/nonexistent/disk4"};
+    Disk usbDisk = nvmeDisk;
+    usbDisk.bsdName = usbDisk.parent = "disk5";
+    Disk internal = nvmeDisk;
+    internal.internal = true;
+    const auto invalidDisk = [](const std::string &name) {
+        return HelperError{HelperError::Code::invalidRequest,
+                           "\u201C" + name + "\u201D isn't a valid disk identifier."};
+    };
+    struct Case {
+        const char *name;
+        std::string bsdName;
+        std::optional<Disk> disk;
+        HelperError expected;
+    };
+    const std::vector<Case> cases{
+        {"a partition", "disk4s1", backup, invalidDisk("disk4s1")},
+        {"a path", "/dev/disk4", nvmeDisk, invalidDisk("/dev/disk4")},
+        {"a name climbing out", "../disk4", nvmeDisk, invalidDisk("../disk4")},
+        {"a file's name", "health.img", nvmeDisk, invalidDisk("health.img")},
+        {"an internal disk", "disk4", internal,
+         {HelperError::Code::notExternal, "Only external drives can be managed by Tarsel."}},
+        {"not NVMe", "disk5", usbDisk,
+         {HelperError::Code::invalidRequest, "\u201Cdisk5\u201D isn't an NVMe drive."}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeSystem fake;
+        if (c.disk) {
+            fake.addDisk(*c.disk);
+        }
+        InProcessService client(fake.system());
+        const auto reply = decodeHelperEnvelope<NVMeHealthResult>(client.send(healthRequest(c.bsdName)));
+        ASSERT_TRUE(reply);
+        EXPECT_FALSE(reply->value);
+        EXPECT_EQ(reply->error, c.expected);
+    }
+
+    // The disk's page and the Model Number field, while a slow tool holds the drive queue.
+    FakeSystem fake;
+    fake.addDisk(nvmeDisk);
+    fake.addDisk(backup);
+    const fs::path fifo = fake.dir / "hold";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fake.toolBehaves("hold " + fifo.string());
+    InProcessService client(fake.system());
+    std::promise<std::string> checked;
+    client.service.perform(checkRequest("disk4s1"),
+                           [&](std::string reply) { checked.set_value(std::move(reply)); });
+    const int holder = ::open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    const auto reply = decodeHelperEnvelope<NVMeHealthResult>(client.send(healthRequest("disk4")));
+    ::close(holder);
+    EXPECT_TRUE(toolReply(checked.get_future().get()).value);
+    ASSERT_TRUE(reply && reply->value);
+    ASSERT_EQ(reply->value->smartLog.size(), 512u);
+    EXPECT_EQ(reply->value->smartLog[5], 5);
+    EXPECT_EQ(reply->value->smartLog[511], 255);
+    std::vector<uint8_t> model(40, ' ');
+    std::memcpy(model.data(), "Test NVMe", 9);
+    EXPECT_EQ(reply->value->modelNumber, model);
+
+    // The controller refuses the command.
+    *fake.nvmeStatus = -EIO;
+    const auto failed = decodeHelperEnvelope<NVMeHealthResult>(client.send(healthRequest("disk4")));
+    ASSERT_TRUE(failed && failed->error);
+    EXPECT_EQ(failed->error->code, HelperError::Code::internalError);
+    EXPECT_EQ(failed->error->message, "Couldn't read the drive's health log.");
 }
 
 TEST(HelperService, AMountThatFailsRemovesItsFolderAndGivesThePartitionBack) {

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <filesystem>
 #include <fstream>
@@ -185,9 +187,49 @@ public:
             .ntfsToolPath = [path = toolPathOverride] { return *path; },
             .teamIdentifier = [team = team] { return *team; },
             .authority = authority,
+            .nvme = nvme,
             .trustedOwner = ::geteuid(),
             .trustedGroup = ::getegid(),
         });
+    }
+
+    // sysfs names disk4 an NVMe disk and disk5 a USB one; the nodes are files, and the admin
+    // commands answer with a log page whose bytes count up from 0 and a Model Number of
+    // "Test NVMe" padded with spaces, or fail with `nvmeStatus` when it is set.
+    std::shared_ptr<const Platform::IOKit::NVMeHealthSource> makeNVMe() const {
+        const fs::path sys = dir / "sys";
+        for (const char *folder : {"class/nvme", "bus/scsi", "devices/nvme0", "devices/usb",
+                                   "block/disk4", "block/disk5", "block/disk4s1", "dev"}) {
+            fs::create_directories(sys / folder);
+        }
+        fs::create_directory_symlink(sys / "class/nvme", sys / "devices/nvme0/subsystem");
+        fs::create_directory_symlink(sys / "bus/scsi", sys / "devices/usb/subsystem");
+        fs::create_directory_symlink(sys / "devices/nvme0", sys / "block/disk4/device");
+        fs::create_directory_symlink(sys / "devices/usb", sys / "block/disk5/device");
+        fs::create_directory_symlink(sys / "devices/nvme0", sys / "block/disk4s1/device");
+        writeFile(sys / "block/disk4s1/partition", "1\n");
+        writeFile(sys / "dev/disk4", "");
+        Platform::IOKit::NVMeHealthSource::Settings settings;
+        settings.sysfsBlock = (sys / "block").string();
+        settings.deviceDirectory = (sys / "dev").string();
+        settings.openNode = [](const std::string &path) {
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            return fd < 0 ? -errno : fd;
+        };
+        settings.adminCommand = [status = nvmeStatus](int, Platform::IOKit::NVMeAdminCommand &c) {
+            if (*status != 0) {
+                return *status;
+            }
+            auto *bytes = static_cast<uint8_t *>(c.data);
+            for (uint32_t i = 0; i < c.length; ++i) {
+                bytes[i] = c.opcode == 0x02 ? static_cast<uint8_t>(i) : ' ';
+            }
+            if (c.opcode == 0x06) {
+                std::memcpy(bytes + 24, "Test NVMe", 9);
+            }
+            return 0;
+        };
+        return std::make_shared<const Platform::IOKit::NVMeHealthSource>(settings);
     }
 
     void addDisk(const Disk &disk) {
@@ -208,6 +250,8 @@ public:
         std::make_shared<std::optional<std::string>>(TARSEL_TEST_TEAM_IDENTIFIER);
     std::shared_ptr<FakeAuthority> authority = std::make_shared<FakeAuthority>();
     std::shared_ptr<LogLines> log = std::make_shared<LogLines>();
+    std::shared_ptr<int> nvmeStatus = std::make_shared<int>(0);
+    std::shared_ptr<const Platform::IOKit::NVMeHealthSource> nvme = makeNVMe();
 };
 
 // Serves requests in this process, as one connection of the given user would (its process is

@@ -353,7 +353,7 @@ private slots:
         Platform::setOSVersionForTesting(Platform::OSVersion{major, 4, 0});
         QTemporaryDir dir;
         // An old helper first: the manager restarts it, and the current one answers after.
-        tarsel::test::HelperFixture fixture(dir.path(), tarsel::test::handshakeVersions({2, 2, 3}));
+        tarsel::test::HelperFixture fixture(dir.path(), tarsel::test::handshakeVersions({2, 2, 4}));
         fixture.manager.refreshStatus();
         tarsel::test::ScriptedFileSystem fileSystemStatus(
             [](int) { return tarsel::test::tarselModule(true); });

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Tarsel.Design
 import Tarsel.Files
 import Tarsel.Files.Views
@@ -56,7 +57,28 @@ Item {
             visible: root.model !== null && root.model.canPaste
             compact: true
             text: qsTranslate("Tarsel", "Paste")
+            Accessible.name: text
+            ToolTip.visible: hovered
+            ToolTip.delay: 600
+            ToolTip.text: qsTranslate("Tarsel", "Paste the copied files here (Ctrl+V)")
             onClicked: root.model.paste(false)
+            Row {
+                spacing: 6
+                Symbol {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "doc.on.clipboard"
+                    size: 12.5
+                    color: "#1C1C1E"
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: paste.text
+                    textFormat: Text.PlainText
+                    font: Theme.systemFont(12.5, Font.Bold)
+                    color: "#1C1C1E"
+                    Accessible.ignored: true
+                }
+            }
         }
         IconButton {
             id: newFolder

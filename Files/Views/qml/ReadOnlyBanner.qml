@@ -12,7 +12,7 @@ Item {
     property string lockReason: "" // "", "setupIncomplete", "finishingUpdate", "restartNeeded"
     property var act: null         // called with the lock reason ("" turns on read and write)
 
-    readonly property bool switching: !!drive && drive.isSwitching
+    readonly property bool switching: !!drive && drive.isSwitching === true
     readonly property bool shows: !!drive && (drive.displayedAccess !== "readWrite" || switching)
 
     implicitHeight: shows ? card.height + 24 : 0
@@ -90,7 +90,26 @@ Item {
                 compact: true
                 enabled: !root.switching
                 text: root.switching ? qsTranslate("Tarsel", "Turning on…") : root.texts.button
+                Accessible.name: text
                 onClicked: if (root.act && root.lockReason !== "finishingUpdate") root.act(root.lockReason)
+                // While a switch is pending a spinner stands before the title.
+                Row {
+                    spacing: 8
+                    Spinner {
+                        objectName: "bannerSpinner"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: root.switching
+                        size: 12
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: button.text
+                        textFormat: Text.PlainText
+                        font: Theme.systemFont(13, Font.Bold)
+                        color: "#1C1C1E"
+                        Accessible.ignored: true
+                    }
+                }
             }
         }
     }

@@ -175,7 +175,7 @@ Rectangle {
                     visible: pane.isSecondary
                     anchors.verticalCenter: parent.verticalCenter
                     symbol: "xmark"
-                    help: qsTranslate("Tarsel", "Close side by side (Ctrl+\\)")
+                    help: qsTranslate("Tarsel", "Close side by side (%1)").arg(PaneTexts.keyText("Ctrl+\\"))
                     run: () => { if (pane.navigation) pane.navigation.showsSideBySide = false }
                 }
             }

@@ -125,4 +125,14 @@ std::optional<std::string> filesystemNameOf(const DiskArbitration::BlockRecord &
     return record.idType;
 }
 
+std::string smartStatusOf(const DiskArbitration::BlockRecord &record) {
+    if (record.smartFailing) {
+        return "Failing";
+    }
+    if (record.smartSupported && record.smartEnabled && record.smartUpdated > 0) {
+        return "Verified";
+    }
+    return "Not Supported";
+}
+
 } // namespace Platform::Commands

@@ -28,4 +28,8 @@ std::optional<std::string> filesystemTypeOf(const DiskArbitration::BlockRecord &
 // The file system's name as people read it ("NTFS", "MS-DOS FAT32", "ExFAT", ...).
 std::optional<std::string> filesystemNameOf(const DiskArbitration::BlockRecord &record);
 
+// The drive's SMART status as diskutil says it: "Failing" when its self-check fails, "Verified"
+// when SMART is supported and on and has been read, else "Not Supported".
+std::string smartStatusOf(const DiskArbitration::BlockRecord &record);
+
 } // namespace Platform::Commands

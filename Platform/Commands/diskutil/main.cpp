@@ -219,6 +219,7 @@ plist_t infoOf(const Disks &disks, const BlockRecord &record) {
     setString(dict, "VolumeUUID", record.idUUID);
     setString(dict, "DiskUUID", record.partitionUUID);
     setString(dict, "BusProtocol", diskClass.protocol);
+    setString(dict, "SMARTStatus", smartStatusOf(record));
     if (!record.isPartition) {
         setString(dict, "MediaName", diskClass.model);
     }

@@ -21,6 +21,11 @@ Item {
         }
     }
 
+    Component {
+        id: counting
+        CountingText { text: qsTranslate("Tarsel", "%1 items checked").arg(shownCount) }
+    }
+
     TestCase {
         name: "CleanupSheet"
         when: windowShown
@@ -35,6 +40,14 @@ Item {
                                nativeWritable: true, mountPoint: folder }])
             ToolsTesting.openTool("cleanup", TestDrives.model, "sdb1")
             return createTemporaryObject(sheet, scene)
+        }
+        // Clicks the item once the layouts it sits in have placed it: a button that has just
+        // become visible keeps its old place until the next polish, where a later sibling may
+        // still lie over it and take the click.
+        function click(item) {
+            for (let placed = item.parent; placed; placed = placed.parent)
+                verify(waitForItemPolished(placed), "the layouts around " + item.objectName + " settle")
+            mouseClick(item)
         }
         function shown(view, name) { const item = findChild(view, name); return item !== null && item.visible }
         function visibleButtons(view) {
@@ -56,7 +69,7 @@ Item {
             const view = open(folder)
             verify(shown(view, "intro"))
             compare(visibleButtons(view), ["scanButton", "cancelButton"])
-            mouseClick(findChild(view, "scanButton"))
+            click(findChild(view, "scanButton"))
             tryCompare(view.cleanup, "phase", "scanned")
             compare(view.cleanup.groups.map(g => g.kind + ":" + g.count), ["appleDouble:2", "dsStore:1", "trash:1"])
             compare(findChild(findChild(view, "group_appleDouble"), "groupDetail").text,
@@ -69,15 +82,12 @@ Item {
             compare(findChild(view, "removeButton").text, "Remove 3 items")
             compare(visibleButtons(view), ["removeButton", "cancelButton"])
 
-            // Ticking the Trash counts it at once (the box is clicked once it is drawn in place).
-            const includeTrash = findChild(trash, "includeTrash")
-            tryVerify(() => includeTrash.visible && includeTrash.width > 0)
-            waitForRendering(view)
-            mouseClick(includeTrash)
+            // Ticking the Trash counts it at once.
+            click(findChild(trash, "includeTrash"))
             tryCompare(findChild(view, "removeButton"), "text", "Remove 4 items")
             compare(trash.opacity, 1)
 
-            mouseClick(findChild(view, "removeButton"))
+            click(findChild(view, "removeButton"))
             tryCompare(view.cleanup, "phase", "finished")
             compare(findChild(findChild(view, "tally"), "statusTitle").text, "Cleaned up")
             verify(findChild(findChild(view, "tally"), "resultBody").text.startsWith("Removed 4 items ("))
@@ -89,24 +99,22 @@ Item {
             // Eject closes the sheet's tool and ejects through the drive list.
             let closed = false
             view.closeRequested.connect(() => { closed = true })
-            mouseClick(findChild(view, "ejectButton"))
+            click(findChild(view, "ejectButton"))
             verify(closed)
-            // The drive list's eject of the drive is not checked here: about one run in thirty it
-            // never reaches the services (an open race between the sheet's close and the drive
-            // list's eject, not yet found).
+            compare(TestDrives.calls, ["unmountAndEject sdb1"])
         }
 
         function test_onlyTheTrashWaitsForItsBox() {
             const folder = ToolsTesting.makeFolder("trash")
             ToolsTesting.writeHex(folder + "/.Trashes/501/old.txt", "6f6c64")
             const view = open(folder)
-            mouseClick(findChild(view, "scanButton"))
+            click(findChild(view, "scanButton"))
             tryCompare(view.cleanup, "phase", "scanned")
             verify(!shown(view, "tagsNote"))
             const remove = findChild(view, "removeButton")
             compare(remove.text, "Remove 0 items")
             verify(!remove.enabled)
-            mouseClick(findChild(findChild(view, "group_trash"), "includeTrash"))
+            click(findChild(findChild(view, "group_trash"), "includeTrash"))
             compare(remove.text, "Remove 1 item")
             verify(remove.enabled)
             // A new scan unticks it again.
@@ -122,6 +130,22 @@ Item {
             compare(findChild(findChild(view, "nothingFound"), "statusTitle").text, "Nothing to clean")
             compare(findChild(findChild(view, "nothingFound"), "resultBody").text, "There are no Mac files on Stick.")
             compare(visibleButtons(view), ["scanAgainButton", "doneButton"])
+        }
+
+        function test_countsRollUpAndStartOverAtOnce() {
+            Motion.setReduceMotionForTesting(false)
+            const text = createTemporaryObject(counting, scene, { count: 0 })
+            text.count = 120
+            verify(text.shownCount < 120)
+            tryCompare(text, "shownCount", 120)
+            compare(text.text, "120 items checked")
+            text.count = 3 // a new scan
+            compare(text.shownCount, 3)
+            // With reduce motion on, every count is taken at once.
+            Motion.setReduceMotionForTesting(true)
+            text.count = 50
+            compare(text.shownCount, 50)
+            Motion.setReduceMotionForTesting(null)
         }
     }
 }

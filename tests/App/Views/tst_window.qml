@@ -5,6 +5,7 @@ import Tarsel.App.Testing
 import Tarsel.Drives.Testing
 import Tarsel.Design
 import Tarsel.Files
+import Tarsel.Files.Views
 
 // The main window itself, over the real drive list (on a double of its services) and the real
 // navigation: the band at its top moves the window, yet the controls that lie in it take their
@@ -215,6 +216,131 @@ Item {
             tryVerify(() => Math.abs(pill.highlight.x - overview.x - 3) < 1, 5000, "the pill reaches Overview")
             keyClick(Qt.Key_1, Qt.ControlModifier | Qt.AltModifier)
             tryCompare(TestShell.navigation, "driveTab", "files")
+        }
+
+        // The pane's bars lie in the title band: their buttons keep clear of the header controls
+        // (the view switch and the search field). The path bar stops short of them; in side by
+        // side, where a side's header bar can't, the two sides start below the band.
+        function test_theBandsButtonsStayClearOfTheHeaderControls() {
+            TestDrives.show([{ bsdName: "sdb1", name: "ONE", access: "readWrite", free: 10e9 }])
+            TestShell.navigation.driveTab = "files"
+            const window = createTemporaryObject(windowComponent, scene)
+            window.show()
+            tryCompare(window, "visible", true)
+            const content = window.contentItem
+            let search = null
+            tryVerify(() => (search = findChild(content, "searchBox")) !== null && search.visible)
+            waitForRendering(content)
+            const accessory = findChild(content, "headerAccessory")
+            const box = item => {
+                const at = item.mapToItem(content, 0, 0)
+                return Qt.rect(at.x, at.y, item.width, item.height)
+            }
+            const clear = item => {
+                const a = box(item), b = box(accessory)
+                return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y
+            }
+            verify(box(accessory).x <= box(search).x)
+            const pathBar = findChild(content, "pathBar")
+            const newFolder = findChild(pathBar, "newFolder")
+            verify(clear(newFolder), "New Folder at " + box(newFolder) + " under " + box(accessory))
+            verify(box(pathBar).y + box(pathBar).height > box(accessory).y, "the path bar is in the band")
+            for (const split of [0.5, 0.8]) {
+                SideBySideRules.split = split
+                TestShell.navigation.showsSideBySide = true
+                let rightPane = null
+                tryVerify(() => (rightPane = findChild(content, "rightPane")) !== null && rightPane.visible)
+                waitForRendering(content)
+                const buttons = [findChild(rightPane, "paneClose"), findChild(rightPane, "paneNewFolder"),
+                                 findChild(findChild(content, "leftPane"), "paneNewFolder"),
+                                 findChild(findChild(content, "leftPane"), "paneBack")]
+                for (const button of buttons)
+                    verify(clear(button), button.objectName + " at " + box(button) + " under " + box(accessory)
+                                          + " (split " + split + ")")
+                TestShell.navigation.showsSideBySide = false
+            }
+            SideBySideRules.split = 0.5
+        }
+
+        // Quick Look in the window: the viewer covers the whole window, the title band shows its
+        // toolbar in place of the browser's controls, and its close button closes it.
+        function test_quickLookInTheWindow() {
+            TestDrives.show([{ bsdName: "sdb1", name: "ONE", access: "readWrite", free: 10e9 }])
+            TestShell.navigation.driveTab = "files"
+            const window = createTemporaryObject(windowComponent, scene)
+            window.show()
+            tryCompare(window, "visible", true)
+            const browser = TestShell.workspace.primary
+            tryVerify(() => browser.folder.toString() !== "")
+            const folder = TestShell.makeFolder("Pictures")
+            const path = TestShell.makePicture(folder, "shot.png")
+            browser.go("file://" + folder, ["file://" + path])
+            tryVerify(() => browser.selectedSize() > 0, 10000, "the picture listed and selected")
+            browser.toggleQuickLook()
+            const overlay = findChild(window.contentItem, "mediaViewerOverlay")
+            tryCompare(overlay, "showing", true)
+            compare(overlay.width, window.width)
+            compare(overlay.height, window.height)
+            const accessory = findChild(window.contentItem, "headerAccessory")
+            let close = null
+            tryVerify(() => (close = findChild(accessory, "viewerClose")) !== null && close.visible)
+            verify(findChild(accessory, "viewerReveal").visible)
+            tryCompare(overlay.content, "hasImage", true, 10000)
+            mouseClick(close)
+            compare(overlay.viewer.isOpen, false)
+            tryVerify(() => findChild(accessory, "viewerToolbar") === null)
+        }
+
+        // A camera side by side with the second browser: the row holds the grid, a line and the
+        // browser at 300 to 520 wide, prepared with a root; copies go to the browser's folder,
+        // and a read-only folder there keeps the picks and copies nothing.
+        function test_aCameraSideBySideCopiesIntoTheSecondBrowser() {
+            TestDrives.show([{ bsdName: "sdb1", name: "ONE", access: "readWrite", free: 10e9 }])
+            const card = TestShell.makeFolder("card")
+            TestDrives.addCamera("cam-1", "Kim's camera",
+                                 [TestShell.makePicture(card, "IMG_0001.PNG"), TestShell.makePicture(card, "IMG_0002.PNG")])
+            TestShell.navigation.sidebarItem = "device:cam-1"
+            TestShell.navigation.showsSideBySide = true
+            const window = createTemporaryObject(windowComponent, scene)
+            window.show()
+            tryCompare(window, "visible", true)
+            let page = null
+
+            tryVerify(() => (page = findChild(window.contentItem, "phonePage")) !== null && page.content === "browser")
+            let pane = null
+            tryVerify(() => (pane = findChild(page, "rightPane")) !== null && pane.visible)
+            verify(pane.width >= 300 && pane.width <= 520, "the second browser is " + pane.width + " wide")
+            const browser = TestShell.workspace.secondary
+            verify(browser.root.id !== undefined, "the second browser was given a root")
+            const grid = findChild(page, "grid")
+            verify(grid.width > 0 && grid.mapToItem(page, grid.width, 0).x <= pane.mapToItem(page, 0, 0).x)
+            verify(!findChild(page, "destinationMenu").visible, "no destination menu side by side")
+
+            const dest = TestShell.makeFolder("Holiday")
+            browser.go("file://" + dest)
+            tryCompare(page, "secondaryFolder", "file://" + dest)
+            browser.isWritable = false
+            page.model.toggleSelectAll()
+            compare(page.model.pickedCount, 2)
+            const copy = findChild(page, "copyButton")
+            verify(copy.text.startsWith("Copy 2 to Holiday"), copy.text)
+            mouseClick(copy)
+            tryVerify(() => Transfers.prompt.title === "“Holiday” is read-only")
+            compare(Transfers.prompt.message, "Open a folder you can write to on the right.")
+            Transfers.resolve(Transfers.prompt.id, 0)
+            compare(page.model.pickedCount, 2, "a read-only folder keeps the picks")
+            compare(TestShell.filesIn(dest), [])
+
+            browser.isWritable = true
+            mouseClick(copy)
+            tryVerify(() => TestShell.filesIn(dest).length === 2, 20000, "both photos arrive")
+            compare(TestShell.filesIn(dest), ["IMG_0001.PNG", "IMG_0002.PNG"])
+            compare(page.model.pickedCount, 0)
+            tryCompare(page.device, "isImporting", false, 20000)
+            for (const job of Transfers.jobs)
+                Transfers.stop(job)
+            TestShell.navigation.showsSideBySide = false
+            tryVerify(() => findChild(page, "rightPane") === null)
         }
 
         // The settings replace the drive pages inside the window, a page per tab.

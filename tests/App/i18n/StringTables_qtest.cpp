@@ -137,6 +137,28 @@ private slots:
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
+
+    // lupdate (6.4) misreads a backslash escape in a QML string (it reads "Ctrl+\\" as "Ctrl+"), so
+    // the tables would hold a key the running text never matches: such a character goes in as an
+    // argument.
+    void qmlTextsHoldNoEscapes() {
+        QFile list(TARSEL_TEXT_SOURCES_LIST);
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        static const QRegularExpression call(
+            QStringLiteral("qsTranslate\\(\\s*\"Tarsel\"\\s*,\\s*\"((?:[^\"\\\\]|\\\\.)*)\""));
+        QStringList faults;
+        for (const QByteArray &line : list.readAll().split('\n')) {
+            if (!line.endsWith(".qml"))
+                continue;
+            QFile source(QString::fromUtf8(line));
+            QVERIFY(source.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(source.readAll());
+            for (const QRegularExpressionMatch &match : call.globalMatch(text))
+                if (match.captured(1).contains(u'\\'))
+                    faults << source.fileName() + ": " + match.captured(1);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
 };
 
 QTEST_GUILESS_MAIN(StringTablesTest)

@@ -29,6 +29,7 @@ TEST(HelperRequestCoding, WritesTheExactShapeOfEachRequestAndReadsItBack) {
          R"j({"formatNTFS":{"_0":{"bsdName":"disk5s2","label":"Données"}}})j"},
         {{FormatRequest{"disk5s2", "", 8589934592}},
          R"j({"formatNTFS":{"_0":{"bsdName":"disk5s2","label":"","partitionOffset":8589934592}}})j"},
+        {{HealthRequest{"nvme0n1"}}, R"j({"nvmeHealth":{"_0":{"bsdName":"nvme0n1"}}})j"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(encodeHelperRequest(c.request), c.json);
@@ -217,6 +218,54 @@ template <> struct HelperWireCoding<Unencodable> {
 };
 
 namespace {
+
+TEST(HelperEnvelopeCoding, HealthPagesTravelAsHexAndOnlyAtTheirLengths) {
+    NVMeHealthResult result;
+    for (int i = 0; i < 512; ++i) {
+        result.smartLog.push_back(static_cast<uint8_t>(i * 7));
+    }
+    const std::string logHex = encodeHelperEnvelope(HelperEnvelope<NVMeHealthResult>{result});
+    EXPECT_THAT(logHex, HasSubstr(R"("smartLog":"00070e151c232a)"));
+    EXPECT_THAT(logHex, ::testing::Not(HasSubstr("modelNumber")));
+    auto back = decodeHelperEnvelope<NVMeHealthResult>(logHex);
+    ASSERT_TRUE(back && back->value) << (back ? "" : back.error().description);
+    EXPECT_EQ(*back->value, result);
+
+    result.modelNumber = std::vector<uint8_t>(40, ' ');
+    (*result.modelNumber)[0] = 0xAB;
+    back = decodeHelperEnvelope<NVMeHealthResult>(
+        encodeHelperEnvelope(HelperEnvelope<NVMeHealthResult>{result}));
+    ASSERT_TRUE(back && back->value);
+    EXPECT_EQ(*back->value, result);
+
+    const std::string page(1024, 'a');
+    const std::string model(80, 'F');
+    struct Case {
+        std::string log;
+        std::optional<std::string> model;
+        bool accepted;
+    };
+    const std::vector<Case> cases{
+        {page, model, true},
+        {page, std::nullopt, true},
+        {page.substr(2), std::nullopt, false},         // 511 bytes
+        {page + "00", std::nullopt, false},            // 513 bytes
+        {page.substr(1), std::nullopt, false},         // half a byte short
+        {page, model.substr(2), false},                // 39 bytes
+        {page, model + "20", false},                   // the whole Identify data is not sent
+        {page.substr(1) + "g", std::nullopt, false},   // not hexadecimal
+        {page.substr(2) + "-1", std::nullopt, false},
+    };
+    for (const auto &c : cases) {
+        nlohmann::json value = {{"smartLog", c.log}};
+        if (c.model) {
+            value["modelNumber"] = *c.model;
+        }
+        const auto decoded = decodeHelperEnvelope<NVMeHealthResult>(
+            encodeHelperJSON(nlohmann::json{{"value", value}}));
+        EXPECT_EQ(decoded.hasValue(), c.accepted) << c.log.size() << " " << c.model.value_or("");
+    }
+}
 
 TEST(HelperEnvelopeCoding, SendsAnEmptyEnvelopeWhenEncodingFails) {
     EXPECT_EQ(encodeHelperEnvelope(HelperEnvelope<Unencodable>{Unencodable{}, std::nullopt}), "{}");

@@ -124,7 +124,13 @@ Rectangle {
             const button = createTemporaryObject(copyComponent, scene, { workspace: made.workspace })
             tryCompare(button, "count", 3)
             const name = made.other.substring(made.other.lastIndexOf("/") + 1)
-            compare(button.text, "Copy 3 items to " + name + " →")
+            compare(button.text, "Copy 3 items to " + name)
+            // The arrow is a symbol after the title going right, before it going left.
+            const arrowAfter = findChild(button, "arrowRight"), arrowBefore = findChild(button, "arrowLeft")
+            const title = findChild(button, "copyTitle")
+            verify(arrowAfter.visible && !arrowBefore.visible)
+            compare(arrowAfter.text, Symbols.glyph("arrow.right"))
+            tryVerify(() => arrowAfter.x > title.x + title.width, 5000, "the arrow after the title")
             verify(button.enabled)
             ViewsTesting.clearTransfers()
             button.clicked()
@@ -134,7 +140,9 @@ Rectangle {
             made.workspace.secondaryIsActive = true
             tryCompare(button, "count", 0)
             verify(!button.enabled)
-            verify(button.text.startsWith("← Copy to "))
+            verify(button.text.startsWith("Copy to "))
+            tryVerify(() => arrowBefore.visible && !arrowAfter.visible)
+            tryVerify(() => arrowBefore.x + arrowBefore.width < title.x, 5000, "the arrow before the title")
         }
     }
 }

@@ -35,6 +35,32 @@ TEST(DiskFacts, ContentNamesPartitionTypesAndSchemes) {
     }
 }
 
+TEST(DiskFacts, SMARTStatusFollowsTheDrivesATAProperties) {
+    struct Case {
+        bool supported, enabled, failing;
+        uint64_t updated;
+        const char *status;
+    };
+    const Case cases[] = {
+        {true, true, false, 1767225600, "Verified"},
+        {true, true, true, 1767225600, "Failing"},
+        {false, false, true, 0, "Failing"}, // a failing drive is never left unsaid
+        {true, true, false, 0, "Not Supported"}, // never read yet
+        {true, false, false, 1767225600, "Not Supported"},
+        {false, true, false, 1767225600, "Not Supported"},
+        {false, false, false, 0, "Not Supported"}, // NVMe, most USB drives, loop devices
+    };
+    for (const auto &c : cases) {
+        BlockRecord record;
+        record.smartSupported = c.supported;
+        record.smartEnabled = c.enabled;
+        record.smartFailing = c.failing;
+        record.smartUpdated = c.updated;
+        EXPECT_EQ(Platform::Commands::smartStatusOf(record), c.status)
+            << c.supported << c.enabled << c.failing << c.updated;
+    }
+}
+
 TEST(DiskFacts, FilesystemTypeIsTheMountsThenWhatUDisksProbed) {
     const BlockRecord ntfs{.idUsage = "filesystem", .idType = "ntfs"};
     const BlockRecord fat{.idUsage = "filesystem", .idType = "vfat"};

@@ -48,6 +48,17 @@ struct RawInfo {
         plist_get_uint_val(node, &value);
         return value;
     }
+    std::optional<std::string> text(const char *key) const {
+        plist_t node = root ? plist_dict_get_item(root, key) : nullptr;
+        if (!node || plist_get_node_type(node) != PLIST_STRING) {
+            return std::nullopt;
+        }
+        char *value = nullptr;
+        plist_get_string_val(node, &value);
+        std::string copy(value ? value : "");
+        std::free(value);
+        return copy;
+    }
 };
 
 class DiskutilTest : public ::testing::Test {
@@ -165,6 +176,8 @@ TEST_F(DiskutilTest, InfoGivesEveryKeyTheReaderReads) {
         EXPECT_EQ(info->isNTFS(), c.type == "ntfs");
         EXPECT_EQ(info->volumeUUID.has_value(), c.type.has_value() || c.name != c.whole);
         EXPECT_EQ(RawInfo(c.name).number("DeviceBlockSize"), 512u);
+        // A loop device has no ATA drive behind it.
+        EXPECT_EQ(RawInfo(c.name).text("SMARTStatus"), "Not Supported");
     }
     EXPECT_EQ(RawInfo(mbr.partition(2)).number("PartitionMapPartitionOffset"), 33u << 20);
     EXPECT_EQ(RawInfo(gpt.partition(1)).number("PartitionMapPartitionOffset"), 1u << 20);
