@@ -53,6 +53,8 @@ Item {
         }
     }
 
+    Component { id: signalSpy; SignalSpy {} }
+
     TestCase {
         name: "MainWindow"
         when: windowShown
@@ -260,6 +262,50 @@ Item {
                 TestShell.navigation.showsSideBySide = false
             }
             SideBySideRules.split = 0.5
+        }
+
+        // Ctrl+I opens Get Info once for the selected item; Ctrl+\\ gives side by side, where it
+        // opens for the right side's item while that side is active; Escape closes it.
+        function test_getInfoOnEitherSide() {
+            const folder = TestShell.makeFolder("ONE")
+            verify(TestShell.writeFile(folder + "/left.txt", "left"))
+            verify(TestShell.writeFile(TestShell.home + "/Documents/right.txt", "right side"))
+            TestDrives.show([{ bsdName: "sdb1", name: "ONE", access: "readWrite", free: 10e9, mountPoint: folder }])
+            TestShell.navigation.driveTab = "files"
+            TestShell.navigation.showsSideBySide = false
+            const window = createTemporaryObject(windowComponent, scene)
+            window.show()
+            tryCompare(window, "visible", true)
+            const primary = TestShell.workspace.primary
+            tryVerify(() => !primary.isLoading && primary.displayedCount === 1)
+            primary.selection = ["file://" + folder + "/left.txt"]
+            const infoLoader = findChild(findChild(window.contentItem, "filesPane"), "infoLoader")
+            const opened = signalSpy.createObject(scene, { target: primary, signalName: "infoItemChanged" })
+            window.requestActivate()
+            tryCompare(window, "active", true)
+            keyClick(Qt.Key_I, Qt.ControlModifier)
+            tryVerify(() => infoLoader.item !== null && infoLoader.item.opened)
+            compare(opened.count, 1, "one Get Info for one press")
+            compare(findChild(infoLoader.item.contentItem, "info_path").text, folder + "/left.txt")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !infoLoader.active)
+            compare(primary.infoItem.url, undefined)
+
+            keyClick(Qt.Key_Backslash, Qt.ControlModifier)
+            tryCompare(TestShell.navigation, "showsSideBySide", true)
+            const secondary = TestShell.workspace.secondary
+            TestShell.workspace.openInSecondary("place:documents")
+            tryVerify(() => !secondary.isLoading && secondary.displayedCount === 1)
+            secondary.selection = ["file://" + TestShell.home + "/Documents/right.txt"]
+            verify(TestShell.workspace.secondaryIsActive)
+            keyClick(Qt.Key_I, Qt.ControlModifier)
+            tryVerify(() => infoLoader.item !== null && infoLoader.item.opened)
+            compare(findChild(infoLoader.item.contentItem, "info_path").text, TestShell.home + "/Documents/right.txt")
+            compare(primary.infoItem.url, undefined, "the left side's browser asked nothing")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !infoLoader.active)
+            compare(secondary.infoItem.url, undefined)
+            opened.destroy()
         }
 
         // Quick Look in the window: the viewer covers the whole window, the title band shows its
