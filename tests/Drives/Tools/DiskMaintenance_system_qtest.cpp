@@ -285,7 +285,15 @@ private slots:
     }
 
     // Kernel names come back: the image pressed is gone and another took its name.
+    // Unplugged, or another drive in its place (under its loop device's name, unless another
+    // program's loop device took that number meanwhile: then it is the unplugged case).
+    void leavesADriveThatChangedUnderItsName_data() {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("unplugged") << false;
+        QTest::newRow("another in its place") << true;
+    }
     void leavesADriveThatChangedUnderItsName() {
+        QFETCH(bool, replaced);
         auto pressed = attach("a.img", "dos", {{"7", 32, "ntfs", "Pressed"}}, 1);
         QVERIFY(pressed);
         const Drive drive = driveOf(pressed->partition(1));
@@ -294,14 +302,19 @@ private slots:
         task.readDrive(drive);
         QTRY_COMPARE_WITH_TIMEOUT(read.count(), 1, 30000);
         pressed->detach();
-        auto other = attach("b.img", "dos", {{"7", 32, "ntfs", "Other"}}, 1);
-        QVERIFY(other);
-        const std::string before =
-            tarsel::test::runCommand({"sha256sum", other->image().string()}).output;
+        std::unique_ptr<tarsel::test::TestDrive> other;
+        std::string before;
+        if (replaced) {
+            other = attach("b.img", "dos", {{"7", 32, "ntfs", "Other"}}, 1);
+            QVERIFY(other);
+            before = tarsel::test::runCommand({"sha256sum", other->image().string()}).output;
+        }
         task.erase(drive, DiskFormat::exfat, "Wiped", false, *drives, *helper);
         finish(task);
         QCOMPARE(task.message(), QString("Pressed was unplugged or changed. Nothing was erased."));
-        QCOMPARE(tarsel::test::runCommand({"sha256sum", other->image().string()}).output, before);
+        if (other)
+            QCOMPARE(tarsel::test::runCommand({"sha256sum", other->image().string()}).output,
+                     before);
     }
 
     void checksAndRepairsOnEveryRoute_data() {
