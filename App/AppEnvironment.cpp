@@ -7,6 +7,7 @@
 #include "App/UpdateTracking.h"
 #include "Drives/AppConfig.h"
 #include "Drives/DiskArbitrationClient.h"
+#include "Drives/Tools/DiskHealthReport.h"
 #include "Platform/DiskArbitration/UDisksConnection.h"
 #include "Platform/DiskArbitration/UDisksSession.h"
 #include "Platform/ImageCaptureCore/GPhoto2Browser.h"
@@ -150,6 +151,7 @@ AppEnvironment::AppEnvironment(Parts parts, QObject *parent)
     navigation_ = std::make_unique<MainNavigation>(*parts_.defaults);
     transfers_ = parts_.transfers ? parts_.transfers : &TransferCenter::shared();
     TransferCenter::setByteCountText([](int64_t bytes) { return byteCountText(bytes); });
+    DiskHealthReport::setByteCountText([](int64_t bytes) { return byteCountText(bytes); });
     if (parts_.setUpTransfers)
         parts_.setUpTransfers(*transfers_);
     phones_ = std::make_unique<PhoneLibrary>(parts_.makePhoneBrowser ? parts_.makePhoneBrowser()

@@ -448,6 +448,7 @@ void FileBrowserModel::applyDisplay() {
         base = std::move(top);
     }
     displayed_ = std::move(base);
+    displayedIndex_.clear();
     emit displayedChanged();
 }
 
@@ -524,13 +525,26 @@ void FileBrowserModel::appendResults(const QList<FileItem> &batch) {
 // The selection.
 
 QList<FileItem> FileBrowserModel::selectedItems() const {
-    QSet<QString> paths;
-    for (const QUrl &url : selection_)
-        paths.insert(localPathOf(url));
+    if (selection_.isEmpty() || displayed_.isEmpty())
+        return {};
+    if (displayedIndex_.isEmpty()) {
+        displayedIndex_.reserve(displayed_.size());
+        for (qsizetype i = 0; i < displayed_.size(); ++i)
+            displayedIndex_.insert(displayed_[i].path, i);
+    }
+    std::vector<qsizetype> positions;
+    positions.reserve(selection_.size());
+    for (const QUrl &url : selection_) {
+        const auto found = displayedIndex_.constFind(localPathOf(url));
+        if (found != displayedIndex_.constEnd())
+            positions.push_back(*found);
+    }
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     QList<FileItem> selected;
-    for (const FileItem &item : displayed_)
-        if (paths.contains(item.path))
-            selected.append(item);
+    selected.reserve(qsizetype(positions.size()));
+    for (const qsizetype position : positions)
+        selected.append(displayed_[position]);
     return selected;
 }
 

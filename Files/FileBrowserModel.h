@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QUrl>
@@ -145,7 +146,9 @@ public:
     void restartSearch();
     void search();
 
-    // The selection.
+    // The selection: the shown items selected, in the shown order. Found through the selection
+    // (an index of the shown items by path, made on first use after each change of the list), so
+    // a click costs the selection's size, not the folder's.
     QList<FileItem> selectedItems() const;
     Q_INVOKABLE QList<QUrl> selectedURLs() const;
     Q_INVOKABLE void selectAll();
@@ -242,6 +245,7 @@ private:
     bool isLoading_ = false;
     QString loadError_;
     QList<FileItem> displayed_;
+    mutable QHash<QString, qsizetype> displayedIndex_; // path → position; empty: to be made
     QSet<QUrl> selection_;
     FileSort sort_;
     QString query_;

@@ -137,25 +137,34 @@ QCoro::Task<std::optional<QImage>> FileIcons::thumbnail(QUrl url, double size) {
         image = co_await reading;
     }
     if (!image) {
-        QTemporaryDir folder;
-        const QString output = folder.filePath(QStringLiteral("thumbnail.png"));
-        if (auto command = thumbnailerCommand(mimeType, path, output, pixels)) {
-            std::vector<std::string> arguments;
-            for (const QString &argument : command->arguments)
-                arguments.push_back(encodedFileName(argument).toStdString());
-            ExecOptions options;
-            options.timeout = 10;
-            auto running = runAsync(encodedFileName(command->program).toStdString(),
-                                    std::move(arguments), options);
-            auto result = co_await running;
-            if (result && result->exitCode == 0 && !result->timedOut)
-                image = readImage(output, pixels);
-        }
+        auto running = runThumbnailer(mimeType, path, pixels, 10);
+        image = co_await running;
     }
     if (!image)
         co_return std::nullopt;
     cache.insert(key, new QImage(*image), qsizetype(image->sizeInBytes()));
     co_return image;
+}
+
+QCoro::Task<std::optional<QImage>> runThumbnailer(QString mimeType, QString path, int pixels,
+                                                  double timeLimit) {
+    QTemporaryDir folder;
+    const QString output = folder.filePath(QStringLiteral("thumbnail.png"));
+    auto command = thumbnailerCommand(mimeType, path, output, pixels);
+    if (!command)
+        co_return std::nullopt;
+    std::vector<std::string> arguments;
+    for (const QString &argument : command->arguments)
+        arguments.push_back(encodedFileName(argument).toStdString());
+    ExecOptions options;
+    options.timeout = timeLimit;
+    options.killDelay = 1;
+    auto running =
+        runAsync(encodedFileName(command->program).toStdString(), std::move(arguments), options);
+    auto result = co_await running;
+    if (!result || result->exitCode != 0 || result->timedOut)
+        co_return std::nullopt;
+    co_return readImage(output, pixels);
 }
 
 std::optional<ThumbnailerCommand> thumbnailerCommand(const QString &mimeType, const QString &input,

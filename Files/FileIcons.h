@@ -49,4 +49,10 @@ struct ThumbnailerCommand {
 std::optional<ThumbnailerCommand> thumbnailerCommand(const QString &mimeType, const QString &input,
                                                      const QString &output, int size);
 
+// The picture the thumbnailer for `mimeType` makes of the file at `path`, at most `pixels` on its
+// longer side; nothing without a thumbnailer, when it fails or when it runs past `timeLimit`
+// seconds (it is ended then).
+QCoro::Task<std::optional<QImage>> runThumbnailer(QString mimeType, QString path, int pixels,
+                                                  double timeLimit);
+
 } // namespace Tarsel

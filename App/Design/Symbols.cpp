@@ -19,11 +19,13 @@ struct Entry {
 // Sorted by name. Each comment names the Material icon the code point belongs to.
 constexpr Entry table[] = {
     {"arrow.down.circle", 0xf181},                // arrow_circle_down
+    {"arrow.down.right.and.arrow.up.left", 0xe5d1}, // fullscreen_exit
     {"arrow.left", 0xe5c4},                       // arrow_back
     {"arrow.right", 0xe5c8},                      // arrow_forward
     {"arrow.triangle.2.circlepath", 0xe627},      // sync
     {"arrow.up", 0xe5d8},                         // arrow_upward
     {"arrow.up.forward.app", 0xe89e},             // open_in_new
+    {"arrow.up.left.and.arrow.down.right", 0xe5d0}, // fullscreen
     {"camera", 0xe412},                           // photo_camera
     {"checkmark", 0xe5ca},                        // check
     {"checkmark.circle.fill", 0xe86c},            // check_circle
@@ -79,6 +81,7 @@ constexpr Entry table[] = {
     {"sdcard", 0xe623},                           // sd_card
     {"slider.horizontal.3", 0xe429},              // tune
     {"sparkles", 0xe65f},                         // auto_awesome
+    {"square", 0xe835},                           // check_box_outline_blank
     {"square.grid.2x2", 0xe9b0},                  // grid_view
     {"square.stack.3d.up", 0xe53b},               // layers
     {"stethoscope", 0xf109},                      // medical_services

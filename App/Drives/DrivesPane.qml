@@ -75,7 +75,12 @@ Item {
             anchors.fill: parent
             visible: paneModel.content === "place" || paneModel.content === "drive"
             model: root.pane.primaryBrowser
-            drive: root.shownDrive !== "" ? root.drives.driveMap(root.shownDrive) : null
+            // Read again at each change of the list: a switch that starts or ends shows at once.
+            drive: {
+                root.drives.revision
+                const listed = root.shownDrive !== "" ? root.drives.driveMap(root.shownDrive) : null
+                return listed && listed.bsdName !== undefined ? listed : null
+            }
             lockReason: root.shownDrive !== "" ? paneModel.lockReason : ""
             isShown: paneModel.content === "place" || !root.overview
             drives: root.drives
@@ -116,12 +121,15 @@ Item {
 
         // The chosen phone's page, made anew for each phone (its view state is its own).
         Repeater {
-            model: paneModel.content === "device" ? [paneModel.selectedDrive] : []
+            model: paneModel.content === "device" ? [paneModel.selectedDevice] : []
             PhoneView {
                 required property string modelData
                 objectName: "phonePage"
                 anchors.fill: parent
                 device: root.phones ? root.phones.device(modelData) : null
+                workspace: root.workspace
+                navigation: root.navigation
+                drives: root.drives
             }
         }
 

@@ -46,10 +46,12 @@ Item {
         restoreMode: Binding.RestoreNone
     }
 
-    // The drive list's map of the drive a browser's root lies on; null for a place.
+    // The drive list's map of the drive a browser's root lies on; null for a place. A binding that
+    // calls it follows the list's changes.
     function driveOf(browser) {
         if (!workspace || !drives || !browser)
             return null
+        drives.revision
         const name = workspace.driveNameOf(browser)
         return name !== "" ? drives.driveMap(name) : null
     }

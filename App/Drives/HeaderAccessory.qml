@@ -2,9 +2,10 @@ import QtQuick
 import Tarsel.Design
 import Tarsel.Drives
 import Tarsel.Files.Views
+import Tarsel.Phones
 
 // What the title band shows on its trailing side: "Need help?" during setup, the media viewer's
-// close button while it is open, an empty strip in the settings, else the main toolbar controls.
+// toolbar while it is open, an empty strip in the settings, else the main toolbar controls.
 Loader {
     id: root
 
@@ -26,15 +27,7 @@ Loader {
                    : control === "none" ? empty : controls
 
     Component { id: needHelp; NeedHelpButton {} }
-    Component {
-        id: viewerToolbar
-        IconButton {
-            objectName: "viewerClose"
-            symbol: "xmark"
-            help: qsTranslate("Tarsel", "Close")
-            run: () => { if (root.viewer && root.viewer.close) root.viewer.close() }
-        }
-    }
+    Component { id: viewerToolbar; ViewerToolbar {} }
     Component {
         id: empty
         Item { implicitWidth: 1; implicitHeight: 34; Accessible.ignored: true }

@@ -1,137 +1,195 @@
 import QtQuick
+import QtQuick.Controls
 import Tarsel.Design
 import Tarsel.Phones
 
-// The shared media viewer over the whole window while it is open: a dark backdrop (a click on it
-// closes), the shown item large with its name and detail, side buttons to step (hidden at either
-// end), the player for videos, the file's icon for anything else, and for phone items the
-// "Select" pick and "Loading from the phone…" while the full-size file comes.
+// The shared media viewer over the whole window while it is open and shows an item: a dark
+// backdrop (a click on it closes, also under the titles), the item's name and place in a block
+// centred on the title band's line, the content large (the picture, the player, the preview of
+// another file, or its thumbnail under a spinner or the failure box), and round side buttons to
+// step, hidden at either end. Arrows step, Space and Escape close. The toolbar for the item is
+// the title band's (ViewerToolbar).
 Item {
     id: root
     objectName: "mediaViewerOverlay"
+
+    property real titlebarCenter: 26
     readonly property QtObject viewer: content.viewer
-    visible: viewer.isOpen && viewer.hasCurrent
-    focus: visible
-    onVisibleChanged: if (visible) forceActiveFocus()
+    readonly property alias content: content
+    readonly property bool showing: viewer.isOpen && viewer.hasCurrent
+    readonly property string kind: viewer.currentKind
+
+    visible: showing || opacity > 0
+    opacity: showing ? 1 : 0
+    Behavior on opacity { NumberAnimation { duration: 160; easing.type: Easing.OutCubic } }
+    focus: showing
+    onShowingChanged: if (showing) forceActiveFocus()
 
     MediaViewerContent { id: content }
 
     Keys.onPressed: (event) => {
-        if (event.key === Qt.Key_Left) { root.viewer.stepViewer(-1); event.accepted = true }
-        else if (event.key === Qt.Key_Right) { root.viewer.stepViewer(1); event.accepted = true }
-        else if (event.key === Qt.Key_Escape || event.key === Qt.Key_Space) { root.viewer.closeViewer(); event.accepted = true }
+        switch (event.key) {
+        case Qt.Key_Left:
+        case Qt.Key_Up:
+            root.viewer.stepViewer(-1); break
+        case Qt.Key_Right:
+        case Qt.Key_Down:
+            root.viewer.stepViewer(1); break
+        case Qt.Key_Escape:
+        case Qt.Key_Space:
+            root.viewer.closeViewer(); break
+        default:
+            return
+        }
+        event.accepted = true
+    }
+    Shortcut {
+        sequences: [StandardKey.Cancel, "Ctrl+."]
+        enabled: root.showing
+        onActivated: root.viewer.closeViewer()
     }
 
     Rectangle {
         objectName: "backdrop"
         anchors.fill: parent
-        color: Qt.rgba(0, 0, 0, 0.88)
+        color: Qt.rgba(0, 0, 0, 0.94)
         TapHandler { onTapped: root.viewer.closeViewer() }
     }
 
+    // The titles take no clicks: a click there reaches the backdrop.
     Column {
         id: titles
+        objectName: "titles"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 20
+        width: Math.max(0, parent.width - 440)
+        height: 2 * root.titlebarCenter
         spacing: 2
+        topPadding: (height - nameText.implicitHeight - subtitleText.implicitHeight - spacing) / 2
         Text {
+            id: nameText
             objectName: "viewerName"
-            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideMiddle
             text: root.viewer.currentName
-            color: Theme.text; font: Theme.headlineFont; textFormat: Text.PlainText
+            color: "white"; font: Theme.systemFont(13.5, Font.DemiBold); textFormat: Text.PlainText
         }
         Text {
+            id: subtitleText
             objectName: "viewerDetail"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: root.viewer.currentDetail
-            color: Theme.textSecondary; font: Theme.captionFont; textFormat: Text.PlainText
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: content.subtitle
+            color: Qt.rgba(1, 1, 1, 0.6); font: Theme.systemFont(11.5, Font.Normal); textFormat: Text.PlainText
         }
     }
 
     Item {
         id: stage
+        objectName: "stage"
         anchors.fill: parent
-        anchors.topMargin: 70
-        anchors.bottomMargin: 40
-        anchors.leftMargin: 80
-        anchors.rightMargin: 80
+        anchors.topMargin: titles.height + 8
+        anchors.bottomMargin: 24
+        anchors.leftMargin: 64
+        anchors.rightMargin: 64
 
-        Image {
+        ViewerPicture {
             objectName: "viewerImage"
             anchors.fill: parent
-            visible: root.viewer.currentKind === "image" && !content.failed
-            fillMode: Image.PreserveAspectFit
-            asynchronous: true
-            source: visible ? content.imageSource : ""
+            visible: content.hasImage
+            content: content
             TapHandler {} // a click on the picture does not close
         }
         Loader {
             objectName: "player"
             anchors.fill: parent
-            active: root.viewer.currentKind === "video" && content.url.toString() !== ""
+            active: root.showing && root.kind === "video" && content.url.toString() !== ""
             sourceComponent: PlayerView { source: content.url }
         }
-        Column {
-            objectName: "otherFile"
-            anchors.centerIn: parent
-            visible: root.viewer.currentKind === "other"
-            spacing: 8
-            Symbol { name: "doc"; size: 64; color: Theme.textSecondary; anchors.horizontalCenter: parent.horizontalCenter }
-            Text { anchors.horizontalCenter: parent.horizontalCenter; text: root.viewer.currentName; color: Theme.text; font: Theme.bodyFont; textFormat: Text.PlainText }
-            Text { anchors.horizontalCenter: parent.horizontalCenter; text: root.viewer.currentDetail; color: Theme.textSecondary; font: Theme.captionFont; textFormat: Text.PlainText }
+        Loader {
+            objectName: "quickLook"
+            anchors.fill: parent
+            active: root.showing && root.kind === "other" && content.url.toString() !== ""
+            sourceComponent: QuickLookView { url: content.url }
         }
-        Text {
-            objectName: "loadingText"
-            anchors.centerIn: parent
-            visible: content.loading && root.viewer.isPhone
-            text: qsTranslate("Tarsel", "Loading from the phone…")
-            color: Theme.textSecondary; font: Theme.bodyFont; textFormat: Text.PlainText
-        }
-        Text {
-            objectName: "loadFailure"
-            anchors.centerIn: parent
-            visible: content.failed
-            text: qsTranslate("Tarsel", "This can't be shown.")
-            color: Theme.textSecondary; font: Theme.bodyFont; textFormat: Text.PlainText
+        // Loading or failed: the thumbnail (blurred while loading), the spinner or the failure.
+        Item {
+            objectName: "placeholder"
+            anchors.fill: parent
+            visible: content.loading || content.failed
+            ViewerPicture {
+                objectName: "placeholderThumbnail"
+                anchors.fill: parent
+                visible: content.hasThumbnail
+                content: content
+                thumbnail: true
+                blurred: !content.failed
+                opacity: 0.8
+            }
+            ContinuousRectangle {
+                objectName: "placeholderBox"
+                anchors.centerIn: parent
+                width: box.implicitWidth + 36
+                height: box.implicitHeight + 36
+                radius: 14
+                color: Qt.rgba(0, 0, 0, 0.55)
+                Column {
+                    id: box
+                    anchors.centerIn: parent
+                    spacing: 10
+                    Symbol {
+                        visible: content.failed
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        name: "exclamationmark.triangle"; size: 26; color: Theme.amber
+                    }
+                    Text {
+                        objectName: "loadFailure"
+                        visible: content.failed
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: qsTranslate("Tarsel", "Couldn't open “%1”.").arg(root.viewer.currentName)
+                        color: "white"; font: Theme.systemFont(14, Font.DemiBold); textFormat: Text.PlainText
+                    }
+                    Spinner {
+                        objectName: "loadingSpinner"
+                        visible: !content.failed
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        size: 20
+                    }
+                    Text {
+                        objectName: "loadingText"
+                        visible: !content.failed && root.viewer.isPhone
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: qsTranslate("Tarsel", "Loading from the phone…")
+                        color: Qt.rgba(1, 1, 1, 0.75); font: Theme.systemFont(13, Font.Normal); textFormat: Text.PlainText
+                    }
+                }
+            }
         }
     }
 
     Repeater {
-        model: [{ offset: -1, symbol: "chevron.left" }, { offset: 1, symbol: "chevron.right" }]
-        Rectangle {
+        model: [{ offset: -1, symbol: "chevron.left", help: qsTranslate("Tarsel", "Previous (←)") },
+                { offset: 1, symbol: "chevron.right", help: qsTranslate("Tarsel", "Next (→)") }]
+        AbstractButton {
+            id: side
             required property var modelData
             objectName: modelData.offset < 0 ? "previous" : "next"
-            visible: modelData.offset < 0 ? root.viewer.index > 0 : root.viewer.index < root.viewer.count - 1
-            x: modelData.offset < 0 ? 20 : root.width - width - 20
+            readonly property bool available: modelData.offset < 0 ? root.viewer.index >= 1
+                                                                   : root.viewer.index < root.viewer.count - 1
+            enabled: available
+            opacity: available ? 1 : 0
+            x: modelData.offset < 0 ? 14 : root.width - width - 14
             anchors.verticalCenter: parent.verticalCenter
-            width: 40; height: 40; radius: 20
-            color: Qt.rgba(1, 1, 1, 0.12)
-            Symbol { anchors.centerIn: parent; name: parent.modelData.symbol; size: 18; color: "white" }
-            TapHandler { onTapped: root.viewer.stepViewer(parent.modelData.offset) }
+            width: 44; height: 44
+            hoverEnabled: true
+            Accessible.name: modelData.help
+            ToolTip.visible: hovered && enabled
+            ToolTip.text: modelData.help
+            ToolTip.delay: 600
+            background: Rectangle { radius: 22; color: Qt.rgba(1, 1, 1, 0.12) }
+            contentItem: Symbol { name: side.modelData.symbol; size: 20; color: "white" }
+            onClicked: root.viewer.stepViewer(modelData.offset)
         }
-    }
-
-    Rectangle {
-        objectName: "viewerPick"
-        visible: root.viewer.isPhone
-        anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 20
-        width: pickText.implicitWidth + 24; height: 30; radius: 15
-        color: content.picked ? Theme.accent : Qt.rgba(1, 1, 1, 0.12)
-        Text {
-            id: pickText
-            anchors.centerIn: parent
-            text: qsTranslate("Tarsel", "Select")
-            color: "white"; font: Theme.captionFont; textFormat: Text.PlainText
-        }
-        TapHandler { onTapped: content.togglePick() }
-        Accessible.name: qsTranslate("Tarsel", "Pick this one for copying")
-    }
-    Rectangle {
-        objectName: "viewerClose"
-        anchors.left: parent.left; anchors.top: parent.top; anchors.margins: 20
-        width: 30; height: 30; radius: 15
-        color: Qt.rgba(1, 1, 1, 0.12)
-        Symbol { anchors.centerIn: parent; name: "xmark"; size: 14; color: "white" }
-        TapHandler { onTapped: root.viewer.closeViewer() }
     }
 }

@@ -3,18 +3,27 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import Tarsel.Design
+import Tarsel.Files
+import Tarsel.Files.Views
 import Tarsel.Phones
 
 // The page of one phone or camera: a progress message, the trust screen, a failure, or the
-// browser: the filter, the photos and videos by month with their picks, and the copy bar.
+// browser: the filter, the photos and videos by month with their picks, side by side with the
+// workspace's second browser when the window asks for it (copies then go to its folder), the
+// transfer panel and the copy bar.
 Item {
     id: root
     objectName: "phoneView"
 
     property QtObject device            // the PhoneDevice
-    property bool sideBySide: false     // a file browser shows beside the phone
-    property url secondaryFolder        // its folder, where copies go then
-    property bool secondaryWritable: true
+    property QtObject workspace: null   // the files workspace: its second browser shows beside
+    property QtObject navigation: null  // the MainNavigation: showsSideBySide
+    property var drives: null           // the DriveListViewModel, for the second browser's drive
+    readonly property QtObject secondary: workspace ? workspace.secondary : null
+    readonly property bool sideBySide: !!navigation && navigation.showsSideBySide && !!secondary
+    // The second browser's folder, where copies go side by side.
+    readonly property url secondaryFolder: secondary ? secondary.folder : ""
+    readonly property bool secondaryWritable: secondary ? secondary.isWritable : true
     readonly property alias model: viewModel
     readonly property string content: {
         if (!device)
@@ -93,158 +102,207 @@ Item {
         spacing: 0
         visible: root.content === "browser"
 
+        // The browsing area: the column alone, or side by side with the second browser.
         RowLayout {
-            objectName: "toolbar"
-            Layout.fillWidth: true
-            Layout.preferredHeight: 46
-            Layout.leftMargin: 14
-            Layout.rightMargin: 14
-            spacing: 12
-            Row {
-                objectName: "filter"
-                spacing: 2
-                Accessible.name: qsTranslate("Tarsel", "Show")
-                Repeater {
-                    model: [{ value: "All", title: qsTranslate("Tarsel", "All") },
-                            { value: "Photos", title: qsTranslate("Tarsel", "Photos") },
-                            { value: "Videos", title: qsTranslate("Tarsel", "Videos") }]
-                    QuietButtonStyle {
-                        required property var modelData
-                        objectName: "filter" + modelData.value
-                        text: modelData.title
-                        checked: viewModel.filter === modelData.value
-                        onClicked: viewModel.filter = modelData.value
-                    }
-                }
-            }
-            Item { Layout.fillWidth: true }
-            QuietButtonStyle {
-                objectName: "selectAll"
-                text: viewModel.selectAllTitle
-                onClicked: viewModel.toggleSelectAll()
-            }
-        }
-        HairLine {}
-
-        ListView {
-            id: grid
-            objectName: "grid"
+            objectName: "browsingArea"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
-            focus: true
-            cacheBuffer: 0
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
-            model: viewModel.rows
-            Keys.onSpacePressed: viewModel.openFirstPicked()
-            Keys.onPressed: (event) => {
-                if (event.key === Qt.Key_A && (event.modifiers & Qt.ControlModifier)) {
-                    viewModel.selectAll()
-                    event.accepted = true
-                }
-            }
-
-            header: Column {
-                width: grid.width
-                padding: 20
-                topPadding: 20
-                bottomPadding: 6
-                spacing: 12
-                Row {
-                    spacing: 14
-                    ContinuousRectangle {
-                        width: 48; height: 48; radius: 13
-                        color: "#2C2C2E"; strokeColor: Qt.rgba(1, 1, 1, 0.08); strokeWidth: 1
-                        Symbol { anchors.centerIn: parent; name: root.device ? root.device.deviceSymbol : "camera"; size: 22; color: Theme.accent }
-                    }
-                    Column {
-                        spacing: 3
-                        anchors.verticalCenter: parent.verticalCenter
-                        Text {
-                            objectName: "deviceName"
-                            text: root.device ? root.device.name : ""
-                            color: Theme.text; font: Theme.systemFont(24, Font.Bold)
-                            textFormat: Text.PlainText
-                        }
-                        Text {
-                            objectName: "mediaCount"
-                            text: viewModel.mediaCountText
-                            color: Theme.textSecondary; font: Theme.systemFont(13, Font.Normal)
-                            textFormat: Text.PlainText
+            spacing: 0
+            ColumnLayout {
+                objectName: "browsingColumn"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                spacing: 0
+                RowLayout {
+                    objectName: "toolbar"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 46
+                    Layout.leftMargin: 14
+                    Layout.rightMargin: 14
+                    spacing: 12
+                    Row {
+                        objectName: "filter"
+                        spacing: 2
+                        Accessible.name: qsTranslate("Tarsel", "Show")
+                        Repeater {
+                            model: [{ value: "All", title: qsTranslate("Tarsel", "All") },
+                                    { value: "Photos", title: qsTranslate("Tarsel", "Photos") },
+                                    { value: "Videos", title: qsTranslate("Tarsel", "Videos") }]
+                            QuietButtonStyle {
+                                required property var modelData
+                                objectName: "filter" + modelData.value
+                                text: modelData.title
+                                checked: viewModel.filter === modelData.value
+                                onClicked: viewModel.filter = modelData.value
+                            }
                         }
                     }
+                    Item { Layout.fillWidth: true }
+                    QuietButtonStyle {
+                        objectName: "selectAll"
+                        text: viewModel.selectAllTitle
+                        onClicked: viewModel.toggleSelectAll()
+                    }
                 }
-                Text {
-                    width: grid.width - 40
-                    wrapMode: Text.Wrap
-                    text: qsTranslate("Tarsel", "Click photos to pick them, double-click to see one full size, or drag them onto a drive, a folder or the file manager. Copying never removes anything from %1.").arg(root.device ? root.device.name : "")
-                    color: Theme.textSecondary; font: Theme.captionFont; textFormat: Text.PlainText
-                }
-            }
+                HairLine {}
 
-            section.property: "section"
-            section.criteria: ViewSection.FullString
-            section.labelPositioning: ViewSection.InlineLabels | ViewSection.CurrentLabelAtStart
-            section.delegate: Rectangle {
-                required property string section
-                objectName: "monthHeader"
-                width: grid.width
-                height: 44
-                color: Qt.rgba(0x1C / 255, 0x1C / 255, 0x1E / 255, 0.96)
-                readonly property bool allPicked: { void viewModel.pickRevision; return viewModel.sectionPicked(section) }
-                Text {
-                    objectName: "monthTitle"
-                    x: 20; anchors.verticalCenter: parent.verticalCenter
-                    text: parent.section
-                    color: Theme.text; font: Theme.systemFont(15, Font.Bold); textFormat: Text.PlainText
-                }
-                LinkButtonStyle {
-                    objectName: "monthSelect"
-                    anchors.right: parent.right; anchors.rightMargin: 20; anchors.verticalCenter: parent.verticalCenter
-                    text: parent.allPicked ? qsTranslate("Tarsel", "Deselect") : qsTranslate("Tarsel", "Select All")
-                    onClicked: viewModel.setSectionPicked(parent.section, !parent.allPicked)
-                }
-            }
+                ListView {
+                    id: grid
+                    objectName: "grid"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    focus: true
+                    cacheBuffer: 0
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: ScrollBar {}
+                    model: viewModel.rows
+                    Keys.onSpacePressed: viewModel.openFirstPicked()
+                    Keys.onPressed: (event) => {
+                        if (event.key === Qt.Key_A && (event.modifiers & Qt.ControlModifier)) {
+                            viewModel.selectAll()
+                            event.accepted = true
+                        }
+                    }
 
-            delegate: Item {
-                id: row
-                required property var modelData
-                required property int index
-                readonly property real tileWidth: (grid.width - 40 - (viewModel.columns - 1) * 6) / viewModel.columns
-                width: grid.width
-                height: tileWidth + 6
-                Row {
-                    x: 20
-                    spacing: 6
-                    Repeater {
-                        model: row.modelData.items
-                        PhoneTile {
-                            required property int modelData
-                            objectName: "tile"
-                            width: row.tileWidth
-                            height: row.tileWidth
-                            media: viewModel.media(modelData)
-                            isSelected: { void viewModel.pickRevision; return viewModel.isPicked(modelData) }
-                            TapHandler {
-                                onTapped: (point) => viewModel.tap(parent.modelData, tapCount,
-                                                                   (point.modifiers & Qt.ShiftModifier) !== 0)
+                    header: Column {
+                        width: grid.width
+                        padding: 20
+                        topPadding: 20
+                        bottomPadding: 6
+                        spacing: 12
+                        Row {
+                            spacing: 14
+                            ContinuousRectangle {
+                                width: 48; height: 48; radius: 13
+                                color: "#2C2C2E"; strokeColor: Qt.rgba(1, 1, 1, 0.08); strokeWidth: 1
+                                Symbol { anchors.centerIn: parent; name: root.device ? root.device.deviceSymbol : "camera"; size: 22; color: Theme.accent }
                             }
-                            DragHandler {
-                                target: null
-                                dragThreshold: 6
-                                onActiveChanged: if (active) viewModel.startDrag(parent.modelData)
-                            }
-                            TapHandler {
-                                acceptedButtons: Qt.RightButton
-                                onTapped: { tileMenu.index = parent.modelData; tileMenu.popup() }
+                            Column {
+                                spacing: 3
+                                anchors.verticalCenter: parent.verticalCenter
+                                Text {
+                                    objectName: "deviceName"
+                                    text: root.device ? root.device.name : ""
+                                    color: Theme.text; font: Theme.systemFont(24, Font.Bold)
+                                    textFormat: Text.PlainText
+                                }
+                                Text {
+                                    objectName: "mediaCount"
+                                    text: viewModel.mediaCountText
+                                    color: Theme.textSecondary; font: Theme.systemFont(13, Font.Normal)
+                                    textFormat: Text.PlainText
+                                }
                             }
                         }
+                        Text {
+                            width: grid.width - 40
+                            wrapMode: Text.Wrap
+                            text: qsTranslate("Tarsel", "Click photos to pick them, double-click to see one full size, or drag them onto a drive, a folder or the file manager. Copying never removes anything from %1.").arg(root.device ? root.device.name : "")
+                            color: Theme.textSecondary; font: Theme.captionFont; textFormat: Text.PlainText
+                        }
+                    }
+
+                    section.property: "section"
+                    section.criteria: ViewSection.FullString
+                    section.labelPositioning: ViewSection.InlineLabels | ViewSection.CurrentLabelAtStart
+                    section.delegate: Rectangle {
+                        required property string section
+                        objectName: "monthHeader"
+                        width: grid.width
+                        height: 44
+                        color: Qt.rgba(0x1C / 255, 0x1C / 255, 0x1E / 255, 0.96)
+                        readonly property bool allPicked: { void viewModel.pickRevision; return viewModel.sectionPicked(section) }
+                        Text {
+                            objectName: "monthTitle"
+                            x: 20; anchors.verticalCenter: parent.verticalCenter
+                            text: parent.section
+                            color: Theme.text; font: Theme.systemFont(15, Font.Bold); textFormat: Text.PlainText
+                        }
+                        LinkButtonStyle {
+                            objectName: "monthSelect"
+                            anchors.right: parent.right; anchors.rightMargin: 20; anchors.verticalCenter: parent.verticalCenter
+                            text: parent.allPicked ? qsTranslate("Tarsel", "Deselect") : qsTranslate("Tarsel", "Select All")
+                            onClicked: viewModel.setSectionPicked(parent.section, !parent.allPicked)
+                        }
+                    }
+
+                    delegate: Item {
+                        id: row
+                        required property var modelData
+                        required property int index
+                        readonly property real tileWidth: (grid.width - 40 - (viewModel.columns - 1) * 6) / viewModel.columns
+                        width: grid.width
+                        height: tileWidth + 6
+                        Row {
+                            x: 20
+                            spacing: 6
+                            Repeater {
+                                model: row.modelData.items
+                                PhoneTile {
+                                    required property int modelData
+                                    objectName: "tile"
+                                    width: row.tileWidth
+                                    height: row.tileWidth
+                                    media: viewModel.media(modelData)
+                                    isSelected: { void viewModel.pickRevision; return viewModel.isPicked(modelData) }
+                                    TapHandler {
+                                        onTapped: (point) => viewModel.tap(parent.modelData, tapCount,
+                                                                           (point.modifiers & Qt.ShiftModifier) !== 0)
+                                    }
+                                    DragHandler {
+                                        target: null
+                                        dragThreshold: 6
+                                        onActiveChanged: if (active) viewModel.startDrag(parent.modelData)
+                                    }
+                                    TapHandler {
+                                        acceptedButtons: Qt.RightButton
+                                        onTapped: { tileMenu.index = parent.modelData; tileMenu.popup() }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+            HairLine {
+                vertical: true
+                visible: root.sideBySide
+                Layout.fillHeight: true
+            }
+            Loader {
+                objectName: "secondPane"
+                active: root.sideBySide && root.content === "browser"
+                visible: active
+                Layout.fillHeight: true
+                Layout.minimumWidth: active ? 300 : 0
+                Layout.preferredWidth: active ? 420 : 0
+                Layout.maximumWidth: active ? 520 : 0
+                // Each time the row comes, the second browser gets a root to show.
+                onActiveChanged: if (active) root.workspace.prepareSecondary()
+                Component.onCompleted: if (active) root.workspace.prepareSecondary()
+                sourceComponent: SplitPane {
+                    model: root.secondary
+                    isSecondary: true
+                    workspace: root.workspace
+                    navigation: root.navigation
+                    drive: {
+                        if (!root.drives || !root.workspace || !root.workspace.driveNameOf)
+                            return null
+                        const name = root.workspace.driveNameOf(root.secondary)
+                        return name !== "" ? root.drives.driveMap(name) : null
                     }
                 }
             }
         }
-
+        TransferPanel {
+            objectName: "transferPanel"
+            Layout.fillWidth: true
+            // Only while the centre has jobs.
+            visible: rowCount > 0
+            Layout.preferredHeight: visible ? implicitHeight : 0
+            center: Transfers
+        }
         HairLine {}
         RowLayout {
             objectName: "copyBar"

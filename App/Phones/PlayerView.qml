@@ -1,9 +1,10 @@
 import QtQuick
 import QtMultimedia
+import QtQuick.Window
 import Tarsel.Design
 
 // A video in the viewer: Qt Multimedia's player drawn into a VideoOutput, with floating play,
-// pause and position controls. A video that can't play shows the failure box.
+// pause, position and full-screen controls. A video that can't play shows the failure box.
 Item {
     id: root
     property url source
@@ -61,7 +62,7 @@ Item {
             }
             Item {
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 40
+                width: parent.width - 68
                 height: 4
                 Rectangle { anchors.fill: parent; radius: 2; color: Qt.rgba(1, 1, 1, 0.25) }
                 Rectangle {
@@ -75,7 +76,28 @@ Item {
                     }
                 }
             }
+            Symbol {
+                objectName: "fullScreen"
+                readonly property bool isFullScreen: root.Window.window
+                                                     && root.Window.window.visibility === Window.FullScreen
+                anchors.verticalCenter: parent.verticalCenter
+                name: isFullScreen ? "arrow.down.right.and.arrow.up.left" : "arrow.up.left.and.arrow.down.right"
+                size: 16
+                color: "white"
+                Accessible.ignored: false
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTranslate("Tarsel", "Full Screen")
+                TapHandler {
+                    onTapped: {
+                        const window = root.Window.window
+                        if (window)
+                            window.visibility = parent.isFullScreen ? Window.Windowed : Window.FullScreen
+                    }
+                }
+            }
         }
     }
     Component.onCompleted: player.play()
+    // Stepping away or closing the viewer ends the video.
+    Component.onDestruction: player.stop()
 }

@@ -56,14 +56,4 @@ int viewerPixelSize() {
     return int(std::max(size.width(), size.height()) * screen->devicePixelRatio());
 }
 
-ViewerImageProvider::ViewerImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
-
-QImage ViewerImageProvider::requestImage(const QString &id, QSize *size, const QSize &) {
-    const QString path = QUrl::fromPercentEncoding(id.toUtf8());
-    QImage image = decodeViewerImage(path, viewerPixelSize()).value_or(QImage());
-    if (size)
-        *size = image.size();
-    return image;
-}
-
 } // namespace Tarsel

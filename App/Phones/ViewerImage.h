@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QImage>
-#include <QQuickImageProvider>
 #include <QString>
 
 #include <optional>
@@ -15,12 +14,5 @@ std::optional<QImage> decodeViewerImage(const QString &path, int maxPixelSize);
 
 // The screen's longer side in pixels (3000 without a screen).
 int viewerPixelSize();
-
-// "image://viewer/<path>": decodeViewerImage at viewerPixelSize(), on the engine's image thread.
-class ViewerImageProvider : public QQuickImageProvider {
-public:
-    ViewerImageProvider();
-    QImage requestImage(const QString &id, QSize *size, const QSize &requested) override;
-};
 
 } // namespace Tarsel

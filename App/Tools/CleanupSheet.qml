@@ -48,9 +48,10 @@ ToolSheet {
             visible: cleanup.phase === "scanning"
             spacing: 10
             StepRow { text: qsTranslate("Tarsel", "Looking through the drive…") }
-            Text {
+            CountingText {
                 objectName: "itemsSeen"
-                text: qsTranslate("Tarsel", "%1 items checked").arg(cleanup.itemsSeen)
+                count: cleanup.itemsSeen
+                text: qsTranslate("Tarsel", "%1 items checked").arg(shownCount)
                 font: Theme.captionFont
                 color: Theme.textSecondary
             }
@@ -178,9 +179,10 @@ ToolSheet {
                 Layout.fillWidth: true
                 Text { text: qsTranslate("Tarsel", "Removing"); font: Theme.subheadlineFont; color: Theme.text }
                 Item { Layout.fillWidth: true }
-                Text {
+                CountingText {
                     objectName: "removedCount"
-                    text: qsTranslate("Tarsel", "%1 of %2").arg(cleanup.done).arg(cleanup.total)
+                    count: cleanup.done
+                    text: qsTranslate("Tarsel", "%1 of %2").arg(shownCount).arg(cleanup.total)
                     font: Theme.namedFont("JetBrainsMono-SemiBold", 13)
                     color: Theme.text
                 }

@@ -29,7 +29,7 @@ Popup {
         id: loader
         focus: true
         sourceComponent: ({ check: checkSheet, format: formatSheet, speed: speedSheet,
-                            cleanup: cleanupSheet })[root.kind] || null
+                            health: healthSheet, cleanup: cleanupSheet })[root.kind] || null
     }
 
     Component {
@@ -50,6 +50,16 @@ Popup {
             drive: root.navigation.driveToolDrive
             facts: root.navigation.driveToolFacts
             drives: root.drives
+            onCloseRequested: root.close()
+        }
+    }
+    Component {
+        id: healthSheet
+        HealthSheet {
+            objectName: "healthSheet"
+            drive: root.navigation.driveToolDrive
+            facts: root.navigation.driveToolFacts
+            helper: root.helper
             onCloseRequested: root.close()
         }
     }

@@ -7,6 +7,8 @@
 #include "Platform/Bundle/Localized.h"
 #include "Platform/System/Paths.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPointer>
 
 namespace Tarsel {
@@ -65,9 +67,8 @@ QVariantList ToolRules::toolButtons(const QVariantMap &drive) const {
                mounted ? Tarsel::localized("How fast it reads and writes")
                        : Tarsel::localized("Mount the drive first"),
                mounted && !busy),
-        // The health report has no sheet yet.
         button("health", "heart.text.square", Tarsel::localized("Disk health"),
-               Tarsel::localized("What the drive says about itself"), false),
+               Tarsel::localized("What the drive says about itself"), true),
         button("check", "stethoscope", Tarsel::localized("Check & repair"),
                Tarsel::localized("Find and fix file-system errors"),
                !busy && DiskFormat::fromFileSystemName(format.toStdString()).has_value()),
@@ -170,6 +171,12 @@ void ToolRules::turnOnHelper(QObject *helper) const {
         }
     };
     run(manager, helperRegistration());
+}
+
+void ToolRules::copyText(const QString &text) const {
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
 }
 
 } // namespace Tarsel

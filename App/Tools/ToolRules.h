@@ -76,6 +76,8 @@ public:
     // Registers the helper through the administrator prompt, then reads its state again; a
     // failure or a closed prompt is dropped (the state says what came of it).
     Q_INVOKABLE void turnOnHelper(QObject *helper) const;
+    // Puts `text` on the clipboard as plain text, replacing what was there.
+    Q_INVOKABLE void copyText(const QString &text) const;
 };
 
 } // namespace Tarsel

@@ -1419,10 +1419,6 @@
         <translation>Wird vom Telefon geladen …</translation>
     </message>
     <message>
-        <source>This can't be shown.</source>
-        <translation>Das kann nicht angezeigt werden.</translation>
-    </message>
-    <message>
         <source>Select</source>
         <translation>Auswählen</translation>
     </message>
@@ -1544,6 +1540,7 @@
     </message>
     <message>
         <source>Choose</source>
+        <extracomment>Side by side: no drive or folder picked yet</extracomment>
         <translation>Wählen</translation>
     </message>
     <message>
@@ -1736,6 +1733,7 @@
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>Place in the viewer: “3 of 120”</extracomment>
         <translation>%1 von %2</translation>
     </message>
     <message>
@@ -1930,6 +1928,7 @@
     </message>
     <message>
         <source>Drag this bar onto the other side to swap the two sides.</source>
+        <extracomment>Side by side: tooltip on the bar at the top of each side</extracomment>
         <translation>Zieh diese Leiste auf die andere Seite, um die beiden Seiten zu tauschen.</translation>
     </message>
     <message>
@@ -2937,6 +2936,181 @@
     <message>
         <source>Close side by side (%1)</source>
         <translation>Nebeneinander schließen (%1)</translation>
+    </message>
+    <message>
+        <source>Couldn't open “%1”.</source>
+        <translation>„%1“ konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Previous (←)</source>
+        <translation>Zurück (←)</translation>
+    </message>
+    <message>
+        <source>Next (→)</source>
+        <translation>Weiter (→)</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Open in its app</source>
+        <translation>In seiner App öffnen</translation>
+    </message>
+    <message>
+        <source>Close (Space or Esc)</source>
+        <translation>Schließen (Leertaste oder Esc)</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <comment>A drive's model name</comment>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Asking the drive…</source>
+        <translation>Laufwerk wird abgefragt …</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <comment>SMART status of a drive</comment>
+        <translation>Bestätigt</translation>
+    </message>
+    <message>
+        <source>Failing</source>
+        <comment>SMART status of a drive</comment>
+        <translation>Fehlerhaft</translation>
+    </message>
+    <message>
+        <source>the drive raised a critical warning</source>
+        <comment>Completes “The drive reports that …”</comment>
+        <translation>das Laufwerk eine kritische Warnung ausgegeben hat</translation>
+    </message>
+    <message>
+        <source>the system reports its self-check as failing</source>
+        <comment>Completes “The drive reports that …”</comment>
+        <translation>das System seinen Selbsttest als fehlerhaft meldet</translation>
+    </message>
+    <message>
+        <source>it's running hot (%1 °C)</source>
+        <comment>Completes “The drive works, but …”</comment>
+        <translation>es heiß läuft (%1 °C)</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>it has used up its rated life</source>
+        <comment>Completes “The drive reports that …”</comment>
+        <translation>es seine vorgesehene Lebensdauer aufgebraucht hat</translation>
+    </message>
+    <message>
+        <source>most of its rated life is used</source>
+        <comment>Completes “The drive works, but …”</comment>
+        <translation>der Großteil seiner vorgesehenen Lebensdauer verbraucht ist</translation>
+    </message>
+    <message>
+        <source>Life left</source>
+        <translation>Verbleibende Lebensdauer</translation>
+    </message>
+    <message>
+        <source>it's running out of spare blocks</source>
+        <comment>Completes “The drive reports that …”</comment>
+        <translation>ihm die Reserveblöcke ausgehen</translation>
+    </message>
+    <message>
+        <source>Spare blocks</source>
+        <translation>Reserveblöcke</translation>
+    </message>
+    <message>
+        <source>it has recorded %1 data errors</source>
+        <comment>Completes “The drive works, but …”</comment>
+        <translation>es %1 Datenfehler verzeichnet hat</translation>
+    </message>
+    <message>
+        <source>Data errors</source>
+        <translation>Datenfehler</translation>
+    </message>
+    <message>
+        <source>Data written</source>
+        <translation>Geschriebene Daten</translation>
+    </message>
+    <message>
+        <source>Powered on</source>
+        <translation>Betriebszeit</translation>
+    </message>
+    <message>
+        <source>Unsafe shutdowns</source>
+        <translation>Unsichere Abschaltungen</translation>
+    </message>
+    <message>
+        <source>SMART status</source>
+        <translation>SMART-Status</translation>
+    </message>
+    <message>
+        <source>This drive needs attention</source>
+        <translation>Dieses Laufwerk braucht Aufmerksamkeit</translation>
+    </message>
+    <message>
+        <source>The drive reports that %1. Copy everything you want to keep off it now.</source>
+        <translation>Das Laufwerk meldet, dass %1. Kopiere jetzt alles herunter, was du behalten möchtest.</translation>
+    </message>
+    <message>
+        <source>Working, worth keeping an eye on</source>
+        <translation>Funktioniert, sollte aber beobachtet werden</translation>
+    </message>
+    <message>
+        <source>The drive works, but %1. Keep a backup of anything important on it.</source>
+        <translation>Das Laufwerk funktioniert, aber %1. Bewahre von allem Wichtigen darauf eine Sicherung auf.</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Gesund</translation>
+    </message>
+    <message>
+        <source>The drive's own health log shows no problems.</source>
+        <translation>Das eigene Zustandsprotokoll des Laufwerks zeigt keine Probleme.</translation>
+    </message>
+    <message>
+        <source>This drive reports it's failing</source>
+        <translation>Dieses Laufwerk meldet, dass es ausfällt</translation>
+    </message>
+    <message>
+        <source>The drive's own self-check says it's failing. Copy everything you want to keep off it now, then replace it.</source>
+        <translation>Der eigene Selbsttest des Laufwerks meldet einen Ausfall. Kopiere jetzt alles herunter, was du behalten möchtest, und ersetze es dann.</translation>
+    </message>
+    <message>
+        <source>The drive's own self-check passes. It doesn't share more detail with your computer.</source>
+        <translation>Der eigene Selbsttest des Laufwerks ist bestanden. Mehr Einzelheiten gibt es nicht an deinen Computer weiter.</translation>
+    </message>
+    <message>
+        <source>Health data isn't available for this drive</source>
+        <translation>Für dieses Laufwerk sind keine Zustandsdaten verfügbar</translation>
+    </message>
+    <message>
+        <source>Most USB drives and adapters don't pass health data on to your computer. That's normal and doesn't mean anything is wrong. A speed test shows whether the drive still performs as it should.</source>
+        <translation>Die meisten USB-Laufwerke und -Adapter geben keine Zustandsdaten an deinen Computer weiter. Das ist normal und bedeutet nicht, dass etwas nicht stimmt. Ein Geschwindigkeitstest zeigt, ob das Laufwerk noch die erwartete Leistung bringt.</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 Stunden</translation>
+    </message>
+    <message>
+        <source>%1 hours (%2 days)</source>
+        <translation>%1 Stunden (%2 Tage)</translation>
+    </message>
+    <message>
+        <source>%1 hours (%2 years)</source>
+        <translation>%1 Stunden (%2 Jahre)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>Joins the last item of a list to the others: “A, B and C”</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Choose what to show on this side</source>
+        <translation>Wähle, was auf dieser Seite angezeigt wird</translation>
     </message>
 </context>
 </TS>

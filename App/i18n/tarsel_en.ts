@@ -1419,10 +1419,6 @@
         <translation>Loading from the phone…</translation>
     </message>
     <message>
-        <source>This can't be shown.</source>
-        <translation>This can't be shown.</translation>
-    </message>
-    <message>
         <source>Select</source>
         <translation>Select</translation>
     </message>
@@ -1544,6 +1540,7 @@
     </message>
     <message>
         <source>Choose</source>
+        <extracomment>Side by side: no drive or folder picked yet</extracomment>
         <translation>Choose</translation>
     </message>
     <message>
@@ -1736,6 +1733,7 @@
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>Place in the viewer: “3 of 120”</extracomment>
         <translation>%1 of %2</translation>
     </message>
     <message>
@@ -1930,6 +1928,7 @@
     </message>
     <message>
         <source>Drag this bar onto the other side to swap the two sides.</source>
+        <extracomment>Side by side: tooltip on the bar at the top of each side</extracomment>
         <translation>Drag this bar onto the other side to swap the two sides.</translation>
     </message>
     <message>
@@ -2937,6 +2936,181 @@
     <message>
         <source>Close side by side (%1)</source>
         <translation>Close side by side (%1)</translation>
+    </message>
+    <message>
+        <source>Couldn't open “%1”.</source>
+        <translation>Couldn't open “%1”.</translation>
+    </message>
+    <message>
+        <source>Previous (←)</source>
+        <translation>Previous (←)</translation>
+    </message>
+    <message>
+        <source>Next (→)</source>
+        <translation>Next (→)</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Open in its app</source>
+        <translation>Open in its app</translation>
+    </message>
+    <message>
+        <source>Close (Space or Esc)</source>
+        <translation>Close (Space or Esc)</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <comment>A drive's model name</comment>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Asking the drive…</source>
+        <translation>Asking the drive…</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <comment>SMART status of a drive</comment>
+        <translation>Verified</translation>
+    </message>
+    <message>
+        <source>Failing</source>
+        <comment>SMART status of a drive</comment>
+        <translation>Failing</translation>
+    </message>
+    <message>
+        <source>the drive raised a critical warning</source>
+        <comment>Completes “The drive reports that …”</comment>
+        <translation>the drive raised a critical warning</translation>
+    </message>
+    <message>
+        <source>the system reports its self-check as failing</source>
+        <comment>Completes “The drive reports that …”</comment>
+        <translation>the system reports its self-check as failing</translation>
+    </message>
+    <message>
+        <source>it's running hot (%1 °C)</source>
+        <comment>Completes “The drive works, but …”</comment>
+        <translation>it's running hot (%1 °C)</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>it has used up its rated life</source>
+        <comment>Completes “The drive reports that …”</comment>
+        <translation>it has used up its rated life</translation>
+    </message>
+    <message>
+        <source>most of its rated life is used</source>
+        <comment>Completes “The drive works, but …”</comment>
+        <translation>most of its rated life is used</translation>
+    </message>
+    <message>
+        <source>Life left</source>
+        <translation>Life left</translation>
+    </message>
+    <message>
+        <source>it's running out of spare blocks</source>
+        <comment>Completes “The drive reports that …”</comment>
+        <translation>it's running out of spare blocks</translation>
+    </message>
+    <message>
+        <source>Spare blocks</source>
+        <translation>Spare blocks</translation>
+    </message>
+    <message>
+        <source>it has recorded %1 data errors</source>
+        <comment>Completes “The drive works, but …”</comment>
+        <translation>it has recorded %1 data errors</translation>
+    </message>
+    <message>
+        <source>Data errors</source>
+        <translation>Data errors</translation>
+    </message>
+    <message>
+        <source>Data written</source>
+        <translation>Data written</translation>
+    </message>
+    <message>
+        <source>Powered on</source>
+        <translation>Powered on</translation>
+    </message>
+    <message>
+        <source>Unsafe shutdowns</source>
+        <translation>Unsafe shutdowns</translation>
+    </message>
+    <message>
+        <source>SMART status</source>
+        <translation>SMART status</translation>
+    </message>
+    <message>
+        <source>This drive needs attention</source>
+        <translation>This drive needs attention</translation>
+    </message>
+    <message>
+        <source>The drive reports that %1. Copy everything you want to keep off it now.</source>
+        <translation>The drive reports that %1. Copy everything you want to keep off it now.</translation>
+    </message>
+    <message>
+        <source>Working, worth keeping an eye on</source>
+        <translation>Working, worth keeping an eye on</translation>
+    </message>
+    <message>
+        <source>The drive works, but %1. Keep a backup of anything important on it.</source>
+        <translation>The drive works, but %1. Keep a backup of anything important on it.</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Healthy</translation>
+    </message>
+    <message>
+        <source>The drive's own health log shows no problems.</source>
+        <translation>The drive's own health log shows no problems.</translation>
+    </message>
+    <message>
+        <source>This drive reports it's failing</source>
+        <translation>This drive reports it's failing</translation>
+    </message>
+    <message>
+        <source>The drive's own self-check says it's failing. Copy everything you want to keep off it now, then replace it.</source>
+        <translation>The drive's own self-check says it's failing. Copy everything you want to keep off it now, then replace it.</translation>
+    </message>
+    <message>
+        <source>The drive's own self-check passes. It doesn't share more detail with your computer.</source>
+        <translation>The drive's own self-check passes. It doesn't share more detail with your computer.</translation>
+    </message>
+    <message>
+        <source>Health data isn't available for this drive</source>
+        <translation>Health data isn't available for this drive</translation>
+    </message>
+    <message>
+        <source>Most USB drives and adapters don't pass health data on to your computer. That's normal and doesn't mean anything is wrong. A speed test shows whether the drive still performs as it should.</source>
+        <translation>Most USB drives and adapters don't pass health data on to your computer. That's normal and doesn't mean anything is wrong. A speed test shows whether the drive still performs as it should.</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 hours</translation>
+    </message>
+    <message>
+        <source>%1 hours (%2 days)</source>
+        <translation>%1 hours (%2 days)</translation>
+    </message>
+    <message>
+        <source>%1 hours (%2 years)</source>
+        <translation>%1 hours (%2 years)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>Joins the last item of a list to the others: “A, B and C”</comment>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Choose what to show on this side</source>
+        <translation>Choose what to show on this side</translation>
     </message>
 </context>
 </TS>

@@ -1419,10 +1419,6 @@
         <translation>Cargando desde el teléfono…</translation>
     </message>
     <message>
-        <source>This can't be shown.</source>
-        <translation>No se puede mostrar.</translation>
-    </message>
-    <message>
         <source>Select</source>
         <translation>Seleccionar</translation>
     </message>
@@ -1544,6 +1540,7 @@
     </message>
     <message>
         <source>Choose</source>
+        <extracomment>Side by side: no drive or folder picked yet</extracomment>
         <translation>Elegir</translation>
     </message>
     <message>
@@ -1736,6 +1733,7 @@
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>Place in the viewer: “3 of 120”</extracomment>
         <translation>%1 de %2</translation>
     </message>
     <message>
@@ -1930,6 +1928,7 @@
     </message>
     <message>
         <source>Drag this bar onto the other side to swap the two sides.</source>
+        <extracomment>Side by side: tooltip on the bar at the top of each side</extracomment>
         <translation>Arrastra esta barra al otro lado para intercambiar los dos lados.</translation>
     </message>
     <message>
@@ -2937,6 +2936,181 @@
     <message>
         <source>Close side by side (%1)</source>
         <translation>Cerrar lado a lado (%1)</translation>
+    </message>
+    <message>
+        <source>Couldn't open “%1”.</source>
+        <translation>No se pudo abrir «%1».</translation>
+    </message>
+    <message>
+        <source>Previous (←)</source>
+        <translation>Anterior (←)</translation>
+    </message>
+    <message>
+        <source>Next (→)</source>
+        <translation>Siguiente (→)</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Open in its app</source>
+        <translation>Abrir en su app</translation>
+    </message>
+    <message>
+        <source>Close (Space or Esc)</source>
+        <translation>Cerrar (Espacio o Esc)</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <comment>A drive's model name</comment>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Asking the drive…</source>
+        <translation>Preguntando a la unidad…</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <comment>SMART status of a drive</comment>
+        <translation>Verificado</translation>
+    </message>
+    <message>
+        <source>Failing</source>
+        <comment>SMART status of a drive</comment>
+        <translation>Con fallos</translation>
+    </message>
+    <message>
+        <source>the drive raised a critical warning</source>
+        <comment>Completes “The drive reports that …”</comment>
+        <translation>la unidad ha emitido un aviso crítico</translation>
+    </message>
+    <message>
+        <source>the system reports its self-check as failing</source>
+        <comment>Completes “The drive reports that …”</comment>
+        <translation>el sistema indica que su autodiagnóstico falla</translation>
+    </message>
+    <message>
+        <source>it's running hot (%1 °C)</source>
+        <comment>Completes “The drive works, but …”</comment>
+        <translation>se está calentando (%1 °C)</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>it has used up its rated life</source>
+        <comment>Completes “The drive reports that …”</comment>
+        <translation>ha agotado su vida útil prevista</translation>
+    </message>
+    <message>
+        <source>most of its rated life is used</source>
+        <comment>Completes “The drive works, but …”</comment>
+        <translation>ha consumido casi toda su vida útil prevista</translation>
+    </message>
+    <message>
+        <source>Life left</source>
+        <translation>Vida restante</translation>
+    </message>
+    <message>
+        <source>it's running out of spare blocks</source>
+        <comment>Completes “The drive reports that …”</comment>
+        <translation>se está quedando sin bloques de reserva</translation>
+    </message>
+    <message>
+        <source>Spare blocks</source>
+        <translation>Bloques de reserva</translation>
+    </message>
+    <message>
+        <source>it has recorded %1 data errors</source>
+        <comment>Completes “The drive works, but …”</comment>
+        <translation>ha registrado %1 errores de datos</translation>
+    </message>
+    <message>
+        <source>Data errors</source>
+        <translation>Errores de datos</translation>
+    </message>
+    <message>
+        <source>Data written</source>
+        <translation>Datos escritos</translation>
+    </message>
+    <message>
+        <source>Powered on</source>
+        <translation>Tiempo encendida</translation>
+    </message>
+    <message>
+        <source>Unsafe shutdowns</source>
+        <translation>Apagados inseguros</translation>
+    </message>
+    <message>
+        <source>SMART status</source>
+        <translation>Estado SMART</translation>
+    </message>
+    <message>
+        <source>This drive needs attention</source>
+        <translation>Esta unidad requiere atención</translation>
+    </message>
+    <message>
+        <source>The drive reports that %1. Copy everything you want to keep off it now.</source>
+        <translation>La unidad indica que %1. Copia ahora todo lo que quieras conservar.</translation>
+    </message>
+    <message>
+        <source>Working, worth keeping an eye on</source>
+        <translation>Funciona, pero conviene vigilarla</translation>
+    </message>
+    <message>
+        <source>The drive works, but %1. Keep a backup of anything important on it.</source>
+        <translation>La unidad funciona, pero %1. Guarda una copia de seguridad de todo lo importante que contenga.</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>En buen estado</translation>
+    </message>
+    <message>
+        <source>The drive's own health log shows no problems.</source>
+        <translation>El registro de estado de la propia unidad no muestra ningún problema.</translation>
+    </message>
+    <message>
+        <source>This drive reports it's failing</source>
+        <translation>Esta unidad indica que está fallando</translation>
+    </message>
+    <message>
+        <source>The drive's own self-check says it's failing. Copy everything you want to keep off it now, then replace it.</source>
+        <translation>El autodiagnóstico de la propia unidad indica que está fallando. Copia ahora todo lo que quieras conservar y luego sustitúyela.</translation>
+    </message>
+    <message>
+        <source>The drive's own self-check passes. It doesn't share more detail with your computer.</source>
+        <translation>El autodiagnóstico de la propia unidad es correcto. No comparte más detalles con tu ordenador.</translation>
+    </message>
+    <message>
+        <source>Health data isn't available for this drive</source>
+        <translation>No hay datos de estado para esta unidad</translation>
+    </message>
+    <message>
+        <source>Most USB drives and adapters don't pass health data on to your computer. That's normal and doesn't mean anything is wrong. A speed test shows whether the drive still performs as it should.</source>
+        <translation>La mayoría de las unidades y adaptadores USB no transmiten datos de estado a tu ordenador. Es normal y no significa que haya ningún problema. Una prueba de velocidad muestra si la unidad sigue rindiendo como debe.</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 horas</translation>
+    </message>
+    <message>
+        <source>%1 hours (%2 days)</source>
+        <translation>%1 horas (%2 días)</translation>
+    </message>
+    <message>
+        <source>%1 hours (%2 years)</source>
+        <translation>%1 horas (%2 años)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>Joins the last item of a list to the others: “A, B and C”</comment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Choose what to show on this side</source>
+        <translation>Elige qué mostrar en este lado</translation>
     </message>
 </context>
 </TS>

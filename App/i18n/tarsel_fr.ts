@@ -1419,10 +1419,6 @@
         <translation>Chargement depuis le téléphone…</translation>
     </message>
     <message>
-        <source>This can't be shown.</source>
-        <translation>Impossible de l’afficher.</translation>
-    </message>
-    <message>
         <source>Select</source>
         <translation>Sélectionner</translation>
     </message>
@@ -1544,6 +1540,7 @@
     </message>
     <message>
         <source>Choose</source>
+        <extracomment>Side by side: no drive or folder picked yet</extracomment>
         <translation>Choisir</translation>
     </message>
     <message>
@@ -1736,6 +1733,7 @@
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>Place in the viewer: “3 of 120”</extracomment>
         <translation>%1 sur %2</translation>
     </message>
     <message>
@@ -1930,6 +1928,7 @@
     </message>
     <message>
         <source>Drag this bar onto the other side to swap the two sides.</source>
+        <extracomment>Side by side: tooltip on the bar at the top of each side</extracomment>
         <translation>Faites glisser cette barre sur l’autre côté pour échanger les deux côtés.</translation>
     </message>
     <message>
@@ -2937,6 +2936,181 @@
     <message>
         <source>Close side by side (%1)</source>
         <translation>Fermer le côte à côte (%1)</translation>
+    </message>
+    <message>
+        <source>Couldn't open “%1”.</source>
+        <translation>Impossible d’ouvrir « %1 ».</translation>
+    </message>
+    <message>
+        <source>Previous (←)</source>
+        <translation>Précédent (←)</translation>
+    </message>
+    <message>
+        <source>Next (→)</source>
+        <translation>Suivant (→)</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Open in its app</source>
+        <translation>Ouvrir dans son app</translation>
+    </message>
+    <message>
+        <source>Close (Space or Esc)</source>
+        <translation>Fermer (Espace ou Échap)</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <comment>A drive's model name</comment>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Asking the drive…</source>
+        <translation>Interrogation du disque…</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <comment>SMART status of a drive</comment>
+        <translation>Vérifié</translation>
+    </message>
+    <message>
+        <source>Failing</source>
+        <comment>SMART status of a drive</comment>
+        <translation>Défaillant</translation>
+    </message>
+    <message>
+        <source>the drive raised a critical warning</source>
+        <comment>Completes “The drive reports that …”</comment>
+        <translation>le disque a émis un avertissement critique</translation>
+    </message>
+    <message>
+        <source>the system reports its self-check as failing</source>
+        <comment>Completes “The drive reports that …”</comment>
+        <translation>le système signale l'échec de son autodiagnostic</translation>
+    </message>
+    <message>
+        <source>it's running hot (%1 °C)</source>
+        <comment>Completes “The drive works, but …”</comment>
+        <translation>il chauffe (%1 °C)</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>it has used up its rated life</source>
+        <comment>Completes “The drive reports that …”</comment>
+        <translation>il a épuisé sa durée de vie prévue</translation>
+    </message>
+    <message>
+        <source>most of its rated life is used</source>
+        <comment>Completes “The drive works, but …”</comment>
+        <translation>la majeure partie de sa durée de vie prévue est écoulée</translation>
+    </message>
+    <message>
+        <source>Life left</source>
+        <translation>Durée de vie restante</translation>
+    </message>
+    <message>
+        <source>it's running out of spare blocks</source>
+        <comment>Completes “The drive reports that …”</comment>
+        <translation>il manque de blocs de réserve</translation>
+    </message>
+    <message>
+        <source>Spare blocks</source>
+        <translation>Blocs de réserve</translation>
+    </message>
+    <message>
+        <source>it has recorded %1 data errors</source>
+        <comment>Completes “The drive works, but …”</comment>
+        <translation>il a enregistré %1 erreurs de données</translation>
+    </message>
+    <message>
+        <source>Data errors</source>
+        <translation>Erreurs de données</translation>
+    </message>
+    <message>
+        <source>Data written</source>
+        <translation>Données écrites</translation>
+    </message>
+    <message>
+        <source>Powered on</source>
+        <translation>Temps de fonctionnement</translation>
+    </message>
+    <message>
+        <source>Unsafe shutdowns</source>
+        <translation>Arrêts brutaux</translation>
+    </message>
+    <message>
+        <source>SMART status</source>
+        <translation>État SMART</translation>
+    </message>
+    <message>
+        <source>This drive needs attention</source>
+        <translation>Ce disque demande votre attention</translation>
+    </message>
+    <message>
+        <source>The drive reports that %1. Copy everything you want to keep off it now.</source>
+        <translation>Le disque signale que %1. Copiez dès maintenant tout ce que vous voulez garder.</translation>
+    </message>
+    <message>
+        <source>Working, worth keeping an eye on</source>
+        <translation>Fonctionne, mais à surveiller</translation>
+    </message>
+    <message>
+        <source>The drive works, but %1. Keep a backup of anything important on it.</source>
+        <translation>Le disque fonctionne, mais %1. Gardez une sauvegarde de tout ce qu'il contient d'important.</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>En bon état</translation>
+    </message>
+    <message>
+        <source>The drive's own health log shows no problems.</source>
+        <translation>Le journal d'état du disque ne montre aucun problème.</translation>
+    </message>
+    <message>
+        <source>This drive reports it's failing</source>
+        <translation>Ce disque signale une défaillance</translation>
+    </message>
+    <message>
+        <source>The drive's own self-check says it's failing. Copy everything you want to keep off it now, then replace it.</source>
+        <translation>L'autodiagnostic du disque signale une défaillance. Copiez dès maintenant tout ce que vous voulez garder, puis remplacez-le.</translation>
+    </message>
+    <message>
+        <source>The drive's own self-check passes. It doesn't share more detail with your computer.</source>
+        <translation>L'autodiagnostic du disque est réussi. Il ne communique pas plus de détails à votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>Health data isn't available for this drive</source>
+        <translation>Aucune donnée d'état n'est disponible pour ce disque</translation>
+    </message>
+    <message>
+        <source>Most USB drives and adapters don't pass health data on to your computer. That's normal and doesn't mean anything is wrong. A speed test shows whether the drive still performs as it should.</source>
+        <translation>La plupart des disques et adaptateurs USB ne transmettent pas de données d'état à votre ordinateur. C'est normal et cela ne signifie pas qu'il y a un problème. Un test de vitesse montre si le disque fonctionne toujours comme il le devrait.</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 heures</translation>
+    </message>
+    <message>
+        <source>%1 hours (%2 days)</source>
+        <translation>%1 heures (%2 jours)</translation>
+    </message>
+    <message>
+        <source>%1 hours (%2 years)</source>
+        <translation>%1 heures (%2 ans)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>Joins the last item of a list to the others: “A, B and C”</comment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Choose what to show on this side</source>
+        <translation>Choisir ce qui s’affiche de ce côté</translation>
     </message>
 </context>
 </TS>

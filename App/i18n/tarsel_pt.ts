@@ -1419,10 +1419,6 @@
         <translation>Carregando do celular…</translation>
     </message>
     <message>
-        <source>This can't be shown.</source>
-        <translation>Não é possível mostrar.</translation>
-    </message>
-    <message>
         <source>Select</source>
         <translation>Selecionar</translation>
     </message>
@@ -1544,6 +1540,7 @@
     </message>
     <message>
         <source>Choose</source>
+        <extracomment>Side by side: no drive or folder picked yet</extracomment>
         <translation>Escolher</translation>
     </message>
     <message>
@@ -1736,6 +1733,7 @@
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>Place in the viewer: “3 of 120”</extracomment>
         <translation>%1 de %2</translation>
     </message>
     <message>
@@ -1930,6 +1928,7 @@
     </message>
     <message>
         <source>Drag this bar onto the other side to swap the two sides.</source>
+        <extracomment>Side by side: tooltip on the bar at the top of each side</extracomment>
         <translation>Arraste esta barra para o outro lado para trocar os dois lados.</translation>
     </message>
     <message>
@@ -2937,6 +2936,181 @@
     <message>
         <source>Close side by side (%1)</source>
         <translation>Fechar lado a lado (%1)</translation>
+    </message>
+    <message>
+        <source>Couldn't open “%1”.</source>
+        <translation>Não foi possível abrir “%1”.</translation>
+    </message>
+    <message>
+        <source>Previous (←)</source>
+        <translation>Anterior (←)</translation>
+    </message>
+    <message>
+        <source>Next (→)</source>
+        <translation>Seguinte (→)</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Ecrã inteiro</translation>
+    </message>
+    <message>
+        <source>Open in its app</source>
+        <translation>Abrir na sua app</translation>
+    </message>
+    <message>
+        <source>Close (Space or Esc)</source>
+        <translation>Fechar (Espaço ou Esc)</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <comment>A drive's model name</comment>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Asking the drive…</source>
+        <translation>A perguntar à unidade…</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <comment>SMART status of a drive</comment>
+        <translation>Verificado</translation>
+    </message>
+    <message>
+        <source>Failing</source>
+        <comment>SMART status of a drive</comment>
+        <translation>Com falhas</translation>
+    </message>
+    <message>
+        <source>the drive raised a critical warning</source>
+        <comment>Completes “The drive reports that …”</comment>
+        <translation>a unidade emitiu um aviso crítico</translation>
+    </message>
+    <message>
+        <source>the system reports its self-check as failing</source>
+        <comment>Completes “The drive reports that …”</comment>
+        <translation>o sistema indica que o autodiagnóstico falha</translation>
+    </message>
+    <message>
+        <source>it's running hot (%1 °C)</source>
+        <comment>Completes “The drive works, but …”</comment>
+        <translation>está a aquecer (%1 °C)</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>it has used up its rated life</source>
+        <comment>Completes “The drive reports that …”</comment>
+        <translation>esgotou a sua vida útil prevista</translation>
+    </message>
+    <message>
+        <source>most of its rated life is used</source>
+        <comment>Completes “The drive works, but …”</comment>
+        <translation>já gastou a maior parte da sua vida útil prevista</translation>
+    </message>
+    <message>
+        <source>Life left</source>
+        <translation>Vida restante</translation>
+    </message>
+    <message>
+        <source>it's running out of spare blocks</source>
+        <comment>Completes “The drive reports that …”</comment>
+        <translation>está a ficar sem blocos de reserva</translation>
+    </message>
+    <message>
+        <source>Spare blocks</source>
+        <translation>Blocos de reserva</translation>
+    </message>
+    <message>
+        <source>it has recorded %1 data errors</source>
+        <comment>Completes “The drive works, but …”</comment>
+        <translation>registou %1 erros de dados</translation>
+    </message>
+    <message>
+        <source>Data errors</source>
+        <translation>Erros de dados</translation>
+    </message>
+    <message>
+        <source>Data written</source>
+        <translation>Dados escritos</translation>
+    </message>
+    <message>
+        <source>Powered on</source>
+        <translation>Tempo ligada</translation>
+    </message>
+    <message>
+        <source>Unsafe shutdowns</source>
+        <translation>Encerramentos inseguros</translation>
+    </message>
+    <message>
+        <source>SMART status</source>
+        <translation>Estado SMART</translation>
+    </message>
+    <message>
+        <source>This drive needs attention</source>
+        <translation>Esta unidade precisa de atenção</translation>
+    </message>
+    <message>
+        <source>The drive reports that %1. Copy everything you want to keep off it now.</source>
+        <translation>A unidade indica que %1. Copie agora tudo o que quer guardar.</translation>
+    </message>
+    <message>
+        <source>Working, worth keeping an eye on</source>
+        <translation>Funciona, mas convém vigiar</translation>
+    </message>
+    <message>
+        <source>The drive works, but %1. Keep a backup of anything important on it.</source>
+        <translation>A unidade funciona, mas %1. Mantenha uma cópia de segurança de tudo o que tem de importante.</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Em bom estado</translation>
+    </message>
+    <message>
+        <source>The drive's own health log shows no problems.</source>
+        <translation>O registo de estado da própria unidade não mostra problemas.</translation>
+    </message>
+    <message>
+        <source>This drive reports it's failing</source>
+        <translation>Esta unidade indica que está a falhar</translation>
+    </message>
+    <message>
+        <source>The drive's own self-check says it's failing. Copy everything you want to keep off it now, then replace it.</source>
+        <translation>O autodiagnóstico da própria unidade indica que está a falhar. Copie agora tudo o que quer guardar e depois substitua-a.</translation>
+    </message>
+    <message>
+        <source>The drive's own self-check passes. It doesn't share more detail with your computer.</source>
+        <translation>O autodiagnóstico da própria unidade é bem-sucedido. Não partilha mais detalhes com o seu computador.</translation>
+    </message>
+    <message>
+        <source>Health data isn't available for this drive</source>
+        <translation>Não há dados de estado para esta unidade</translation>
+    </message>
+    <message>
+        <source>Most USB drives and adapters don't pass health data on to your computer. That's normal and doesn't mean anything is wrong. A speed test shows whether the drive still performs as it should.</source>
+        <translation>A maioria das unidades e adaptadores USB não transmite dados de estado ao seu computador. É normal e não significa que haja algum problema. Um teste de velocidade mostra se a unidade continua a funcionar como deve.</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 horas</translation>
+    </message>
+    <message>
+        <source>%1 hours (%2 days)</source>
+        <translation>%1 horas (%2 dias)</translation>
+    </message>
+    <message>
+        <source>%1 hours (%2 years)</source>
+        <translation>%1 horas (%2 anos)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>Joins the last item of a list to the others: “A, B and C”</comment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Choose what to show on this side</source>
+        <translation>Escolha o que mostrar deste lado</translation>
     </message>
 </context>
 </TS>

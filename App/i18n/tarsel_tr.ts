@@ -1419,10 +1419,6 @@
         <translation>Telefondan yükleniyor…</translation>
     </message>
     <message>
-        <source>This can't be shown.</source>
-        <translation>Bu gösterilemiyor.</translation>
-    </message>
-    <message>
         <source>Select</source>
         <translation>Seç</translation>
     </message>
@@ -1544,6 +1540,7 @@
     </message>
     <message>
         <source>Choose</source>
+        <extracomment>Side by side: no drive or folder picked yet</extracomment>
         <translation>Seç</translation>
     </message>
     <message>
@@ -1736,6 +1733,7 @@
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>Place in the viewer: “3 of 120”</extracomment>
         <translation>%1 / %2</translation>
     </message>
     <message>
@@ -1930,6 +1928,7 @@
     </message>
     <message>
         <source>Drag this bar onto the other side to swap the two sides.</source>
+        <extracomment>Side by side: tooltip on the bar at the top of each side</extracomment>
         <translation>İki tarafı değiştirmek için bu çubuğu diğer tarafa sürükleyin.</translation>
     </message>
     <message>
@@ -2937,6 +2936,181 @@
     <message>
         <source>Close side by side (%1)</source>
         <translation>Yan yana görünümü kapat (%1)</translation>
+    </message>
+    <message>
+        <source>Couldn't open “%1”.</source>
+        <translation>“%1” açılamadı.</translation>
+    </message>
+    <message>
+        <source>Previous (←)</source>
+        <translation>Önceki (←)</translation>
+    </message>
+    <message>
+        <source>Next (→)</source>
+        <translation>Sonraki (→)</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Tam ekran</translation>
+    </message>
+    <message>
+        <source>Open in its app</source>
+        <translation>Kendi uygulamasında aç</translation>
+    </message>
+    <message>
+        <source>Close (Space or Esc)</source>
+        <translation>Kapat (Boşluk veya Esc)</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <comment>A drive's model name</comment>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Asking the drive…</source>
+        <translation>Sürücüye soruluyor…</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <comment>SMART status of a drive</comment>
+        <translation>Doğrulandı</translation>
+    </message>
+    <message>
+        <source>Failing</source>
+        <comment>SMART status of a drive</comment>
+        <translation>Arızalı</translation>
+    </message>
+    <message>
+        <source>the drive raised a critical warning</source>
+        <comment>Completes “The drive reports that …”</comment>
+        <translation>sürücünün kritik bir uyarı verdiğini</translation>
+    </message>
+    <message>
+        <source>the system reports its self-check as failing</source>
+        <comment>Completes “The drive reports that …”</comment>
+        <translation>sistemin öz denetimini başarısız bildirdiğini</translation>
+    </message>
+    <message>
+        <source>it's running hot (%1 °C)</source>
+        <comment>Completes “The drive works, but …”</comment>
+        <translation>ısınıyor (%1 °C)</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Sıcaklık</translation>
+    </message>
+    <message>
+        <source>it has used up its rated life</source>
+        <comment>Completes “The drive reports that …”</comment>
+        <translation>öngörülen ömrünü tükettiğini</translation>
+    </message>
+    <message>
+        <source>most of its rated life is used</source>
+        <comment>Completes “The drive works, but …”</comment>
+        <translation>öngörülen ömrünün çoğu kullanılmış</translation>
+    </message>
+    <message>
+        <source>Life left</source>
+        <translation>Kalan ömür</translation>
+    </message>
+    <message>
+        <source>it's running out of spare blocks</source>
+        <comment>Completes “The drive reports that …”</comment>
+        <translation>yedek bloklarının tükenmekte olduğunu</translation>
+    </message>
+    <message>
+        <source>Spare blocks</source>
+        <translation>Yedek bloklar</translation>
+    </message>
+    <message>
+        <source>it has recorded %1 data errors</source>
+        <comment>Completes “The drive works, but …”</comment>
+        <translation>%1 veri hatası kaydetmiş</translation>
+    </message>
+    <message>
+        <source>Data errors</source>
+        <translation>Veri hataları</translation>
+    </message>
+    <message>
+        <source>Data written</source>
+        <translation>Yazılan veri</translation>
+    </message>
+    <message>
+        <source>Powered on</source>
+        <translation>Açık kalma süresi</translation>
+    </message>
+    <message>
+        <source>Unsafe shutdowns</source>
+        <translation>Güvensiz kapanmalar</translation>
+    </message>
+    <message>
+        <source>SMART status</source>
+        <translation>SMART durumu</translation>
+    </message>
+    <message>
+        <source>This drive needs attention</source>
+        <translation>Bu sürücü ilgi gerektiriyor</translation>
+    </message>
+    <message>
+        <source>The drive reports that %1. Copy everything you want to keep off it now.</source>
+        <translation>Sürücü şunu bildiriyor: %1. Saklamak istediğiniz her şeyi hemen kopyalayın.</translation>
+    </message>
+    <message>
+        <source>Working, worth keeping an eye on</source>
+        <translation>Çalışıyor, göz kulak olmakta yarar var</translation>
+    </message>
+    <message>
+        <source>The drive works, but %1. Keep a backup of anything important on it.</source>
+        <translation>Sürücü çalışıyor, ancak %1. Üzerindeki önemli her şeyin yedeğini tutun.</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Sağlıklı</translation>
+    </message>
+    <message>
+        <source>The drive's own health log shows no problems.</source>
+        <translation>Sürücünün kendi sağlık kaydı hiçbir sorun göstermiyor.</translation>
+    </message>
+    <message>
+        <source>This drive reports it's failing</source>
+        <translation>Bu sürücü arızalandığını bildiriyor</translation>
+    </message>
+    <message>
+        <source>The drive's own self-check says it's failing. Copy everything you want to keep off it now, then replace it.</source>
+        <translation>Sürücünün kendi öz denetimi arızalandığını söylüyor. Saklamak istediğiniz her şeyi hemen kopyalayın, sonra sürücüyü değiştirin.</translation>
+    </message>
+    <message>
+        <source>The drive's own self-check passes. It doesn't share more detail with your computer.</source>
+        <translation>Sürücünün kendi öz denetimi başarılı. Bilgisayarınızla daha fazla ayrıntı paylaşmıyor.</translation>
+    </message>
+    <message>
+        <source>Health data isn't available for this drive</source>
+        <translation>Bu sürücü için sağlık verisi yok</translation>
+    </message>
+    <message>
+        <source>Most USB drives and adapters don't pass health data on to your computer. That's normal and doesn't mean anything is wrong. A speed test shows whether the drive still performs as it should.</source>
+        <translation>Çoğu USB sürücü ve adaptör, sağlık verilerini bilgisayarınıza iletmez. Bu normaldir ve bir sorun olduğu anlamına gelmez. Hız testi, sürücünün hâlâ olması gerektiği gibi çalışıp çalışmadığını gösterir.</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 saat</translation>
+    </message>
+    <message>
+        <source>%1 hours (%2 days)</source>
+        <translation>%1 saat (%2 gün)</translation>
+    </message>
+    <message>
+        <source>%1 hours (%2 years)</source>
+        <translation>%1 saat (%2 yıl)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>Joins the last item of a list to the others: “A, B and C”</comment>
+        <translation>%1 ve %2</translation>
+    </message>
+    <message>
+        <source>Choose what to show on this side</source>
+        <translation>Bu tarafta ne gösterileceğini seç</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@ import QtQuick.Window
 import Tarsel.App
 import Tarsel.Design
 import Tarsel.Drives
+import Tarsel.Phones
 
 // The main window "main": frameless, with its window buttons on the sides the desktop's button
 // layout gives them, a header band that moves the window, edges that resize it, and the title
@@ -187,6 +188,7 @@ ApplicationWindow {
         drives: window.environment.drives
         phones: window.environment.phones
         workspace: window.environment.workspace
+        viewer: ViewerActions.viewer
     }
     WindowButton {
         id: titleMenuButton

@@ -53,7 +53,7 @@ Item {
         }
     }
 
-    MediaViewerOverlay { anchors.fill: parent }
+    MediaViewerOverlay { anchors.fill: parent; titlebarCenter: root.titlebarCenter }
 
     DriveOperationAlert { objectName: "driveAlert"; drives: root.drives }
     DriveToolSheetContent {

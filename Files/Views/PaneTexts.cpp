@@ -19,12 +19,14 @@ QString PaneTexts::summary(QObject *browser) const {
 QString PaneTexts::summary(const FileBrowserModel &browser) {
     const bool searching = browser.hasSearchResults() || !browser.query().isEmpty();
     const qint64 count = searching ? browser.displayed().size() : browser.folderCount();
-    const int selected = browser.selectedItems().size();
-    if (selected == 0)
+    const QList<FileItem> items = browser.selectedItems();
+    if (items.isEmpty())
         return countText(count, QStringLiteral("item"));
     QString text = Tarsel::localized("%1 of %2 selected")
-                       .arg(QString::number(selected), QLocale().toString(count));
-    const qint64 size = browser.selectedSize();
+                       .arg(QString::number(items.size()), QLocale().toString(count));
+    qint64 size = 0;
+    for (const FileItem &item : items)
+        size += item.size.value_or(0);
     if (size >= 1)
         text += u" · "_qs + FileViews::byteCountText(size);
     return text;

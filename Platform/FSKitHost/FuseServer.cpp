@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -896,6 +897,7 @@ FuseServer::FuseServer(FSVolumePtr volume, FSItemPtr root, ServerIdentity identi
 }
 
 FuseServer::~FuseServer() {
+    stopNotifier();
     if (session_) {
         if (mounted_)
             fuse_session_unmount(session_);
@@ -941,19 +943,26 @@ int FuseServer::mount(const std::string &directory, const std::string &options) 
     return 0;
 }
 
+// One thread serves every request, as the volume's lock would have it anyway: every operation
+// holds it. Workers that took turns at the lock cost more than the operations: each hand-over
+// woke a sleeping thread, and ntfs-3g's state moved from processor to processor with it (twelve
+// processes at once ran at half the speed of one worker; an unpack's requests took twice as
+// long). The one worker polls the device between requests (awaitRequest), so that a busy
+// caller's next request wakes nobody.
 void FuseServer::serve() {
     fuse_loop_config *config = fuse_loop_cfg_create();
     fuse_loop_cfg_set_clone_fd(config, 0);
-    fuse_loop_cfg_set_idle_threads(config, 10);
+    fuse_loop_cfg_set_max_threads(config, 1);
     fuse_session_loop_mt(session_, config);
     fuse_loop_cfg_destroy(config);
+    stopNotifier();
 }
 
 // A worker that sleeps in read(2) is woken by the kernel for the next request, which costs more
 // than serving most requests: a caller working through many small files (unpacking, removing)
-// waits for that wake-up each time. So one worker at a time, the one that just replied, polls the
-// device for a short while before it reads; the next request of a busy caller usually arrives
-// within it. The others sleep in read(2) as before, and an idle mount burns nothing.
+// waits for that wake-up each time. So the worker that just replied polls the device for a short
+// while before it reads (one worker at a time, should there be several); the next request of a
+// busy caller usually arrives within it. An idle mount sleeps in read(2) and burns nothing.
 void FuseServer::awaitRequest(int fd) {
     constexpr long pollNanoseconds = 50'000;
     if (polling_.exchange(true, std::memory_order_acquire))
@@ -1055,10 +1064,54 @@ void FuseServer::dropAttributes(uint64_t inode) {
         fuse_lowlevel_notify_inval_inode(session_, inode, -1, 0);
 }
 
+// The kernel drops an entry once the change of its folder has ended, which is as soon as it has
+// the reply, unless another caller's change of the folder waits for a request: the serving thread
+// waits for the notifier a little while, so that the caller that made the change sees the entries
+// gone as a rule, and then goes on serving whatever the folder waits for.
 void FuseServer::invalidate(const std::vector<KernelName> &stale) {
-    for (const KernelName &entry : stale)
+    constexpr auto patience = std::chrono::milliseconds(20);
+    if (stale.empty() || !session_)
+        return;
+    std::unique_lock guard(staleLock_);
+    if (notifierStops_)
+        return;
+    stale_.insert(stale_.end(), stale.begin(), stale.end());
+    staleQueuedCount_ += stale.size();
+    const uint64_t mine = staleQueuedCount_;
+    if (!notifier_.joinable())
+        notifier_ = std::thread([this] { notifyStaleEntries(); });
+    staleQueued_.notify_one();
+    staleDropped_.wait_for(guard, patience, [&] { return notifierStops_ || staleDone_ >= mine; });
+}
+
+void FuseServer::notifyStaleEntries() {
+    std::unique_lock guard(staleLock_);
+    for (;;) {
+        staleQueued_.wait(guard, [this] { return notifierStops_ || !stale_.empty(); });
+        if (notifierStops_)
+            return;
+        KernelName entry = std::move(stale_.front());
+        stale_.pop_front();
+        guard.unlock();
         fuse_lowlevel_notify_inval_entry(session_, entry.folder, entry.name.c_str(),
                                          entry.name.size());
+        guard.lock();
+        ++staleDone_;
+        staleDropped_.notify_all();
+    }
+}
+
+// Once serving has ended the kernel no longer keeps entries: what is still queued is dropped.
+void FuseServer::stopNotifier() {
+    {
+        std::lock_guard guard(staleLock_);
+        notifierStops_ = true;
+        stale_.clear();
+    }
+    staleQueued_.notify_all();
+    staleDropped_.notify_all();
+    if (notifier_.joinable())
+        notifier_.join();
 }
 
 } // namespace Platform::FSKitHost

@@ -10,9 +10,12 @@
 #include <sys/types.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <shared_mutex>
 #include <string>
+#include <thread>
 
 struct fuse_session;
 
@@ -38,7 +41,7 @@ public:
     // Creates the session with `options` (a FUSE -o list) and mounts it on `directory`; 0, or
     // the errno of the failure.
     int mount(const std::string &directory, const std::string &options);
-    // Serves requests on several threads until the mount goes away.
+    // Serves requests until the mount goes away, on one thread (see serve's comment).
     void serve();
     // Gives every item back, unmounts and deactivates the volume. Runs once; later calls return.
     void shutDown();
@@ -54,8 +57,12 @@ private:
     uint64_t holdKept(uint64_t folder, const std::string &name, FSKit::FSItemPtr &item);
     // Has the kernel drop every entry it keeps, at once; false where it cannot.
     bool expireEntries();
-    // Has the kernel drop each of `stale`; waits for the folders' changes to end.
+    // Has the kernel drop each of `stale`, on the notifier thread: the kernel drops an entry only
+    // once its folder's change has ended, and so may wait for a request the serving thread has
+    // yet to answer. The serving thread waits for the notifier only that long (see invalidate).
     void invalidate(const std::vector<KernelName> &stale);
+    void notifyStaleEntries();
+    void stopNotifier();
     // Has the kernel drop the attributes it keeps of `inode`: a change of it failed, perhaps
     // after the volume applied part of it. Attributes only: the kernel may hold the pages of a
     // write in flight, which it locks while it waits.
@@ -82,6 +89,14 @@ private:
     std::shared_mutex itemsLock_;
     std::once_flag shutDownOnce_;
     std::atomic<bool> polling_{false}; // a worker is in awaitRequest
+    std::mutex staleLock_;
+    std::condition_variable staleQueued_;
+    std::condition_variable staleDropped_;
+    std::deque<KernelName> stale_;  // guarded by staleLock_
+    uint64_t staleDone_ = 0;        // entries dropped so far; guarded by staleLock_
+    uint64_t staleQueuedCount_ = 0; // entries queued so far; guarded by staleLock_
+    bool notifierStops_ = false;    // guarded by staleLock_
+    std::thread notifier_;          // started with the first stale entry
     fuse_session *session_ = nullptr;
     std::string directory_;
     bool mounted_ = false;

@@ -6,6 +6,7 @@
 #include "App/Design/Design.h"
 #include "Files/FileBrowserModel.h"
 #include "Files/Views/FileViews.h"
+#include "Frames.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -26,29 +27,7 @@ Q_IMPORT_QML_PLUGIN(Tarsel_FilesPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_Files_ViewsPlugin)
 
 using namespace Tarsel;
-
-namespace {
-
-void print(const char *label, std::vector<double> times) {
-    if (times.empty())
-        return;
-    std::sort(times.begin(), times.end());
-    auto at = [&](double q) { return times[std::min(times.size() - 1, size_t(q * times.size()))]; };
-    std::printf("%s %.2f %.2f %.2f %.2f\n", label, at(0.5), at(0.95), at(0.99), times.back());
-}
-
-// Waits for the next swapped frame; its time since `timer` started.
-double nextFrame(QQuickWindow &window, QElapsedTimer &timer) {
-    bool swapped = false;
-    auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
-    window.update();
-    if (!QTest::qWaitFor([&] { return swapped; }, 5000))
-        std::fprintf(stderr, "views-bench: no frame within 5 s\n");
-    QObject::disconnect(connection);
-    return timer.nsecsElapsed() / 1e6;
-}
-
-} // namespace
+using namespace Tarsel::bench;
 
 int main(int argc, char **argv) {
     QGuiApplication app(argc, argv);
@@ -95,40 +74,7 @@ int main(int argc, char **argv) {
     auto *flickable = view->findChild<QQuickItem *>(grid ? u"gridView"_qs : u"tableView"_qs);
     if (!flickable)
         return 1;
-    for (const bool selected : {false, true}) {
-        if (selected)
-            browser.selectAll();
-        nextFrame(window, timer);
-        const double range = std::max(1.0, flickable->property("contentHeight").toDouble() -
-                                               flickable->property("height").toDouble());
-        auto scrollTo = [&](double y) {
-            timer.restart();
-            flickable->setProperty("contentY", std::clamp(y, 0.0, range));
-            return nextFrame(window, timer);
-        };
-        std::vector<double> small, page, jumps;
-        double y = 0, step = 40;
-        for (int i = 0; i < 600; ++i) {
-            if (y + step > range || y + step < 0)
-                step = -step;
-            y += step;
-            small.push_back(scrollTo(y));
-        }
-        step = 720;
-        for (int i = 0; i < 200; ++i) {
-            if (y + step > range || y + step < 0)
-                step = -step;
-            y += step;
-            page.push_back(scrollTo(y));
-        }
-        QRandomGenerator random(7);
-        for (int i = 0; i < 20; ++i)
-            jumps.push_back(scrollTo(random.bounded(range)));
-        const char *state = selected ? "selected" : "unselected";
-        print(qPrintable(u"scroll40-"_qs + QLatin1String(state)), small);
-        print(qPrintable(u"page-"_qs + QLatin1String(state)), page);
-        print(qPrintable(u"jump-"_qs + QLatin1String(state)), jumps);
-    }
+    printScrollFigures(window, *flickable, [&] { browser.selectAll(); }, QString());
     // A click on a row: the selection changes and the frame shows it.
     std::vector<double> clicks;
     browser.setSelection({});

@@ -250,6 +250,35 @@ private slots:
         QCOMPARE(model.selection(), (QSet<QUrl>{tree.url(u"a"_qs), tree.url(u"c.txt"_qs)}));
     }
 
+    // The selected items follow the shown list in its order through a re-sort, a filter and a
+    // reload that drops one; their size is the files' sum (a folder counts 0).
+    void selectedItemsFollowTheShownList() {
+        Tree tree;
+        QFile sized(tree.path(u"c.txt"_qs));
+        QVERIFY(sized.open(QIODevice::WriteOnly) && sized.write("12345") == 5);
+        sized.close();
+        FileBrowserModel model;
+        model.open(tree.rootRecord());
+        QVERIFY(waitForListing(model, tree.url()));
+        model.setSort({FileSortKey::name, true});
+        model.setSelection({tree.url(u"d.txt"_qs), tree.url(u"a"_qs), tree.url(u"c.txt"_qs),
+                            tree.url(u"gone.txt"_qs)});
+        QCOMPARE(names(model.selectedItems()), (QStringList{u"a"_qs, u"c.txt"_qs, u"d.txt"_qs}));
+        QCOMPARE(model.selectedSize(), 5);
+        model.setSort({FileSortKey::name, false});
+        QCOMPARE(names(model.displayed()).join(u' '), u"b a d.txt c.txt"_qs); // folders first
+        QCOMPARE(names(model.selectedItems()), (QStringList{u"a"_qs, u"d.txt"_qs, u"c.txt"_qs}));
+        model.setQuery(u"txt"_qs);
+        QCOMPARE(names(model.selectedItems()), (QStringList{u"d.txt"_qs, u"c.txt"_qs}));
+        model.setQuery(QString());
+        QVERIFY(QFile::remove(tree.path(u"c.txt"_qs)));
+        model.reload();
+        QTRY_COMPARE(model.folderCount(), 3);
+        QCOMPARE(names(model.selectedItems()), (QStringList{u"a"_qs, u"d.txt"_qs}));
+        QCOMPARE(model.selectedSize(), 0);
+        QCOMPARE(model.selectedURLs(), (QList<QUrl>{tree.url(u"a"_qs), tree.url(u"d.txt"_qs)}));
+    }
+
     void filterAndNewOnTop() {
         Tree tree;
         touch(tree.path(u"Résumé.pdf"_qs));

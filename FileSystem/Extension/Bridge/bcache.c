@@ -10,9 +10,14 @@
  * straight to it and failed at some point: every record whole, either as it was or as it became,
  * and nothing written that ntfs-3g wrote after something not yet written. To keep that order, a
  * block written again while it is the last one dirtied takes the change in place; a dirty block
- * written again after others were dirtied first goes back (with everything dirtied before it) as it
- * was, and then takes its new place at the end with the change. ntfs-3g writes the MFT before its
- * mirror, index blocks before the records that point at them: so does the device.
+ * that a later change writes again after others were dirtied first leaves a copy of itself as it
+ * was in its place in the order (a shadow, which goes back in its turn), and then takes its new
+ * place at the end with the change. So a change never waits for the device, and a device that
+ * fails makes only flushes, evictions and large requests fail, never the writes of an ntfs-3g call
+ * half-way (whose error paths keep inodes). Where no slot is spare, or the block is one of several
+ * that one write joined, the block goes back first instead (with everything dirtied before it).
+ * ntfs-3g writes the MFT before its mirror, index blocks before the records that point at them:
+ * so does the device.
  *
  * Each write back takes along the dirty blocks that follow in that order while they extend it on
  * the device, in one write: file data written in small pieces reaches the device in runs. A cached
@@ -44,6 +49,7 @@ typedef struct bcache_slot {
     int32_t dirty_next;
     uint8_t dirty;
     uint8_t joined; /* dirty, and one write holds this block and the next one together */
+    uint8_t shadow; /* an earlier version of `block` kept for its turn (in no hash chain) */
     uint32_t change; /* the change that last wrote it while dirty */
 } bcache_slot;
 
@@ -237,6 +243,10 @@ static void mark_clean(ntfsb_bcache *cache, int32_t slot) {
     unlink_dirty(cache, slot);
     s->dirty = 0;
     s->joined = 0;
+    if (s->shadow) { /* it went back in its turn: the slot is free */
+        s->shadow = 0;
+        s->block = -1;
+    }
 }
 
 /* ---- Slots --------------------------------------------------------------------------------- */
@@ -258,23 +268,29 @@ static int32_t dirty_slot(const ntfsb_bcache *cache, int64_t block) {
 static int collect_run(const ntfsb_bcache *cache, int walk, int32_t *members, int64_t *low,
                        int64_t *high, bool *torn) {
     int32_t slot = cache->dirty_first;
+    int32_t low_slot = slot, high_slot = slot;
     *low = *high = cache->slots[slot].block;
     int count = 0;
     members[count++] = slot;
     for (int32_t next = cache->slots[slot].dirty_next; next >= 0 && count < walk;
          next = cache->slots[next].dirty_next) {
         int64_t block = cache->slots[next].block;
-        if (block == *high + 1)
+        if (block == *high + 1) {
             *high = block;
-        else if (block == *low - 1)
+            high_slot = next;
+        } else if (block == *low - 1) {
             *low = block;
-        else
+            low_slot = next;
+        } else {
             break;
+        }
         members[count++] = next;
     }
+    /* A block's earlier version (a shadow) is joined to nothing, and what is joined to the block
+     * belongs with the current version, which goes back after it. */
     for (;;) {
-        int32_t below = dirty_slot(cache, *low - 1);
-        int32_t above = cache->slots[lookup(cache, *high)].joined ? dirty_slot(cache, *high + 1) : -1;
+        int32_t below = cache->slots[low_slot].shadow ? -1 : dirty_slot(cache, *low - 1);
+        int32_t above = cache->slots[high_slot].joined ? dirty_slot(cache, *high + 1) : -1;
         if (below >= 0 && !cache->slots[below].joined)
             below = -1;
         *torn = below >= 0 || above >= 0;
@@ -283,9 +299,11 @@ static int collect_run(const ntfsb_bcache *cache, int walk, int32_t *members, in
         if (below >= 0) {
             members[count++] = below;
             (*low)--;
+            low_slot = below;
         } else {
             members[count++] = above;
             (*high)++;
+            high_slot = above;
         }
     }
 }
@@ -376,6 +394,61 @@ static int32_t get_slot(ntfsb_bcache *cache, int64_t block, bool need_contents) 
     return slot;
 }
 
+/* A clean slot that is none of `busy`, the least recently used first; -1 when there is none. */
+static int32_t spare_slot(const ntfsb_bcache *cache, const int32_t *busy, int64_t busy_count) {
+    for (int32_t slot = cache->least_recent; slot >= 0; slot = cache->slots[slot].use_prev) {
+        if (cache->slots[slot].dirty)
+            continue;
+        bool taken = false;
+        for (int64_t i = 0; i < busy_count && !taken; i++)
+            taken = busy[i] == slot;
+        if (!taken)
+            return slot;
+    }
+    return -1;
+}
+
+/*
+ * Keeps what an earlier change left in the dirty block `slot` as a copy (a shadow) in its place in
+ * the dirty order, so that the block can take a later change at once rather than wait for the
+ * device: the copy goes back in its turn, the block in the turn of its new change. Not for a block
+ * that one write joined to another (the copy would go back without it). 0, or -1 when that cannot
+ * be (the caller writes back instead).
+ */
+static int keep_earlier_version(ntfsb_bcache *cache, int32_t slot, const int32_t *busy,
+                                int64_t busy_count) {
+    bcache_slot *s = &cache->slots[slot];
+    int32_t below = dirty_slot(cache, s->block - 1);
+    if (s->joined || (below >= 0 && cache->slots[below].joined))
+        return -1;
+    int32_t copy = spare_slot(cache, busy, busy_count);
+    if (copy < 0)
+        return -1;
+    bcache_slot *c = &cache->slots[copy];
+    if (c->block >= 0)
+        release(cache, copy);
+    memcpy(slot_data(cache, copy), slot_data(cache, slot), cache->block_size);
+    c->block = s->block;
+    c->shadow = 1;
+    c->dirty = 1;
+    c->joined = 0;
+    c->change = s->change;
+    c->dirty_prev = s->dirty_prev;
+    c->dirty_next = s->dirty_next;
+    if (s->dirty_prev >= 0)
+        cache->slots[s->dirty_prev].dirty_next = copy;
+    else
+        cache->dirty_first = copy;
+    if (s->dirty_next >= 0)
+        cache->slots[s->dirty_next].dirty_prev = copy;
+    else
+        cache->dirty_last = copy;
+    s->dirty_prev = s->dirty_next = -1;
+    s->dirty = 0;
+    touch(cache, copy);
+    return 0;
+}
+
 /* Writes back (with every block dirtied before it) and drops one cached block; -1 when a write-back
  * failed (it stays cached). */
 static int evict_slot(ntfsb_bcache *cache, int32_t slot) {
@@ -427,6 +500,7 @@ static void init_slots(ntfsb_bcache *cache) {
             .dirty_next = -1,
             .dirty = 0,
             .joined = 0,
+            .shadow = 0,
         };
     }
     cache->most_recent = 0;
@@ -578,12 +652,13 @@ int64_t ntfsb_bcache_pwrite(ntfsb_bcache *cache, const void *buffer, int64_t cou
         }
         slots[block - first] = slot;
     }
-    /* A block an earlier change left dirty goes back as that change left it before this one
-     * changes it, unless nothing was dirtied after it. */
+    /* A block an earlier change left dirty goes back as that change left it, in its turn, before
+     * this one changes it, unless nothing was dirtied after it. */
     for (int64_t i = 0; i <= last - first; i++) {
         int32_t slot = slots[i];
         const bcache_slot *s = &cache->slots[slot];
         if (s->dirty && s->change != cache->change && slot != cache->dirty_last &&
+            keep_earlier_version(cache, slot, slots, last - first + 1) != 0 &&
             write_back_through(cache, slot) != 0)
             return -1;
     }

@@ -69,6 +69,10 @@ struct ntfs_device *ntfsb_device_create(const char *name, const ntfsb_device_cal
 void ntfsb_device_private_free(ntfsb_device_private *priv);
 /* The block cache of a device made by ntfsb_device_create; NULL for any other device. */
 ntfsb_bcache *ntfsb_device_cache(struct ntfs_device *dev);
+/* While ntfs-3g changes the index of folder `dir` (open until the next call), a write that cuts
+ * one of its index blocks is preceded by the folder's record when the index root changed
+ * (index_order.c); NULL ends the watch. Devices not made by ntfsb_device_create ignore it. */
+void ntfsb_device_watch_index(struct ntfs_device *dev, ntfs_inode *dir);
 
 /*
  * Logging (log.c). A maintenance run captures ntfs-3g's messages while it runs: the bridge's log

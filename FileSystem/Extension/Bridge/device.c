@@ -6,6 +6,7 @@
  * bounce buffer that lives as long as the device.
  */
 #include "bridge_internal.h"
+#include "index_order.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -27,6 +28,7 @@ struct ntfsb_device_private {
     uint8_t *bounce;
     int64_t size;
     ntfsb_bcache *cache;
+    ntfsb_index_watch index_watch;
 };
 
 static ntfsb_device_private *private_of(struct ntfs_device *dev) {
@@ -194,6 +196,10 @@ static int patch_block(ntfsb_device_private *priv, int64_t start, int64_t within
     return 0;
 }
 
+static int64_t read_for_watch(void *dev, void *buffer, int64_t count, int64_t offset) {
+    return device_pread(dev, buffer, count, offset);
+}
+
 static s64 device_pwrite(struct ntfs_device *dev, const void *buffer, s64 count, s64 offset) {
     ntfsb_device_private *priv = private_of(dev);
     uint32_t bs = priv->callbacks.block_size;
@@ -212,6 +218,9 @@ static s64 device_pwrite(struct ntfs_device *dev, const void *buffer, s64 count,
     if (count == 0)
         return 0;
     NDevSetDirty(dev);
+    if (ntfsb_index_order_before_write(&priv->index_watch, priv->cache, read_for_watch, dev,
+                                       buffer, count, offset) != 0)
+        return -1;
     if (aligned(offset, bs) && aligned(count, bs))
         return ntfsb_bcache_pwrite(priv->cache, buffer, count, offset);
 
@@ -342,6 +351,7 @@ struct ntfs_device *ntfsb_device_create(const char *name, const ntfsb_device_cal
 void ntfsb_device_private_free(ntfsb_device_private *priv) {
     if (!priv)
         return;
+    ntfsb_index_watch_end(&priv->index_watch);
     ntfsb_bcache_free(priv->cache);
     free(priv->bounce);
     free(priv);
@@ -350,4 +360,13 @@ void ntfsb_device_private_free(ntfsb_device_private *priv) {
 ntfsb_bcache *ntfsb_device_cache(struct ntfs_device *dev) {
     return dev && dev->d_private && dev->d_ops == &device_operations ? private_of(dev)->cache
                                                                      : NULL;
+}
+
+void ntfsb_device_watch_index(struct ntfs_device *dev, ntfs_inode *dir) {
+    if (!ntfsb_device_cache(dev))
+        return;
+    if (dir)
+        ntfsb_index_watch_begin(&private_of(dev)->index_watch, dir);
+    else
+        ntfsb_index_watch_end(&private_of(dev)->index_watch);
 }

@@ -9,6 +9,7 @@
  */
 #include "bridge_internal.h"
 #include "ntfsprogs.h"
+#include "index_check.h"
 #include "orphans.h"
 
 #include <errno.h>
@@ -301,10 +302,23 @@ static void report_orphan(void *context, uint64_t mft, int64_t size) {
                       (unsigned long long)mft, (long long)size);
 }
 
+/* Tells of one name out of place in a folder's index, in ntfs-3g's log like the orphans. */
+static void report_stray(void *context, uint64_t folder, const char *name) {
+    const bool *repair = context;
+    if (*repair)
+        ntfs_log_info("Removing a copy of \"%s\" out of its place in folder %llu.\n", name,
+                      (unsigned long long)folder);
+    else
+        ntfs_log_info("Folder %llu lists \"%s\" out of its place: a change the drive did not "
+                      "finish.\n",
+                      (unsigned long long)folder, name);
+}
+
 /*
  * Looks for records left in use without a name (a server that ended while a removed file was
- * still open) and, when repairing, frees them. The number found, or -1 when the volume could not
- * be looked through or an orphan could not be freed.
+ * still open) and for names out of place in folders' indexes (a device that failed part-way
+ * through an index change) and, when repairing, frees and removes them. The number found, or -1
+ * when the volume could not be looked through or something found could not be mended.
  */
 static int fix_orphans(maintenance_run *run, bool repair) {
     ntfs_log_info("Looking for records without a name... ");
@@ -323,6 +337,14 @@ static int fix_orphans(maintenance_run *run, bool repair) {
     int found = ntfsb_orphans_scan(vol, repair, report_orphan, &repair);
     if (found < 0)
         ntfs_log_error("Looking through the file records failed: %s\n", strerror(-found));
+    if (found >= 0) {
+        ntfs_log_info("Looking through the folders' indexes...\n");
+        int strays = ntfsb_index_strays_scan(vol, repair, report_stray, &repair);
+        if (strays < 0)
+            ntfs_log_error("Looking through the folders' indexes failed: %s\n",
+                           strerror(-strays));
+        found = strays < 0 ? strays : found + strays;
+    }
     if (ntfs_umount(vol, FALSE) && found >= 0) {
         ntfs_log_perror("Failed to unmount the volume");
         found = -1;

@@ -66,6 +66,17 @@ static bool name_taken(ntfs_inode *dir, const char *name) {
 
 /* ---- Adding and removing names --------------------------------------------------------------- */
 
+/* ntfs-3g changes the index of `dir` between the two calls: see ntfsb_device_watch_index. */
+static void index_change_begins(ntfs_inode *dir) {
+    ntfsb_device_watch_index(dir->vol->dev, dir);
+}
+
+static void index_change_ends(ntfs_volume *vol) {
+    int saved = errno;
+    ntfsb_device_watch_index(vol->dev, NULL);
+    errno = saved;
+}
+
 /*
  * A name `dir_mft` already holds, for removing or renaming it: the composed form, or the name as
  * given when only that is there (other systems may have stored it decomposed, as it is listed).
@@ -106,8 +117,11 @@ static int link_name(struct ntfsb_volume *volume, uint64_t mft, uint64_t dir_mft
     if (!result && check_clash && name_taken(dir.ni, name->text))
         result = -EEXIST;
     if (!result) {
+        index_change_begins(dir.ni);
         errno = 0;
-        if (ntfs_link(file.ni, dir.ni, name->units, (u8)name->length)) {
+        int linked = ntfs_link(file.ni, dir.ni, name->units, (u8)name->length);
+        index_change_ends(volume->vol);
+        if (linked) {
             result = ntfsb_neg_errno();
         } else {
             ntfs_inode_update_mbsname(dir.ni, name->text, mft);
@@ -177,9 +191,11 @@ static int remove_name(struct ntfsb_volume *volume, uint64_t dir_mft, const new_
                 add_kept_link(file);
                 kept = true;
             }
+            index_change_begins(dir);
             errno = 0;
             if (ntfs_delete(volume->vol, NULL, file, dir, name->units, (u8)name->length))
                 result = ntfsb_neg_errno();
+            index_change_ends(volume->vol);
             file = dir = NULL; /* ntfs_delete closed both */
         }
     }
@@ -293,8 +309,10 @@ static int create_item(ntfs_inode *dir, const new_name *name, int type, const ch
         return result;
     if (name_taken(dir, name->text))
         return -EEXIST;
+    index_change_begins(dir);
     errno = 0;
     ntfs_inode *ni = create_in(dir, name, type, link_target);
+    index_change_ends(dir->vol);
     if (!ni)
         return ntfsb_neg_errno();
     ntfsb_set_archive(ni);

@@ -48,6 +48,7 @@
 
 #include <ntfs-3g/attrib.h>
 #include <ntfs-3g/bootsect.h>
+#include <ntfs-3g/collate.h>
 #include <ntfs-3g/cache.h>
 #include <ntfs-3g/device.h>
 #include <ntfs-3g/dir.h>

@@ -110,7 +110,8 @@ static bool raw_candidate(const MFT_RECORD *m, u32 record_size) {
     return false;
 }
 
-int ntfsb_orphans_scan(ntfs_volume *vol, bool free_them, ntfsb_orphan_fn report, void *context) {
+int ntfsb_records_scan(ntfs_volume *vol, s64 first_record, ntfsb_record_fn visit,
+                       void *context) {
     if (!vol || !vol->mft_na)
         return -EINVAL;
     u32 record_size = vol->mft_record_size;
@@ -118,34 +119,49 @@ int ntfsb_orphans_scan(ntfs_volume *vol, bool free_them, ntfsb_orphan_fn report,
     u8 *buffer = malloc((size_t)SCAN_RECORDS * record_size);
     if (!buffer)
         return -ENOMEM;
-    int found = 0, first = 0;
-    for (s64 start = FIRST_ORPHAN_CANDIDATE; start < records && first == 0;
-         start += SCAN_RECORDS) {
+    int first = 0;
+    for (s64 start = first_record; start < records && first == 0; start += SCAN_RECORDS) {
         s64 count = records - start < SCAN_RECORDS ? records - start : SCAN_RECORDS;
         errno = 0;
         if (ntfs_mft_records_read(vol, (MFT_REF)start, count, (MFT_RECORD *)buffer)) {
             first = errno ? -errno : -EIO;
             break;
         }
-        for (s64 i = 0; i < count; i++) {
-            const MFT_RECORD *m = (const MFT_RECORD *)(buffer + (size_t)i * record_size);
-            if (!raw_candidate(m, record_size))
-                continue;
-            ntfs_inode *ni = ntfs_inode_open(vol, (MFT_REF)(start + i));
-            if (!ni)
-                continue;
-            if (!has_no_name(ni)) {
-                ntfsb_inode_close(ni);
-                continue;
-            }
-            found++;
-            if (report)
-                report(context, (uint64_t)ni->mft_no, ni->data_size);
-            int result = free_them ? ntfsb_record_free(ni) : (ntfsb_inode_close(ni), 0);
-            if (result && first == 0)
-                first = result;
-        }
+        for (s64 i = 0; i < count && first == 0; i++)
+            first = visit(context, start + i,
+                          (const MFT_RECORD *)(buffer + (size_t)i * record_size));
     }
     free(buffer);
-    return first ? first : found;
+    return first;
+}
+
+typedef struct orphan_scan {
+    ntfs_volume *vol;
+    bool free_them;
+    ntfsb_orphan_fn report;
+    void *context;
+    int found;
+} orphan_scan;
+
+static int visit_record(void *context, s64 mft, const MFT_RECORD *m) {
+    orphan_scan *scan = context;
+    if (!raw_candidate(m, scan->vol->mft_record_size))
+        return 0;
+    ntfs_inode *ni = ntfs_inode_open(scan->vol, (MFT_REF)mft);
+    if (!ni)
+        return 0;
+    if (!has_no_name(ni)) {
+        ntfsb_inode_close(ni);
+        return 0;
+    }
+    scan->found++;
+    if (scan->report)
+        scan->report(scan->context, (uint64_t)ni->mft_no, ni->data_size);
+    return scan->free_them ? ntfsb_record_free(ni) : (ntfsb_inode_close(ni), 0);
+}
+
+int ntfsb_orphans_scan(ntfs_volume *vol, bool free_them, ntfsb_orphan_fn report, void *context) {
+    orphan_scan scan = {.vol = vol, .free_them = free_them, .report = report, .context = context};
+    int result = ntfsb_records_scan(vol, FIRST_ORPHAN_CANDIDATE, visit_record, &scan);
+    return result ? result : scan.found;
 }

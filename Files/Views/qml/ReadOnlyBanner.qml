@@ -12,7 +12,7 @@ Item {
     property string lockReason: "" // "", "setupIncomplete", "finishingUpdate", "restartNeeded"
     property var act: null         // called with the lock reason ("" turns on read and write)
 
-    readonly property bool switching: !!drive && drive.isSwitching
+    readonly property bool switching: !!drive && drive.isSwitching === true
     readonly property bool shows: !!drive && (drive.displayedAccess !== "readWrite" || switching)
 
     implicitHeight: shows ? card.height + 24 : 0

@@ -18,6 +18,7 @@ Item {
     function driveOf(browser) {
         if (!workspace || !drives)
             return null
+        drives.revision
         const name = workspace.driveNameOf(browser)
         return name !== "" ? drives.driveMap(name) : null
     }

@@ -40,6 +40,25 @@ Rectangle {
         return names.join(" › ")
     }
 
+    // The shadow while the pane is pulled toward the other side: black at 45 %, about 18 points
+    // of blur, drawn as rings that fade outward under the pane.
+    Item {
+        objectName: "swapShadow"
+        anchors.fill: parent
+        z: -1
+        visible: pane.toward > 0
+        Repeater {
+            model: 6
+            ContinuousRectangle {
+                required property int index
+                anchors.fill: parent
+                anchors.margins: -3 * (index + 1)
+                radius: 8 + 3 * (index + 1)
+                color: Qt.rgba(0, 0, 0, 0.45 / 6)
+            }
+        }
+    }
+
     NumberAnimation {
         id: springBack
         target: pane
@@ -59,6 +78,7 @@ Rectangle {
             height: 44
             ToolTip.visible: headerHover.hovered && !headerDrag.active
             ToolTip.delay: 1200
+            //: Side by side: tooltip on the bar at the top of each side
             ToolTip.text: qsTranslate("Tarsel", "Drag this bar onto the other side to swap the two sides.")
             HoverHandler { id: headerHover }
             Rectangle {
@@ -108,6 +128,7 @@ Rectangle {
                     Text {
                         objectName: "paneTitle"
                         anchors.verticalCenter: parent.verticalCenter
+                        //: Side by side: no drive or folder picked yet
                         text: pane.hasRoot ? pane.model.root.title
                               : (pane.isSecondary ? qsTranslate("Tarsel", "Choose") : "")
                         textFormat: Text.PlainText
@@ -118,6 +139,10 @@ Rectangle {
                         enabled: pane.isSecondary
                         onTapped: rootMenu.popup()
                     }
+                    HoverHandler { id: titleHover; enabled: pane.isSecondary }
+                    ToolTip.visible: titleHover.hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: qsTranslate("Tarsel", "Choose what to show on this side")
                     Menu {
                         id: rootMenu
                         objectName: "rootMenu"

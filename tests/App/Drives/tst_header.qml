@@ -111,6 +111,11 @@ Item {
             verify(help, "the help pill, even with the viewer open")
             verify(help.help.startsWith("Open the setup guide on "))
             verify(!findChild(accessory, "viewerClose"))
+            // Once the main window shows, the open viewer's toolbar takes the place.
+            accessory.showsMainWindow = true
+            tryVerify(() => findChild(accessory, "viewerToolbar") !== null)
+            tryVerify(() => !findChild(accessory, "needHelpButton"))
+            accessory.showsMainWindow = false
         }
 
         function test_viewModeButtons() {

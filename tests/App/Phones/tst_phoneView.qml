@@ -15,6 +15,7 @@ Item {
             property alias page: view
             PhoneView { id: view; anchors.fill: parent }
             MediaViewerOverlay { id: overlay; objectName: "overlay"; anchors.fill: parent }
+            ViewerToolbar { objectName: "toolbar"; anchors.right: parent.right; y: 8 }
         }
     }
 
@@ -135,19 +136,25 @@ Item {
             compare(overlay.viewer.index, 2)
             compare(find(overlay, "viewerName").text, "IMG_0001.JPG")
             // The full-size file comes from the phone, then shows.
-            tryCompare(find(overlay, "loadingText"), "visible", false, 20000)
-            const image = find(overlay, "viewerImage")
-            tryCompare(image, "status", Image.Ready, 20000)
-            compare(image.sourceSize.width, 64)
+            tryCompare(overlay.content, "hasImage", true, 20000)
+            verify(!find(overlay, "loadingText").visible)
+            compare(overlay.content.imageSize, Qt.size(64, 48))
+            // A phone item's toolbar: the pick, no file actions.
+            const toolbar = find(holder, "toolbar")
+            verify(find(toolbar, "viewerPick").visible)
+            verify(!find(toolbar, "viewerOpen").visible)
             // At the end: no next button; left steps back; the pick toggle follows the shown one.
-            compare(find(overlay, "next").visible, false)
-            compare(find(overlay, "previous").visible, true)
+            compare(find(overlay, "next").opacity, 0)
+            verify(!find(overlay, "next").enabled)
+            compare(find(overlay, "previous").opacity, 1)
             overlay.forceActiveFocus()
             keyClick(Qt.Key_Left)
             compare(overlay.viewer.index, 1)
-            compare(find(overlay, "next").visible, true)
-            mouseClick(find(overlay, "viewerPick"))
+            compare(find(overlay, "next").opacity, 1)
+            compare(find(toolbar, "pickMark").name, "square")
+            mouseClick(find(toolbar, "viewerPick"))
             compare(device.selectionCount, 1) // the double click undid the first pick; this one
+            compare(find(toolbar, "pickMark").name, "checkmark.square.fill")
             keyClick(Qt.Key_Escape)
             compare(overlay.viewer.isOpen, false)
             // A click on the backdrop closes too.

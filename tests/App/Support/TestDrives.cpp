@@ -1,6 +1,7 @@
 #include "TestDrives.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -52,6 +53,26 @@ void TestDrives::addPhone(const QString &id, const QString &name, const QString 
     device->reloadCatalog();
     const qsizetype index = std::max<qsizetype>(0, states.indexOf(state));
     device->setState(static_cast<PhoneDevice::State>(index + 1 == states.size() ? 0 : index + 1));
+}
+
+void TestDrives::addCamera(const QString &id, const QString &name, const QStringList &paths) {
+    using namespace Platform::ImageCaptureCore;
+    auto camera = FakeCamera::make(id, name, QStringLiteral("Camera"));
+    camera->answerOpen = false;
+    ICCameraFiles files;
+    QDateTime date(QDate(2024, 6, 1), QTime(12, 0));
+    for (const QString &path : paths) {
+        date = date.addSecs(-60);
+        files.push_back(std::make_shared<FakeCameraFile>(
+            FakeCameraFile::Facts{QFileInfo(path).fileName(), path, "public.png", date, {}, {}, 0,
+                                  -1},
+            camera));
+    }
+    camera->listFiles(files);
+    phones_.addDevice(camera);
+    PhoneDevice *device = phones_.device(id);
+    device->reloadCatalog();
+    device->setState(PhoneDevice::State::ready);
 }
 
 void TestDrives::removePhone(const QString &id) {
@@ -142,6 +163,8 @@ void TestDrives::show(const QVariantList &drives) {
         drive.isEjectable = true;
         drive.access = static_cast<Drive::Access>(accesses.indexOf(map.value("access").toString()));
         drive.nativeWritable = map.value("nativeWritable").toBool();
+        if (map.contains("media"))
+            drive.mediaName = map.value("media").toString().toStdString();
         if (map.contains("bus"))
             drive.busProtocol = map.value("bus").toString().toStdString();
         if (drive.access != Drive::Access::notMounted)

@@ -56,6 +56,8 @@ public:
     Q_INVOKABLE void addPhone(const QString &id, const QString &name, const QString &state,
                               int media);
     Q_INVOKABLE void removePhone(const QString &id);
+    // A ready camera whose photos are these files (downloads copy them), newest first.
+    Q_INVOKABLE void addCamera(const QString &id, const QString &name, const QStringList &paths);
     // Marks the drive's disk as under maintenance (a drive tool runs on it).
     Q_INVOKABLE void setMaintenance(const QString &bsdName);
     // How many folders the workspace's browsers listed.

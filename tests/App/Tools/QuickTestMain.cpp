@@ -6,11 +6,13 @@
 #include "App/MainNavigation.h"
 #include "Drives/FileSystemExtensionStatus.h"
 #include "Drives/HelperManager.h"
+#include "Drives/Tools/DiskHealthReport.h"
 #include "Drives/Tools/DiskMaintenanceTask.h"
 #include "Drives/Tools/DiskSpeedTest.h"
 #include "FakeDaemonService.h"
 #include "TestDrives.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -67,7 +69,27 @@ public:
         writeScript("askpass", "echo secret\n");
         qputenv("FAKE_SUDO_PASSWORD", "secret");
         setRoute(QStringLiteral("direct"));
+        DiskHealthReport::setDefaultSources(DiskHealthReport::Sources{
+            .diskutil = dir_.filePath("diskutil").toStdString(),
+            .readLog = [](const std::string &) { return std::optional<NVMeSMART::Log>(); },
+            .isNVMe = [](const std::string &) { return false; }});
     }
+    // A report judged from an NVMe log: a healthy drive at `celsius` with `used` percent of its
+    // life used, and the model and SMART status given (empty: none).
+    Q_INVOKABLE QVariantMap nvmeReport(int celsius, int used, const QString &model,
+                                       const QString &status) const {
+        NVMeSMART::Log log;
+        log.temperatureCelsius = celsius;
+        log.percentageUsed = static_cast<uint8_t>(used);
+        log.availableSpare = 100;
+        log.availableSpareThreshold = 10;
+        log.powerOnHours = 408;
+        log.unsafeShutdowns = 1;
+        return DiskHealthReport(log, status.isEmpty() ? std::nullopt : std::optional(status),
+                                model.isEmpty() ? std::nullopt : std::optional(model))
+            .toVariantMap();
+    }
+    Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
     Q_INVOKABLE void setHelperState(const QString &state) {
         using Status = HelperDaemonService::Status;
         daemon_->status_ = state == "enabled"            ? Status::enabled

@@ -21,6 +21,11 @@ Item {
         }
     }
 
+    Component {
+        id: counting
+        CountingText { text: qsTranslate("Tarsel", "%1 items checked").arg(shownCount) }
+    }
+
     TestCase {
         name: "CleanupSheet"
         when: windowShown
@@ -125,6 +130,22 @@ Item {
             compare(findChild(findChild(view, "nothingFound"), "statusTitle").text, "Nothing to clean")
             compare(findChild(findChild(view, "nothingFound"), "resultBody").text, "There are no Mac files on Stick.")
             compare(visibleButtons(view), ["scanAgainButton", "doneButton"])
+        }
+
+        function test_countsRollUpAndStartOverAtOnce() {
+            Motion.setReduceMotionForTesting(false)
+            const text = createTemporaryObject(counting, scene, { count: 0 })
+            text.count = 120
+            verify(text.shownCount < 120)
+            tryCompare(text, "shownCount", 120)
+            compare(text.text, "120 items checked")
+            text.count = 3 // a new scan
+            compare(text.shownCount, 3)
+            // With reduce motion on, every count is taken at once.
+            Motion.setReduceMotionForTesting(true)
+            text.count = 50
+            compare(text.shownCount, 50)
+            Motion.setReduceMotionForTesting(null)
         }
     }
 }

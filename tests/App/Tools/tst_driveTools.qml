@@ -30,32 +30,32 @@ Item {
         function buttonOf(view, kind) { return findChild(view, "tool_" + kind) }
         function subtitle(view, kind) { return findChild(buttonOf(view, kind), "subtitle").text }
 
-        // Enabled: speed, health (no sheet yet), check, format, cleanup.
+        // Enabled: speed, health (always), check, format, cleanup.
         function test_cardRules_data() {
             return [
                 { tag: "an unmounted NTFS drive", drive: { access: "notMounted", format: "NTFS" },
-                  enabled: [false, false, true, true, false],
+                  enabled: [false, true, true, true, false],
                   speed: "Mount the drive first", cleanup: "Mount the drive first" },
                 { tag: "NTFS read and write", drive: { access: "readWrite", format: "NTFS" },
-                  enabled: [true, false, true, true, true],
+                  enabled: [true, true, true, true, true],
                   speed: "How fast it reads and writes", cleanup: "Hidden ._ and .DS_Store files" },
                 { tag: "NTFS read-only", drive: { access: "readOnlyTarsel", format: "NTFS" },
-                  enabled: [true, false, true, true, false],
+                  enabled: [true, true, true, true, false],
                   speed: "How fast it reads and writes", cleanup: "Needs Read & Write" },
                 { tag: "writable APFS", drive: { access: "native", format: "APFS", nativeWritable: true },
-                  enabled: [true, false, true, true, false],
+                  enabled: [true, true, true, true, false],
                   speed: "How fast it reads and writes", cleanup: "For Windows and exFAT drives" },
                 { tag: "writable exFAT", drive: { access: "native", format: "exFAT", nativeWritable: true },
-                  enabled: [true, false, true, true, true],
+                  enabled: [true, true, true, true, true],
                   speed: "How fast it reads and writes", cleanup: "Hidden ._ and .DS_Store files" },
                 { tag: "an unknown FAT name", drive: { access: "native", format: "msdos fat", nativeWritable: true },
-                  enabled: [true, false, false, true, true],
+                  enabled: [true, true, false, true, true],
                   speed: "How fast it reads and writes", cleanup: "Hidden ._ and .DS_Store files" },
                 { tag: "ext4, unmounted", drive: { access: "notMounted", format: "ext4" },
-                  enabled: [false, false, false, true, false],
+                  enabled: [false, true, false, true, false],
                   speed: "Mount the drive first", cleanup: "For Windows and exFAT drives" },
                 { tag: "under maintenance", drive: { access: "readWrite", format: "NTFS" }, busy: true,
-                  enabled: [false, false, false, false, false],
+                  enabled: [false, true, false, false, false],
                   speed: "How fast it reads and writes", cleanup: "Hidden ._ and .DS_Store files" },
             ]
         }

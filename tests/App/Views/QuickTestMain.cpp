@@ -4,6 +4,7 @@
 // grabbed image.
 #include "App/Design/Design.h"
 #include "Files/Views/FileViews.h"
+#include "NtfsTestVolume.h"
 #include "TestDrives.h"
 #include "TestShell.h"
 
@@ -35,6 +36,7 @@ public slots:
         static Tarsel::test::TestShell shell(drives, folder.path());
         qmlRegisterSingletonInstance("Tarsel.Drives.Testing", 1, 0, "TestDrives", &drives);
         qmlRegisterSingletonInstance("Tarsel.App.Testing", 1, 0, "TestShell", &shell);
+        qmlRegisterType<Tarsel::test::NtfsTestVolume>("Tarsel.App.Testing", 1, 0, "NtfsTestVolume");
     }
 };
 

@@ -1,6 +1,11 @@
 #include "TestShell.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QImage>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QFile>
 #include <QMutex>
 #include <QUuid>
 
@@ -63,6 +68,37 @@ QString TestShell::makeFolder(const QString &name) {
                          QUuid::createUuid().toString(QUuid::Id128) + QLatin1Char('/') + name;
     QDir().mkpath(path);
     return path;
+}
+
+QString TestShell::makePicture(const QString &folder, const QString &name) {
+    const QString path = folder + QLatin1Char('/') + name;
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    image.save(path, "PNG");
+    return path;
+}
+
+QStringList TestShell::filesIn(const QString &folder) const {
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+bool TestShell::writeFile(const QString &path, const QString &text) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(text.toUtf8()) >= 0;
+}
+
+int TestShell::dropAt(QQuickWindow *window, double x, double y, const QList<QUrl> &urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint point(qRound(x), qRound(y));
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(point, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(point, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &move);
+    QDropEvent drop(point, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
+    return drop.isAccepted() ? int(drop.dropAction()) : int(Qt::IgnoreAction);
 }
 
 QStringList TestShell::takeWarnings() {

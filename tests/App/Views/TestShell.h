@@ -9,6 +9,8 @@
 #include "TestDrives.h"
 
 #include <QObject>
+#include <QQuickWindow>
+#include <QUrl>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -37,6 +39,15 @@ public:
     Q_INVOKABLE void reset();
     // A new empty folder under the test's own folder, for a drive's mount point.
     Q_INVOKABLE QString makeFolder(const QString &name);
+    // A small PNG picture named `name` in `folder`; its path.
+    Q_INVOKABLE QString makePicture(const QString &folder, const QString &name);
+    // The names of the files in `folder`, sorted.
+    Q_INVOKABLE QStringList filesIn(const QString &folder) const;
+    // Writes `text` (UTF-8) into a new file at `path`.
+    Q_INVOKABLE bool writeFile(const QString &path, const QString &text);
+    // Drags `urls` onto the window at a scene point as the window system does (enter, move, drop,
+    // offering copy and move); the action the window took (Qt.IgnoreAction when refused).
+    Q_INVOKABLE int dropAt(QQuickWindow *window, double x, double y, const QList<QUrl> &urls);
     // The warnings printed since the last call.
     Q_INVOKABLE QStringList takeWarnings();
 

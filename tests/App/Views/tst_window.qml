@@ -53,6 +53,8 @@ Item {
         }
     }
 
+    Component { id: signalSpy; SignalSpy {} }
+
     TestCase {
         name: "MainWindow"
         when: windowShown
@@ -260,6 +262,131 @@ Item {
                 TestShell.navigation.showsSideBySide = false
             }
             SideBySideRules.split = 0.5
+        }
+
+        // Ctrl+I opens Get Info once for the selected item; Ctrl+\\ gives side by side, where it
+        // opens for the right side's item while that side is active; Escape closes it.
+        function test_getInfoOnEitherSide() {
+            const folder = TestShell.makeFolder("ONE")
+            verify(TestShell.writeFile(folder + "/left.txt", "left"))
+            verify(TestShell.writeFile(TestShell.home + "/Documents/right.txt", "right side"))
+            TestDrives.show([{ bsdName: "sdb1", name: "ONE", access: "readWrite", free: 10e9, mountPoint: folder }])
+            TestShell.navigation.driveTab = "files"
+            TestShell.navigation.showsSideBySide = false
+            const window = createTemporaryObject(windowComponent, scene)
+            window.show()
+            tryCompare(window, "visible", true)
+            const primary = TestShell.workspace.primary
+            tryVerify(() => !primary.isLoading && primary.displayedCount === 1)
+            primary.selection = ["file://" + folder + "/left.txt"]
+            const infoLoader = findChild(findChild(window.contentItem, "filesPane"), "infoLoader")
+            const opened = signalSpy.createObject(scene, { target: primary, signalName: "infoItemChanged" })
+            window.requestActivate()
+            tryCompare(window, "active", true)
+            keyClick(Qt.Key_I, Qt.ControlModifier)
+            tryVerify(() => infoLoader.item !== null && infoLoader.item.opened)
+            compare(opened.count, 1, "one Get Info for one press")
+            compare(findChild(infoLoader.item.contentItem, "info_path").text, folder + "/left.txt")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !infoLoader.active)
+            compare(primary.infoItem.url, undefined)
+
+            keyClick(Qt.Key_Backslash, Qt.ControlModifier)
+            tryCompare(TestShell.navigation, "showsSideBySide", true)
+            const secondary = TestShell.workspace.secondary
+            TestShell.workspace.openInSecondary("place:documents")
+            tryVerify(() => !secondary.isLoading && secondary.displayedCount === 1)
+            secondary.selection = ["file://" + TestShell.home + "/Documents/right.txt"]
+            verify(TestShell.workspace.secondaryIsActive)
+            keyClick(Qt.Key_I, Qt.ControlModifier)
+            tryVerify(() => infoLoader.item !== null && infoLoader.item.opened)
+            compare(findChild(infoLoader.item.contentItem, "info_path").text, TestShell.home + "/Documents/right.txt")
+            compare(primary.infoItem.url, undefined, "the left side's browser asked nothing")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !infoLoader.active)
+            compare(secondary.infoItem.url, undefined)
+            opened.destroy()
+        }
+
+        // Quick Look in the window: the viewer covers the whole window, the title band shows its
+        // toolbar in place of the browser's controls, and its close button closes it.
+        function test_quickLookInTheWindow() {
+            TestDrives.show([{ bsdName: "sdb1", name: "ONE", access: "readWrite", free: 10e9 }])
+            TestShell.navigation.driveTab = "files"
+            const window = createTemporaryObject(windowComponent, scene)
+            window.show()
+            tryCompare(window, "visible", true)
+            const browser = TestShell.workspace.primary
+            tryVerify(() => browser.folder.toString() !== "")
+            const folder = TestShell.makeFolder("Pictures")
+            const path = TestShell.makePicture(folder, "shot.png")
+            browser.go("file://" + folder, ["file://" + path])
+            tryVerify(() => browser.selectedSize() > 0, 10000, "the picture listed and selected")
+            browser.toggleQuickLook()
+            const overlay = findChild(window.contentItem, "mediaViewerOverlay")
+            tryCompare(overlay, "showing", true)
+            compare(overlay.width, window.width)
+            compare(overlay.height, window.height)
+            const accessory = findChild(window.contentItem, "headerAccessory")
+            let close = null
+            tryVerify(() => (close = findChild(accessory, "viewerClose")) !== null && close.visible)
+            verify(findChild(accessory, "viewerReveal").visible)
+            tryCompare(overlay.content, "hasImage", true, 10000)
+            mouseClick(close)
+            compare(overlay.viewer.isOpen, false)
+            tryVerify(() => findChild(accessory, "viewerToolbar") === null)
+        }
+
+        // A camera side by side with the second browser: the row holds the grid, a line and the
+        // browser at 300 to 520 wide, prepared with a root; copies go to the browser's folder,
+        // and a read-only folder there keeps the picks and copies nothing.
+        function test_aCameraSideBySideCopiesIntoTheSecondBrowser() {
+            TestDrives.show([{ bsdName: "sdb1", name: "ONE", access: "readWrite", free: 10e9 }])
+            const card = TestShell.makeFolder("card")
+            TestDrives.addCamera("cam-1", "Kim's camera",
+                                 [TestShell.makePicture(card, "IMG_0001.PNG"), TestShell.makePicture(card, "IMG_0002.PNG")])
+            TestShell.navigation.sidebarItem = "device:cam-1"
+            TestShell.navigation.showsSideBySide = true
+            const window = createTemporaryObject(windowComponent, scene)
+            window.show()
+            tryCompare(window, "visible", true)
+            let page = null
+
+            tryVerify(() => (page = findChild(window.contentItem, "phonePage")) !== null && page.content === "browser")
+            let pane = null
+            tryVerify(() => (pane = findChild(page, "rightPane")) !== null && pane.visible)
+            verify(pane.width >= 300 && pane.width <= 520, "the second browser is " + pane.width + " wide")
+            const browser = TestShell.workspace.secondary
+            verify(browser.root.id !== undefined, "the second browser was given a root")
+            const grid = findChild(page, "grid")
+            verify(grid.width > 0 && grid.mapToItem(page, grid.width, 0).x <= pane.mapToItem(page, 0, 0).x)
+            verify(!findChild(page, "destinationMenu").visible, "no destination menu side by side")
+
+            const dest = TestShell.makeFolder("Holiday")
+            browser.go("file://" + dest)
+            tryCompare(page, "secondaryFolder", "file://" + dest)
+            browser.isWritable = false
+            page.model.toggleSelectAll()
+            compare(page.model.pickedCount, 2)
+            const copy = findChild(page, "copyButton")
+            verify(copy.text.startsWith("Copy 2 to Holiday"), copy.text)
+            mouseClick(copy)
+            tryVerify(() => Transfers.prompt.title === "“Holiday” is read-only")
+            compare(Transfers.prompt.message, "Open a folder you can write to on the right.")
+            Transfers.resolve(Transfers.prompt.id, 0)
+            compare(page.model.pickedCount, 2, "a read-only folder keeps the picks")
+            compare(TestShell.filesIn(dest), [])
+
+            browser.isWritable = true
+            mouseClick(copy)
+            tryVerify(() => TestShell.filesIn(dest).length === 2, 20000, "both photos arrive")
+            compare(TestShell.filesIn(dest), ["IMG_0001.PNG", "IMG_0002.PNG"])
+            compare(page.model.pickedCount, 0)
+            tryCompare(page.device, "isImporting", false, 20000)
+            for (const job of Transfers.jobs)
+                Transfers.stop(job)
+            TestShell.navigation.showsSideBySide = false
+            tryVerify(() => findChild(page, "rightPane") === null)
         }
 
         // The settings replace the drive pages inside the window, a page per tab.

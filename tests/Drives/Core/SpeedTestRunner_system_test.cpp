@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 
@@ -115,6 +116,74 @@ TEST_F(SpeedTestVolumes, WritesAndReadsBackOnExt4AndNTFS) {
     ASSERT_TRUE(std::holds_alternative<SpeedTestResult>(outcome))
         << std::get<SpeedTestRunner::Failure>(outcome).message();
     EXPECT_EQ(std::get<SpeedTestResult>(outcome).bytesTested, 6 * MiB);
+}
+
+// What fincore (util-linux) says is in the page cache of `path`, in bytes; -1 when it can't tell.
+int64_t residentBytes(const std::string &path) {
+    const auto r =
+        tarsel::test::runCommand({"fincore", "--bytes", "--noheadings", "--output", "RES", path});
+    try {
+        return r.exitCode == 0 ? std::stoll(r.output) : -1;
+    } catch (const std::exception &) {
+        return -1;
+    }
+}
+
+// Once the write pass has flushed, none of the test file's pages is in the cache, so the read-back
+// measures the drive: through O_DIRECT, and through fsync and DONTNEED where O_DIRECT is refused.
+TEST_F(SpeedTestVolumes, TheReadBackFindsNoneOfTheFileInTheCache) {
+    const fs::path image = dir / "ext4.img";
+    { std::ofstream(image).flush(); }
+    fs::resize_file(image, 64 * MiB);
+    ASSERT_EQ(tarsel::test::runCommand({"mkfs.ext4", "-q", "-F", image.string()}).exitCode, 0);
+    tarsel::test::LoopDevice ext4Loop(image);
+    Mounted ext4({"mount", ext4Loop.device()}, dir / "ext4");
+    const fs::path ntfsImage = dir / "ntfs.img";
+    ASSERT_TRUE(tarsel::test::makeNtfsImage(ntfsImage, 64 * MiB));
+    tarsel::test::LoopDevice ntfsLoop(ntfsImage);
+    Mounted ntfs({"mount", "-t", "tarsel", ntfsLoop.device()}, dir / "tarsel");
+
+    struct Case {
+        const char *what;
+        fs::path folder;
+        bool refuseDirect;
+    };
+    for (const Case &c : {Case{"ext4, O_DIRECT", ext4.point, false},
+                          Case{"ext4, buffered", ext4.point, true},
+                          Case{"NTFS through Tarsel", ntfs.point, false},
+                          Case{"NTFS, buffered", ntfs.point, true}}) {
+        SCOPED_TRACE(c.what);
+        // The oracle sees a file read through the cache of this volume.
+        const fs::path control = c.folder / "control.bin";
+        std::ofstream(control) << std::string(MiB, 'c');
+        {
+            std::string back(MiB, 0);
+            std::ifstream(control).read(back.data(), MiB);
+        }
+        EXPECT_GT(residentBytes(control.string()), 0);
+        fs::remove(control);
+
+        auto settings = small();
+        std::vector<int64_t> seen;
+        const auto open = settings.open;
+        settings.open = [&](const char *path, int flags, mode_t mode) {
+            if ((flags & O_ACCMODE) == O_RDONLY && !(flags & O_CREAT)) {
+                seen.push_back(residentBytes(path));
+            }
+            return open(path, flags, mode);
+        };
+        if (c.refuseDirect) {
+            settings.bypassCache = [](int) { return false; };
+        }
+        Tarsel::StopFlag stop;
+        Tarsel::Throttle throttle(std::chrono::milliseconds(100));
+        auto outcome = SpeedTestRunner::writeTest(c.folder, 300 * MiB, stop, throttle,
+                                                  [](auto...) {}, settings);
+        ASSERT_TRUE(std::holds_alternative<SpeedTestResult>(outcome))
+            << std::get<SpeedTestRunner::Failure>(outcome).message();
+        EXPECT_EQ(seen, std::vector<int64_t>{0});
+        EXPECT_EQ(entries(c.folder), 0);
+    }
 }
 
 } // namespace

@@ -51,6 +51,36 @@ TEST(FairLock, WaitersAcquireInTheOrderTheyArrived) {
     }
 }
 
+// More waiters than conditions: waiters share a condition, and each hand-over must still reach
+// the one whose turn it is (a lost wake-up hangs here).
+TEST(FairLock, WaitersThatShareAConditionStillGoInOrder) {
+    constexpr int count = 2 * NTFSB_FAIRLOCK_CONDITIONS + 3;
+    for (int round = 0; round < 5; ++round) {
+        ntfsb_fairlock lock;
+        ASSERT_EQ(ntfsb_fairlock_init(&lock), 0);
+        ntfsb_fairlock_lock(&lock);
+        std::vector<int> order;
+        std::vector<std::thread> waiters;
+        for (int i = 0; i < count; ++i) {
+            const uint64_t before = ticketsDrawn(lock);
+            waiters.emplace_back([&, i] {
+                ntfsb_fairlock_lock(&lock);
+                order.push_back(i); // under the lock
+                ntfsb_fairlock_unlock(&lock);
+            });
+            waitForTickets(lock, before + 1);
+        }
+        ntfsb_fairlock_unlock(&lock);
+        for (auto &waiter : waiters)
+            waiter.join();
+        std::vector<int> expected(count);
+        for (int i = 0; i < count; ++i)
+            expected[i] = i;
+        EXPECT_EQ(order, expected);
+        ntfsb_fairlock_destroy(&lock);
+    }
+}
+
 TEST(FairLock, OwnerTakesItAgainAndHoldsUntilTheLastUnlock) {
     ntfsb_fairlock lock;
     ASSERT_EQ(ntfsb_fairlock_init(&lock), 0);

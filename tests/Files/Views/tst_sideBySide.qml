@@ -98,7 +98,17 @@ Rectangle {
                 compare(made.workspace.swaps, swaps, "after " + distance)
                 tryCompare(left, "swapDrag", 0)
             }
-            // The right pane pulled 130 points left: outline, shadow side, above the left pane.
+            // Pulled away from the other side: no shadow, no offset, no swap.
+            mousePress(scene, start.x + 200, start.y)
+            for (let step = 1; step <= 10; ++step)
+                mouseMove(scene, start.x + 200 - step * 13, start.y)
+            verify(left.swapDrag < -100)
+            verify(!findChild(left, "swapShadow").visible)
+            compare(left.z, 0)
+            mouseRelease(scene, start.x + 70, start.y)
+            compare(made.workspace.swaps, 1)
+            tryCompare(left, "swapDrag", 0)
+            // The right pane pulled 130 points left: outline, shadow, above the left pane.
             const right = findChild(made.view, "rightPane")
             const rightHeader = findChild(right, "paneHeader")
             const from = rightHeader.mapToItem(scene, 300, 22)
@@ -106,10 +116,12 @@ Rectangle {
             for (let step = 1; step <= 13; ++step)
                 mouseMove(scene, from.x - step * 10, from.y)
             verify(findChild(right, "swapOutline").visible)
+            verify(findChild(right, "swapShadow").visible)
             compare(right.z, 2)
             mouseRelease(scene, from.x - 130, from.y)
             tryCompare(right, "swapDrag", 0)
             verify(!findChild(right, "swapOutline").visible)
+            verify(!findChild(right, "swapShadow").visible)
         }
 
         function test_copyAcrossTitles() {

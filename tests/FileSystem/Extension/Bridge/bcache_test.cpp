@@ -274,8 +274,9 @@ TEST_F(BlockCache, EvictionWritesTheFollowingDirtyBlocksInOneWrite) {
 
 // Dirty blocks reach the device in the order ntfs-3g wrote them, each with the blocks that follow it
 // in that order while they extend it on the device; a block that an earlier change left dirty goes
-// back first as it was when a later change writes it again after others. Within one change a block
-// written again moves to the end. A failure part-way leaves the earliest writes on the device.
+// back in its turn as it was when a later change writes it again after others, without the later
+// change waiting for the device. Within one change a block written again moves to the end. A
+// failure part-way leaves the earliest writes on the device.
 TEST_F(BlockCache, DirtyBlocksGoBackInTheOrderTheyWereWritten) {
     auto change = [&](int64_t b, uint8_t value) {
         ntfsb_bcache_begin_change(cache.get());
@@ -293,8 +294,9 @@ TEST_F(BlockCache, DirtyBlocksGoBackInTheOrderTheyWereWritten) {
     };
     for (int64_t b : {50, 20, 21, 90, 22, 23, 70, 70, 50, 51})
         change(b, static_cast<uint8_t>(b));
-    // 50 went back as it was when it was written again; 70 took its second write in place.
-    EXPECT_EQ(writes, (std::vector<std::vector<int64_t>>{{50}}));
+    // Nothing went back yet: 50 waits in its place as it was when it was written again; 70 took
+    // its second write in place.
+    EXPECT_TRUE(writes.empty());
     ASSERT_EQ(ntfsb_bcache_flush(cache.get()), 0);
     EXPECT_EQ(writes, (std::vector<std::vector<int64_t>>{
                           {50}, {20, 21}, {90}, {22, 23}, {70}, {50, 51}}));
@@ -331,6 +333,36 @@ TEST_F(BlockCache, DirtyBlocksGoBackInTheOrderTheyWereWritten) {
         (void)read(b * kBlock, 1);
     (void)read(5000 * kBlock, 1);
     EXPECT_EQ(writes, (std::vector<std::vector<int64_t>>{{70}, {300}}));
+}
+
+// A later change rewriting a block an earlier one left dirty succeeds while the device fails every
+// write (ntfs-3g's calls then never fail half-way); the flush fails, and once the device works the
+// earlier version still goes back before what was dirtied after it.
+TEST_F(BlockCache, ALaterChangeDoesNotWaitForAFailingDevice) {
+    auto change = [&](int64_t b, uint8_t value) {
+        ntfsb_bcache_begin_change(cache.get());
+        return ntfsb_bcache_pwrite(cache.get(), filled(kBlock, value).data(), kBlock, b * kBlock);
+    };
+    device.faults.failIf = [](bool isWrite, uint64_t, size_t) { return isWrite; };
+    ASSERT_EQ(change(5, 1), kBlock);
+    ASSERT_EQ(change(9, 2), kBlock);
+    EXPECT_EQ(change(5, 3), kBlock);
+    EXPECT_EQ(read(5 * kBlock, kBlock), filled(kBlock, 3));
+    EXPECT_EQ(ntfsb_bcache_flush(cache.get()), -1);
+
+    std::vector<int64_t> writes;
+    device.faults.failIf = [&](bool isWrite, uint64_t offset, size_t) {
+        if (isWrite)
+            writes.push_back(static_cast<int64_t>(offset / kBlock));
+        return isWrite && writes.size() >= 3;
+    };
+    EXPECT_EQ(ntfsb_bcache_flush(cache.get()), -1);
+    EXPECT_EQ(writes, (std::vector<int64_t>{5, 9, 5}));
+    EXPECT_EQ(onDevice(5 * kBlock, kBlock), filled(kBlock, 1)) << "the earlier version, in its turn";
+    EXPECT_EQ(onDevice(9 * kBlock, kBlock), filled(kBlock, 2));
+    device.faults.failIf = nullptr;
+    ASSERT_EQ(ntfsb_bcache_flush(cache.get()), 0);
+    EXPECT_EQ(onDevice(5 * kBlock, kBlock), filled(kBlock, 3));
 }
 
 // The device writes asked of `device`, each as the cache blocks it covers.

@@ -1,7 +1,6 @@
 // Everyday changes on a device whose writes start failing part-way: every call answers (an error
 // or success), and every ntfs-3g inode the bridge or the mount opened is freed by the unmount
-// (LeakSanitizer checks that at exit in the sanitizer build). Removing a record's last name is
-// left out: ntfs-3g itself keeps the inode of a record it fails to free.
+// (LeakSanitizer checks that at exit in the sanitizer build), removals of last names included.
 #include "BridgeVolume.h"
 
 #include <fstream>
@@ -42,6 +41,11 @@ void workload(ntfsb_volume *volume) {
                          folder, ("moved" + std::to_string(i)).c_str(), 0);
         if (i % 4 == 3)
             ntfsb_link(volume, files[i], NTFSB_ROOT_MFT, ("link" + std::to_string(i)).c_str());
+    }
+    // Last names and one of two: the records freed, or kept by their other name.
+    for (size_t i = 0; i < files.size(); i += 2) {
+        if (files[i])
+            ntfsb_unlink(volume, NTFSB_ROOT_MFT, ("file" + std::to_string(i)).c_str(), files[i]);
     }
     ntfsb_sync(volume);
 }

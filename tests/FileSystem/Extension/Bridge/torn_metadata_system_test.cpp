@@ -154,13 +154,7 @@ protected:
     TempDir dir;
 };
 
-// Disabled: of about 1,300 points at each block size, one still loses the upper half of the root
-// folder's index. ntfs-3g splits a full index block by writing the new block, inserting the median
-// key into the index root in memory, then writing the cut block; the root's record reaches the
-// device only when the folder is closed, so a device that fails between the cut block and the
-// record leaves the root pointing at half its names. Ordering blocks cannot close that window;
-// it needs the change written as a whole (a journal) or the split in another order.
-TEST_P(TornMetadataSweep, DISABLED_EveryFailurePointLeavesARepairableVolumeWithTheSyncedFiles) {
+TEST_P(TornMetadataSweep, EveryFailurePointLeavesARepairableVolumeWithTheSyncedFiles) {
     std::filesystem::path image = dir / "ntfs.img";
     ASSERT_TRUE(makeNtfsImage(image, 16 << 20, "", GetParam().mkntfs));
     std::string fresh = *readFile(image);
