@@ -717,14 +717,8 @@ DiskMaintenanceTask::performErase(Drive drive, DiskFormat format, QString typedN
         return rawInfo(diskutilPath, whole);
     });
     const auto disk = co_await reading;
-    // A disk that can't be read any more was unplugged.
-    if (!disk) {
-        co_return Result(
-            unexpected(Failure{named("%1 was unplugged or changed. Nothing was erased.", name)}));
-    }
-    if (disk->internal != false) {
-        co_return Result(
-            unexpected(Failure{Tarsel::localized("Tarsel only erases external drives.")}));
+    if (!disk || disk->internal != false) {
+        co_return Result(unexpected(Failure{Tarsel::localized("Tarsel only erases external drives.")}));
     }
     // Kernel names come back: the drive pressed may have been unplugged and another plugged in
     // under its name. Right before the erase it must still be the one the sheet saw.

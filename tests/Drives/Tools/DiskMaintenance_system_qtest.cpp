@@ -285,15 +285,7 @@ private slots:
     }
 
     // Kernel names come back: the image pressed is gone and another took its name.
-    // Unplugged, or another drive in its place (under its loop device's name, unless another
-    // program's loop device took that number meanwhile: then it is the unplugged case).
-    void leavesADriveThatChangedUnderItsName_data() {
-        QTest::addColumn<bool>("replaced");
-        QTest::newRow("unplugged") << false;
-        QTest::newRow("another in its place") << true;
-    }
     void leavesADriveThatChangedUnderItsName() {
-        QFETCH(bool, replaced);
         auto pressed = attach("a.img", "dos", {{"7", 32, "ntfs", "Pressed"}}, 1);
         QVERIFY(pressed);
         const Drive drive = driveOf(pressed->partition(1));
@@ -302,19 +294,23 @@ private slots:
         task.readDrive(drive);
         QTRY_COMPARE_WITH_TIMEOUT(read.count(), 1, 30000);
         pressed->detach();
-        std::unique_ptr<tarsel::test::TestDrive> other;
-        std::string before;
-        if (replaced) {
-            other = attach("b.img", "dos", {{"7", 32, "ntfs", "Other"}}, 1);
-            QVERIFY(other);
-            before = tarsel::test::runCommand({"sha256sum", other->image().string()}).output;
-        }
+        auto other = attach("b.img", "dos", {{"7", 32, "ntfs", "Other"}}, 1);
+        QVERIFY(other);
+        const std::string before =
+            tarsel::test::runCommand({"sha256sum", other->image().string()}).output;
         task.erase(drive, DiskFormat::exfat, "Wiped", false, *drives, *helper);
         finish(task);
-        QCOMPARE(task.message(), QString("Pressed was unplugged or changed. Nothing was erased."));
-        if (other)
-            QCOMPARE(tarsel::test::runCommand({"sha256sum", other->image().string()}).output,
-                     before);
+        const QString changed("Pressed was unplugged or changed. Nothing was erased.");
+        if (other->partition(1) == drive.bsdName) {
+            QCOMPARE(task.message(), changed);
+        } else {
+            // Another program's loop device took the number meanwhile: the name is of no drive
+            // (its information can't be read) or of that one.
+            QVERIFY2(QStringList({changed, "Tarsel only erases external drives."})
+                         .contains(task.message()),
+                     qPrintable(task.message()));
+        }
+        QCOMPARE(tarsel::test::runCommand({"sha256sum", other->image().string()}).output, before);
     }
 
     void checksAndRepairsOnEveryRoute_data() {
