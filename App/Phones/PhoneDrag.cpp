@@ -1,10 +1,12 @@
 #include "App/Phones/PhoneDrag.h"
 
+#include "Files/FileIcons.h"
 #include "Platform/UserDefaults/UserDefaults.h"
 
 #include <QDir>
 #include <QDrag>
 #include <QEventLoop>
+#include <QPainter>
 #include <QPixmap>
 #include <QTimer>
 #include <QUuid>
@@ -60,9 +62,10 @@ void beginPhoneDrag(const std::vector<std::shared_ptr<PhoneMedia>> &items,
     state.pendingPhoneDrag = PhoneDragState::Pending{device, items};
     auto *drag = new QDrag(source);
     drag->setMimeData(new PhoneMimeData(device, items));
-    if (items.front()->hasThumbnail())
-        drag->setPixmap(QPixmap::fromImage(items.front()->thumbnail().scaled(
-            72, 72, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)));
+    const auto dragged = std::min(items.size(), size_t(maxDragItems));
+    drag->setPixmap(QPixmap::fromImage(
+        phoneDragImage({items.begin(), items.begin() + std::ptrdiff_t(dragged)})));
+    drag->setHotSpot(QPoint(36, 36));
     // The drag runs its own event loop: start it after the gesture's turn.
     QTimer::singleShot(0, [drag] {
         PhoneDragState &running = PhoneDragState::shared();
@@ -73,6 +76,39 @@ void beginPhoneDrag(const std::vector<std::shared_ptr<PhoneMedia>> &items,
         drag->deleteLater();
         running.dragEnded();
     });
+}
+
+QImage phoneDragImage(const std::vector<std::shared_ptr<PhoneMedia>> &items) {
+    constexpr int side = 72;
+    constexpr int step = 4;
+    const int places = std::min<int>(int(items.size()), 5);
+    if (places == 0)
+        return {};
+    const int extent = side + step * (places - 1);
+    QImage image(extent, extent, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const auto draw = [&](const PhoneMedia &media, int place) {
+        const QRect frame(step * place, step * place, side, side);
+        if (media.hasThumbnail()) {
+            const QImage filled = media.thumbnail().scaled(
+                side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+            painter.drawImage(frame, filled, QRect((filled.width() - side) / 2,
+                                                   (filled.height() - side) / 2, side, side));
+            return;
+        }
+        FileItem::ResourceValues values;
+        values.contentType =
+            media.isVideo() ? QStringLiteral("video/quicktime") : QStringLiteral("image/jpeg");
+        const FileItem typed(QUrl::fromLocalFile(QStringLiteral("/") + media.name()), values);
+        FileIcons::shared().icon(typed).paint(&painter, frame);
+    };
+    for (int place = 0; place < places - 1; ++place)
+        draw(*items[size_t(place)], place);
+    // The fifth place holds every item from there on; the last one shows.
+    draw(*items.back(), places - 1);
+    return image;
 }
 
 PhoneMimeData::PhoneMimeData(std::shared_ptr<PhoneDevice> device,

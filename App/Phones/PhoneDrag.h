@@ -47,6 +47,12 @@ public:
 void beginPhoneDrag(const std::vector<std::shared_ptr<PhoneMedia>> &items,
                     const std::shared_ptr<PhoneDevice> &device, QObject *source);
 
+// The picture of a drag: a pile of 72-point squares, each item's thumbnail (cropped to fill) or,
+// without one, the system's movie or image icon, the first at the top left and each next one 4
+// points further right and down, up to 16; the items from the fifth on lie on that last place,
+// the last dragged on top. The pointer is at the first square's centre (36, 36).
+QImage phoneDragImage(const std::vector<std::shared_ptr<PhoneMedia>> &items);
+
 // The data of one phone drag: the names for our own drops, file URLs made on request.
 class PhoneMimeData final : public QMimeData {
     Q_OBJECT

@@ -663,6 +663,11 @@ struct FuseServer::Operations {
     // plain listings (the kernel mixes both on one open folder); each item is then looked up and
     // asked for its attributes as a lookup would, with the volume's lock held per call rather
     // than across the batch. A name gone by then is listed without an entry.
+    //
+    // The kernel asks for attributes at the start of every listing, also of callers that want
+    // only the names (ls -f, a program scanning a folder it works in): a name the kernel keeps
+    // is listed without an entry, since the kernel holds its item and valid attributes already
+    // (see cacheTimeout), which spares the volume a lookup and an attributes call per name.
     static void readdirplus(fuse_req_t req, fuse_ino_t ino, size_t size, off_t offset,
                             fuse_file_info *fi) {
         FuseServer &s = server(req);
@@ -677,21 +682,18 @@ struct FuseServer::Operations {
         size_t used = 0;
         for (const NameCollector::Name &listed : names.names()) {
             fuse_entry_param entry{};
-            // The kernel asks for attributes at the start of every listing, also of callers that
-            // want only the names (ls -f): the item of a name the kernel keeps is known already
-            // and needs no lookup, which halves what repeated listings cost.
             const bool dots = listed.name == "." || listed.name == "..";
-            FSItemPtr item;
-            FSErrno error = 0;
-            uint64_t held = dots ? 0 : s.holdKept(ino, listed.name, item);
-            if (!dots && !item)
-                held = lookupHeld(s, directory, listed.name.c_str(), item, error);
-            if (item && makeEntry(s, item, ino, listed.name.c_str(), entry) == 0)
-                known.push_back(entry.ino);
-            else
-                entry = fuse_entry_param{}; // no entry, only the name
-            if (held != 0)
-                s.release(held);
+            if (!dots && s.names_.keptItem(ino, listed.name) == 0) {
+                FSItemPtr item;
+                FSErrno error = 0;
+                const uint64_t held = lookupHeld(s, directory, listed.name.c_str(), item, error);
+                if (item && makeEntry(s, item, ino, listed.name.c_str(), entry) == 0)
+                    known.push_back(entry.ino);
+                else
+                    entry = fuse_entry_param{}; // no entry, only the name
+                if (held != 0)
+                    s.release(held);
+            }
             if (entry.ino == 0) {
                 entry.attr.st_ino = listed.itemID;
                 entry.attr.st_mode =
@@ -1030,15 +1032,6 @@ void FuseServer::release(uint64_t inode) {
     std::unique_lock exclusive(itemsLock_);
     if (FSItemPtr item = nodes_.release(inode))
         reclaim(inode, item);
-}
-
-uint64_t FuseServer::holdKept(uint64_t folder, const std::string &name, FSItemPtr &item) {
-    const Inode kept = names_.keptItem(folder, name);
-    if (kept == 0)
-        return 0;
-    std::shared_lock items(itemsLock_);
-    item = nodes_.item(kept);
-    return item ? nodes_.hold(item) : 0;
 }
 
 void FuseServer::reclaim(uint64_t inode, const FSItemPtr &item) {

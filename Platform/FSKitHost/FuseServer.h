@@ -53,8 +53,6 @@ private:
     FSKit::FSItemPtr itemFor(uint64_t inode) const;
     void reclaim(const FSKit::FSItemPtr &item);
     void reclaim(uint64_t inode, const FSKit::FSItemPtr &item); // the kernel forgot it too
-    // Holds the item for which the kernel keeps `name` in `folder`, if any; its hold, or 0.
-    uint64_t holdKept(uint64_t folder, const std::string &name, FSKit::FSItemPtr &item);
     // Has the kernel drop every entry it keeps, at once; false where it cannot.
     bool expireEntries();
     // Has the kernel drop each of `stale`, on the notifier thread: the kernel drops an entry only

@@ -370,6 +370,9 @@ private slots:
         drags.runDrag = [&](QDrag *drag) {
             QMimeData *data = drag->mimeData();
             carried = static_cast<PhoneMimeData *>(data)->itemCount();
+            // A pile of five places, the pointer on the first.
+            QCOMPARE(drag->pixmap().size(), QSize(88, 88));
+            QCOMPARE(drag->hotSpot(), QPoint(36, 36));
             // What another app asks for: the files, fetched now.
             const QList<QUrl> urls = data->urls();
             QCOMPARE(urls.size(), 200);
@@ -400,6 +403,51 @@ private slots:
         QVERIFY(!PhoneDrags::shared().dropPendingPhoneDrag(QUrl::fromLocalFile(into.path())));
         drags.runDrag = nullptr;
         TransferCenter::install(nullptr);
+    }
+
+    // The drag's picture fans the items out by 4 points up to 16, the last item on top; an item
+    // without a thumbnail shows the type's icon.
+    void aDragPictureFansOut() {
+        auto camera = FakeCamera::make("P", "Cam", "Camera");
+        QTemporaryDir files;
+        ICCameraFiles listed;
+        for (int i = 0; i < 6; ++i) {
+            QFile file(files.filePath(QStringLiteral("IMG_%1.JPG").arg(i)));
+            file.open(QIODevice::WriteOnly);
+            file.close();
+            listed.push_back(camera->addFile(file.fileName()));
+        }
+        camera->listFiles(listed);
+        auto device = PhoneDevice::make(camera);
+        device->reloadCatalog();
+        const auto &media = device->media();
+        QCOMPARE(media.size(), 6u);
+        const QList<QColor> colours = {Qt::red, Qt::black, Qt::green, Qt::blue, Qt::yellow,
+                                       Qt::cyan};
+        for (int i = 0; i < 6; ++i) {
+            if (i == 1)
+                continue; // no thumbnail
+            QImage thumbnail(100, 60, QImage::Format_RGB32);
+            thumbnail.fill(colours[i]);
+            media[size_t(i)]->setThumbnail(thumbnail);
+        }
+        const QImage pile = phoneDragImage(media);
+        QCOMPARE(pile.size(), QSize(88, 88));
+        const auto at = [&](int x, int y) { return QColor(pile.pixel(x, y)); };
+        QCOMPARE(at(1, 1), colours[0]);
+        QCOMPARE(at(9, 40), colours[2]);
+        QCOMPARE(at(13, 40), colours[3]);
+        QCOMPARE(at(86, 86), colours[5]); // the fifth place: the last item, not the fifth
+        QCOMPARE(at(20, 20), colours[5]);
+        QCOMPARE(phoneDragImage({media[0], media[2]}).size(), QSize(76, 76));
+        // Without a thumbnail: the icon, drawn somewhere in its square.
+        const QImage icon = phoneDragImage({media[1]});
+        QCOMPARE(icon.size(), QSize(72, 72));
+        bool drawn = false;
+        for (int y = 0; y < 72 && !drawn; ++y)
+            for (int x = 0; x < 72 && !drawn; ++x)
+                drawn = qAlpha(icon.pixel(x, y)) > 0;
+        QVERIFY(drawn);
     }
 
     // Side by side with no folder on the right: the copy asks for a folder, and goes to the one

@@ -1,8 +1,6 @@
 // Renames on a device whose writes fail from some point on, at every point, at 512 and 4,096 bytes
 // a device block: ntfsfix finds the volume consistent or the bridge's repair makes it so, and
-// ntfscat reads each renamed file's data whole under one of its names. A system test although it
-// needs no root: ntfs-3g keeps inodes whose write-out fails inside its own calls, which the
-// sanitizer pass of the unit tests would report.
+// ntfscat reads each renamed file's data whole under one of its names.
 #include "BridgeVolume.h"
 
 using namespace tarsel::test;
