@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QUuid>
 
+#include <sched.h>
+
 using namespace Tarsel;
 using namespace Platform::ImageCaptureCore;
 using tarsel::test::awaitTask;
@@ -80,6 +82,11 @@ class MountedCardTest : public QObject {
 
 private slots:
     void initTestCase() {
+        // A mount namespace of the test's own: its mounts are seen by nobody else. It follows the
+        // system's (a slave), so that the copies of other programs' mounts go when they unmount
+        // them instead of keeping their devices busy.
+        QCOMPARE(::unshare(CLONE_NEWNS), 0);
+        QVERIFY(run("mount", {"--make-rslave", "/"}));
         qputenv("XDG_CACHE_HOME", work_.filePath("cache").toUtf8());
         // The card: its folder's name is this test's own, so that other cards don't count.
         card_ = work_.filePath("CARD-" + QUuid::createUuid().toString(QUuid::Id128).left(8));
@@ -146,12 +153,26 @@ private slots:
         QTRY_COMPARE(device()->mediaCount(), 1);
     }
 
+    // Also while the mount table changes all the time, as where other programs mount and unmount
+    // without a pause.
     void aCardUnmountedIsGone() {
         auto phone = device();
         const auto movie = named("MVI_0002.MOV").front();
+        const QString churn = work_.filePath("churn");
+        QDir().mkpath(churn);
+        QProcess changes;
+        changes.start("sh", {"-c",
+                             "while :; do mount -t tmpfs churn \"$1\" && umount \"$1\"; "
+                             "sleep 0.05; done",
+                             "sh", churn});
+        QVERIFY(changes.waitForStarted());
         QVERIFY(run("umount", {"-l", card_}));
         cardMounted_ = false;
-        QTRY_VERIFY_WITH_TIMEOUT(phone->isGone(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(phone->isGone(), 60000);
+        QCOMPARE(changes.state(), QProcess::Running);
+        changes.kill();
+        changes.waitForFinished();
+        run("umount", {"-l", churn});
         QVERIFY(!device());
         auto result = awaitTask(phone->download(movie->file(), work_.path(), "x.MOV", false));
         QCOMPARE(downloadErrorText(result.error()),
