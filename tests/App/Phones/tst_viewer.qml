@@ -12,6 +12,7 @@ Item {
     width: 900
     height: 700
 
+    Item { id: list; focus: true; width: 10; height: 10 }
     MediaViewerOverlay { id: overlay; anchors.fill: parent; titlebarCenter: 26 }
     ViewerToolbar { id: toolbar; anchors.right: parent.right; y: 10 }
 
@@ -75,11 +76,15 @@ Item {
             mouseClick(overlay, overlay.width / 2, 26)
             compare(overlay.viewer.isOpen, false)
             tryCompare(overlay, "visible", false)
-            // Space closes, and so does the toolbar's close button.
+            // Space closes, and so does the toolbar's close button; the keys go back to where
+            // they went before.
+            list.forceActiveFocus()
             TestPhones.openFiles([picture], 0)
             tryCompare(overlay, "showing", true)
+            verify(overlay.activeFocus)
             keyClick(Qt.Key_Space)
             compare(overlay.viewer.isOpen, false)
+            verify(list.activeFocus, "the list has the keys again")
             TestPhones.openFiles([picture], 0)
             mouseClick(find("viewerClose"))
             compare(overlay.viewer.isOpen, false)
