@@ -231,11 +231,14 @@ Item {
                         id: row
                         required property var modelData
                         required property int index
-                        readonly property real tileWidth: (grid.width - 40 - (viewModel.columns - 1) * 6) / viewModel.columns
+                        // As many 96 to 140 wide columns as fit; narrower than the space, they
+                        // stand centred.
+                        readonly property real tileWidth: Math.min(140, (grid.width - 40 - (viewModel.columns - 1) * 6) / viewModel.columns)
                         width: grid.width
                         height: tileWidth + 6
                         Row {
-                            x: 20
+                            objectName: "tileRow"
+                            x: 20 + (grid.width - 40 - (viewModel.columns * row.tileWidth + (viewModel.columns - 1) * 6)) / 2
                             spacing: 6
                             Repeater {
                                 model: row.modelData.items

@@ -361,6 +361,8 @@ Item {
             const grid = findChild(page, "grid")
             verify(grid.width > 0 && grid.mapToItem(page, grid.width, 0).x <= pane.mapToItem(page, 0, 0).x)
             verify(!findChild(page, "destinationMenu").visible, "no destination menu side by side")
+            const tile = findChild(page, "tile")
+            verify(tile.width >= 96 && tile.width <= 140, "a tile is " + tile.width + " wide")
 
             const dest = TestShell.makeFolder("Holiday")
             browser.go("file://" + dest)

@@ -7,7 +7,8 @@ import Tarsel.Files.Views
 import Tarsel.Files.Views.Testing
 
 // The pane's parts over real folders: the path bar and its crumbs, the status bar's texts and
-// dot, the folder-state overlay, Get Info with a folder measured, the icon button's look.
+// dot, the read-only banner by lock reason and switch, the folder-state overlay, Get Info with a
+// folder measured, the icon button's look.
 Rectangle {
     id: scene
     width: 900
@@ -34,6 +35,10 @@ Rectangle {
     Component {
         id: sheetComponent
         InfoSheet { parent: Overlay.overlay }
+    }
+    Component {
+        id: bannerComponent
+        ReadOnlyBanner { width: 700 }
     }
     Component {
         id: buttonComponent
@@ -84,6 +89,56 @@ Rectangle {
             compare(PaneTexts.accessText(data.drive), data.text)
             verify(Qt.colorEqual(PaneTexts.dotColor(data.drive), data.dot))
             compare(PaneTexts.freeText(data.drive), "")
+        }
+
+        // Each lock reason's line and button, and what a press does; a pending switch shows
+        // "Turning on…" with a spinner on a disabled button, the line kept.
+        function test_bannerByLockReason_data() {
+            return [
+                { tag: "none", reason: "", button: "Turn on Read & Write", acts: true,
+                  line: "You can open and copy files from it. To add, rename or delete files, turn on Read & Write." },
+                { tag: "setup incomplete", reason: "setupIncomplete", button: "Open Setup", acts: true,
+                  line: "You can open and copy files from it. Finish setup to add, rename or delete files." },
+                { tag: "finishing update", reason: "finishingUpdate", button: "Finishing update…", acts: false,
+                  line: "You can open and copy files from it. Tarsel is finishing its update; writing turns back on within 2 minutes." },
+                { tag: "restart needed", reason: "restartNeeded", button: "Restart Now", acts: true,
+                  line: "You can open and copy files from it. Restart your computer to finish Tarsel's update, then writing turns back on." },
+            ]
+        }
+        function test_bannerByLockReason(data) {
+            const acted = []
+            const banner = createTemporaryObject(bannerComponent, scene, {
+                drive: { name: "Data", displayedAccess: "readOnlyTarsel" }, lockReason: data.reason,
+                act: reason => acted.push(reason) })
+            tryCompare(banner, "reveal", 1)
+            compare(findChild(banner, "bannerTitle").text, "Data is read-only")
+            compare(findChild(banner, "bannerMessage").text, data.line)
+            const button = findChild(banner, "bannerButton")
+            compare(button.text, data.button)
+            verify(!findChild(banner, "bannerSpinner").visible)
+            mouseClick(button)
+            compare(acted, data.acts ? [data.reason] : [])
+            banner.drive = { name: "Data", displayedAccess: "readOnlyTarsel", isSwitching: true }
+            compare(button.text, "Turning on…")
+            verify(!button.enabled)
+            verify(findChild(banner, "bannerSpinner").visible)
+            compare(findChild(banner, "bannerMessage").text, data.line)
+        }
+
+        // Reading and writing with no switch pending: no banner; a switch away from it shows the
+        // banner at once.
+        function test_bannerShowsOnlyWhileNotWritable() {
+            const banner = createTemporaryObject(bannerComponent, scene, {
+                drive: { name: "Data", displayedAccess: "readWrite" } })
+            verify(!banner.shows)
+            verify(!banner.visible)
+            compare(banner.implicitHeight, 0)
+            banner.drive = { name: "Data", displayedAccess: "readWrite", isSwitching: true }
+            verify(banner.shows)
+            tryCompare(banner, "reveal", 1)
+            compare(findChild(banner, "bannerButton").text, "Turning on…")
+            banner.drive = { name: "Data", displayedAccess: "readWrite" }
+            tryVerify(() => !banner.visible)
         }
 
         function test_pathBarAndCrumbs() {
