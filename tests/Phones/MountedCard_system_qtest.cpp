@@ -2,6 +2,7 @@
 // Storage Camera", imported onto an ext4 volume on a loop device, then unplugged with umount -l.
 // Needs root.
 #include "AwaitTask.h"
+#include "MountHelpers.h"
 #include "Files/TransferCenter.h"
 #include "Files/TransferJob.h"
 #include "Phones/PhoneLibrary.h"
@@ -82,11 +83,13 @@ class MountedCardTest : public QObject {
 
 private slots:
     void initTestCase() {
-        // A mount namespace of the test's own: its mounts are seen by nobody else. It follows the
-        // system's (a slave), so that the copies of other programs' mounts go when they unmount
-        // them instead of keeping their devices busy.
+        // A mount namespace of the test's own: its mounts are seen by nobody else, and other
+        // programs' mounts don't reach the browser's mount table. It follows the system's where
+        // mounts propagate (a slave) and holds no copy of other programs' device mounts, which
+        // would keep their devices busy.
         QCOMPARE(::unshare(CLONE_NEWNS), 0);
         QVERIFY(run("mount", {"--make-rslave", "/"}));
+        tarsel::test::detachCopiedDeviceMounts();
         qputenv("XDG_CACHE_HOME", work_.filePath("cache").toUtf8());
         // The card: its folder's name is this test's own, so that other cards don't count.
         card_ = work_.filePath("CARD-" + QUuid::createUuid().toString(QUuid::Id128).left(8));
