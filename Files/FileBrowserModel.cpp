@@ -355,23 +355,28 @@ void FileBrowserModel::load(QUrl folder, QList<QUrl> selecting, bool keepSelecti
     setLoading(true);
     const bool showHidden = FilePreferences::shared().showHidden();
 
-    auto running = [](QPointer<FileBrowserModel> self, QUrl folder, std::optional<QUrl> fallback,
-                      bool showHidden, std::stop_token stop,
-                      decltype(Services::list) list) -> QCoro::Task<> {
-        auto listing = Platform::Concurrency::runDetached(
-            QoS::userInitiated, [folder, fallback, showHidden, list] {
-                Listing result = list(folder, showHidden);
-                if (!result && fallback)
-                    return std::pair{*fallback, list(*fallback, showHidden)};
-                return std::pair{folder, std::move(result)};
-            });
-        auto [listed, result] = co_await listing;
-        if (!self || stop.stop_requested() || self->folder_ != folder)
-            co_return;
-        self->applyListing(listed, std::move(result));
-    }(QPointer<FileBrowserModel>(this), folder, fallback, showHidden, loadStop_.get_token(),
-                                                     services_.list);
-    Q_UNUSED(running);
+    // The listing runs on a worker and its result is handed to the main thread as a queued call,
+    // not awaited by a coroutine: a coroutine waiting there when the model's thread ends (the app
+    // quitting mid-listing) would never be resumed and its frame would leak.
+    QPointer<FileBrowserModel> self(this);
+    Platform::Dispatch::globalQueue(QoS::userInitiated)
+        ->async([self, folder, fallback, showHidden, stop = loadStop_.get_token(),
+                 list = services_.list] {
+            QUrl listed = folder;
+            Listing result = list(folder, showHidden);
+            if (!result && fallback) {
+                listed = *fallback;
+                result = list(*fallback, showHidden);
+            }
+            QMetaObject::invokeMethod(
+                &FolderChanges::shared(),
+                [self, folder, stop, listed, result = std::move(result)]() mutable {
+                    if (!self || stop.stop_requested() || self->folder_ != folder)
+                        return;
+                    self->applyListing(listed, std::move(result));
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 void FileBrowserModel::applyListing(const QUrl &listed, Listing listing) {

@@ -6,7 +6,9 @@
 #include "Platform/Concurrency/Concurrency.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
@@ -17,6 +19,8 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+
+#include <mutex>
 
 namespace Tarsel {
 
@@ -85,6 +89,42 @@ QHash<QString, QString> readThumbnailerEntry(const QString &path) {
     return values;
 }
 
+struct ThumbnailerEntry {
+    QStringList types;
+    QString exec;
+};
+
+// The installed thumbnailers' entries in lookup order, read again only when the folders or
+// their contents change (a folder's modification time), not at every thumbnail.
+QList<ThumbnailerEntry> thumbnailerEntries() {
+    static std::mutex lock;
+    static QString readFor;
+    static QList<ThumbnailerEntry> entries;
+    const QStringList folders = QStandardPaths::locateAll(
+        QStandardPaths::GenericDataLocation, QStringLiteral("thumbnailers"),
+        QStandardPaths::LocateDirectory);
+    QString key;
+    for (const QString &folder : folders)
+        key += folder + u'|' +
+               QString::number(QFileInfo(folder).lastModified().toMSecsSinceEpoch()) + u'\n';
+    std::lock_guard guard(lock);
+    if (key != readFor) {
+        entries.clear();
+        for (const QString &folder : folders) {
+            const QDir dir(folder);
+            for (const QString &file :
+                 dir.entryList({QStringLiteral("*.thumbnailer")}, QDir::Files)) {
+                const QHash<QString, QString> entry = readThumbnailerEntry(dir.filePath(file));
+                entries.append({entry.value(QStringLiteral("MimeType"))
+                                    .split(u';', Qt::SkipEmptyParts),
+                                entry.value(QStringLiteral("Exec"))});
+            }
+        }
+        readFor = key;
+    }
+    return entries;
+}
+
 } // namespace
 
 FileIcons &FileIcons::shared() {
@@ -148,6 +188,9 @@ QCoro::Task<std::optional<QImage>> FileIcons::thumbnail(QUrl url, double size) {
 
 QCoro::Task<std::optional<QImage>> runThumbnailer(QString mimeType, QString path, int pixels,
                                                   double timeLimit) {
+    // The output folder only when a thumbnailer will write into it: most types have none.
+    if (!thumbnailerCommand(mimeType, path, QString(), pixels))
+        co_return std::nullopt;
     QTemporaryDir folder;
     const QString output = folder.filePath(QStringLiteral("thumbnail.png"));
     auto command = thumbnailerCommand(mimeType, path, output, pixels);
@@ -171,37 +214,29 @@ std::optional<ThumbnailerCommand> thumbnailerCommand(const QString &mimeType, co
                                                      const QString &output, int size) {
     if (mimeType.isEmpty())
         return std::nullopt;
-    for (const QString &folder : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
-                                                           QStringLiteral("thumbnailers"),
-                                                           QStandardPaths::LocateDirectory)) {
-        const QDir dir(folder);
-        for (const QString &file : dir.entryList({QStringLiteral("*.thumbnailer")}, QDir::Files)) {
-            const QHash<QString, QString> entry = readThumbnailerEntry(dir.filePath(file));
-            const QStringList types =
-                entry.value(QStringLiteral("MimeType")).split(u';', Qt::SkipEmptyParts);
-            if (!types.contains(mimeType))
-                continue;
-            QStringList words = QProcess::splitCommand(entry.value(QStringLiteral("Exec")));
-            if (words.isEmpty())
-                continue;
-            ThumbnailerCommand command;
-            command.program = QStandardPaths::findExecutable(words.takeFirst());
-            if (command.program.isEmpty())
-                continue;
-            for (const QString &word : words) {
-                if (word == u"%i")
-                    command.arguments << input;
-                else if (word == u"%u")
-                    command.arguments << fileURLOf(input).toString(QUrl::FullyEncoded);
-                else if (word == u"%o")
-                    command.arguments << output;
-                else if (word == u"%s")
-                    command.arguments << QString::number(size);
-                else if (!word.contains(u'%'))
-                    command.arguments << word;
-            }
-            return command;
+    for (const ThumbnailerEntry &entry : thumbnailerEntries()) {
+        if (!entry.types.contains(mimeType))
+            continue;
+        QStringList words = QProcess::splitCommand(entry.exec);
+        if (words.isEmpty())
+            continue;
+        ThumbnailerCommand command;
+        command.program = QStandardPaths::findExecutable(words.takeFirst());
+        if (command.program.isEmpty())
+            continue;
+        for (const QString &word : words) {
+            if (word == u"%i")
+                command.arguments << input;
+            else if (word == u"%u")
+                command.arguments << fileURLOf(input).toString(QUrl::FullyEncoded);
+            else if (word == u"%o")
+                command.arguments << output;
+            else if (word == u"%s")
+                command.arguments << QString::number(size);
+            else if (!word.contains(u'%'))
+                command.arguments << word;
         }
+        return command;
     }
     return std::nullopt;
 }

@@ -15,7 +15,7 @@ constexpr size_t modelSize = 40;
 } // namespace
 
 Expected<NVMeHealthResult, HelperError> readHealth(const HelperSystem &system,
-                                                    const std::string &bsdName) {
+                                                   const std::string &bsdName) {
     if (auto error = checkDeviceName(system, bsdName, NameKind::wholeDisk)) {
         return unexpected(*error);
     }
@@ -27,10 +27,9 @@ Expected<NVMeHealthResult, HelperError> readHealth(const HelperSystem &system,
         return unexpected(*error);
     }
     if (!system.nvme || !system.nvme->isNVMe(bsdName)) {
-        return unexpected(
-            HelperError{HelperError::Code::invalidRequest,
-                        "\u201C" + bsdName +
-                            TARSEL_TRANSLATE_NOOP("Tarsel", "\u201D isn't an NVMe drive.")});
+        return unexpected(HelperError{
+            HelperError::Code::invalidRequest,
+            "\u201C" + bsdName + TARSEL_TRANSLATE_NOOP("Tarsel", "\u201D isn't an NVMe drive.")});
     }
     auto read = system.nvme->read(bsdName);
     if (!read.pages) {
@@ -42,9 +41,8 @@ Expected<NVMeHealthResult, HelperError> readHealth(const HelperSystem &system,
     NVMeHealthResult result{std::move(read.pages->smartLog), std::nullopt};
     if (const auto &identify = read.pages->identifyController;
         identify && identify->size() >= modelOffset + modelSize) {
-        result.modelNumber =
-            std::vector<uint8_t>(identify->begin() + modelOffset,
-                                 identify->begin() + modelOffset + modelSize);
+        result.modelNumber = std::vector<uint8_t>(identify->begin() + modelOffset,
+                                                  identify->begin() + modelOffset + modelSize);
     }
     return result;
 }

@@ -13,6 +13,6 @@ namespace Tarsel::Helper {
 
 // The disk's SMART / Health Information log page and the Model Number of its Identify data.
 Expected<NVMeHealthResult, HelperError> readHealth(const HelperSystem &system,
-                                                    const std::string &bsdName);
+                                                   const std::string &bsdName);
 
 } // namespace Tarsel::Helper

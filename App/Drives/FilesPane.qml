@@ -99,8 +99,8 @@ Item {
         ReadOnlyBanner {
             id: banner
             width: parent.width
-            visible: !root.sideBySide && shows && !!root.drive && root.drive.access !== "native"
-            height: visible ? implicitHeight : 0
+            height: !root.sideBySide && !!root.drive && root.drive.access !== "native" ? implicitHeight : 0
+            visible: height > 0
             drive: root.drive
             lockReason: root.lockReason
             act: (reason) => {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 import Tarsel.Design
 import Tarsel.Phones
 
@@ -23,7 +24,17 @@ Item {
     opacity: showing ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 160; easing.type: Easing.OutCubic } }
     focus: showing
-    onShowingChanged: if (showing) forceActiveFocus()
+    // The keys go to the screen while it shows; closing hands them back where they were.
+    property Item focusBefore: null
+    onShowingChanged: {
+        if (showing) {
+            focusBefore = Window.activeFocusItem
+            forceActiveFocus()
+        } else if (focusBefore) {
+            focusBefore.forceActiveFocus()
+            focusBefore = null
+        }
+    }
 
     MediaViewerContent { id: content }
 

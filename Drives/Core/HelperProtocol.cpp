@@ -419,7 +419,8 @@ HelperWireCoding<NVMeHealthResult>::decode(const json &value, const std::string 
     const auto model = o.optionalString("modelNumber");
     NVMeHealthResult result;
     if (!o.error()) {
-        result.smartLog = bytesOf(o, "smartLog", log, smartLogBytes).value_or(std::vector<uint8_t>{});
+        result.smartLog =
+            bytesOf(o, "smartLog", log, smartLogBytes).value_or(std::vector<uint8_t>{});
     }
     if (!o.error() && model) {
         result.modelNumber = bytesOf(o, "modelNumber", *model, modelNumberBytes);

@@ -133,7 +133,7 @@ struct ToolResult {
 // Number of its Identify Controller data (bytes 24 to 63), each as hexadecimal digits on the wire;
 // a page or field of another length is refused.
 struct NVMeHealthResult {
-    std::vector<uint8_t> smartLog = {};                     // 512 bytes
+    std::vector<uint8_t> smartLog = {};                   // 512 bytes
     std::optional<std::vector<uint8_t>> modelNumber = {}; // 40 bytes; none when Identify failed
     bool operator==(const NVMeHealthResult &) const = default;
 };

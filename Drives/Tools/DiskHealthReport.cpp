@@ -127,7 +127,9 @@ DiskHealthReport::DiskHealthReport(const NVMeSMART::Log &log,
     }
     if (log.temperatureCelsius) {
         const int degrees = *log.temperatureCelsius;
-        const Level level = degrees > 74 ? Level::bad : degrees >= 65 ? Level::watch : Level::normal;
+        const Level level = degrees > 74    ? Level::bad
+                            : degrees >= 65 ? Level::watch
+                                            : Level::normal;
         if (degrees >= 65) {
             concerns << Tarsel::localized("it's running hot (%1 °C)",
                                           "Completes “The drive works, but …”")
@@ -167,9 +169,10 @@ DiskHealthReport::DiskHealthReport(const NVMeSMART::Log &log,
     }
     items.push_back({Tarsel::localized("Data errors"), grouped(log.mediaErrors), errors});
     const uint64_t largest = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
-    items.push_back({Tarsel::localized("Data written"),
-                     byteCountFormatter()(static_cast<int64_t>(std::min(log.bytesWritten, largest))),
-                     Level::normal});
+    items.push_back(
+        {Tarsel::localized("Data written"),
+         byteCountFormatter()(static_cast<int64_t>(std::min(log.bytesWritten, largest))),
+         Level::normal});
     items.push_back(
         {Tarsel::localized("Powered on"), poweredOnText(log.powerOnHours), Level::normal});
     items.push_back(
@@ -229,8 +232,7 @@ DiskHealthReport DiskHealthReport::fromSMARTStatus(const std::optional<QString> 
 
 DiskHealthReport::Sources DiskHealthReport::systemSources() {
     return {.diskutil = Platform::systemPaths().diskutil,
-            .readLog =
-                [](const std::string &bsdName) -> std::optional<NVMeSMART::Log> {
+            .readLog = [](const std::string &bsdName) -> std::optional<NVMeSMART::Log> {
                 // The log page needs CAP_SYS_ADMIN: nobody else gets further than EACCES.
                 if (::geteuid() != 0) {
                     return std::nullopt;
@@ -317,11 +319,10 @@ QCoro::Task<DiskHealthReport> DiskHealthReport::load(Drive drive, HelperManager 
         return read;
     });
     Read read = co_await reading;
-    if (!read.log && read.isNVMe && manager &&
-        manager->state() == HelperManager::State::enabled) {
+    if (!read.log && read.isNVMe && manager && manager->state() == HelperManager::State::enabled) {
         // Any failure of the helper's leaves the report without a log.
-        auto sending = manager->client().send<NVMeHealthResult>(
-            HelperRequest{HealthRequest{disk}}, sources.helperTimeout);
+        auto sending = manager->client().send<NVMeHealthResult>(HelperRequest{HealthRequest{disk}},
+                                                                sources.helperTimeout);
         auto reply = co_await sending;
         if (reply) {
             std::optional<std::span<const uint8_t>> model;

@@ -30,6 +30,7 @@ public:
 
 PhoneDrags *installedPhoneDrags = nullptr;
 int dragAreas = 0;
+int runningDrags = 0;
 
 void startTask(QCoro::Task<> work) {
     [](QCoro::Task<> running) -> QCoro::Task<> { co_await running; }(std::move(work));
@@ -146,9 +147,15 @@ void FileViews::startDrag(QQuickItem *source, const QList<QUrl> &urls,
         auto *data = new QMimeData;
         data->setUrls(urls);
         drag->setMimeData(data);
+        ++runningDrags;
         drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+        --runningDrags;
         drag->deleteLater();
     });
+}
+
+int FileViews::activeDrags() {
+    return runningDrags;
 }
 
 QVariant FileViews::menuEntries(QObject *browser, const QList<QUrl> &urls) const {

@@ -65,6 +65,8 @@ public:
     // removed afterwards. `grabber` (the pressed mouse area) lets go of the mouse first.
     Q_INVOKABLE void startDrag(QQuickItem *source, const QList<QUrl> &urls,
                                QQuickItem *grabber = nullptr) const;
+    // How many drags out of the views are running now.
+    static int activeDrags();
 
     // The menu entries for `urls` of `browser` (the background menu for none), for
     // FileMenuContent; and a Menu filled with them, shortcuts shown.

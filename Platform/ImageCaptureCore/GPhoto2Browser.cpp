@@ -162,15 +162,16 @@ void GPhoto2Browser::work() {
     const int mounts = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
     scan();
     using Clock = std::chrono::steady_clock;
-    std::optional<Clock::time_point> due;
+    constexpr Clock::time_point never = Clock::time_point::max();
+    Clock::time_point due = never; // of the next scan
     while (!stopping_) {
         pollfd fds[3] = {{wakeFd_, POLLIN, 0},
                          {mounts, POLLPRI, 0},
                          {monitor ? udev_monitor_get_fd(monitor) : -1, POLLIN, 0}};
         int timeout = -1;
-        if (due)
+        if (due != never)
             timeout = std::max<int>(
-                0, int(std::chrono::duration_cast<std::chrono::milliseconds>(*due - Clock::now())
+                0, int(std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now())
                            .count()));
         const int ready = ::poll(fds, 3, timeout);
         if (stopping_)
@@ -183,8 +184,15 @@ void GPhoto2Browser::work() {
             }
             due = Clock::now();
         }
+        // A scan follows the first change of a burst by half a second and is not put off by
+        // later ones: where mounts change all the time (other programs' mounts and loop devices)
+        // a scan put off by each change would never come.
+        const auto soon = [&] {
+            if (due == never)
+                due = Clock::now() + std::chrono::milliseconds(debounceMs);
+        };
         if (fds[1].revents & (POLLPRI | POLLERR))
-            due = Clock::now() + std::chrono::milliseconds(debounceMs);
+            soon();
         if (fds[2].revents & POLLIN) {
             if (udev_device *device = udev_monitor_receive_device(monitor)) {
                 const char *action = udev_device_get_action(device);
@@ -192,12 +200,12 @@ void GPhoto2Browser::work() {
                 // A device that leaves has lost its properties by then: any removal counts.
                 if (action &&
                     (QByteArray(action) == "remove" || (gphoto && QByteArray(gphoto) == "1")))
-                    due = Clock::now() + std::chrono::milliseconds(debounceMs);
+                    soon();
                 udev_device_unref(device);
             }
         }
-        if (due && Clock::now() >= *due) {
-            due.reset();
+        if (due != never && Clock::now() >= due) {
+            due = never;
             scan();
         }
     }

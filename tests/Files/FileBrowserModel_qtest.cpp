@@ -15,6 +15,7 @@
 #include "Platform/UserDefaults/UserDefaults.h"
 
 #include <QProcess>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -457,6 +458,39 @@ private slots:
             changed.wait(guard, [&] { return visited.has_value(); });
         }
         QCOMPARE(*visited, 0);
+    }
+
+    // A listing still running when the model's thread has ended (the app quitting mid-listing)
+    // leaves nothing behind once it finishes: everything it held (here the lister) is let go.
+    void listingOutlivingItsModelsThreadLeavesNothing() {
+        Tree tree;
+        HeldLister lister;
+        lister.hold(tree.root);
+        auto held = std::make_shared<int>(0);
+        QThread thread;
+        thread.start();
+        QObject onThread;
+        onThread.moveToThread(&thread);
+        {
+            FileBrowserModel::Services services = lister.services();
+            services.list = [list = services.list, held](const QUrl &folder, bool showHidden) {
+                return list(folder, showHidden);
+            };
+            QMetaObject::invokeMethod(
+                &onThread,
+                [&] {
+                    auto *model = new FileBrowserModel(services);
+                    model->open(tree.rootRecord());
+                    delete model;
+                },
+                Qt::BlockingQueuedConnection);
+        }
+        onThread.moveToThread(thread.thread());
+        thread.quit();
+        QVERIFY(thread.wait(20000));
+        lister.release(tree.root);
+        QTRY_COMPARE_WITH_TIMEOUT(lister.finishedCount(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(held.use_count(), 1L, 20000);
     }
 
     void wholeDriveSearch() {

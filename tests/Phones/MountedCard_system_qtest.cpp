@@ -2,6 +2,7 @@
 // Storage Camera", imported onto an ext4 volume on a loop device, then unplugged with umount -l.
 // Needs root.
 #include "AwaitTask.h"
+#include "MountHelpers.h"
 #include "Files/TransferCenter.h"
 #include "Files/TransferJob.h"
 #include "Phones/PhoneLibrary.h"
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
+
+#include <sched.h>
 
 using namespace Tarsel;
 using namespace Platform::ImageCaptureCore;
@@ -80,6 +83,13 @@ class MountedCardTest : public QObject {
 
 private slots:
     void initTestCase() {
+        // A mount namespace of the test's own: its mounts are seen by nobody else, and other
+        // programs' mounts don't reach the browser's mount table. It follows the system's where
+        // mounts propagate (a slave) and holds no copy of other programs' device mounts, which
+        // would keep their devices busy.
+        QCOMPARE(::unshare(CLONE_NEWNS), 0);
+        QVERIFY(run("mount", {"--make-rslave", "/"}));
+        tarsel::test::detachCopiedDeviceMounts();
         qputenv("XDG_CACHE_HOME", work_.filePath("cache").toUtf8());
         // The card: its folder's name is this test's own, so that other cards don't count.
         card_ = work_.filePath("CARD-" + QUuid::createUuid().toString(QUuid::Id128).left(8));
@@ -146,12 +156,26 @@ private slots:
         QTRY_COMPARE(device()->mediaCount(), 1);
     }
 
+    // Also while the mount table changes all the time, as where other programs mount and unmount
+    // without a pause.
     void aCardUnmountedIsGone() {
         auto phone = device();
         const auto movie = named("MVI_0002.MOV").front();
+        const QString churn = work_.filePath("churn");
+        QDir().mkpath(churn);
+        QProcess changes;
+        changes.start("sh", {"-c",
+                             "while :; do mount -t tmpfs churn \"$1\" && umount \"$1\"; "
+                             "sleep 0.05; done",
+                             "sh", churn});
+        QVERIFY(changes.waitForStarted());
         QVERIFY(run("umount", {"-l", card_}));
         cardMounted_ = false;
-        QTRY_VERIFY_WITH_TIMEOUT(phone->isGone(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(phone->isGone(), 60000);
+        QCOMPARE(changes.state(), QProcess::Running);
+        changes.kill();
+        changes.waitForFinished();
+        run("umount", {"-l", churn});
         QVERIFY(!device());
         auto result = awaitTask(phone->download(movie->file(), work_.path(), "x.MOV", false));
         QCOMPARE(downloadErrorText(result.error()),

@@ -13,6 +13,7 @@
 #include "Drives/HelperManager.h"
 #include "Drives/UpdateTracking.h"
 #include "FakeDaemonService.h"
+#include "MountHelpers.h"
 #include "Platform/System/OSVersion.h"
 #include "TestSupport.h"
 
@@ -56,6 +57,8 @@ void enterPrivateNamespace() {
     if (::geteuid() != 0 || ::unshare(CLONE_NEWNS) != 0 ||
         ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         return;
+    // Copies of other programs' device mounts would keep their devices busy while the test runs.
+    tarsel::test::detachCopiedDeviceMounts();
     char folder[] = "/run/tarsel-turn-on.XXXXXX";
     if (!::mkdtemp(folder))
         return;

@@ -7,6 +7,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -97,6 +98,21 @@ ScopedMount::~ScopedMount() {
         CommandResult result = unmountWhenFree(target_);
         EXPECT_EQ(result.exitCode, 0) << result.output;
     }
+}
+
+int detachCopiedDeviceMounts() {
+    const auto holdsDevice = [](const Platform::MountRecord &mount) {
+        const std::string &type = mount.fsType;
+        return mount.source.rfind("/dev/loop", 0) == 0 || type == "fuse" || type == "fuseblk" ||
+               type.rfind("fuse.", 0) == 0 || type.rfind("fuseblk.", 0) == 0;
+    };
+    int detached = 0;
+    const auto table = Platform::readMountTable();
+    // The kernel lists a mount after the one it is mounted on: the deepest go first.
+    for (auto mount = table.rbegin(); mount != table.rend(); ++mount)
+        if (holdsDevice(*mount) && ::umount2(mount->mountPoint.c_str(), MNT_DETACH) == 0)
+            ++detached;
+    return detached;
 }
 
 bool hasOption(const std::string &list, const std::string &option) {

@@ -35,6 +35,13 @@ std::string readProcFile(const std::string &path);
 bool waitUntil(const std::function<bool()> &condition,
                std::chrono::milliseconds limit = std::chrono::seconds(10));
 
+// For a process that has just made a mount namespace of its own (unshare(CLONE_NEWNS)): detaches
+// its copies of the mounts that hold a loop device or a FUSE server, which other programs made and
+// will unmount. This machine's mounts are private (no propagation), so each copy would otherwise
+// keep what its owner unmounts meanwhile busy until the namespace ends: a loop device that can't be
+// detached, a FUSE server that lives on. Returns how many were detached.
+int detachCopiedDeviceMounts();
+
 // A mount made with mount(8) for a test, unmounted (never lazily: a detached mount would keep its
 // device busy for its next user) when it goes, also when an assertion ends the test early. Made
 // after the loop device it mounts, it goes before it.

@@ -30,9 +30,22 @@ FocusScope {
     activeFocusOnTab: true
     Component.onCompleted: forceActiveFocus()
 
+    // Tiles get their thumbnails once the grid has come to rest (or at once from the cache):
+    // tiles passed over while scrolling or jumping make none.
+    property bool atRest: true
+    Timer {
+        id: restTimer
+        interval: 100
+        onTriggered: root.atRest = true
+    }
+
     GridView {
         id: grid
         objectName: "gridView"
+        onContentYChanged: {
+            root.atRest = false
+            restTimer.restart()
+        }
         anchors.fill: parent
         leftMargin: 16
         rightMargin: 8
@@ -70,8 +83,15 @@ FocusScope {
             objectName: "tile_" + index
             required property int index
             writable: root.model ? root.model.isWritable : false
-            GridView.onPooled: pooled = true
-            GridView.onReused: pooled = false
+            seenAtRest: false
+            Component.onCompleted: seenAtRest = root.atRest
+            GridView.onPooled: { pooled = true; seenAtRest = false }
+            GridView.onReused: { pooled = false; seenAtRest = root.atRest }
+            Connections {
+                target: root
+                enabled: !tileDelegate.seenAtRest
+                function onAtRestChanged() { if (root.atRest) tileDelegate.seenAtRest = true }
+            }
             MouseArea {
                 anchors.fill: parent
                 acceptedButtons: Qt.LeftButton | Qt.RightButton

@@ -72,6 +72,15 @@ FocusScope {
         return row
     }
 
+    // Rows get their thumbnails once the table has come to rest (or at once from the cache):
+    // rows passed over while scrolling or jumping make none.
+    property bool atRest: true
+    Timer {
+        id: restTimer
+        interval: 100
+        onTriggered: root.atRest = true
+    }
+
     onWidthChanged: fitColumns(width)
     Component.onCompleted: fitColumns(width)
 
@@ -163,6 +172,10 @@ FocusScope {
         columnWidthProvider: (column) => root.columnWidth(column)
         rowHeightProvider: () => root.rowHeight
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        onContentYChanged: {
+            root.atRest = false
+            restTimer.restart()
+        }
 
         delegate: Item {
             id: cell
@@ -176,8 +189,15 @@ FocusScope {
             required property bool isSelected
             required property string iconSource
             property bool pooled: false
-            TableView.onPooled: pooled = true
-            TableView.onReused: pooled = false
+            property bool seenAtRest: false
+            Component.onCompleted: seenAtRest = root.atRest
+            TableView.onPooled: { pooled = true; seenAtRest = false }
+            TableView.onReused: { pooled = false; seenAtRest = root.atRest }
+            Connections {
+                target: root
+                enabled: cell.column === 0 && !cell.seenAtRest
+                function onAtRestChanged() { if (root.atRest) cell.seenAtRest = true }
+            }
             implicitHeight: root.rowHeight
             // The row's shape is drawn by its Name cell, under the other cells.
             z: column === 0 ? -1 : 0
@@ -234,6 +254,7 @@ FocusScope {
                         anchors.fill: parent
                         visible: shown
                         source: cell.column === 0 && cell.isMedia && !cell.pooled
+                                && (cell.seenAtRest || FileViews.hasThumbnail(cell.url, 18))
                                 ? FileViews.thumbnailSource(cell.url, 18) : ""
                         cache: false
                         asynchronous: true
@@ -412,6 +433,9 @@ FocusScope {
         anchors.fill: table
         keys: ["text/uri-list", "com.tarsel.phone-media"]
         property url target
+        // The files of the drag as last read while it hovered: a drop from another program may
+        // no longer hand them over when it lands.
+        property var hoveredURLs: []
 
         function isPhoneDrag(drag) { return drag.formats.indexOf("com.tarsel.phone-media") >= 0 }
         function fromOtherTable(drag) {
@@ -440,7 +464,9 @@ FocusScope {
                 target = row >= 0 ? rows.urlAt(row) : shown
                 return { action: Qt.CopyAction, row: row, phone: true }
             }
-            const urls = FileViews.fileURLs(drag.urls)
+            let urls = FileViews.fileURLs(drag.urls)
+            if (urls.length === 0)
+                urls = hoveredURLs
             if (!canWrite || urls.length === 0) {
                 root.showsDropOutline = false
                 return { action: Qt.IgnoreAction, row: -1 }
@@ -453,15 +479,18 @@ FocusScope {
         }
         function offer(drag) {
             const answer = evaluate(drag)
+            if (answer.urls)
+                hoveredURLs = answer.urls
             root.dropRow = answer.action !== Qt.IgnoreAction ? answer.row : -1
             if (answer.action === Qt.IgnoreAction)
                 drag.accept(Qt.IgnoreAction)
             else
                 drag.accept(answer.action)
         }
-        onEntered: (drag) => { FileViews.dragEntered(); offer(drag) }
+        onEntered: (drag) => { hoveredURLs = []; FileViews.dragEntered(); offer(drag) }
         onPositionChanged: (drag) => offer(drag)
         onExited: {
+            hoveredURLs = []
             root.showsDropOutline = false
             root.dropRow = -1
             FileViews.dragLeft()
@@ -469,6 +498,7 @@ FocusScope {
         onDropped: (drop) => {
             FileViews.dragLeft()
             const answer = evaluate(drop)
+            hoveredURLs = []
             root.showsDropOutline = false
             root.dropRow = -1
             if (answer.phone) {

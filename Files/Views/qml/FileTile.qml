@@ -20,6 +20,9 @@ Item {
     required property string iconSource
     property bool writable: false
     property bool pooled: false
+    // Whether the tile has been shown while its view was at rest: only then is a thumbnail made
+    // (one already made comes from the cache at once).
+    property bool seenAtRest: true
     readonly property bool isDropTarget: folderDrop.isTargeted
     readonly property bool hasThumbnail: thumbnail.status === Image.Ready && thumbnail.implicitWidth > 1
 
@@ -78,6 +81,7 @@ Item {
                 anchors.fill: parent
                 visible: tile.hasThumbnail
                 source: tile.isMedia && !tile.pooled
+                        && (tile.seenAtRest || FileViews.hasThumbnail(tile.url, 120))
                         ? FileViews.shapedThumbnailSource(tile.url, 120, 100, 75, 7, tile.fillsFrame) : ""
                 sourceSize: Qt.size(100 * Screen.devicePixelRatio, 75 * Screen.devicePixelRatio)
                 cache: false

@@ -14,6 +14,9 @@ DropArea {
     readonly property bool hasFolder: folder.toString() !== ""
     property bool isTargeted: false
     readonly property string phoneFormat: "com.tarsel.phone-media"
+    // The files of the drag as last read while it hovered: a drop from another program may no
+    // longer hand them over when it lands.
+    property var hoveredURLs: []
 
     anchors.fill: parent
     keys: ["text/uri-list", phoneFormat]
@@ -28,11 +31,16 @@ DropArea {
             return Qt.IgnoreAction
         if (isPhoneDrag(drag))
             return FileViews.hasPendingPhoneDrag() ? Qt.CopyAction : Qt.IgnoreAction
-        return FileViews.dropAction(FileViews.fileURLs(drag.urls), folder, fromOtherTable,
-                                    drag.supportedActions)
+        return FileViews.dropAction(urlsOf(drag), folder, fromOtherTable, drag.supportedActions)
+    }
+    function urlsOf(drag) {
+        const urls = FileViews.fileURLs(drag.urls)
+        return urls.length > 0 ? urls : hoveredURLs
     }
 
     function offer(drag) {
+        if (!isPhoneDrag(drag))
+            hoveredURLs = urlsOf(drag)
         const action = actionFor(drag)
         isTargeted = action !== Qt.IgnoreAction
         if (action === Qt.IgnoreAction)
@@ -41,10 +49,12 @@ DropArea {
             drag.accept(action)
     }
 
-    onEntered: (drag) => { FileViews.dragEntered(); offer(drag) }
+    onEntered: (drag) => { hoveredURLs = []; FileViews.dragEntered(); offer(drag) }
     onPositionChanged: (drag) => offer(drag)
-    onExited: { isTargeted = false; FileViews.dragLeft() }
+    onExited: { hoveredURLs = []; isTargeted = false; FileViews.dragLeft() }
     onDropped: (drop) => {
+        const hovered = hoveredURLs
+        hoveredURLs = []
         isTargeted = false
         FileViews.dragLeft()
         if (!writable || !hasFolder) {
@@ -59,7 +69,9 @@ DropArea {
             return
         }
         // The URLs now: the event's list is emptied once the handler returns.
-        const urls = FileViews.fileURLs(drop.urls)
+        let urls = FileViews.fileURLs(drop.urls)
+        if (urls.length === 0)
+            urls = hovered
         const action = FileViews.dropAction(urls, folder, fromOtherTable, drop.supportedActions)
         if (action === Qt.IgnoreAction) {
             drop.accepted = false

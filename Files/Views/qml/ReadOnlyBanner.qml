@@ -15,8 +15,12 @@ Item {
     readonly property bool switching: !!drive && drive.isSwitching === true
     readonly property bool shows: !!drive && (drive.displayedAccess !== "readWrite" || switching)
 
-    implicitHeight: shows ? card.height + 24 : 0
-    visible: shows
+    // The card comes and goes sliding from the top edge as it fades.
+    property real reveal: shows ? 1 : 0
+    Behavior on reveal { ThemeAnimation { token: Motion.reduceMotion ? Theme.quickEase : Theme.spring } }
+
+    implicitHeight: (card.height + 24) * reveal
+    visible: reveal > 0
     clip: true
 
     readonly property var texts: {
@@ -38,7 +42,8 @@ Item {
     ContinuousRectangle {
         id: card
         x: 12
-        y: 12
+        y: 12 - (1 - root.reveal) * (height + 12)
+        opacity: root.reveal
         width: root.width - 24
         height: content.implicitHeight + 24
         radius: 12

@@ -12,6 +12,7 @@ Item {
     width: 900
     height: 700
 
+    Item { id: list; focus: true; width: 10; height: 10 }
     MediaViewerOverlay { id: overlay; anchors.fill: parent; titlebarCenter: 26 }
     ViewerToolbar { id: toolbar; anchors.right: parent.right; y: 10 }
 
@@ -75,11 +76,15 @@ Item {
             mouseClick(overlay, overlay.width / 2, 26)
             compare(overlay.viewer.isOpen, false)
             tryCompare(overlay, "visible", false)
-            // Space closes, and so does the toolbar's close button.
+            // Space closes, and so does the toolbar's close button; the keys go back to where
+            // they went before.
+            list.forceActiveFocus()
             TestPhones.openFiles([picture], 0)
             tryCompare(overlay, "showing", true)
+            verify(overlay.activeFocus)
             keyClick(Qt.Key_Space)
             compare(overlay.viewer.isOpen, false)
+            verify(list.activeFocus, "the list has the keys again")
             TestPhones.openFiles([picture], 0)
             mouseClick(find("viewerClose"))
             compare(overlay.viewer.isOpen, false)
@@ -109,11 +114,13 @@ Item {
                 { tag: "a binary without a type", name: "blob", bytes: "\u0000\u0001\u0002", mode: "icon",
                   facts: "3 bytes" },
                 { tag: "a folder", folder: "Holiday", mode: "icon", facts: "—" },
+                { tag: "a FIFO named as a text", fifo: "pipe.txt", mode: "icon" },
             ]
         }
         function test_quickLook(data) {
             TestPhones.setPreviewTimeLimit(1)
-            const path = data.folder ? TestPhones.folder(data.folder) : TestPhones.file(data.name, data.bytes)
+            const path = data.folder ? TestPhones.folder(data.folder)
+                       : data.fifo ? TestPhones.fifo(data.fifo) : TestPhones.file(data.name, data.bytes)
             TestPhones.openFiles([path], 0)
             tryCompare(overlay, "showing", true)
             const loader = find("quickLook")
@@ -127,8 +134,8 @@ Item {
                 compare(findChild(loader.item, "quickLookTextArea").textFormat, TextEdit.PlainText)
             }
             if (data.mode === "icon") {
-                compare(findChild(loader.item, "quickLookName").text, data.folder || data.name)
-                verify(findChild(loader.item, "quickLookFacts").text.endsWith(data.facts),
+                compare(findChild(loader.item, "quickLookName").text, data.folder || data.fifo || data.name)
+                verify(!data.facts || findChild(loader.item, "quickLookFacts").text.endsWith(data.facts),
                        findChild(loader.item, "quickLookFacts").text)
             }
             TestPhones.setPreviewTimeLimit(10)

@@ -46,6 +46,14 @@ Item {
             ToolsTesting.openTool("check", TestDrives.model, "sdb1")
             return createTemporaryObject(sheet, scene)
         }
+        // Clicks the item once the layouts it sits in have placed it: a button that has just
+        // become visible keeps its old place until the next polish, where a later sibling may
+        // still lie over it and take the click.
+        function click(item) {
+            for (let placed = item.parent; placed; placed = placed.parent)
+                verify(waitForItemPolished(placed), "the layouts around " + item.objectName + " settle")
+            mouseClick(item)
+        }
         function shown(view, name) { const item = findChild(view, name); return item !== null && item.visible }
         function visibleButtons(view) {
             return ["checkButton", "repairButton", "checkAgainButton", "cancelButton", "doneButton"]
@@ -73,7 +81,7 @@ Item {
             ToolsTesting.writeScript("tarsel-ntfs", "echo 'Reading the boot sector'\n" + waitForGo
                                      + "echo 'The NTFS volume passed the check'\n")
             const view = open("readWrite")
-            mouseClick(findChild(view, "checkButton"))
+            click(findChild(view, "checkButton"))
             tryCompare(findChild(view, "stepText"), "text", "Checking…")
             verify(shown(view, "stepRow"))
             compare(visibleButtons(view), [])
@@ -92,7 +100,7 @@ Item {
             // Check again: the output empties until the new run prints.
             ToolsTesting.writeScript("tarsel-ntfs", waitForGo.replace("/go", "/again")
                                      + "echo 'The NTFS volume passed the check'\n")
-            mouseClick(findChild(view, "checkAgainButton"))
+            click(findChild(view, "checkAgainButton"))
             tryCompare(view.task, "phase", "running")
             compare(view.task.lineCount, 0)
             verify(!shown(view, "output"))
@@ -116,7 +124,7 @@ Item {
         function test_results(data) {
             ToolsTesting.writeScript("tarsel-ntfs", data.script)
             const view = open("notMounted")
-            mouseClick(findChild(view, "checkButton"))
+            click(findChild(view, "checkButton"))
             finish(view)
             const result = findChild(view, "result")
             compare(findChild(result, "statusTitle").text, data.title)
@@ -125,7 +133,7 @@ Item {
             if (data.tag === "problems found") {
                 compare(findChild(view, "cancelButton").text, "Not now")
                 ToolsTesting.writeScript("tarsel-ntfs", "echo 'The NTFS volume was repaired.'\n")
-                mouseClick(findChild(view, "repairButton"))
+                click(findChild(view, "repairButton"))
                 finish(view)
                 compare(findChild(result, "statusTitle").text, "Repaired")
                 compare(findChild(result, "resultBody").text, "The problems are fixed. Windows will also run its own full check (chkdsk) the next time the drive is connected to a PC; Tarsel opens it normally meanwhile.")
@@ -137,7 +145,7 @@ Item {
             ToolsTesting.writeScript("tarsel-ntfs", "echo 'The NTFS volume passed the check'\n")
             const view = open("notMounted")
             verify(!shown(view, "helperTip"))
-            mouseClick(findChild(view, "checkButton"))
+            click(findChild(view, "checkButton"))
             finish(view)
             compare(view.task.outcome, "clean")
             verify(view.task.askedForPassword)
@@ -155,7 +163,7 @@ Item {
             ToolsTesting.openTool("check", TestDrives.model, "sdb1")
             tryVerify(() => popup.opened)
             const view = popup.sheet
-            mouseClick(findChild(view, "checkButton"))
+            click(findChild(view, "checkButton"))
             tryCompare(view.task, "phase", "running")
             keyClick(Qt.Key_Escape)
             mouseClick(scene, 5, 5) // outside the sheet

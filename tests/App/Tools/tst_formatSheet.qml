@@ -56,6 +56,14 @@ Item {
             tryVerify(() => view.task.driveRead)
             return view
         }
+        // Clicks the item once the layouts it sits in have placed it: a button that has just
+        // become visible keeps its old place until the next polish, where a later sibling may
+        // still lie over it and take the click.
+        function click(item) {
+            for (let placed = item.parent; placed; placed = placed.parent)
+                verify(waitForItemPolished(placed), "the layouts around " + item.objectName + " settle")
+            mouseClick(item)
+        }
         function shown(view, name) { const item = findChild(view, name); return item !== null && item.visible }
         function visibleButtons(view) {
             return ["cancelButton", "eraseButton", "doneButton"].filter(name => shown(view, name))
@@ -98,7 +106,7 @@ Item {
         }
         function test_theNameHint(data) {
             const view = open("Stick")
-            mouseClick(findChild(view, "format_" + data.format))
+            click(findChild(view, "format_" + data.format))
             type(view, data.name)
             compare(shown(view, "nameHint"), data.hint !== "")
             if (data.hint !== "")
@@ -109,10 +117,10 @@ Item {
             ToolsTesting.setExtensionEnabled(false)
             const view = open("Stick")
             verify(shown(view, "ntfsNote"))
-            mouseClick(findChild(view, "understood"))
+            click(findChild(view, "understood"))
             verify(view.understood)
             verify(!findChild(view, "eraseButton").enabled)
-            mouseClick(findChild(view, "format_exfat"))
+            click(findChild(view, "format_exfat"))
             verify(!shown(view, "ntfsNote"))
             verify(findChild(view, "eraseButton").enabled)
         }
@@ -125,17 +133,17 @@ Item {
             compare(findChild(view, "confirmation").text,
                     "Erase everything on this drive, including “B”, “sdb4”. This can't be undone.")
             compare(findChild(view, "scopeVolume").text, "Only “A”")
-            mouseClick(findChild(view, "understood"))
+            click(findChild(view, "understood"))
             verify(findChild(view, "eraseButton").enabled)
 
             // A narrower or a wider scope asks again.
-            mouseClick(findChild(view, "scopeVolume"))
+            click(findChild(view, "scopeVolume"))
             verify(!view.understood)
             verify(!findChild(view, "eraseButton").enabled)
             compare(findChild(view, "eraseButton").text, "Erase volume")
             compare(findChild(view, "confirmation").text, "Erase everything on “A”. This can't be undone.")
-            mouseClick(findChild(view, "understood"))
-            mouseClick(findChild(view, "scopeWhole"))
+            click(findChild(view, "understood"))
+            click(findChild(view, "scopeWhole"))
             verify(!view.understood)
             compare(findChild(view, "eraseButton").text, "Erase drive")
         }
@@ -143,10 +151,10 @@ Item {
         function test_anEraseRunsToItsResult() {
             const view = open("Stick", "exFAT", undefined,
                               "echo 'Started erase'; while [ ! -e \"$TOOLS_DIR/go\" ]; do sleep 0.05; done; echo 'Finished erase'")
-            mouseClick(findChild(view, "format_exfat"))
+            click(findChild(view, "format_exfat"))
             type(view, "Photos")
-            mouseClick(findChild(view, "understood"))
-            mouseClick(findChild(view, "eraseButton"))
+            click(findChild(view, "understood"))
+            click(findChild(view, "eraseButton"))
             tryVerify(() => shown(view, "runningBlock"))
             compare(visibleButtons(view), [])
             verify(!shown(view, "form"))
@@ -164,9 +172,9 @@ Item {
         function test_aFailedEraseSaysWhy() {
             const view = open("Stick", "exFAT", undefined,
                               "echo 'Volume on sdb1 failed to unmount: Resource busy'; exit 1")
-            mouseClick(findChild(view, "format_fat32"))
-            mouseClick(findChild(view, "understood"))
-            mouseClick(findChild(view, "eraseButton"))
+            click(findChild(view, "format_fat32"))
+            click(findChild(view, "understood"))
+            click(findChild(view, "eraseButton"))
             tryCompare(view.task, "phase", "failed", 20000)
             compare(findChild(findChild(view, "failedBlock"), "statusTitle").text, "Couldn't finish")
             compare(findChild(findChild(view, "failedBlock"), "resultBody").text,

@@ -33,6 +33,14 @@ Item {
             ToolsTesting.openTool("speed", TestDrives.model, "sdb1")
             return createTemporaryObject(sheet, scene)
         }
+        // Clicks the item once the layouts it sits in have placed it: a button that has just
+        // become visible keeps its old place until the next polish, where a later sibling may
+        // still lie over it and take the click.
+        function click(item) {
+            for (let placed = item.parent; placed; placed = placed.parent)
+                verify(waitForItemPolished(placed), "the layouts around " + item.objectName + " settle")
+            mouseClick(item)
+        }
         function shown(view, name) { const item = findChild(view, name); return item !== null && item.visible }
         function finish(view) { tryVerify(() => view.test.phase === "finished" || view.test.phase === "failed", 20000) }
 
@@ -55,7 +63,7 @@ Item {
             ToolsTesting.useSmallSpeedTests(true)
             const folder = ToolsTesting.makeFolder("write")
             const view = open("readWrite", folder)
-            mouseClick(findChild(view, "startButton"))
+            click(findChild(view, "startButton"))
             compare(view.test.phase, "writing")
             verify(shown(view, "progressBlock"))
             compare(findChild(view, "liveSpeed").text, "…")
@@ -80,7 +88,7 @@ Item {
             const folder = ToolsTesting.makeFolder("read")
             ToolsTesting.writeFile(folder + "/film.mkv", 4 * 1024 * 1024)
             const view = open("readOnlyTarsel", folder)
-            mouseClick(findChild(view, "startButton"))
+            click(findChild(view, "startButton"))
             finish(view)
             verify(!shown(view, "tile_write"))
             compare(findChild(findChild(view, "tile_read"), "tileLabel").text, "READ (EXISTING FILES)")
@@ -90,7 +98,7 @@ Item {
 
         function test_aFailureOffersStartAgain() {
             const view = open("readOnlyTarsel", ToolsTesting.makeFolder("empty"))
-            mouseClick(findChild(view, "startButton"))
+            click(findChild(view, "startButton"))
             finish(view)
             verify(shown(view, "failure"))
             compare(findChild(view, "failureText").text,
@@ -103,7 +111,7 @@ Item {
             ToolsTesting.useSmallSpeedTests(true)
             const folder = ToolsTesting.makeFolder("stop")
             const view = open("readWrite", folder)
-            mouseClick(findChild(view, "startButton"))
+            click(findChild(view, "startButton"))
             tryVerify(() => ToolsTesting.entries(folder) === 1) // the test file, before its first block
             keyClick(Qt.Key_Escape)
             compare(view.test.phase, "idle")

@@ -1,5 +1,7 @@
 #include "TestShell.h"
 
+#include "Drives/Tools/DiskHealthReport.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -50,6 +52,11 @@ void TestShell::reset() {
 }
 
 void TestShell::renew() {
+    // The health sheet asks a diskutil that fails: the report without health data, at once.
+    DiskHealthReport::setDefaultSources(DiskHealthReport::Sources{
+        .diskutil = "/bin/false",
+        .readLog = [](const std::string &) { return std::optional<NVMeSMART::Log>(); },
+        .isNVMe = [](const std::string &) { return false; }});
     // The last objects live on until the next reset, for views not yet destroyed; the workspace
     // goes before the drive list it reads.
     retiredWorkspace_.reset();

@@ -266,6 +266,25 @@ Item {
             tryCompare(popup, "visible", false)
         }
 
+        // Disk health opens for any drive and closes with Return.
+        function test_theHealthSheetOpensOverTheWindow() {
+            twoDrives()
+            const made = make()
+            TestShell.navigation.driveTab = "overview"
+            const tools = findChild(made.view, "toolsCard")
+            tryVerify(() => tools !== null && tools.visible && tools.width > 0)
+            mouseClick(findChild(tools, "tool_health"))
+            compare(TestShell.navigation.driveToolKind, "health")
+            const popup = findChild(made.view, "driveToolSheet")
+            tryCompare(popup, "opened", true)
+            compare(popup.sheet.objectName, "healthSheet")
+            tryVerify(() => findChild(popup.sheet, "reportView").visible, 20000)
+            compare(findChild(popup.sheet, "headline").text, "Health data isn't available for this drive")
+            keyClick(Qt.Key_Return)
+            tryCompare(TestShell.navigation, "driveToolKind", "")
+            tryCompare(popup, "visible", false)
+        }
+
         function test_choosingAPlaceShowsThePlace() {
             twoDrives()
             const made = make()

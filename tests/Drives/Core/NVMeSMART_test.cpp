@@ -218,8 +218,8 @@ protected:
 TEST_F(NVMeRead, OnlyWholeNVMeDisksCount) {
     const auto nvme = source();
     const std::vector<std::pair<std::string, bool>> cases{
-        {"nvme0n1", true}, {"nvme1n1", true},   {"sdb", false}, {"nvme0n1p1", false},
-        {"loop0", false},  {"missing", false}, {"..", false}, {"../block/nvme0n1", false},
+        {"nvme0n1", true}, {"nvme1n1", true},  {"sdb", false}, {"nvme0n1p1", false},
+        {"loop0", false},  {"missing", false}, {"..", false},  {"../block/nvme0n1", false},
     };
     for (const auto &[name, expected] : cases) {
         SCOPED_TRACE(name);

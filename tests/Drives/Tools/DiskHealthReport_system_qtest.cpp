@@ -29,7 +29,8 @@ private slots:
         QVERIFY(!sources.isNVMe(drive.disk()));
         QVERIFY(!sources.readLog(drive.disk()));
         // The drive's media name comes from diskutil, not from the fallback.
-        const auto report = DiskHealthReport::make(drive.disk(), QStringLiteral("Fallback"), sources);
+        const auto report =
+            DiskHealthReport::make(drive.disk(), QStringLiteral("Fallback"), sources);
         QCOMPARE(report.verdict, DiskHealthReport::Verdict::unavailable);
         QCOMPARE(report.headline, QStringLiteral("Health data isn't available for this drive"));
         QVERIFY(report.items.empty());

@@ -300,7 +300,16 @@ private slots:
             tarsel::test::runCommand({"sha256sum", other->image().string()}).output;
         task.erase(drive, DiskFormat::exfat, "Wiped", false, *drives, *helper);
         finish(task);
-        QCOMPARE(task.message(), QString("Pressed was unplugged or changed. Nothing was erased."));
+        const QString changed("Pressed was unplugged or changed. Nothing was erased.");
+        if (other->partition(1) == drive.bsdName) {
+            QCOMPARE(task.message(), changed);
+        } else {
+            // Another program's loop device took the number meanwhile: the name is of no drive
+            // (its information can't be read) or of that one.
+            QVERIFY2(QStringList({changed, "Tarsel only erases external drives."})
+                         .contains(task.message()),
+                     qPrintable(task.message()));
+        }
         QCOMPARE(tarsel::test::runCommand({"sha256sum", other->image().string()}).output, before);
     }
 

@@ -616,6 +616,8 @@ std::string mountTypeTarselInPrivateNamespace(const std::string &device, const f
     if (::unshare(CLONE_NEWNS) != 0 ||
         ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         return std::string("namespace: ") + std::strerror(errno) + "\n";
+    // Copies of other programs' device mounts would keep their devices busy meanwhile.
+    detachCopiedDeviceMounts();
     const fs::path helpers = fs::canonical("/sbin"); // /usr/sbin where /sbin is a link to it
     if (::mount("tarsel-sbin", helpers.c_str(), "tmpfs", 0, "size=64k,mode=755") != 0)
         return std::string("tmpfs: ") + std::strerror(errno) + "\n";

@@ -3,6 +3,7 @@
 // grabbed image; drags come as the window system sends them (ViewsTesting). A QML warning fails
 // the test it came in (each test's cleanup takes them).
 #include "App/Design/Design.h"
+#include "DisplayDriver.h"
 #include "Files/Views/FileViews.h"
 #include "TransferTesting.h"
 #include "ViewsTesting.h"
@@ -33,6 +34,8 @@ public slots:
         Tarsel::installFileViews(*engine);
         static Tarsel::test::ViewsTesting testing;
         qmlRegisterSingletonInstance("Tarsel.Files.Views.Testing", 1, 0, "ViewsTesting", &testing);
+        static Tarsel::test::DisplayDriver display;
+        qmlRegisterSingletonInstance("Tarsel.Files.Views.Testing", 1, 0, "DisplayDriver", &display);
         static Tarsel::test::TransferTesting transfers;
         qmlRegisterSingletonInstance("Tarsel.Files.Views.Testing", 1, 0, "TransferTesting",
                                      &transfers);

@@ -165,6 +165,18 @@ int ViewsTesting::dropAt(QQuickWindow *window, double x, double y, const QVarian
     return action;
 }
 
+int ViewsTesting::dropWithoutFiles(QQuickWindow *window, double x, double y, int actions) {
+    if (!dragData_)
+        return int(Qt::IgnoreAction);
+    auto emptied = std::make_unique<QMimeData>();
+    emptied->setData(u"text/uri-list"_qs, QByteArray());
+    QDropEvent drop(QPointF(x, y), Qt::DropActions(actions), emptied.get(), Qt::LeftButton,
+                    Qt::KeyboardModifiers(modifiers_));
+    QCoreApplication::sendEvent(window, &drop);
+    dragData_.reset();
+    return drop.isAccepted() ? int(drop.dropAction()) : int(Qt::IgnoreAction);
+}
+
 void ViewsTesting::leave(QQuickWindow *window) {
     QDragLeaveEvent leave;
     QCoreApplication::sendEvent(window, &leave);

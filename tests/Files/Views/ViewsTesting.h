@@ -51,6 +51,9 @@ public:
     Q_INVOKABLE int dropAt(QQuickWindow *window, double x, double y, const QVariantList &urls,
                            int actions, bool phone = false, const QString &uriList = {});
     Q_INVOKABLE void leave(QQuickWindow *window);
+    // Ends the drag started by dragTo with a drop whose data no longer holds the files (as a
+    // drop from another program can arrive); the action the window accepted.
+    Q_INVOKABLE int dropWithoutFiles(QQuickWindow *window, double x, double y, int actions);
 
     // The QML warnings logged since the last call (a test fails on any).
     Q_INVOKABLE QStringList takeWarnings();

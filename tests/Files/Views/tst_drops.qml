@@ -143,6 +143,33 @@ Rectangle {
             verify(!ViewsTesting.exists(made.path + "/x"))
         }
 
+        // A drop from another program may land without its files (only the drag's hovering read
+        // them): the files read while it hovered are the ones dropped, on a table and on a tile.
+        function test_filesReadWhileHoveringAreDropped_data() {
+            return [{ tag: "table", grid: false }, { tag: "folder tile", grid: true }]
+        }
+        function test_filesReadWhileHoveringAreDropped(data) {
+            const made = make(data.grid ? gridComponent : tableComponent, ["folder/", "file.txt"], true)
+            const view = made.view
+            const target = data.grid ? findChild(view, "tile_0") : view
+            const point = data.grid ? target.mapToItem(null, target.width / 2, target.height / 2)
+                                    : view.mapToItem(null, 200, view.height - 20)
+            const urls = outside(["in.txt"])
+            ViewsTesting.modifiers = Qt.ControlModifier
+            compare(ViewsTesting.dragTo(view.Window.window, point.x, point.y, urls, copyMove), Qt.CopyAction)
+            compare(ViewsTesting.dropWithoutFiles(view.Window.window, point.x, point.y, copyMove), Qt.CopyAction)
+            const calls = ViewsTesting.transfers()
+            compare(calls.length, 1)
+            compare(calls[0].urls, [urls[0].toString().replace("file://", "")])
+            compare(calls[0].destination, made.path + (data.grid ? "/folder" : ""))
+            compare(calls[0].move, false)
+            // A new drag starts afresh: a drop with no files and no hovering takes nothing.
+            ViewsTesting.clearTransfers()
+            ViewsTesting.dragTo(view.Window.window, point.x, point.y, [], copyMove)
+            compare(ViewsTesting.dropWithoutFiles(view.Window.window, point.x, point.y, copyMove), Qt.IgnoreAction)
+            compare(ViewsTesting.transfers().length, 0)
+        }
+
         function test_gridFolderTileTakesTheDrop() {
             const made = make(gridComponent, ["folder/", "file.txt"], true)
             const grid = made.view

@@ -7,7 +7,8 @@ import Tarsel.Files.Views
 import Tarsel.Files.Views.Testing
 
 // The pane's parts over real folders: the path bar and its crumbs, the status bar's texts and
-// dot, the folder-state overlay, Get Info with a folder measured, the icon button's look.
+// dot, the read-only banner by lock reason and switch, the folder-state overlay, Get Info with a
+// folder measured, the icon button's look.
 Rectangle {
     id: scene
     width: 900
@@ -34,6 +35,14 @@ Rectangle {
     Component {
         id: sheetComponent
         InfoSheet { parent: Overlay.overlay }
+    }
+    Component {
+        id: overlayComponent
+        FolderStateOverlay { width: 600; height: 300 }
+    }
+    Component {
+        id: bannerComponent
+        ReadOnlyBanner { width: 700 }
     }
     Component {
         id: buttonComponent
@@ -86,6 +95,56 @@ Rectangle {
             compare(PaneTexts.freeText(data.drive), "")
         }
 
+        // Each lock reason's line and button, and what a press does; a pending switch shows
+        // "Turning on…" with a spinner on a disabled button, the line kept.
+        function test_bannerByLockReason_data() {
+            return [
+                { tag: "none", reason: "", button: "Turn on Read & Write", acts: true,
+                  line: "You can open and copy files from it. To add, rename or delete files, turn on Read & Write." },
+                { tag: "setup incomplete", reason: "setupIncomplete", button: "Open Setup", acts: true,
+                  line: "You can open and copy files from it. Finish setup to add, rename or delete files." },
+                { tag: "finishing update", reason: "finishingUpdate", button: "Finishing update…", acts: false,
+                  line: "You can open and copy files from it. Tarsel is finishing its update; writing turns back on within 2 minutes." },
+                { tag: "restart needed", reason: "restartNeeded", button: "Restart Now", acts: true,
+                  line: "You can open and copy files from it. Restart your computer to finish Tarsel's update, then writing turns back on." },
+            ]
+        }
+        function test_bannerByLockReason(data) {
+            const acted = []
+            const banner = createTemporaryObject(bannerComponent, scene, {
+                drive: { name: "Data", displayedAccess: "readOnlyTarsel" }, lockReason: data.reason,
+                act: reason => acted.push(reason) })
+            tryCompare(banner, "reveal", 1)
+            compare(findChild(banner, "bannerTitle").text, "Data is read-only")
+            compare(findChild(banner, "bannerMessage").text, data.line)
+            const button = findChild(banner, "bannerButton")
+            compare(button.text, data.button)
+            verify(!findChild(banner, "bannerSpinner").visible)
+            mouseClick(button)
+            compare(acted, data.acts ? [data.reason] : [])
+            banner.drive = { name: "Data", displayedAccess: "readOnlyTarsel", isSwitching: true }
+            compare(button.text, "Turning on…")
+            verify(!button.enabled)
+            verify(findChild(banner, "bannerSpinner").visible)
+            compare(findChild(banner, "bannerMessage").text, data.line)
+        }
+
+        // Reading and writing with no switch pending: no banner; a switch away from it shows the
+        // banner at once.
+        function test_bannerShowsOnlyWhileNotWritable() {
+            const banner = createTemporaryObject(bannerComponent, scene, {
+                drive: { name: "Data", displayedAccess: "readWrite" } })
+            verify(!banner.shows)
+            verify(!banner.visible)
+            compare(banner.implicitHeight, 0)
+            banner.drive = { name: "Data", displayedAccess: "readWrite", isSwitching: true }
+            verify(banner.shows)
+            tryCompare(banner, "reveal", 1)
+            compare(findChild(banner, "bannerButton").text, "Turning on…")
+            banner.drive = { name: "Data", displayedAccess: "readWrite" }
+            tryVerify(() => !banner.visible)
+        }
+
         function test_pathBarAndCrumbs() {
             const made = make(["a/", "a/b/", "a/b/c/"], true, 1)
             const bar = made.parts.pathBar
@@ -121,6 +180,74 @@ Rectangle {
             made.browser.query = "tax"
             tryCompare(overlay, "shownState", "noMatch")
             compare(findChild(overlay, "stateTitle").text, "Nothing matches “tax”")
+        }
+
+        // The first rule that holds wins: a drive that isn't open, then a load error (whatever
+        // is still listed), then loading with nothing shown, then no match or empty.
+        function test_overlayOrder_data() {
+            const data = { name: "Data", access: "readOnlyTarsel" }
+            return [
+                { tag: "not open, NTFS", root: false, drive: data, state: "notOpen", title: "Data isn't open",
+                  message: "Turn on Read & Write to open it, or plug it in again.", button: true },
+                { tag: "not open, native", root: false, drive: { name: "Data", access: "native" }, state: "notOpen",
+                  title: "Data isn't open", message: "Plug it in again to see its files.", button: false },
+                { tag: "load error over a listing", root: true, drive: data, error: "This folder isn't there any more.",
+                  count: 4, state: "cannotOpen", title: "Can't open this folder",
+                  message: "This folder isn't there any more.", button: false },
+                { tag: "loading, nothing yet", root: true, loading: true, state: "loading" },
+                { tag: "loading over shown items", root: true, loading: true, count: 3, state: "" },
+                { tag: "searching", root: true, searching: true, query: "tax", state: "" },
+                { tag: "no match, whole drive", root: true, query: "tax", whole: true, state: "noMatch",
+                  title: "Nothing matches “tax”", message: "", button: false },
+                { tag: "no root, second side", root: false, state: "empty", title: "This folder is empty",
+                  message: "", button: false },
+            ]
+        }
+        function test_overlayOrder(data) {
+            const model = Qt.createQmlObject(`import QtQuick
+                QtObject {
+                    property var root: ({})
+                    property string loadError: ""
+                    property int displayedCount: 0
+                    property bool isLoading: false
+                    property bool isSearching: false
+                    property string query: ""
+                    property bool searchWholeDrive: false
+                    property bool isWritable: false
+                }`, scene)
+            model.root = data.root ? { id: "drive:sdb1", title: "Data" } : {}
+            model.loadError = data.error || ""
+            model.displayedCount = data.count || 0
+            model.isLoading = !!data.loading
+            model.isSearching = !!data.searching
+            model.query = data.query || ""
+            model.searchWholeDrive = !!data.whole
+            const overlay = createTemporaryObject(overlayComponent, scene, { model: model, drive: data.drive || null })
+            compare(overlay.shownState, data.state)
+            compare(findChild(overlay, "loadingSpinner").visible, data.state === "loading")
+            compare(findChild(overlay, "stateBlock").visible, data.state !== "" && data.state !== "loading")
+            if (data.title === undefined)
+                return
+            compare(findChild(overlay, "stateTitle").text, data.title)
+            compare(findChild(overlay, "stateMessage").text, data.message)
+            compare(findChild(overlay, "stateButton").visible, data.button)
+            model.destroy()
+        }
+
+        // A long path: the crumb row starts scrolled to its end, the shown folder's crumb in view.
+        function test_longPathShowsItsEnd() {
+            const deep = "a-rather-long-folder-name/".repeat(8)
+            const made = make([deep], true, 1)
+            made.browser.go(ViewsTesting.url(made.path + "/" + deep.slice(0, -1)), [])
+            tryCompare(made.browser, "isLoading", false)
+            const crumbs = findChild(made.parts.pathBar, "crumbs")
+            tryVerify(() => findChild(crumbs, "crumb_8") !== null)
+            waitForRendering(made.parts.pathBar)
+            verify(crumbs.contentWidth > crumbs.width, "the path is longer than the row")
+            tryCompare(crumbs, "contentX", crumbs.contentWidth - crumbs.width)
+            const last = findChild(crumbs, "crumb_8")
+            const at = last.mapToItem(crumbs, 0, 0).x
+            verify(at >= 0 && at + last.width <= crumbs.width + 0.5, "the last crumb at " + at)
         }
 
         function test_infoSheetMeasuresAFolder() {

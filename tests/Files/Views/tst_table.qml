@@ -151,6 +151,25 @@ Rectangle {
             compare(indicated(), [[0, "chevron.up"]])
         }
 
+        // Rows passed over by a jump make no thumbnail; the rows shown once the table is at rest
+        // get theirs.
+        function test_thumbnailsWaitUntilTheTableRests() {
+            const path = ViewsTesting.makeFolder([])
+            for (let i = 0; i < 80; ++i)
+                ViewsTesting.writePNG(path + "/p" + String(i).padStart(2, "0") + ".png", 8, 8, "#00ff00")
+            const browser = ViewsTesting.browser(path, true)
+            verify(ViewsTesting.waitLoaded(browser, 80))
+            const table = createTemporaryObject(tableComponent, scene, { model: browser })
+            const view = table.table
+            view.contentY = view.contentHeight - view.height
+            view.forceLayout()
+            const last = view.itemAtCell(Qt.point(0, 79))
+            verify(last, "the last row is loaded")
+            const thumbnail = findChild(last, "thumbnail")
+            compare(thumbnail.source.toString(), "", "no thumbnail while the table moves")
+            tryVerify(() => thumbnail.shown, 10000, "the thumbnail once at rest")
+        }
+
         function test_selectedRowIsDrawnInTheAccent() {
             const made = makeTable(["a.txt", "b.txt"])
             made.browser.selection = [ViewsTesting.url(made.path + "/b.txt")]
