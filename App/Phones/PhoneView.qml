@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
+import QtQuick.Window
 import Tarsel.Design
 import Tarsel.Files
 import Tarsel.Files.Views
@@ -24,6 +25,8 @@ Item {
     // The second browser's folder, where copies go side by side.
     readonly property url secondaryFolder: secondary ? secondary.folder : ""
     readonly property bool secondaryWritable: secondary ? secondary.isWritable : true
+    // What the window's controls take of the title band at its right.
+    readonly property real trailingInset: (Window.window && Window.window.trailingInset) || 0
     readonly property alias model: viewModel
     readonly property string content: {
         if (!device)
@@ -118,7 +121,9 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 46
                     Layout.leftMargin: 14
-                    Layout.rightMargin: 14
+                    // Clear of the window's controls in the title band when the page reaches the
+                    // window's right edge.
+                    Layout.rightMargin: 14 + (root.sideBySide ? 0 : root.trailingInset)
                     spacing: 12
                     Row {
                         objectName: "filter"
@@ -284,16 +289,24 @@ Item {
                 // Each time the row comes, the second browser gets a root to show.
                 onActiveChanged: if (active) root.workspace.prepareSecondary()
                 Component.onCompleted: if (active) root.workspace.prepareSecondary()
-                sourceComponent: SplitPane {
-                    model: root.secondary
-                    isSecondary: true
-                    workspace: root.workspace
-                    navigation: root.navigation
-                    drive: {
-                        if (!root.drives || !root.workspace || !root.workspace.driveNameOf)
-                            return null
-                        const name = root.workspace.driveNameOf(root.secondary)
-                        return name !== "" ? root.drives.driveMap(name) : null
+                // The second browser's header bar would reach under the window's controls in the
+                // title band: it starts below the band, the phone's toolbar beside it.
+                sourceComponent: Item {
+                    HairLine { y: 46; width: parent.width }
+                    SplitPane {
+                        y: 47
+                        width: parent.width
+                        height: parent.height - 47
+                        model: root.secondary
+                        isSecondary: true
+                        workspace: root.workspace
+                        navigation: root.navigation
+                        drive: {
+                            if (!root.drives || !root.workspace || !root.workspace.driveNameOf)
+                                return null
+                            const name = root.workspace.driveNameOf(root.secondary)
+                            return name !== "" ? root.drives.driveMap(name) : null
+                        }
                     }
                 }
             }
@@ -358,11 +371,30 @@ Item {
             PrimaryButtonStyle {
                 objectName: "copyButton"
                 compact: true
-                text: viewModel.copyButtonText + (root.sideBySide ? "  " + Symbols.glyph("arrow.right") : "")
+                text: viewModel.copyButtonText
                 enabled: viewModel.pickedCount > 0 && !(root.device && root.device.isImporting)
                 ToolTip.visible: hovered
                 ToolTip.text: qsTranslate("Tarsel", "Copy them; they stay on %1").arg(root.device ? root.device.name : "")
                 onClicked: viewModel.startCopy(false)
+                // Side by side, an arrow toward the folder on the right follows the text.
+                Row {
+                    spacing: 7
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: viewModel.copyButtonText
+                        font: Theme.systemFont(13, Font.Bold)
+                        color: "#1C1C1E"
+                        textFormat: Text.PlainText
+                    }
+                    Symbol {
+                        objectName: "copyArrow"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: root.sideBySide
+                        name: "arrow.right"
+                        size: 13
+                        color: "#1C1C1E"
+                    }
+                }
             }
         }
     }

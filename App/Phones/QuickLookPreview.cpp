@@ -24,6 +24,9 @@ std::optional<QString> textPreview(const QString &path, const QString &contentTy
                            ContentTypes::conformsTo(contentType, QStringLiteral("text/plain"));
     if (!typedText && !contentType.isEmpty())
         return std::nullopt;
+    // Only regular files: reading a FIFO or a device would wait for ever.
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -90,7 +93,7 @@ void QuickLookPreview::reload() {
     [](QPointer<QuickLookPreview> self, quint64 generation, QString path, QString type,
        bool folder) -> QCoro::Task<> {
         std::optional<QImage> picture;
-        if (!folder && !type.isEmpty()) {
+        if (!folder && !type.isEmpty() && QFileInfo(path).isFile()) {
             auto thumbnailing =
                 runThumbnailer(type, path, QuickLookPreview::picturePixels, timeLimit);
             picture = co_await thumbnailing;

@@ -63,7 +63,7 @@ private:
     QString iconSource_;
 };
 
-// The first `limit` bytes of the file as text, when it is a text file: its type is a kind of
+// The first `limit` bytes of the file as text, when it is a regular text file: its type is a kind of
 // text, or it has no known type and those bytes hold no NUL and are valid UTF-8. A character cut
 // by the limit is left out. Nothing for any other file. Any thread.
 std::optional<QString> textPreview(const QString &path, const QString &contentType, qint64 limit);

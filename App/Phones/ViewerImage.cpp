@@ -3,6 +3,7 @@
 #include "Platform/ImageIO/ImageIO.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QScreen>
@@ -25,6 +26,9 @@ bool isHEIF(const QString &path) {
 } // namespace
 
 std::optional<QImage> decodeViewerImage(const QString &path, int maxPixelSize) {
+    // Only regular files: reading a FIFO or a device would wait for ever.
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
     if (isHEIF(path)) {
         auto pixels = Platform::ImageIO::decodeHEIC(QFile::encodeName(path).toStdString(),
                                                     maxPixelSize, maxMegapixels);

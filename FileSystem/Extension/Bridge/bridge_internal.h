@@ -33,6 +33,8 @@ typedef struct ntfsb_dir_snapshot {
     time_t last_used;
     uint64_t names_version; /* the volume's names_version when the directory was walked */
     uint32_t listings;      /* listings begun on this snapshot that have not reached its end */
+    int name_form;          /* the ntfsb_name_form its names were given in */
+    bool ended;             /* a listing reached its end; kept for the next one while current */
 } ntfsb_dir_snapshot;
 
 /* One mounted volume, owned by the caller between ntfsb_mount and ntfsb_umount. */

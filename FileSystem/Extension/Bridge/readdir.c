@@ -3,8 +3,9 @@
  * pages through the snapshot with cookies (snapshot identifier << 32 | index of the next entry).
  *
  * Sixteen snapshots are kept in slots. Listings that begin while a directory is unchanged share
- * the snapshot of its last walk. A listing whose snapshot has left its slot (taken by newer
- * listings, or idle) resumes after the last name it was given, in the index's order, in a
+ * the snapshot of its last walk, also once earlier listings of it have ended (a folder listed
+ * again and again is walked and sorted once). A listing whose snapshot has left its slot (taken by
+ * newer listings, or idle) resumes after the last name it was given, in the index's order, in a
  * snapshot of the directory as it is now: however many listings run, an entry that stays in the
  * directory is delivered once.
  */
@@ -23,6 +24,9 @@
 #define ARCHIVED_ENTRIES_MAX (1u << 19)
 /* Identifiers stay below this so that a cookie never reaches the end marker. */
 #define SNAPSHOT_ID_LIMIT 0x7FFFFFFFu
+/* A snapshot whose listings all ended stays in its slot for the next listing only up to this
+ * many entries; a larger one is archived at once, as any snapshot is once it leaves its slot. */
+#define KEPT_ENTRIES_MAX 100000
 /* The host takes names of at most 255 bytes. */
 #define HOST_NAME_MAX_BYTES 255
 
@@ -201,7 +205,7 @@ static void archived_drop(struct ntfsb_volume *volume, size_t at) {
 /* Moves a snapshot out of its slot into the archive, keeping only what a resumption needs; a
  * snapshot that no listing began on is simply emptied. */
 static void snapshot_retire(struct ntfsb_volume *volume, ntfsb_dir_snapshot *snapshot) {
-    if (!snapshot->listings) {
+    if (!snapshot->listings && !snapshot->ended) {
         snapshot_clear(snapshot);
         return;
     }
@@ -304,20 +308,22 @@ static int new_snapshot(struct ntfsb_volume *volume, uint64_t dir_mft,
                                      .dir_mft = dir_mft,
                                      .entries = c.entries,
                                      .count = c.count,
-                                     .names_version = volume->names_version};
+                                     .names_version = volume->names_version,
+                                     .name_form = (int)ntfsb_get_name_form()};
     *snapshot_out = snapshot;
     return 0;
 }
 
-/* A snapshot of the directory as it is now: the one taken since the last change of a name, or a
- * new one. A listing begins on it. */
+/* A snapshot of the directory as it is now: the one taken since the last change of a name, in the
+ * name form asked for now, or a new one. A listing begins on it. */
 static int current_snapshot(struct ntfsb_volume *volume, uint64_t dir_mft,
                             ntfsb_dir_snapshot **snapshot_out) {
     *snapshot_out = NULL;
     for (int s = 0; s < NTFSB_DIR_SNAPSHOTS && !*snapshot_out; s++) {
         ntfsb_dir_snapshot *snapshot = &volume->snapshots[s];
         if (snapshot->id && snapshot->dir_mft == dir_mft &&
-            snapshot->names_version == volume->names_version)
+            snapshot->names_version == volume->names_version &&
+            snapshot->name_form == (int)ntfsb_get_name_form())
             *snapshot_out = snapshot;
     }
     if (!*snapshot_out) {
@@ -411,18 +417,32 @@ int ntfsb_readdir(ntfsb_volume *volume, uint64_t dir_mft, int64_t *cookie, ntfsb
         }
     }
     *cookie = NTFSB_COOKIE_END;
-    /* Kept while other listings are under way on it; then archived, for a listing that goes
-     * back to a position it was given, until the host is done with the directory. */
-    if (snapshot->listings > 1)
+    /* Kept while other listings are under way on it, and then for the next listing while the
+     * directory stays as it was; else archived, for a listing that goes back to a position it
+     * was given, until the host is done with the directory. */
+    if (snapshot->listings > 1) {
         snapshot->listings--;
-    else
+    } else if (snapshot->count <= KEPT_ENTRIES_MAX &&
+               snapshot->names_version == volume->names_version) {
+        snapshot->listings = 0;
+        snapshot->ended = true;
+    } else {
+        snapshot->ended = true;
         snapshot_retire(volume, snapshot);
+    }
     return 0;
 }
 
 void ntfsb_readdir_done(ntfsb_volume *volume, uint64_t dir_mft) {
     if (!volume)
         return;
+    /* No listing of the closed directory can go back to a snapshot that is no longer current. */
+    for (int s = 0; s < NTFSB_DIR_SNAPSHOTS; s++) {
+        ntfsb_dir_snapshot *snapshot = &volume->snapshots[s];
+        if (snapshot->id && snapshot->dir_mft == dir_mft && !snapshot->listings &&
+            snapshot->names_version != volume->names_version)
+            snapshot_clear(snapshot);
+    }
     for (size_t a = volume->archived_count; a-- > 0;) {
         if (volume->archived[a].dir_mft == dir_mft)
             archived_drop(volume, a);

@@ -23,6 +23,8 @@
 
 #include <qcoro/qcorosignal.h>
 
+#include <sys/stat.h>
+
 Q_IMPORT_QML_PLUGIN(Tarsel_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_FilesPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_Files_ViewsPlugin)
@@ -158,6 +160,12 @@ public:
     Q_INVOKABLE QString file(const QString &name, const QByteArray &bytes) {
         const QString path = work.filePath(name);
         write(path, bytes);
+        return path;
+    }
+    // A FIFO under the work folder (no writer ever opens it); its path.
+    Q_INVOKABLE QString fifo(const QString &name) {
+        const QString path = work.filePath(name);
+        ::mkfifo(QFile::encodeName(path).constData(), 0600);
         return path;
     }
     Q_INVOKABLE QString folder(const QString &name) {

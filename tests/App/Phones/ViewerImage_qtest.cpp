@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace Tarsel;
 
 class ViewerImageTest : public QObject {
@@ -60,6 +62,10 @@ private slots:
         file.close();
         QVERIFY(!decodeViewerImage(path, 3000));
         QVERIFY(!decodeViewerImage(dir_.filePath("missing.jpg"), 3000));
+        // A FIFO named as a picture gives nothing at once (reading it would wait for a writer).
+        const QString fifo = dir_.filePath("pipe.jpg");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(!decodeViewerImage(fifo, 3000));
     }
 };
 

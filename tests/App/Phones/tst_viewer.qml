@@ -114,11 +114,13 @@ Item {
                 { tag: "a binary without a type", name: "blob", bytes: "\u0000\u0001\u0002", mode: "icon",
                   facts: "3 bytes" },
                 { tag: "a folder", folder: "Holiday", mode: "icon", facts: "—" },
+                { tag: "a FIFO named as a text", fifo: "pipe.txt", mode: "icon" },
             ]
         }
         function test_quickLook(data) {
             TestPhones.setPreviewTimeLimit(1)
-            const path = data.folder ? TestPhones.folder(data.folder) : TestPhones.file(data.name, data.bytes)
+            const path = data.folder ? TestPhones.folder(data.folder)
+                       : data.fifo ? TestPhones.fifo(data.fifo) : TestPhones.file(data.name, data.bytes)
             TestPhones.openFiles([path], 0)
             tryCompare(overlay, "showing", true)
             const loader = find("quickLook")
@@ -132,8 +134,8 @@ Item {
                 compare(findChild(loader.item, "quickLookTextArea").textFormat, TextEdit.PlainText)
             }
             if (data.mode === "icon") {
-                compare(findChild(loader.item, "quickLookName").text, data.folder || data.name)
-                verify(findChild(loader.item, "quickLookFacts").text.endsWith(data.facts),
+                compare(findChild(loader.item, "quickLookName").text, data.folder || data.fifo || data.name)
+                verify(!data.facts || findChild(loader.item, "quickLookFacts").text.endsWith(data.facts),
                        findChild(loader.item, "quickLookFacts").text)
             }
             TestPhones.setPreviewTimeLimit(10)

@@ -361,6 +361,11 @@ Item {
             const grid = findChild(page, "grid")
             verify(grid.width > 0 && grid.mapToItem(page, grid.width, 0).x <= pane.mapToItem(page, 0, 0).x)
             verify(!findChild(page, "destinationMenu").visible, "no destination menu side by side")
+            // Clear of the window's controls in the title band: the second browser starts below
+            // them, and alone the phone's toolbar ends before them.
+            const accessory = findChild(window.contentItem, "headerAccessory")
+            verify(pane.mapToItem(window.contentItem, 0, 0).y >= accessory.y + accessory.height)
+            verify(findChild(page, "copyArrow").visible)
             const tile = findChild(page, "tile")
             verify(tile.width >= 96 && tile.width <= 140, "a tile is " + tile.width + " wide")
 
@@ -389,6 +394,10 @@ Item {
                 Transfers.stop(job)
             TestShell.navigation.showsSideBySide = false
             tryVerify(() => findChild(page, "rightPane") === null)
+            const selectAll = findChild(page, "selectAll")
+            tryVerify(() => selectAll.mapToItem(window.contentItem, selectAll.width, 0).x <= accessory.x,
+                      5000, "Select All ends before the band's controls")
+            verify(!findChild(page, "copyArrow").visible)
         }
 
         // The settings replace the drive pages inside the window, a page per tab.

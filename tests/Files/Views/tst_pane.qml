@@ -37,6 +37,10 @@ Rectangle {
         InfoSheet { parent: Overlay.overlay }
     }
     Component {
+        id: overlayComponent
+        FolderStateOverlay { width: 600; height: 300 }
+    }
+    Component {
         id: bannerComponent
         ReadOnlyBanner { width: 700 }
     }
@@ -178,6 +182,74 @@ Rectangle {
             compare(findChild(overlay, "stateTitle").text, "Nothing matches “tax”")
         }
 
+        // The first rule that holds wins: a drive that isn't open, then a load error (whatever
+        // is still listed), then loading with nothing shown, then no match or empty.
+        function test_overlayOrder_data() {
+            const data = { name: "Data", access: "readOnlyTarsel" }
+            return [
+                { tag: "not open, NTFS", root: false, drive: data, state: "notOpen", title: "Data isn't open",
+                  message: "Turn on Read & Write to open it, or plug it in again.", button: true },
+                { tag: "not open, native", root: false, drive: { name: "Data", access: "native" }, state: "notOpen",
+                  title: "Data isn't open", message: "Plug it in again to see its files.", button: false },
+                { tag: "load error over a listing", root: true, drive: data, error: "This folder isn't there any more.",
+                  count: 4, state: "cannotOpen", title: "Can't open this folder",
+                  message: "This folder isn't there any more.", button: false },
+                { tag: "loading, nothing yet", root: true, loading: true, state: "loading" },
+                { tag: "loading over shown items", root: true, loading: true, count: 3, state: "" },
+                { tag: "searching", root: true, searching: true, query: "tax", state: "" },
+                { tag: "no match, whole drive", root: true, query: "tax", whole: true, state: "noMatch",
+                  title: "Nothing matches “tax”", message: "", button: false },
+                { tag: "no root, second side", root: false, state: "empty", title: "This folder is empty",
+                  message: "", button: false },
+            ]
+        }
+        function test_overlayOrder(data) {
+            const model = Qt.createQmlObject(`import QtQuick
+                QtObject {
+                    property var root: ({})
+                    property string loadError: ""
+                    property int displayedCount: 0
+                    property bool isLoading: false
+                    property bool isSearching: false
+                    property string query: ""
+                    property bool searchWholeDrive: false
+                    property bool isWritable: false
+                }`, scene)
+            model.root = data.root ? { id: "drive:sdb1", title: "Data" } : {}
+            model.loadError = data.error || ""
+            model.displayedCount = data.count || 0
+            model.isLoading = !!data.loading
+            model.isSearching = !!data.searching
+            model.query = data.query || ""
+            model.searchWholeDrive = !!data.whole
+            const overlay = createTemporaryObject(overlayComponent, scene, { model: model, drive: data.drive || null })
+            compare(overlay.shownState, data.state)
+            compare(findChild(overlay, "loadingSpinner").visible, data.state === "loading")
+            compare(findChild(overlay, "stateBlock").visible, data.state !== "" && data.state !== "loading")
+            if (data.title === undefined)
+                return
+            compare(findChild(overlay, "stateTitle").text, data.title)
+            compare(findChild(overlay, "stateMessage").text, data.message)
+            compare(findChild(overlay, "stateButton").visible, data.button)
+            model.destroy()
+        }
+
+        // A long path: the crumb row starts scrolled to its end, the shown folder's crumb in view.
+        function test_longPathShowsItsEnd() {
+            const deep = "a-rather-long-folder-name/".repeat(8)
+            const made = make([deep], true, 1)
+            made.browser.go(ViewsTesting.url(made.path + "/" + deep.slice(0, -1)), [])
+            tryCompare(made.browser, "isLoading", false)
+            const crumbs = findChild(made.parts.pathBar, "crumbs")
+            tryVerify(() => findChild(crumbs, "crumb_8") !== null)
+            waitForRendering(made.parts.pathBar)
+            verify(crumbs.contentWidth > crumbs.width, "the path is longer than the row")
+            tryCompare(crumbs, "contentX", crumbs.contentWidth - crumbs.width)
+            const last = findChild(crumbs, "crumb_8")
+            const at = last.mapToItem(crumbs, 0, 0).x
+            verify(at >= 0 && at + last.width <= crumbs.width + 0.5, "the last crumb at " + at)
+        }
+
         function test_infoSheetMeasuresAFolder() {
             const path = ViewsTesting.makeFolder(["f/", "f/one.txt|12345", "f/g/", "f/g/two.txt|123"])
             const browser = ViewsTesting.browser(path, true)
@@ -186,9 +258,11 @@ Rectangle {
             browser.showInfo()
             const sheet = createTemporaryObject(sheetComponent, scene,
                                                 { item: browser.infoItem, location: browser.locationTextOf(browser.infoItem.url) })
-            sheet.open()
-            tryCompare(sheet, "opened", true)
             const size = findChild(sheet.contentItem, "info_size")
+            sheet.open()
+            // The walk's answer comes back through the event loop: until then it is measuring.
+            compare(size.text, "Calculating…")
+            tryCompare(sheet, "opened", true)
             tryCompare(size, "text", "8 bytes", 10000)
             compare(findChild(sheet.contentItem, "info_path").text, path + "/f")
             compare(findChild(sheet.contentItem, "infoName").text, "f")

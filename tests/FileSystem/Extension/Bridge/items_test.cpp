@@ -403,6 +403,45 @@ TEST_F(BridgeItems, ListingResumesFromItsSnapshotAndAfterItWasDropped) {
     EXPECT_EQ(after.names(), expected);
 }
 
+// A folder listed again while unchanged is served from the walk of its last listing, also once
+// that listing ended and the folder was closed; a changed name, or another name form, walks anew.
+TEST_F(BridgeItems, AnUnchangedFolderIsWalkedOnceForAllItsListings) {
+    BridgeVolume volume(image);
+    uint64_t dirMft = makeDir(volume, NTFSB_ROOT_MFT, "d");
+    for (int i = 0; i < 20; i++)
+        makeFile(volume, dirMft, "f" + std::to_string(i));
+    auto list = [&](uint32_t &id) {
+        Pager pager;
+        pager.limit = SIZE_MAX;
+        int64_t cookie = 0;
+        EXPECT_EQ(pager.page(volume, dirMft, cookie), 0);
+        EXPECT_EQ(cookie, NTFSB_COOKIE_END);
+        id = pager.cookies.empty() ? 0 : (uint32_t)((uint64_t)pager.cookies.front() >> 32);
+        return pager.names();
+    };
+    uint32_t first = 0, again = 0, changed = 0, decomposed = 0;
+    const std::vector<std::string> names = list(first);
+    ASSERT_EQ(names.size(), 22u);
+    ntfsb_readdir_done(volume, dirMft);
+    EXPECT_EQ(list(again), names);
+    EXPECT_EQ(again, first);
+
+    makeFile(volume, dirMft, "new");
+    std::vector<std::string> now = list(changed);
+    EXPECT_NE(changed, first);
+    EXPECT_EQ(std::count(now.begin(), now.end(), "new"), 1);
+    makeFile(volume, dirMft, "caf\xC3\xA9");
+    ntfsb_set_name_form(NTFSB_NAME_FORM_DECOMPOSED);
+    list(first);
+    now = list(decomposed);
+    ntfsb_set_name_form(NTFSB_NAME_FORM_STORED);
+    EXPECT_EQ(decomposed, first); // shared in the decomposed form too
+    EXPECT_EQ(std::count(now.begin(), now.end(), "cafe\xCC\x81"), 1);
+    now = list(changed);
+    EXPECT_NE(changed, decomposed);
+    EXPECT_EQ(std::count(now.begin(), now.end(), "caf\xC3\xA9"), 1);
+}
+
 // Any number of listings of a folder while names come and go: each delivers every name that
 // stayed exactly once and no name twice, and going back to an earlier cookie (seekdir) delivers
 // from there again the same way.
