@@ -41,6 +41,8 @@ static int map_for_gap(ntfs_attr *na, int64_t offset) {
 /* Writes until every byte is written; a write that stops part-way reports the bytes it wrote. */
 static ssize_t write_loop(ntfs_attr *na, int64_t offset, const void *buffer, size_t count) {
     int mapped = map_for_gap(na, offset);
+    if (!mapped)
+        mapped = ntfsb_stream_make_room(na);
     if (mapped)
         return mapped;
     size_t done = 0;
@@ -198,6 +200,11 @@ ssize_t ntfsb_write(ntfsb_volume *volume, uint64_t mft, int64_t offset, const vo
 /* ---- Size changes --------------------------------------------------------------------------- */
 
 static int resize_stream(ntfs_attr *na, int64_t size) {
+    if (size > na->allocated_size) {
+        int room = ntfsb_stream_make_room(na);
+        if (room)
+            return room;
+    }
     errno = 0;
     bool compressed = na->data_flags & ATTR_COMPRESSION_MASK;
     if (compressed && size > na->data_size && size > na->initialized_size) {

@@ -164,6 +164,16 @@ TEST_P(IndexOrder, NoFailurePointLosesANameTheChangesLeaveAlone) {
         ASSERT_EQ(ntfsb_readdir(volume, dir, &cookie, collect, &listing), 0);
         std::set<std::string> listed(listing.names.begin(), listing.names.end());
         EXPECT_EQ(listed.size(), listing.names.size()) << "a name is listed twice";
+        for (const std::string &name : listed) {
+            uint64_t mft = 0;
+            ntfsb_attr attr{};
+            if (name == "." || name == "..")
+                continue;
+            EXPECT_TRUE(ntfsb_lookup(volume, dir, name.c_str(), &mft, nullptr) == 0 &&
+                        ntfsb_getattr(volume, mft, &attr) == 0)
+                << name << " is listed but cannot be opened\n"
+                << log;
+        }
         if (HasFailure())
             break;
     }
