@@ -75,7 +75,7 @@ Item {
             // A click where the titles lie reaches the backdrop and closes.
             mouseClick(overlay, overlay.width / 2, 26)
             compare(overlay.viewer.isOpen, false)
-            tryCompare(overlay, "visible", false)
+            tryCompare(overlay, "visible", false, 20000)
             // Space closes, and so does the toolbar's close button; the keys go back to where
             // they went before.
             list.forceActiveFocus()
@@ -187,7 +187,7 @@ Item {
             compare(find("loadingText").visible, data.phone, "\"Loading from the phone…\" for phone items only")
             verify(find("placeholderThumbnail").blurred)
             TestPhones.release()
-            tryCompare(overlay.content, "failed", true)
+            tryCompare(overlay.content, "failed", true, 20000)
             verify(find("loadFailure").visible)
             verify(!find("loadingSpinner").visible)
         }

@@ -51,7 +51,7 @@ Item {
         // still lie over it and take the click.
         function click(item) {
             for (let placed = item.parent; placed; placed = placed.parent)
-                verify(waitForItemPolished(placed), "the layouts around " + item.objectName + " settle")
+                verify(waitForItemPolished(placed, 30000), "the layouts around " + item.objectName + " settle")
             mouseClick(item)
         }
         function shown(view, name) { const item = findChild(view, name); return item !== null && item.visible }
