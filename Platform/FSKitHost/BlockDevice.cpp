@@ -1,5 +1,7 @@
 #include "Platform/FSKitHost/BlockDevice.h"
 
+#include "Platform/FSKitHost/PageBuffer.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -25,22 +27,14 @@ bool alignedTo(const void *buffer, off_t offset, size_t length, uint64_t alignme
 }
 
 // The calling thread's page-aligned copy of data to be written around the cache (a write's data
-// sits wherever the caller had it), at least `size` bytes; null when memory runs out. Kept from
-// write to write, as the host's read buffer is.
+// sits wherever the caller had it); null when memory runs out. Not the host's read buffer: a
+// read may write blocks back on its way.
 uint8_t *alignedCopy(const void *data, size_t size) {
-    struct Buffer {
-        std::unique_ptr<uint8_t, decltype(&std::free)> bytes{nullptr, &std::free};
-        size_t capacity = 0;
-    };
-    thread_local Buffer buffer;
-    if (size > buffer.capacity) {
-        const size_t capacity = (size + page - 1) / page * page;
-        buffer.bytes.reset(static_cast<uint8_t *>(std::aligned_alloc(page, capacity)));
-        buffer.capacity = buffer.bytes ? capacity : 0;
-    }
-    if (buffer.bytes)
-        std::memcpy(buffer.bytes.get(), data, size);
-    return buffer.bytes.get();
+    thread_local PageBuffer buffer;
+    uint8_t *bytes = buffer.atLeast(size);
+    if (bytes)
+        std::memcpy(bytes, data, size);
+    return bytes;
 }
 
 } // namespace
@@ -81,12 +75,9 @@ BlockDevice::~BlockDevice() {
 }
 
 FSKit::FSResourceIOResult BlockDevice::readInto(void *buffer, off_t startingAt, size_t length) {
-    const uint64_t alignment = std::max<uint64_t>(4096, blockSize_);
-    const bool direct =
-        directFd_ >= 0 && length >= directReadMinimum &&
-        (reinterpret_cast<uintptr_t>(buffer) | static_cast<uint64_t>(startingAt) | length) %
-                alignment ==
-            0;
+    const uint64_t alignment = std::max<uint64_t>(page, blockSize_);
+    const bool direct = directFd_ >= 0 && length >= directReadMinimum &&
+                        alignedTo(buffer, startingAt, length, alignment);
     ssize_t n = -1;
     if (direct) {
         do {

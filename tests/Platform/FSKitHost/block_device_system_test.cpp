@@ -19,23 +19,31 @@ std::unique_ptr<char, decltype(&std::free)> pageAligned(size_t size) {
     return {static_cast<char *>(std::aligned_alloc(4096, size)), &std::free};
 }
 
+constexpr off_t deviceSize = 4 << 20;
+
+// A loop device over an image of 4 MiB of 'o', opened for writing.
+struct LoopDisk {
+    LoopDisk() {
+        std::ofstream(dir / "disk.img", std::ios::binary)
+            << std::string(static_cast<size_t>(deviceSize), 'o');
+        loop = std::make_unique<LoopDevice>(dir / "disk.img");
+        if (!loop->device().empty())
+            opened = BlockDevice::open(loop->device(), true);
+    }
+    TempDir dir;
+    std::unique_ptr<LoopDevice> loop;
+    BlockDevice::Opened opened;
+};
+
 } // namespace
 
 TEST(BlockDeviceOnLoop, LargeReadsSeeWritesStillInTheDevicesCache) {
     if (!isRoot())
         GTEST_SKIP() << "needs root for loop devices";
-    TempDir dir;
-    constexpr off_t deviceSize = 4 << 20;
+    LoopDisk disk;
+    ASSERT_TRUE(disk.opened.device) << disk.opened.error;
+    BlockDevice &device = *disk.opened.device;
     constexpr off_t start = 1 << 20;
-    {
-        std::ofstream(dir / "disk.img", std::ios::binary)
-            << std::string(static_cast<size_t>(deviceSize), 'o');
-    }
-    LoopDevice loop(dir / "disk.img");
-    ASSERT_FALSE(loop.device().empty());
-    auto opened = BlockDevice::open(loop.device(), true);
-    ASSERT_TRUE(opened.device) << opened.error;
-    BlockDevice &device = *opened.device;
 
     // Written through the device's cache (in pieces too small to go around it) and not synced:
     // a direct read must still see it.
@@ -81,17 +89,9 @@ TEST(BlockDeviceOnLoop, LargeReadsSeeWritesStillInTheDevicesCache) {
 TEST(BlockDeviceOnLoop, LargeWritesAreSeenByEveryRead) {
     if (!isRoot())
         GTEST_SKIP() << "needs root for loop devices";
-    TempDir dir;
-    constexpr off_t deviceSize = 4 << 20;
-    {
-        std::ofstream(dir / "disk.img", std::ios::binary)
-            << std::string(static_cast<size_t>(deviceSize), 'o');
-    }
-    LoopDevice loop(dir / "disk.img");
-    ASSERT_FALSE(loop.device().empty());
-    auto opened = BlockDevice::open(loop.device(), true);
-    ASSERT_TRUE(opened.device) << opened.error;
-    BlockDevice &device = *opened.device;
+    LoopDisk disk;
+    ASSERT_TRUE(disk.opened.device) << disk.opened.error;
+    BlockDevice &device = *disk.opened.device;
 
     constexpr size_t length = 1 << 20;
     auto source = pageAligned(length + 4096);
@@ -113,7 +113,7 @@ TEST(BlockDeviceOnLoop, LargeWritesAreSeenByEveryRead) {
         EXPECT_EQ(std::string(small.get(), 4096), std::string(from + 4096, 4096)) << c.at;
     }
     ASSERT_FALSE(device.metadataFlush());
-    std::ifstream image(dir / "disk.img", std::ios::binary);
+    std::ifstream image(disk.dir / "disk.img", std::ios::binary);
     std::string contents((std::istreambuf_iterator<char>(image)), std::istreambuf_iterator<char>());
     ASSERT_EQ(contents.size(), static_cast<size_t>(deviceSize));
     for (const auto &c : cases)
