@@ -9,7 +9,8 @@
  * Every folder's index is walked from its root with the range of names each block may hold (the
  * entries of its parent on either side). Names past the upper end of a block are cut off as the
  * split would have cut them (the end entry takes the first one's subtree); names before the lower
- * end of a leaf are removed as the removal would have removed them.
+ * end of a leaf are removed as the removal would have removed them (in a node they would take
+ * their subtrees along: the repair then fails rather than report them mended).
  *
  * ntfs-3g also writes a new name's entry before the new file's record: a device that fails
  * between the two leaves a name whose record is not in use, listed but never opened nor removed.
@@ -43,7 +44,8 @@ typedef struct folder_walk {
     ntfsb_stray_fn report;
     void *context;
     int found;
-    int error; /* the first failure, as a negative errno */
+    int unmended; /* found when fixing but left in place */
+    int error;    /* the first failure, as a negative errno */
     u8 *record; /* a file record's header, for looking at what an entry points at */
     /* Keys of the folder's entries whose record is not in use, removed after the walk. */
     u8 **lost;
@@ -141,6 +143,8 @@ static bool cut_strays(folder_walk *walk, INDEX_HEADER *ih, key lower, key upper
     while (!(ie->ie_flags & INDEX_ENTRY_END) && lower.data && compare(walk, ie, lower) <= 0) {
         found_stray(walk, ie, false);
         if (!walk->fix || !leaf) {
+            if (walk->fix)
+                walk->unmended++;
             ie = next_entry(ie);
             continue;
         }
@@ -315,5 +319,10 @@ int ntfsb_index_strays_scan(ntfs_volume *vol, bool fix, ntfsb_stray_fn report, v
         return -ENOMEM;
     int result = ntfsb_records_scan(vol, FIRST_FOLDER, visit_record, &walk);
     free(walk.record);
+    if (!result && walk.unmended) {
+        ntfs_log_error("%d names out of place in folders' index nodes could not be cut out.\n",
+                       walk.unmended);
+        result = -EIO;
+    }
     return result ? result : walk.found;
 }

@@ -79,6 +79,10 @@ Item {
             compare(findChild(view, "eraseButton").text, "Erase drive")
             verify(!findChild(view, "eraseButton").enabled)
             compare(findChild(view, "confirmation").text, "Erase everything on “Backup”. This can't be undone.")
+            // The box stands before its label, not over it.
+            const box = findChild(view, "understood")
+            const label = findChild(view, "confirmation")
+            verify(box.indicator.x + box.indicator.width <= label.x + label.leftPadding)
             // Emptied, the field stays empty and the hint names the default.
             type(view, "")
             compare(findChild(view, "nameField").text, "")
