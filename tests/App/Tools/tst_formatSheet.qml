@@ -23,7 +23,7 @@ Item {
         }
     }
 
-    TestCase {
+    SheetTestCase {
         name: "FormatSheet"
         when: windowShown
 
@@ -55,14 +55,6 @@ Item {
             const view = createTemporaryObject(sheet, scene)
             tryVerify(() => view.task.driveRead)
             return view
-        }
-        // Clicks the item once the layouts it sits in have placed it: a button that has just
-        // become visible keeps its old place until the next polish, where a later sibling may
-        // still lie over it and take the click.
-        function click(item) {
-            for (let placed = item.parent; placed; placed = placed.parent)
-                verify(waitForItemPolished(placed, 30000), "the layouts around " + item.objectName + " settle")
-            mouseClick(item)
         }
         function shown(view, name) { const item = findChild(view, name); return item !== null && item.visible }
         function visibleButtons(view) {
