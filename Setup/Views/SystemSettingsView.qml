@@ -145,12 +145,15 @@ ColumnLayout {
                          && (root.onboarding === null || root.onboarding.activeSetup === "")
                 onClicked: root.onboarding.setUp("fileSystemExtension")
             }
+            // The summary takes the rest of the row (a column grows only as far as its widest
+            // line that can grow: without one the row spreads its spare width between the buttons).
             ColumnLayout {
                 spacing: 2
                 Layout.leftMargin: 6
                 Layout.fillWidth: true
                 Text {
                     objectName: "summary"
+                    Layout.fillWidth: true
                     text: root.onboarding && root.onboarding.allSatisfied
                           ? qsTranslate("Tarsel", "Everything is turned on")
                           : qsTranslate("Tarsel", "Something needs your OK")
@@ -160,6 +163,7 @@ ColumnLayout {
                 }
                 Text {
                     objectName: "checkedAt"
+                    Layout.fillWidth: true
                     visible: root.lastChecked !== null
                     text: root.lastChecked ? SetupRules.checkedAtText(root.lastChecked) : ""
                     textFormat: Text.PlainText

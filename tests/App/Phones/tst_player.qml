@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import QtMultimedia
+import QtQuick.Window
 import Tarsel.Phones
 import Tarsel.Phones.Testing
 
@@ -31,6 +32,12 @@ Item {
             verify(!view.failed)
             mouseClick(findChild(view, "playPause"))
             tryCompare(view.player, "playbackState", MediaPlayer.PausedState, 5000)
+            // The full-screen control fills the screen with the window, and brings it back.
+            const window = view.Window.window
+            mouseClick(findChild(view, "fullScreen"))
+            tryCompare(window, "visibility", Window.FullScreen, 5000)
+            mouseClick(findChild(view, "fullScreen"))
+            tryCompare(window, "visibility", Window.Windowed, 5000)
         }
 
         function test_aFileThatIsNoVideoShowsTheFailure() {

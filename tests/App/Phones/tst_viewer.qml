@@ -46,6 +46,16 @@ Item {
             compare(overlay.content.imageSize, Qt.size(800, 600))
             verify(find("viewerImage").visible)
             verify(!find("placeholder").visible)
+            mouseClick(overlay, overlay.width / 2, overlay.height / 2)
+            verify(overlay.viewer.isOpen, "a click on the picture does not close")
+            // Above it (the 4:3 picture fills the width, not the height), the backdrop takes it.
+            const area = find("pictureArea")
+            verify(area.height > 0 && area.height < find("viewerImage").height - 20, area.height)
+            const beside = find("viewerImage").mapToItem(overlay, find("viewerImage").width / 2, 4)
+            mouseClick(overlay, beside.x, beside.y)
+            compare(overlay.viewer.isOpen, false, "a click beside the picture closes")
+            TestPhones.openFiles([picture, text], 0)
+            tryCompare(overlay.content, "hasImage", true, 10000)
             // The toolbar of a file: open and reveal, no pick.
             verify(find("viewerOpen").visible)
             verify(find("viewerReveal").visible)
@@ -112,8 +122,8 @@ Item {
                 { tag: "text without a type", name: "README", bytes: "read <b>me</b>", mode: "text",
                   text: "read <b>me</b>" },
                 { tag: "a binary without a type", name: "blob", bytes: "\u0000\u0001\u0002", mode: "icon",
-                  facts: "3 bytes" },
-                { tag: "a folder", folder: "Holiday", mode: "icon", facts: "—" },
+                  facts: "Document · 3 bytes" },
+                { tag: "a folder", folder: "Holiday", mode: "icon", facts: "Folder · —" },
                 { tag: "a FIFO named as a text", fifo: "pipe.txt", mode: "icon" },
             ]
         }

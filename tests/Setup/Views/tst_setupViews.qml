@@ -267,6 +267,18 @@ Item {
             testOnboarding.checkAllFinished()
             tryCompare(findChild(page, "checkedAt"), "visible", true)
         }
+
+        function test_theSystemPagesCheckRowStandsTogether() {
+            const settings = createTemporaryObject(settingsComponent, scene, {tab: "system"})
+            const page = settings.page
+            const check = findChild(page, "checkAgainButton")
+            const turnOn = findChild(page, "turnOnButton")
+            waitForItemPolished(check.parent)
+            // The buttons stand 10 apart; the summary takes the rest of the row.
+            compare(turnOn.x - (check.x + check.width), 10)
+            const summary = findChild(page, "summary")
+            compare(summary.parent.x, turnOn.x + turnOn.width + 10 + 6)
+        }
     }
 
     Component {
