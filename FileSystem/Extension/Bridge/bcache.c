@@ -566,6 +566,26 @@ void ntfsb_bcache_set_readonly(ntfsb_bcache *cache, bool readonly) {
         cache->readonly = readonly;
 }
 
+void ntfsb_bcache_defer(ntfsb_bcache *cache, int64_t offset, int64_t length) {
+    if (!cache || cache->slot_count == 0 || offset < 0 || length <= 0 ||
+        length > INT64_MAX - offset)
+        return;
+    int64_t last = (offset + length - 1) >> cache->block_shift;
+    for (int64_t block = offset >> cache->block_shift; block <= last; block++) {
+        int32_t slot = dirty_slot(cache, block);
+        if (slot >= 0 && slot != cache->dirty_last) {
+            unlink_dirty(cache, slot);
+            bcache_slot *s = &cache->slots[slot];
+            s->dirty_prev = cache->dirty_last;
+            if (cache->dirty_last >= 0)
+                cache->slots[cache->dirty_last].dirty_next = slot;
+            else
+                cache->dirty_first = slot;
+            cache->dirty_last = slot;
+        }
+    }
+}
+
 bool ntfsb_bcache_has_dirty(const ntfsb_bcache *cache) {
     return cache && cache->has_dirty;
 }

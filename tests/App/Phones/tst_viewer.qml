@@ -122,8 +122,8 @@ Item {
                 { tag: "text without a type", name: "README", bytes: "read <b>me</b>", mode: "text",
                   text: "read <b>me</b>" },
                 { tag: "a binary without a type", name: "blob", bytes: "\u0000\u0001\u0002", mode: "icon",
-                  facts: "3 bytes" },
-                { tag: "a folder", folder: "Holiday", mode: "icon", facts: "—" },
+                  facts: "Document · 3 bytes" },
+                { tag: "a folder", folder: "Holiday", mode: "icon", facts: "Folder · —" },
                 { tag: "a FIFO named as a text", fifo: "pipe.txt", mode: "icon" },
             ]
         }
