@@ -55,7 +55,8 @@ ColumnLayout {
             width: parent.width
             Repeater {
                 model: root.requirements
-                delegate: Column {
+                // A layout of its own, so that the card's rows stack by each row's height.
+                delegate: ColumnLayout {
                     id: requirementRow
                     required property string modelData
                     required property int index
@@ -63,10 +64,11 @@ ColumnLayout {
                     readonly property var indicator: SetupRules.statusIndicator(status)
                     readonly property bool isFileSystem: modelData === "fileSystemExtension"
                     objectName: "requirement_" + modelData
-                    width: parent.width
+                    Layout.fillWidth: true
+                    spacing: 0
                     GroupDivider { visible: requirementRow.index > 0; inset: 56 }
                     SettingRow {
-                        width: parent.width
+                        Layout.fillWidth: true
                         title: requirementRow.isFileSystem ? "Tarsel File System" : qsTranslate("Tarsel", "Background Helper")
                         subtitle: root.onboarding ? root.onboarding.summary(requirementRow.modelData) : ""
                         symbol: requirementRow.isFileSystem ? "externaldrive" : "checkmark.shield"

@@ -153,6 +153,13 @@ TEST_P(IndexOrder, NoFailurePointLosesANameTheChangesLeaveAlone) {
         run(dir, root, failFrom);
         std::string log;
         ASSERT_TRUE(checkOrRepair(&log)) << log;
+        // A new name's block goes back after its record. With 512-byte clusters two index blocks
+        // can share a cache block, which goes back whole: there the check and repair catch it.
+        if (GetParam() == 4096) {
+            EXPECT_EQ(log.find("is not in use"), std::string::npos)
+                << "a new name reached the device before its record\n"
+                << log;
+        }
         BridgeVolume volume(image, true);
         ASSERT_NE(volume.get(), nullptr) << log;
         for (const std::string &name : kept) {
