@@ -95,6 +95,10 @@ int main(int argc, char **argv) {
     // The helper also refuses a process that runs code from memory without a file behind it,
     // which is where QML's JIT compiler puts its code: QML runs interpreted.
     setenv("QV4_FORCE_INTERPRETER", "1", 1);
+    // And it refuses a process that maps a file its user could change. Mesa keeps the index of
+    // its shader cache in the user's cache folder, mapped for as long as the app draws with
+    // OpenGL: without its cache it compiles the window's few shaders at each start.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("tarsel"));
     app.setDesktopFileName(QStringLiteral("com.tarsel.app"));

@@ -16,6 +16,9 @@ Item {
 
     implicitWidth: 300
     implicitHeight: 52
+    // The room a side's label has: its half of the track less the lock or pencil and 10 points
+    // on either side.
+    readonly property real labelWidth: Math.max(width / 2 - 12 - 7 - 20, 0)
     opacity: enabled ? 1 : 0.45
     // One layer, so that the dimmed control does not show its track through the thumb.
     layer.enabled: opacity < 1
@@ -103,7 +106,14 @@ Item {
                     }
                     Text {
                         id: readOnlyText
+                        objectName: "readOnlyText"
                         anchors.verticalCenter: parent.verticalCenter
+                        // A longer label (a translation) shrinks to fit its half of the track.
+                        width: Math.min(implicitWidth, control.labelWidth)
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 9
+                        minimumPointSize: 7
+                        elide: Text.ElideRight
                         text: qsTranslate("Tarsel", "Read only")
                         textFormat: Text.PlainText
                         font: Theme.systemFont(13.5, Font.DemiBold)
@@ -127,7 +137,14 @@ Item {
                     }
                     Text {
                         id: readWriteText
+                        objectName: "readWriteText"
                         anchors.verticalCenter: parent.verticalCenter
+                        // A longer label (a translation) shrinks to fit its half of the track.
+                        width: Math.min(implicitWidth, control.labelWidth)
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 9
+                        minimumPointSize: 7
+                        elide: Text.ElideRight
                         text: qsTranslate("Tarsel", "Read & Write")
                         textFormat: Text.PlainText
                         font: Theme.systemFont(13.5, Font.DemiBold)

@@ -51,9 +51,12 @@ Item {
         }
     }
     component Placeholder: Text {
+        // A longer text (a translation) wraps within the list.
+        width: parent ? parent.width : 0
         leftPadding: 10
         rightPadding: 10
-        height: 30
+        height: Math.max(30, implicitHeight)
+        wrapMode: Text.WordWrap
         verticalAlignment: Text.AlignVCenter
         font: Theme.systemFont(12.5)
         color: Theme.textTertiary

@@ -21,7 +21,7 @@ Row {
         objectName: "phoneSideBySide"
         anchors.verticalCenter: parent.verticalCenter
         symbol: "rectangle.split.2x1"
-        help: qsTranslate("Tarsel", "Side by side: a folder next to the phone, to drag photos into (%1)").arg("Ctrl+\\")
+        help: qsTranslate("Tarsel", "Side by side: a folder next to the phone, to drag photos into (%1)").arg(PaneTexts.keyText("Ctrl+\\"))
         isOn: root.sideBySide
         run: () => { if (root.navigation) root.navigation.showsSideBySide = true }
     }

@@ -30,7 +30,7 @@ Row {
         objectName: "viewSideBySide"
         anchors.verticalCenter: parent.verticalCenter
         symbol: "rectangle.split.2x1"
-        help: qsTranslate("Tarsel", "Side by side: two folders next to each other, to copy between them (%1)").arg("Ctrl+\\")
+        help: qsTranslate("Tarsel", "Side by side: two folders next to each other, to copy between them (%1)").arg(PaneTexts.keyText("Ctrl+\\"))
         isOn: root.sideBySide
         run: () => { if (root.navigation) root.navigation.showsSideBySide = true }
     }

@@ -24,6 +24,7 @@ class MediaViewerContent : public QObject {
     Q_PROPERTY(bool hasImage READ hasImage NOTIFY changed)
     Q_PROPERTY(QSize imageSize READ imageSize NOTIFY changed)
     Q_PROPERTY(bool hasThumbnail READ hasThumbnail NOTIFY changed)
+    Q_PROPERTY(QSize thumbnailSize READ thumbnailSize NOTIFY changed)
     // The place ("3 of 120", only with two or more items) and the item's detail, joined by
     // "  ·  ".
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
@@ -37,9 +38,13 @@ public:
     bool hasImage() const { return !image_.isNull(); }
     QSize imageSize() const { return image_.size(); }
     bool hasThumbnail() const { return !thumbnail_.isNull(); }
+    QSize thumbnailSize() const { return thumbnail_.size(); }
     const QImage &image() const { return image_; }
     const QImage &thumbnail() const { return thumbnail_; }
     QString subtitle() const;
+    // What was loaded can't be shown after all (the player can't play the video): the failure
+    // box replaces it.
+    Q_INVOKABLE void markFailed();
 
 signals:
     void changed();

@@ -38,6 +38,19 @@ Item {
 
     MediaViewerContent { id: content }
 
+    // What the content shows takes its own clicks: only the backdrop around it closes.
+    component ClickStop: TapHandler { gesturePolicy: TapHandler.WithinBounds }
+    // A picture of `size` fitted into its parent, centred: the part that takes clicks.
+    component FittedArea: Item {
+        property size size
+        readonly property real factor: size.width > 0 && size.height > 0
+                                       ? Math.min(parent.width / size.width, parent.height / size.height) : 0
+        anchors.centerIn: parent
+        width: size.width * factor
+        height: size.height * factor
+        ClickStop {}
+    }
+
     Keys.onPressed: (event) => {
         switch (event.key) {
         case Qt.Key_Left:
@@ -110,19 +123,27 @@ Item {
             anchors.fill: parent
             visible: content.hasImage
             content: content
-            TapHandler {} // a click on the picture does not close
+            FittedArea { objectName: "pictureArea"; size: content.imageSize }
         }
         Loader {
             objectName: "player"
             anchors.fill: parent
             active: root.showing && root.kind === "video" && content.url.toString() !== ""
-            sourceComponent: PlayerView { source: content.url }
+            visible: active && !content.failed
+            // A video the player can't play fails as a picture that can't be read does.
+            sourceComponent: PlayerView {
+                source: content.url
+                onFailedChanged: if (failed) content.markFailed()
+            }
+            ClickStop {}
         }
         Loader {
             objectName: "quickLook"
             anchors.fill: parent
             active: root.showing && root.kind === "other" && content.url.toString() !== ""
+            visible: active
             sourceComponent: QuickLookView { url: content.url }
+            ClickStop {}
         }
         // Loading or failed: the thumbnail (blurred while loading), the spinner or the failure.
         Item {
@@ -137,6 +158,7 @@ Item {
                 thumbnail: true
                 blurred: !content.failed
                 opacity: 0.8
+                FittedArea { size: content.thumbnailSize }
             }
             ContinuousRectangle {
                 objectName: "placeholderBox"
@@ -145,6 +167,7 @@ Item {
                 height: box.implicitHeight + 36
                 radius: 14
                 color: Qt.rgba(0, 0, 0, 0.55)
+                ClickStop {}
                 Column {
                     id: box
                     anchors.centerIn: parent

@@ -46,7 +46,7 @@ bool PhoneDragState::dropPendingPhoneDrag(const QUrl &folder) {
 
 void PhoneDragState::dragEnded() {
     phoneDragInProgress = false;
-    QTimer::singleShot(1000, [] {
+    QTimer::singleShot(forgetAfterMs, [] {
         PhoneDragState &state = PhoneDragState::shared();
         if (!state.phoneDragInProgress)
             state.pendingPhoneDrag.reset();

@@ -35,10 +35,12 @@ public:
     std::optional<Pending> pendingPhoneDrag;
     // How a drag runs; QDrag::exec unless a test sets its own.
     std::function<void(QDrag *)> runDrag;
+    // How long an ended drag stays remembered for a drop handled after it.
+    int forgetAfterMs = 1000;
 
     bool hasPendingDrag() const override { return pendingPhoneDrag.has_value(); }
     bool dropPendingPhoneDrag(const QUrl &folder) override;
-    // The drag ended: it stays remembered for one second.
+    // The drag ended: it stays remembered for `forgetAfterMs` (one second).
     void dragEnded();
 };
 

@@ -200,11 +200,20 @@ Item {
                                 }
                             }
                         }
-                        Text {
-                            width: grid.width - 40
-                            wrapMode: Text.Wrap
-                            text: qsTranslate("Tarsel", "Click photos to pick them, double-click to see one full size, or drag them onto a drive, a folder or the file manager. Copying never removes anything from %1.").arg(root.device ? root.device.name : "")
-                            color: Theme.textSecondary; font: Theme.captionFont; textFormat: Text.PlainText
+                        Row {
+                            objectName: "infoLine"
+                            spacing: 6
+                            Symbol {
+                                name: "info.circle"
+                                size: 12.5
+                                color: Theme.textSecondary
+                            }
+                            Text {
+                                width: grid.width - 40 - 18.5
+                                wrapMode: Text.Wrap
+                                text: qsTranslate("Tarsel", "Click photos to pick them, double-click to see one full size, or drag them onto a drive, a folder or the file manager. Copying never removes anything from %1.").arg(root.device ? root.device.name : "")
+                                color: Theme.textSecondary; font: Theme.captionFont; textFormat: Text.PlainText
+                            }
                         }
                     }
 
@@ -320,21 +329,32 @@ Item {
             center: Transfers
         }
         HairLine {}
+        // The bar follows the page's width and never widens it: on a narrow page the summary
+        // gives way (cut at its end) while the menus and buttons keep their natural sizes.
         RowLayout {
             objectName: "copyBar"
             Layout.fillWidth: true
+            Layout.minimumWidth: 0
             Layout.preferredHeight: 50
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             spacing: 10
             Text {
                 objectName: "pickedSummary"
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                // Whole points: the layout rounds, and a fraction short would cut the text.
+                Layout.preferredWidth: Math.ceil(implicitWidth)
+                Layout.maximumWidth: Math.ceil(implicitWidth)
+                elide: Text.ElideRight
+                maximumLineCount: 1
                 text: viewModel.pickedSummary
                 color: Theme.textSecondary; font: Theme.captionFont
                 textFormat: Text.PlainText
             }
             Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
             Text {
+                objectName: "copyToText"
                 visible: !root.sideBySide
                 text: qsTranslate("Tarsel", "Copy to")
                 color: Theme.textSecondary; font: Theme.captionFont; textFormat: Text.PlainText
@@ -345,9 +365,29 @@ Item {
                 Layout.maximumWidth: 260
                 text: viewModel.destinationText
                 ToolTip.visible: hovered
-                ToolTip.text: viewModel.destination.toString() !== "" ? viewModel.destination.toString().replace("file://", "")
-                                                                     : qsTranslate("Tarsel", "Choose where copies go")
+                ToolTip.text: viewModel.destination.toString() !== ""
+                              ? decodeURIComponent(viewModel.destination.toString().replace("file://", ""))
+                              : qsTranslate("Tarsel", "Choose where copies go")
                 onClicked: destinationMenu.popup()
+                Row {
+                    spacing: 6
+                    Symbol {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "folder.fill"
+                        size: 13
+                        color: Theme.accent
+                    }
+                    Text {
+                        objectName: "destinationLabel"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, 260 - 19)
+                        elide: Text.ElideMiddle
+                        text: viewModel.destinationText
+                        font: Theme.systemFont(12.5, Font.DemiBold)
+                        color: Theme.text
+                        textFormat: Text.PlainText
+                    }
+                }
             }
             QuietButtonStyle {
                 objectName: "optionsMenu"

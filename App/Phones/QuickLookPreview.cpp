@@ -2,6 +2,7 @@
 
 #include "Files/ContentTypes.h"
 #include "Files/FileIcons.h"
+#include "Files/FileItem.h"
 #include "Files/FileNames.h"
 #include "Files/TransferCenter.h"
 #include "Files/Views/FileImageProviders.h"
@@ -80,10 +81,11 @@ void QuickLookPreview::reload() {
     const bool folder = info.isDir();
     const QString type = folder ? QStringLiteral("inode/directory")
                                 : ContentTypes::forFileName(name_).name;
-    kindText_ = ContentTypes::named(type.isEmpty() ? QStringLiteral("application/octet-stream")
-                                                   : type)
-                    .description;
-    sizeText_ = folder || !info.exists() ? QStringLiteral("—") : TransferCenter::byteCount(info.size());
+    // The kind and size as the file browser lists them.
+    const std::optional<FileItem> item = path.isEmpty() ? std::nullopt : FileItem::read(url_);
+    kindText_ = item ? item->kind : QString();
+    sizeText_ = item && item->size && !folder ? TransferCenter::byteCount(*item->size)
+                                              : QStringLiteral("—");
     iconSource_ = FileIconProvider::source(type);
     emit changed();
     update();

@@ -17,7 +17,6 @@ Item {
         anchors.fill: parent
         url: root.url
         visible: mode === "picture"
-        TapHandler {} // a click on the preview does not close
     }
     Spinner {
         anchors.centerIn: parent
@@ -32,7 +31,6 @@ Item {
         height: parent.height
         radius: 8
         color: Theme.panel
-        TapHandler {}
         ScrollView {
             anchors.fill: parent
             anchors.margins: 16

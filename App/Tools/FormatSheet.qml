@@ -146,10 +146,13 @@ ToolSheet {
                 Layout.fillWidth: true
                 checked: root.understood
                 onToggled: root.understood = checked
+                // The box's own text places its indicator before the label (without one it
+                // stands in the middle, over the label).
+                text: root.confirmation
                 contentItem: Text {
                     objectName: "confirmation"
                     leftPadding: confirm.indicator.width + confirm.spacing
-                    text: root.confirmation
+                    text: confirm.text
                     font: Theme.captionFont
                     color: Theme.text
                     wrapMode: Text.WordWrap

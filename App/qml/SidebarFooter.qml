@@ -75,7 +75,9 @@ Item {
             id: statusRow
             objectName: "statusRow"
             height: 30
-            width: statusContent.width + 20
+            // Within the footer: a longer title (a translation) is cut short with an ellipsis.
+            width: Math.min(7 + 7 + statusTitle.implicitWidth + 20,
+                            Math.max(parent.width - settingsButton.width - parent.spacing, 0))
             anchors.verticalCenter: parent.verticalCenter
             Accessible.name: root.status.detail
             ToolTip.visible: statusHover.hovered
@@ -93,7 +95,10 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Text {
+                    id: statusTitle
                     objectName: "statusTitle"
+                    width: Math.min(implicitWidth, Math.max(statusRow.width - 20 - 7 - 7, 0))
+                    elide: Text.ElideRight
                     text: root.status.title
                     textFormat: Text.PlainText
                     color: root.status.color

@@ -216,9 +216,13 @@ QString helperFailureText(const HelperSendError &error) {
         }
         return text;
     }
+    // The connection's own sentence goes inside the parentheses without its full stop.
+    QString reason = describe(error);
+    if (reason.endsWith(QLatin1Char('.')) && !reason.endsWith(QLatin1String("..")))
+        reason.chop(1);
     return Tarsel::localized("Tarsel's background helper didn't answer (%1). Restart your computer, then "
                      "try again.")
-        .arg(describe(error));
+        .arg(reason);
 }
 
 } // namespace

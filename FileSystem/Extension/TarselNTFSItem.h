@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class TarselNTFSItem : public Platform::FSKit::FSItem {
@@ -32,6 +33,9 @@ public:
     ntfsb_file *file = nullptr; // the handle shared by all opens of a regular file
     uint64_t generation = 1;    // a directory's enumeration verifier
     bool stale = false;         // the record behind the item was freed
+    // A directory removed while the kernel still held it (an open descriptor, a working
+    // directory): what it was, with no link left, answered until the kernel lets it go.
+    std::optional<Platform::FSKit::FSItemAttributes> removedDirectory;
 };
 
 using TarselNTFSItemPtr = std::shared_ptr<TarselNTFSItem>;

@@ -206,7 +206,10 @@ private:
                                   Platform::FSKit::FSItemSetAttributesRequest &request);
     void applyInitialAttributes(Platform::FSKit::FSItemSetAttributesRequest &request,
                                 uint64_t mftNo);
-    void retireItemIfFreed(TarselNTFSItem &item);
+    void retireItemIfFreed(TarselNTFSItem &item,
+                           std::optional<Platform::FSKit::FSItemAttributes> removedDirectory = std::nullopt);
+    // A directory's attributes as it is about to be removed, kept for whoever still holds it.
+    std::optional<Platform::FSKit::FSItemAttributes> attributesBeforeRemoval(TarselNTFSItem &item);
     // Marks the item stale and takes it out of the table when the table maps its number to it.
     void retireItem(TarselNTFSItem &item);
 

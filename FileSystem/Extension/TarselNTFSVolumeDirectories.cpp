@@ -275,10 +275,11 @@ void TarselNTFSVolume::removeItem(const FSItemPtr &item, const FSFileName &name,
         std::lock_guard guard(*lock_);
         error = anyStaleLocked({ntfs, dir}) ? EINVAL : readyLocked({ntfs, dir});
         if (error == 0) {
+            std::optional<FS::FSItemAttributes> last = attributesBeforeRemoval(*ntfs);
             error = std::abs(ntfsb_unlink(mounted_, dir->mftNo(), text->c_str(), ntfs->mftNo()));
             if (error == 0) {
                 ++dir->generation;
-                retireItemIfFreed(*ntfs);
+                retireItemIfFreed(*ntfs, std::move(last));
             }
         }
     }
@@ -307,13 +308,16 @@ void TarselNTFSVolume::renameItem(const FSItemPtr &item, const FSItemPtr &source
             anyStaleLocked({ntfs, from, to, over}) ? EINVAL : readyLocked({ntfs, from, to, over});
         if (error == 0) {
             const uint64_t replaced = over != nullptr ? over->mftNo() : 0;
+            std::optional<FS::FSItemAttributes> last;
+            if (over != nullptr && over != ntfs)
+                last = attributesBeforeRemoval(*over);
             error = std::abs(ntfsb_rename(mounted_, from->mftNo(), oldName->c_str(), ntfs->mftNo(),
                                           to->mftNo(), newName->c_str(), replaced));
             if (error == 0) {
                 ++from->generation;
                 ++to->generation;
                 if (over != nullptr && over != ntfs)
-                    retireItemIfFreed(*over);
+                    retireItemIfFreed(*over, std::move(last));
             }
         }
     }
@@ -335,6 +339,10 @@ void TarselNTFSVolume::enumerateDirectory(const FSItemPtr &directory, FS::FSDire
     {
         std::lock_guard guard(*lock_);
         error = readyLocked({dir});
+        if (error == ESTALE && dir->removedDirectory) {
+            reply(dir->generation, 0); // nothing is left in it
+            return;
+        }
         if (error == 0) {
             TarselNTFSVolumeEnumeration listing{*this, packer, attributes};
             int64_t position = static_cast<int64_t>(cookie);

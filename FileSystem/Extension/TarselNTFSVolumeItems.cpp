@@ -81,10 +81,26 @@ size_t TarselNTFSVolume::itemCount() const {
     return items_.size();
 }
 
-void TarselNTFSVolume::retireItemIfFreed(TarselNTFSItem &item) {
+void TarselNTFSVolume::retireItemIfFreed(TarselNTFSItem &item,
+                                         std::optional<FS::FSItemAttributes> removedDirectory) {
     if (item.mftNo() == rootMFT || ntfsb_inode_exists(mounted_, item.mftNo()))
         return;
     retireItem(item);
+    if (removedDirectory) {
+        removedDirectory->setLinkCount(0);
+        item.removedDirectory = std::move(removedDirectory);
+    }
+}
+
+std::optional<FS::FSItemAttributes>
+TarselNTFSVolume::attributesBeforeRemoval(TarselNTFSItem &item) {
+    if (item.type != NTFSB_TYPE_DIRECTORY)
+        return std::nullopt;
+    FS::FSItemAttributes attributes;
+    if (currentAttributesOf(item, nullptr, attributes) != 0 ||
+        attributes.type() != FS::FSItemType::directory)
+        return std::nullopt;
+    return attributes;
 }
 
 void TarselNTFSVolume::retireItem(TarselNTFSItem &item) {
@@ -159,6 +175,8 @@ void TarselNTFSVolume::getAttributes(const FS::FSItemGetAttributesRequest &reque
         error = readyLocked({ntfs});
         if (error == 0)
             error = currentAttributesOf(*ntfs, &request, attributes);
+        else if (error == ESTALE && ntfs->removedDirectory)
+            attributes = *ntfs->removedDirectory, error = 0;
     }
     reply(attributes, error);
 }

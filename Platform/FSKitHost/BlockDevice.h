@@ -38,6 +38,10 @@ public:
     // zeroing, an extra copy). Pending writes of the range reach the device first, so the read
     // sees them.
     FSKit::FSResourceIOResult readInto(void *buffer, off_t startingAt, size_t length) override;
+    // A large write of whole pages goes around the device's cache the same way: through the
+    // cache, every page of a file's data was allocated, zeroed and copied into first, which cost
+    // more than a third of the host's time on a sequential write. The kernel writes back and
+    // drops what its cache holds of the range first, so reads through either path see it.
     FSKit::FSResourceIOResult writeFrom(const void *buffer, off_t startingAt,
                                         size_t length) override;
     std::optional<FSKit::FSError> metadataFlush() override;
@@ -53,7 +57,8 @@ private:
     BlockDevice() = default;
 
     std::unique_ptr<DeviceFile> file_;
-    int directFd_ = -1; // a block device's, for large reads; -1 when it has none
+    int directFd_ = -1;      // a block device's, for large reads; -1 when it has none
+    int directWriteFd_ = -1; // a writable block device's, for large writes; -1 when none
     uint64_t blockSize_ = 512;
     uint64_t physicalBlockSize_ = 512;
     uint64_t blockCount_ = 0;

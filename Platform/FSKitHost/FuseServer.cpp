@@ -3,6 +3,7 @@
 
 #include "Platform/FSKitHost/Attributes.h"
 #include "Platform/FSKitHost/Await.h"
+#include "Platform/FSKitHost/PageBuffer.h"
 #include "Platform/Log/Log.h"
 
 #include <fcntl.h>
@@ -65,22 +66,11 @@ timespec now() {
 }
 
 // The calling worker's buffer for file data read for the kernel, at least `size` bytes, aligned
-// to pages; null when memory runs out. Kept from read to read: a fresh one for each request
-// cost more than the read itself (allocation, page faults, zeroing), and the reply has copied
-// the bytes out before the next request on the thread.
+// to pages; null when memory runs out. Kept from read to read: the reply has copied the bytes
+// out before the next request on the thread.
 uint8_t *readBuffer(size_t size) {
-    constexpr size_t page = 4096;
-    struct Buffer {
-        std::unique_ptr<uint8_t, decltype(&std::free)> bytes{nullptr, &std::free};
-        size_t capacity = 0;
-    };
-    thread_local Buffer buffer;
-    if (size > buffer.capacity) {
-        const size_t capacity = (size + page - 1) / page * page;
-        buffer.bytes.reset(static_cast<uint8_t *>(std::aligned_alloc(page, capacity)));
-        buffer.capacity = buffer.bytes ? capacity : 0;
-    }
-    return buffer.bytes.get();
+    thread_local PageBuffer buffer;
+    return buffer.atLeast(size);
 }
 
 // libfuse 3.14 answers FUSE_SYNCFS (sync(1), syncfs(2)) with ENOSYS, after which the kernel

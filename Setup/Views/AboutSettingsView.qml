@@ -73,14 +73,16 @@ ColumnLayout {
             width: parent.width
             Repeater {
                 model: SetupRules.aboutLinks(SetupRules.siteRoot(), SetupRules.languageCode(), SetupRules.supportURL())
-                delegate: Column {
+                // A layout of its own, so that the card's rows stack by each link's height.
+                delegate: ColumnLayout {
                     required property var modelData
                     required property int index
-                    width: parent.width
-                    GroupDivider { visible: index > 0; inset: 18 }
+                    Layout.fillWidth: true
+                    spacing: 0
+                    GroupDivider { visible: index > 0; inset: 18; Layout.fillWidth: true }
                     AboutLink {
                         objectName: "aboutLink"
-                        width: parent.width
+                        Layout.fillWidth: true
                         title: modelData.title
                         detail: modelData.detail
                         url: modelData.url

@@ -55,7 +55,8 @@ ColumnLayout {
             width: parent.width
             Repeater {
                 model: root.requirements
-                delegate: Column {
+                // A layout of its own, so that the card's rows stack by each row's height.
+                delegate: ColumnLayout {
                     id: requirementRow
                     required property string modelData
                     required property int index
@@ -63,10 +64,11 @@ ColumnLayout {
                     readonly property var indicator: SetupRules.statusIndicator(status)
                     readonly property bool isFileSystem: modelData === "fileSystemExtension"
                     objectName: "requirement_" + modelData
-                    width: parent.width
+                    Layout.fillWidth: true
+                    spacing: 0
                     GroupDivider { visible: requirementRow.index > 0; inset: 56 }
                     SettingRow {
-                        width: parent.width
+                        Layout.fillWidth: true
                         title: requirementRow.isFileSystem ? "Tarsel File System" : qsTranslate("Tarsel", "Background Helper")
                         subtitle: root.onboarding ? root.onboarding.summary(requirementRow.modelData) : ""
                         symbol: requirementRow.isFileSystem ? "externaldrive" : "checkmark.shield"
@@ -145,12 +147,15 @@ ColumnLayout {
                          && (root.onboarding === null || root.onboarding.activeSetup === "")
                 onClicked: root.onboarding.setUp("fileSystemExtension")
             }
+            // The summary takes the rest of the row (a column grows only as far as its widest
+            // line that can grow: without one the row spreads its spare width between the buttons).
             ColumnLayout {
                 spacing: 2
                 Layout.leftMargin: 6
                 Layout.fillWidth: true
                 Text {
                     objectName: "summary"
+                    Layout.fillWidth: true
                     text: root.onboarding && root.onboarding.allSatisfied
                           ? qsTranslate("Tarsel", "Everything is turned on")
                           : qsTranslate("Tarsel", "Something needs your OK")
@@ -160,6 +165,7 @@ ColumnLayout {
                 }
                 Text {
                     objectName: "checkedAt"
+                    Layout.fillWidth: true
                     visible: root.lastChecked !== null
                     text: root.lastChecked ? SetupRules.checkedAtText(root.lastChecked) : ""
                     textFormat: Text.PlainText

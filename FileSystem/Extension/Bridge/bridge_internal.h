@@ -75,6 +75,9 @@ ntfsb_bcache *ntfsb_device_cache(struct ntfs_device *dev);
  * one of its index blocks is preceded by the folder's record when the index root changed
  * (index_order.c); NULL ends the watch. Devices not made by ntfsb_device_create ignore it. */
 void ntfsb_device_watch_index(struct ntfs_device *dev, ntfs_inode *dir);
+/* Ends the watch after a creation whose record has been written: see
+ * ntfsb_index_watch_end_deferring (index_order.h). */
+void ntfsb_device_watch_index_end_deferring(struct ntfs_device *dev);
 
 /*
  * Logging (log.c). A maintenance run captures ntfs-3g's messages while it runs: the bridge's log

@@ -362,6 +362,11 @@ ntfsb_bcache *ntfsb_device_cache(struct ntfs_device *dev) {
                                                                      : NULL;
 }
 
+void ntfsb_device_watch_index_end_deferring(struct ntfs_device *dev) {
+    if (ntfsb_device_cache(dev))
+        ntfsb_index_watch_end_deferring(&private_of(dev)->index_watch, private_of(dev)->cache);
+}
+
 void ntfsb_device_watch_index(struct ntfs_device *dev, ntfs_inode *dir) {
     if (!ntfsb_device_cache(dev))
         return;

@@ -132,6 +132,9 @@ static int set_initialized(ntfs_attr *na, s64 value) {
 }
 
 static int write_zeros(ntfs_attr *na, s64 from, s64 to) {
+    int room = from < to ? ntfsb_stream_make_room(na) : 0;
+    if (room)
+        return room;
     while (from < to) {
         s64 piece = to - from < ZERO_PIECE ? to - from : ZERO_PIECE;
         errno = 0;
@@ -146,6 +149,9 @@ static int write_zeros(ntfs_attr *na, s64 from, s64 to) {
 static int grow_solid(ntfs_attr *na, s64 size) {
     if (na->data_size >= size)
         return 0;
+    int room = ntfsb_stream_make_room(na);
+    if (room)
+        return room;
     errno = 0;
     return ntfs_attr_truncate_solid(na, size) ? ntfsb_neg_errno() : 0;
 }

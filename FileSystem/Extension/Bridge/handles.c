@@ -86,6 +86,43 @@ int ntfsb_attr_close(ntfs_attr *na) {
     return result;
 }
 
+/*
+ * ntfs-3g writes the mapping pairs of a growing stream from the extent that holds the change on.
+ * When that extent sits in a base record without room for its runs, ntfs-3g adds an attribute list
+ * there and tries again; if what the list leaves cannot hold even the extent's first run, it files
+ * the runs under a new extent at the same VCN, which the list already holds: the write fails with
+ * EEXIST and leaves the extent's highest VCN below its lowest, and every later access to the
+ * stream fails with EIO. So a non-resident stream about to grow whose first extent lies in a base
+ * record with less than this much room first gets its attribute list and the room, by moving other
+ * attributes out of the base record.
+ */
+#define RUNS_ROOM 64
+
+int ntfsb_stream_make_room(ntfs_attr *na) {
+    ntfs_inode *ni = na ? na->ni : NULL;
+    if (!ni || !NAttrNonResident(na) || ni->nr_extents == -1)
+        return 0;
+    MFT_RECORD *m = ni->mrec;
+    if (le32_to_cpu(m->bytes_allocated) - le32_to_cpu(m->bytes_in_use) >= RUNS_ROOM)
+        return 0;
+    ntfs_attr_search_ctx *ctx = ntfs_attr_get_search_ctx(ni, NULL);
+    if (!ctx)
+        return -ENOMEM;
+    errno = 0;
+    bool in_base = !ntfs_attr_lookup(na->type, na->name, na->name_len, CASE_SENSITIVE, 0, NULL,
+                                     0, ctx) &&
+                   ctx->ntfs_ino == ni;
+    ntfs_attr_put_search_ctx(ctx);
+    if (!in_base)
+        return 0;
+    errno = 0;
+    if (!NInoAttrList(ni) && ntfs_inode_add_attrlist(ni))
+        return ntfsb_neg_errno();
+    /* Nothing left to move out is no failure: ntfs-3g may still manage. */
+    (void)ntfs_inode_free_space(ni, RUNS_ROOM);
+    return 0;
+}
+
 ntfs_attr *ntfsb_stream_get(const ntfsb_inode_ref *ref) {
     if (ref->handle)
         return ref->handle->na;

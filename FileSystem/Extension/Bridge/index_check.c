@@ -9,7 +9,12 @@
  * Every folder's index is walked from its root with the range of names each block may hold (the
  * entries of its parent on either side). Names past the upper end of a block are cut off as the
  * split would have cut them (the end entry takes the first one's subtree); names before the lower
- * end of a leaf are removed as the removal would have removed them.
+ * end of a leaf are removed as the removal would have removed them (in a node they would take
+ * their subtrees along: the repair then fails rather than report them mended).
+ *
+ * ntfs-3g also writes a new name's entry before the new file's record: a device that fails
+ * between the two leaves a name whose record is not in use, listed but never opened nor removed.
+ * Such entries are reported too, and removed through ntfs-3g's own index removal.
  */
 #include "index_check.h"
 #include "orphans.h"
@@ -39,7 +44,12 @@ typedef struct folder_walk {
     ntfsb_stray_fn report;
     void *context;
     int found;
-    int error; /* the first failure, as a negative errno */
+    int unmended; /* found when fixing but left in place */
+    int error;    /* the first failure, as a negative errno */
+    u8 *record; /* a file record's header, for looking at what an entry points at */
+    /* Keys of the folder's entries whose record is not in use, removed after the walk. */
+    u8 **lost;
+    size_t lost_count;
 } folder_walk;
 
 static INDEX_ENTRY *first_entry(INDEX_HEADER *ih) {
@@ -84,7 +94,7 @@ static int compare(const folder_walk *walk, INDEX_ENTRY *ie, key bound) {
                          bound.length);
 }
 
-static void found_stray(folder_walk *walk, INDEX_ENTRY *ie) {
+static void found_stray(folder_walk *walk, INDEX_ENTRY *ie, bool lost) {
     walk->found++;
     if (!walk->report)
         return;
@@ -98,7 +108,8 @@ static void found_stray(folder_walk *walk, INDEX_ENTRY *ie) {
             name = NULL;
         free(units);
     }
-    walk->report(walk->context, (uint64_t)walk->ni->mft_no, name ? name : "?");
+    walk->report(walk->context, (uint64_t)walk->ni->mft_no, name ? name : "?",
+                 lost ? MREF_LE(ie->indexed_file) : 0);
     free(name);
 }
 
@@ -130,8 +141,10 @@ static bool cut_strays(folder_walk *walk, INDEX_HEADER *ih, key lower, key upper
     bool changed = false;
     INDEX_ENTRY *ie = first_entry(ih);
     while (!(ie->ie_flags & INDEX_ENTRY_END) && lower.data && compare(walk, ie, lower) <= 0) {
-        found_stray(walk, ie);
+        found_stray(walk, ie, false);
         if (!walk->fix || !leaf) {
+            if (walk->fix)
+                walk->unmended++;
             ie = next_entry(ie);
             continue;
         }
@@ -145,7 +158,7 @@ static bool cut_strays(folder_walk *walk, INDEX_HEADER *ih, key lower, key upper
             continue;
         INDEX_ENTRY *last = ie;
         while (!(last->ie_flags & INDEX_ENTRY_END)) {
-            found_stray(walk, last);
+            found_stray(walk, last, false);
             last = next_entry(last);
         }
         if (!walk->fix)
@@ -160,6 +173,68 @@ static bool cut_strays(folder_walk *walk, INDEX_HEADER *ih, key lower, key upper
         break;
     }
     return changed;
+}
+
+/* Whether the record an entry points at is in use as the entry knows it (same sequence number).
+ * Only the record's header is read, as it lies on the device (the update sequence touches none of
+ * it): a record never written (zeros, or past the MFT's initialized end) is not in use; one that
+ * cannot be read or is damaged otherwise is not judged. */
+static bool target_in_use(folder_walk *walk, INDEX_ENTRY *ie) {
+    u64 mft = MREF_LE(ie->indexed_file);
+    u16 sequence = MSEQNO_LE(ie->indexed_file);
+    MFT_RECORD *m = (MFT_RECORD *)walk->record;
+    s64 position = (s64)mft << walk->vol->mft_record_size_bits;
+    if (position >= walk->vol->mft_na->initialized_size)
+        return false;
+    if (ntfs_attr_pread(walk->vol->mft_na, position, sizeof *m, m) != (s64)sizeof *m)
+        return true;
+    if (!ntfs_is_file_record(m->magic))
+        return m->magic != 0;
+    return (m->flags & MFT_RECORD_IN_USE) && !m->base_mft_record &&
+           (sequence == 0 || sequence == le16_to_cpu(m->sequence_number));
+}
+
+/* Reports the entries of `ih` whose record is not in use (a creation whose record never reached
+ * the device), keeping their keys for removal when fixing. */
+static void check_targets(folder_walk *walk, INDEX_HEADER *ih) {
+    for (INDEX_ENTRY *ie = first_entry(ih); !(ie->ie_flags & INDEX_ENTRY_END) && !walk->error;
+         ie = next_entry(ie)) {
+        if (target_in_use(walk, ie))
+            continue;
+        found_stray(walk, ie, true);
+        if (!walk->fix)
+            continue;
+        u16 length = le16_to_cpu(ie->key_length);
+        u8 *copy = malloc(sizeof length + length);
+        u8 **more = realloc(walk->lost, (walk->lost_count + 1) * sizeof *more);
+        if (!copy || !more) {
+            free(copy);
+            if (more)
+                walk->lost = more;
+            keep_error(walk, ENOMEM);
+            return;
+        }
+        memcpy(copy, &length, sizeof length);
+        memcpy(copy + sizeof length, &ie->key, length);
+        walk->lost = more;
+        walk->lost[walk->lost_count++] = copy;
+    }
+}
+
+/* Removes the entries check_targets kept, through ntfs-3g's index removal. */
+static void remove_lost(folder_walk *walk) {
+    for (size_t i = 0; i < walk->lost_count; i++) {
+        u16 length;
+        memcpy(&length, walk->lost[i], sizeof length);
+        errno = 0;
+        if (!walk->error &&
+            ntfs_index_remove(walk->ni, walk->ni, walk->lost[i] + sizeof length, length))
+            keep_error(walk, errno);
+        free(walk->lost[i]);
+    }
+    free(walk->lost);
+    walk->lost = NULL;
+    walk->lost_count = 0;
 }
 
 static void walk_block(folder_walk *walk, VCN vcn, key lower, key upper, int depth) {
@@ -184,6 +259,7 @@ static void walk_block(folder_walk *walk, VCN vcn, key lower, key upper, int dep
         if (ntfs_attr_mst_pwrite(walk->ia, position, 1, walk->block_size, block) != 1)
             keep_error(walk, errno);
     }
+    check_targets(walk, ih);
     if (!walk->error && (ih->ih_flags & LARGE_INDEX))
         walk_children(walk, ih, lower, upper, depth);
     free(block);
@@ -196,8 +272,12 @@ static void walk_folder(folder_walk *walk) {
     if (!root)
         return;
     if (size < (s64)sizeof(INDEX_ROOT) || root->type != AT_FILE_NAME ||
-        !(root->index.ih_flags & LARGE_INDEX) ||
         !entries_sound(&root->index, (u32)size - offsetof(INDEX_ROOT, index))) {
+        free(root);
+        return;
+    }
+    check_targets(walk, &root->index);
+    if (!(root->index.ih_flags & LARGE_INDEX)) {
         free(root);
         return;
     }
@@ -224,13 +304,25 @@ static int visit_record(void *context, s64 mft, const MFT_RECORD *m) {
     if (!walk->ni)
         return 0;
     walk_folder(walk);
+    remove_lost(walk);
     ntfs_inode_close(walk->ni);
     walk->ni = NULL;
     return walk->error;
 }
 
 int ntfsb_index_strays_scan(ntfs_volume *vol, bool fix, ntfsb_stray_fn report, void *context) {
+    if (!vol)
+        return -EINVAL;
     folder_walk walk = {.vol = vol, .fix = fix, .report = report, .context = context};
+    walk.record = malloc(sizeof(MFT_RECORD));
+    if (!walk.record)
+        return -ENOMEM;
     int result = ntfsb_records_scan(vol, FIRST_FOLDER, visit_record, &walk);
+    free(walk.record);
+    if (!result && walk.unmended) {
+        ntfs_log_error("%d names out of place in folders' index nodes could not be cut out.\n",
+                       walk.unmended);
+        result = -EIO;
+    }
     return result ? result : walk.found;
 }

@@ -14,6 +14,11 @@
  * last written, and the rest goes on as a change of its own for the block cache, which keeps that
  * record ahead of the cut block on the device. At every point the device then holds every name,
  * the moved ones for a moment twice (in the cut block and where they went), never fewer.
+ *
+ * ntfs-3g also writes a new name's index block before the new file's record, which reaches the
+ * device when the file is closed: a device that fails between the two holds a name whose record
+ * is not in use. The blocks a creation grew (after the last cut, if any) go behind the record in
+ * the write-back order once it is written (ntfsb_index_watch_end_deferring).
  */
 #include "index_order.h"
 
@@ -63,6 +68,31 @@ void ntfsb_index_watch_end(ntfsb_index_watch *watch) {
     *watch = (ntfsb_index_watch){0};
 }
 
+void ntfsb_index_watch_end_deferring(ntfsb_index_watch *watch, ntfsb_bcache *cache) {
+    if (watch->dir && watch->grown_count <= NTFSB_WATCH_GROWN) {
+        for (int i = 0; i < watch->grown_count; i++)
+            ntfsb_bcache_defer(cache, watch->grown_offset[i], watch->grown_length[i]);
+    }
+    ntfsb_index_watch_end(watch);
+}
+
+/* Notes an index block the change wrote with more entries than it held. */
+static void note_growth(ntfsb_index_watch *watch, int64_t offset, int64_t count) {
+    for (int i = 0; i < watch->grown_count && i < NTFSB_WATCH_GROWN; i++) {
+        if (watch->grown_offset[i] == offset) {
+            if (watch->grown_length[i] < count)
+                watch->grown_length[i] = count;
+            return;
+        }
+    }
+    if (watch->grown_count < NTFSB_WATCH_GROWN) {
+        watch->grown_offset[watch->grown_count] = offset;
+        watch->grown_length[watch->grown_count] = count;
+    }
+    if (watch->grown_count <= NTFSB_WATCH_GROWN)
+        watch->grown_count++;
+}
+
 /* The number of bytes of entries an index block holds; -1 when `header` is no index block. */
 static int64_t entries_length(const u8 *header) {
     const INDEX_BLOCK *block = (const INDEX_BLOCK *)header;
@@ -98,6 +128,8 @@ int ntfsb_index_order_before_write(ntfsb_index_watch *watch, ntfsb_bcache *cache
     if (read(device, before_header, sizeof before_header, offset) != (int64_t)sizeof before_header)
         return 0; /* what is there cannot be read: the write itself will tell */
     int64_t before = entries_length(before_header);
+    if (before < after)
+        note_growth(watch, offset, count);
     if (before <= after)
         return 0;
     u32 size = 0;
@@ -122,6 +154,10 @@ int ntfsb_index_order_before_write(ntfsb_index_watch *watch, ntfsb_bcache *cache
     free(watch->root);
     watch->root = root;
     watch->root_size = size;
+    /* What was grown so far belongs to the split, which the root now points at; what grows
+     * after it (the new name going in) is a change of its own, whose earlier versions stay in
+     * place in the order. */
+    watch->grown_count = 0;
     ntfsb_bcache_begin_change(cache);
     return 0;
 }

@@ -109,6 +109,9 @@ int ntfsb_stream_put(const ntfsb_inode_ref *ref, ntfs_attr *na);
  * ntfs_attr_pclose, which compresses the last compression block that writes left as it was.
  * 0, or the negative errno of that. */
 int ntfsb_attr_close(ntfs_attr *na);
+/* Before a stream grows: room in the base record for the runs of its first extent (handles.c
+ * says why). 0, or a negative errno when the attribute list could not be added. */
+int ntfsb_stream_make_room(ntfs_attr *na);
 
 /* The bridge's item type code of an open inode. */
 int ntfsb_item_type(ntfs_inode *ni);

@@ -302,10 +302,17 @@ static void report_orphan(void *context, uint64_t mft, int64_t size) {
                       (unsigned long long)mft, (long long)size);
 }
 
-/* Tells of one name out of place in a folder's index, in ntfs-3g's log like the orphans. */
-static void report_stray(void *context, uint64_t folder, const char *name) {
+/* Tells of one name out of place or without its record, in ntfs-3g's log like the orphans. */
+static void report_stray(void *context, uint64_t folder, const char *name, uint64_t lost) {
     const bool *repair = context;
-    if (*repair)
+    if (lost && *repair)
+        ntfs_log_info("Removing \"%s\" from folder %llu: its file record %llu is not in use.\n",
+                      name, (unsigned long long)folder, (unsigned long long)lost);
+    else if (lost)
+        ntfs_log_info("Folder %llu lists \"%s\", whose file record %llu is not in use: a "
+                      "creation the drive did not finish.\n",
+                      (unsigned long long)folder, name, (unsigned long long)lost);
+    else if (*repair)
         ntfs_log_info("Removing a copy of \"%s\" out of its place in folder %llu.\n", name,
                       (unsigned long long)folder);
     else

@@ -312,9 +312,10 @@ static int create_item(ntfs_inode *dir, const new_name *name, int type, const ch
     index_change_begins(dir);
     errno = 0;
     ntfs_inode *ni = create_in(dir, name, type, link_target);
-    index_change_ends(dir->vol);
-    if (!ni)
+    if (!ni) {
+        index_change_ends(dir->vol);
         return ntfsb_neg_errno();
+    }
     ntfsb_set_archive(ni);
     uint64_t mft = ni->mft_no;
     if (mft_out)
@@ -324,6 +325,12 @@ static int create_item(ntfs_inode *dir, const new_name *name, int type, const ch
     if (ntfs_inode_close_in_dir(ni, dir)) {
         result = ntfsb_neg_errno();
         ntfsb_inode_drop(ni); /* its write-out failed: ntfs-3g kept it */
+        index_change_ends(dir->vol);
+    } else {
+        /* The new record is written: the name's index block goes back after it. */
+        int saved = errno;
+        ntfsb_device_watch_index_end_deferring(dir->vol->dev);
+        errno = saved;
     }
     ntfs_inode_update_times(dir, NTFS_UPDATE_MCTIME);
     return result;

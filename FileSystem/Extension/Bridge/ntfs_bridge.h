@@ -64,6 +64,10 @@ int ntfsb_bcache_flush_range(ntfsb_bcache *cache, int64_t offset, int64_t length
  * dirtied), so that a device that fails holds no change half-written over another. NULL is
  * ignored. */
 void ntfsb_bcache_begin_change(ntfsb_bcache *cache);
+/* Moves the dirty blocks of [offset, offset + length) to the end of the write-back order, as if
+ * written now: for a write that nothing written since depends on, which must not reach the device
+ * before what was written since. NULL is ignored. */
+void ntfsb_bcache_defer(ntfsb_bcache *cache, int64_t offset, int64_t length);
 /* Whether a cached write happened since the last successful ntfsb_bcache_flush; false for NULL. */
 bool ntfsb_bcache_has_dirty(const ntfsb_bcache *cache);
 

@@ -364,6 +364,9 @@ int ntfsb_sync(ntfsb_volume *volume) {
     ntfs_volume *vol = volume->vol;
     if (NVolReadOnly(vol))
         return 0;
+    /* What the system files' records take now is a change of its own: it must not move what the
+     * last change left in the same blocks behind that change's later writes. */
+    ntfsb_change_begins(volume);
     int first = ntfsb_files_flush_all(volume);
     sync_inode(vol->mft_ni, &first);
     sync_inode(vol->lcnbmp_ni, &first);

@@ -230,6 +230,9 @@ static int stream_create(ntfs_inode *ni, const stream_name *name, ntfs_attr **na
  */
 static int write_value(ntfs_attr *na, const void *value, size_t size) {
     s64 length = (s64)size;
+    int room = length > na->allocated_size ? ntfsb_stream_make_room(na) : 0;
+    if (room)
+        return room;
     errno = 0;
     if (length > na->data_size && ntfs_attr_truncate_solid(na, length))
         return ntfsb_neg_errno();

@@ -39,6 +39,20 @@ Item {
             compare(control.button.Accessible.description, data.isOn ? "Read and write" : "Read only")
         }
 
+        function test_accessSwitchLabelsStayInTheirHalves_data() {
+            return [{ tag: "wide", width: 300 }, { tag: "narrow", width: 200 }]
+        }
+        function test_accessSwitchLabelsStayInTheirHalves(data) {
+            const control = createTemporaryObject(accessSwitch, scene, { width: data.width, isOn: true })
+            waitForRendering(control)
+            for (const [name, side] of [["readOnlyText", 0], ["readWriteText", 1]]) {
+                const label = findChild(control, name)
+                const left = label.mapToItem(control, 0, 0).x
+                verify(left >= side * data.width / 2, name)
+                verify(left + label.contentWidth <= (side + 1) * data.width / 2 - 4, name)
+            }
+        }
+
         function test_accessSwitchClickRunsActionOnce() {
             let runs = 0
             const control = createTemporaryObject(accessSwitch, scene, { action: () => { runs += 1 } })

@@ -94,6 +94,15 @@ Item {
             compare(browser.isWritable, true)
         }
 
+        function test_aPlaceholderWrapsWithinANarrowList() {
+            const list = createTemporaryObject(sidebar, scene, { width: 150 })
+            const placeholder = findChild(list, "devicesPlaceholder")
+            verify(placeholder.visible)
+            const left = placeholder.mapToItem(list, 0, 0).x
+            verify(left + placeholder.leftPadding + placeholder.contentWidth <= list.width)
+            verify(placeholder.lineCount > 1)
+        }
+
         function test_choosingRowsWritesTheChoice() {
             twoDrives()
             TestDrives.addPhone("phone-1", "Kim's phone", "waitingForTrust", 0)

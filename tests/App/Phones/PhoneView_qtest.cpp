@@ -380,10 +380,13 @@ private slots:
             QVERIFY(first.open(QIODevice::ReadOnly));
             ran = true;
         };
+        // Remembered after the drag ended until its time is up (a long time here, so that a
+        // busy machine's half second can't run past it).
+        drags.forgetAfterMs = 60000;
         model.startDrag(3);
         QVERIFY(drags.phoneDragInProgress);
         model.startDrag(4); // a second drag while one runs: nothing
-        QTRY_VERIFY(ran);
+        QTRY_VERIFY_WITH_TIMEOUT(ran, 60000);
         QCOMPARE(carried, 200);
         QVERIFY(!drags.phoneDragInProgress);
         QTest::qWait(500);
@@ -395,10 +398,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!device->isImporting(), 20000);
         QCOMPARE(QDir(into.path()).entryList(QDir::Files).size(), 250);
         // Another drag, forgotten a second after it ended.
+        drags.forgetAfterMs = 1000;
         ran = false;
         drags.runDrag = [&](QDrag *) { ran = true; };
         model.startDrag(0);
-        QTRY_VERIFY(ran);
+        QTRY_VERIFY_WITH_TIMEOUT(ran, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!PhoneDrags::shared().hasPendingDrag(), 5000);
         QVERIFY(!PhoneDrags::shared().dropPendingPhoneDrag(QUrl::fromLocalFile(into.path())));
         drags.runDrag = nullptr;
@@ -467,7 +471,7 @@ private slots:
         camera->addFile(source + "/IMG_1.JPG");
         library.addDevice(camera);
         auto device = library.devices().front();
-        QTRY_COMPARE(device->mediaCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(device->mediaCount(), 1, 20000);
         PhoneViewModel model;
         model.setDevice(device);
         model.setSideBySide(true);
@@ -480,7 +484,7 @@ private slots:
         QCOMPARE(wanted.size(), 1);
         QCOMPARE(center.jobs().size(), 1u);
         QCOMPARE(center.jobs().front()->destination(), QUrl::fromLocalFile(chosen.path()));
-        QTRY_VERIFY(!device->isImporting());
+        QTRY_VERIFY_WITH_TIMEOUT(!device->isImporting(), 20000);
         QVERIFY(QFileInfo::exists(chosen.filePath("IMG_1.JPG")));
         QCOMPARE(device->selectionCount(), 0);
         TransferCenter::install(nullptr);

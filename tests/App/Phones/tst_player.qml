@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import QtMultimedia
+import QtQuick.Window
 import Tarsel.Phones
 import Tarsel.Phones.Testing
 
@@ -31,13 +32,20 @@ Item {
             verify(!view.failed)
             mouseClick(findChild(view, "playPause"))
             tryCompare(view.player, "playbackState", MediaPlayer.PausedState, 5000)
+            // The full-screen control fills the screen with the window, and brings it back.
+            const window = view.Window.window
+            mouseClick(findChild(view, "fullScreen"))
+            tryCompare(window, "visibility", Window.FullScreen, 5000)
+            mouseClick(findChild(view, "fullScreen"))
+            tryCompare(window, "visibility", Window.Windowed, 5000)
         }
 
         function test_aFileThatIsNoVideoShowsTheFailure() {
             const view = createTemporaryObject(playerComponent, scene,
                                                { source: "file:///nonexistent/clip.mov" })
             tryVerify(() => view.failed, 10000)
-            verify(findChild(view, "playerFailure").visible)
+            verify(!view.output.visible)
+            verify(!findChild(view, "playerControls").visible)
         }
     }
 }

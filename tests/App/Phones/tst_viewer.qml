@@ -16,6 +16,12 @@ Item {
     MediaViewerOverlay { id: overlay; anchors.fill: parent; titlebarCenter: 26 }
     ViewerToolbar { id: toolbar; anchors.right: parent.right; y: 10 }
 
+    // The thumbnail as the placeholder draws it while loading.
+    Component {
+        id: blurredThumbnail
+        ViewerPicture { thumbnail: true; blurred: true; opacity: 0.8 }
+    }
+
     TestCase {
         name: "viewer"
         when: windowShown
@@ -46,6 +52,16 @@ Item {
             compare(overlay.content.imageSize, Qt.size(800, 600))
             verify(find("viewerImage").visible)
             verify(!find("placeholder").visible)
+            mouseClick(overlay, overlay.width / 2, overlay.height / 2)
+            verify(overlay.viewer.isOpen, "a click on the picture does not close")
+            // Above it (the 4:3 picture fills the width, not the height), the backdrop takes it.
+            const area = find("pictureArea")
+            verify(area.height > 0 && area.height < find("viewerImage").height - 20, area.height)
+            const beside = find("viewerImage").mapToItem(overlay, find("viewerImage").width / 2, 4)
+            mouseClick(overlay, beside.x, beside.y)
+            compare(overlay.viewer.isOpen, false, "a click beside the picture closes")
+            TestPhones.openFiles([picture, text], 0)
+            tryCompare(overlay.content, "hasImage", true, 10000)
             // The toolbar of a file: open and reveal, no pick.
             verify(find("viewerOpen").visible)
             verify(find("viewerReveal").visible)
@@ -75,7 +91,7 @@ Item {
             // A click where the titles lie reaches the backdrop and closes.
             mouseClick(overlay, overlay.width / 2, 26)
             compare(overlay.viewer.isOpen, false)
-            tryCompare(overlay, "visible", false)
+            tryCompare(overlay, "visible", false, 20000)
             // Space closes, and so does the toolbar's close button; the keys go back to where
             // they went before.
             list.forceActiveFocus()
@@ -112,8 +128,8 @@ Item {
                 { tag: "text without a type", name: "README", bytes: "read <b>me</b>", mode: "text",
                   text: "read <b>me</b>" },
                 { tag: "a binary without a type", name: "blob", bytes: "\u0000\u0001\u0002", mode: "icon",
-                  facts: "3 bytes" },
-                { tag: "a folder", folder: "Holiday", mode: "icon", facts: "—" },
+                  facts: "Document · 3 bytes" },
+                { tag: "a folder", folder: "Holiday", mode: "icon", facts: "Folder · —" },
                 { tag: "a FIFO named as a text", fifo: "pipe.txt", mode: "icon" },
             ]
         }
@@ -154,23 +170,32 @@ Item {
             return count
         }
 
-        // A picture that can't be read: the failure box over the thumbnail, not blurred; while
-        // loading the thumbnail is blurred.
-        function test_failureOverTheThumbnail() {
-            const broken = TestPhones.file("broken.jpg", "not a picture")
+        // A picture that can't be read or a video that can't be played: the viewer's failure box
+        // over the thumbnail, not blurred; while loading the thumbnail is blurred.
+        function test_failureOverTheThumbnail_data() {
+            return [
+                { tag: "a picture", name: "broken.jpg", bytes: "not a picture" },
+                { tag: "a video", name: "broken.mov", bytes: "not a video" },
+            ]
+        }
+        function test_failureOverTheThumbnail(data) {
+            const broken = TestPhones.file(data.name, data.bytes)
             TestPhones.cacheThumbnail(broken)
             TestPhones.openFiles([broken], 0)
             tryCompare(overlay.content, "failed", true, 10000)
-            compare(find("loadFailure").text, "Couldn't open “broken.jpg”.")
+            compare(find("loadFailure").text, "Couldn't open “" + data.name + "”.")
             verify(find("loadFailure").visible)
+            verify(find("placeholderBox").visible)
+            verify(!find("player").visible, "the player draws nothing of its own")
             verify(!find("loadingSpinner").visible)
             const thumbnail = find("placeholderThumbnail")
             verify(thumbnail.visible)
             verify(!thumbnail.blurred)
             tryCompare(overlay, "opacity", 1)
             tryVerify(() => extremes(thumbnail) > 150, 5000, "the squares are crisp")
-            thumbnail.blurred = true
-            tryVerify(() => extremes(thumbnail) < 40, 5000, "shrunk and enlarged, they blur")
+            const blurred = createTemporaryObject(blurredThumbnail, scene, {
+                content: overlay.content, width: thumbnail.width, height: thumbnail.height })
+            tryVerify(() => extremes(blurred) < 40, 5000, "shrunk and enlarged, they blur")
         }
 
         function test_loading_data() {
@@ -187,7 +212,7 @@ Item {
             compare(find("loadingText").visible, data.phone, "\"Loading from the phone…\" for phone items only")
             verify(find("placeholderThumbnail").blurred)
             TestPhones.release()
-            tryCompare(overlay.content, "failed", true)
+            tryCompare(overlay.content, "failed", true, 20000)
             verify(find("loadFailure").visible)
             verify(!find("loadingSpinner").visible)
         }

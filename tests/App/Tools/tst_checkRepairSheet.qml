@@ -32,7 +32,7 @@ Item {
     }
     Component { id: output; ToolOutput { width: 432 } }
 
-    TestCase {
+    SheetTestCase {
         name: "CheckRepairSheet"
         when: windowShown
 
@@ -45,14 +45,6 @@ Item {
                                nativeWritable: true }])
             ToolsTesting.openTool("check", TestDrives.model, "sdb1")
             return createTemporaryObject(sheet, scene)
-        }
-        // Clicks the item once the layouts it sits in have placed it: a button that has just
-        // become visible keeps its old place until the next polish, where a later sibling may
-        // still lie over it and take the click.
-        function click(item) {
-            for (let placed = item.parent; placed; placed = placed.parent)
-                verify(waitForItemPolished(placed), "the layouts around " + item.objectName + " settle")
-            mouseClick(item)
         }
         function shown(view, name) { const item = findChild(view, name); return item !== null && item.visible }
         function visibleButtons(view) {

@@ -23,7 +23,7 @@ Item {
         }
     }
 
-    TestCase {
+    SheetTestCase {
         name: "FormatSheet"
         when: windowShown
 
@@ -56,14 +56,6 @@ Item {
             tryVerify(() => view.task.driveRead)
             return view
         }
-        // Clicks the item once the layouts it sits in have placed it: a button that has just
-        // become visible keeps its old place until the next polish, where a later sibling may
-        // still lie over it and take the click.
-        function click(item) {
-            for (let placed = item.parent; placed; placed = placed.parent)
-                verify(waitForItemPolished(placed), "the layouts around " + item.objectName + " settle")
-            mouseClick(item)
-        }
         function shown(view, name) { const item = findChild(view, name); return item !== null && item.visible }
         function visibleButtons(view) {
             return ["cancelButton", "eraseButton", "doneButton"].filter(name => shown(view, name))
@@ -87,6 +79,10 @@ Item {
             compare(findChild(view, "eraseButton").text, "Erase drive")
             verify(!findChild(view, "eraseButton").enabled)
             compare(findChild(view, "confirmation").text, "Erase everything on “Backup”. This can't be undone.")
+            // The box stands before its label, not over it.
+            const box = findChild(view, "understood")
+            const label = findChild(view, "confirmation")
+            verify(box.indicator.x + box.indicator.width <= label.x + label.leftPadding)
             // Emptied, the field stays empty and the hint names the default.
             type(view, "")
             compare(findChild(view, "nameField").text, "")

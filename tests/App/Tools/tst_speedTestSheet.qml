@@ -21,7 +21,7 @@ Item {
         }
     }
 
-    TestCase {
+    SheetTestCase {
         name: "SpeedTestSheet"
         when: windowShown
 
@@ -32,14 +32,6 @@ Item {
                                free: 300 * 1024 * 1024, mountPoint: folder }])
             ToolsTesting.openTool("speed", TestDrives.model, "sdb1")
             return createTemporaryObject(sheet, scene)
-        }
-        // Clicks the item once the layouts it sits in have placed it: a button that has just
-        // become visible keeps its old place until the next polish, where a later sibling may
-        // still lie over it and take the click.
-        function click(item) {
-            for (let placed = item.parent; placed; placed = placed.parent)
-                verify(waitForItemPolished(placed), "the layouts around " + item.objectName + " settle")
-            mouseClick(item)
         }
         function shown(view, name) { const item = findChild(view, name); return item !== null && item.visible }
         function finish(view) { tryVerify(() => view.test.phase === "finished" || view.test.phase === "failed", 20000) }

@@ -56,6 +56,20 @@ Item {
         }
     }
 
+    Component {
+        id: footerComponent
+        SidebarFooter {
+            width: 200
+            height: 52
+            drives: TestDrives.model
+            navigation: TestShell.navigation
+        }
+    }
+    Component {
+        id: alertComponent
+        AlertPanel {}
+    }
+
     TestCase {
         id: test
         name: "MainWindowView"
@@ -115,6 +129,48 @@ Item {
             tryCompare(title, "text", data.title)
             verify(Qt.colorEqual(title.color, data.color), String(title.color))
             verify(Qt.colorEqual(findChild(made.view, "statusDot").color, data.color))
+        }
+
+        // Longer texts (a translation) stay inside: the footer's status is cut short, an alert's
+        // buttons that don't fit in a row stand one under the other.
+        function test_longTextsStayInside() {
+            const onboarding = onboardingModel.createObject(scene)
+            onboarding.hasChecked = true
+            onboarding.allSatisfied = false
+            onboarding.isFinishingUpdate = true
+            const footer = createTemporaryObject(footerComponent, scene, { onboarding: onboarding })
+            const title = findChild(footer, "statusTitle")
+            tryCompare(title, "text", "Finishing update…")
+            waitForItemPolished(title.parent)
+            verify(title.truncated)
+            verify(title.mapToItem(footer, 0, 0).x + title.width <= footer.width)
+
+            const alert = createTemporaryObject(alertComponent, scene, {
+                title: "Backup",
+                buttons: [{ title: "A button with a very long title", role: "destructive" },
+                          { title: "Another long title" }] })
+            alert.open()
+            tryCompare(alert, "opened", true)
+            const first = findChild(alert.contentItem, "alertButton0")
+            const second = findChild(alert.contentItem, "alertButton1")
+            waitForItemPolished(first.parent)
+            for (const button of [first, second]) {
+                const x = button.mapToItem(alert.contentItem, 0, 0).x
+                verify(x >= 0 && x + button.width <= alert.contentItem.width, button.text)
+            }
+            verify(second.mapToItem(first, 0, 0).y >= first.height)
+            alert.close()
+            // Short titles keep their row, in their order.
+            const row = createTemporaryObject(alertComponent, scene, {
+                title: "Backup", buttons: [{ title: "Force" }, { title: "Cancel" }] })
+            row.open()
+            tryCompare(row, "opened", true)
+            const force = findChild(row.contentItem, "alertButton0")
+            const cancel = findChild(row.contentItem, "alertButton1")
+            waitForItemPolished(force.parent)
+            compare(cancel.mapToItem(force, 0, 0).y, 0)
+            verify(cancel.mapToItem(force, 0, 0).x > force.width)
+            row.close()
         }
 
         function test_driveAlert_data() {

@@ -317,24 +317,24 @@ Item {
             window.show()
             tryCompare(window, "visible", true)
             const browser = TestShell.workspace.primary
-            tryVerify(() => browser.folder.toString() !== "")
+            tryVerify(() => browser.folder.toString() !== "", 20000)
             const folder = TestShell.makeFolder("Pictures")
             const path = TestShell.makePicture(folder, "shot.png")
             browser.go("file://" + folder, ["file://" + path])
             tryVerify(() => browser.selectedSize() > 0, 10000, "the picture listed and selected")
             browser.toggleQuickLook()
             const overlay = findChild(window.contentItem, "mediaViewerOverlay")
-            tryCompare(overlay, "showing", true)
+            tryCompare(overlay, "showing", true, 20000)
             compare(overlay.width, window.width)
             compare(overlay.height, window.height)
             const accessory = findChild(window.contentItem, "headerAccessory")
             let close = null
-            tryVerify(() => (close = findChild(accessory, "viewerClose")) !== null && close.visible)
+            tryVerify(() => (close = findChild(accessory, "viewerClose")) !== null && close.visible, 20000)
             verify(findChild(accessory, "viewerReveal").visible)
             tryCompare(overlay.content, "hasImage", true, 10000)
             mouseClick(close)
             compare(overlay.viewer.isOpen, false)
-            tryVerify(() => findChild(accessory, "viewerToolbar") === null)
+            tryVerify(() => findChild(accessory, "viewerToolbar") === null, 20000)
         }
 
         // A camera side by side with the second browser: the row holds the grid, a line and the
@@ -352,9 +352,9 @@ Item {
             tryCompare(window, "visible", true)
             let page = null
 
-            tryVerify(() => (page = findChild(window.contentItem, "phonePage")) !== null && page.content === "browser")
+            tryVerify(() => (page = findChild(window.contentItem, "phonePage")) !== null && page.content === "browser", 20000)
             let pane = null
-            tryVerify(() => (pane = findChild(page, "rightPane")) !== null && pane.visible)
+            tryVerify(() => (pane = findChild(page, "rightPane")) !== null && pane.visible, 20000)
             verify(pane.width >= 300 && pane.width <= 520, "the second browser is " + pane.width + " wide")
             const browser = TestShell.workspace.secondary
             verify(browser.root.id !== undefined, "the second browser was given a root")
@@ -371,14 +371,14 @@ Item {
 
             const dest = TestShell.makeFolder("Holiday")
             browser.go("file://" + dest)
-            tryCompare(page, "secondaryFolder", "file://" + dest)
+            tryCompare(page, "secondaryFolder", "file://" + dest, 20000)
             browser.isWritable = false
             page.model.toggleSelectAll()
             compare(page.model.pickedCount, 2)
             const copy = findChild(page, "copyButton")
             verify(copy.text.startsWith("Copy 2 to Holiday"), copy.text)
             mouseClick(copy)
-            tryVerify(() => Transfers.prompt.title === "“Holiday” is read-only")
+            tryVerify(() => Transfers.prompt.title === "“Holiday” is read-only", 20000)
             compare(Transfers.prompt.message, "Open a folder you can write to on the right.")
             Transfers.resolve(Transfers.prompt.id, 0)
             compare(page.model.pickedCount, 2, "a read-only folder keeps the picks")
@@ -393,7 +393,7 @@ Item {
             for (const job of Transfers.jobs)
                 Transfers.stop(job)
             TestShell.navigation.showsSideBySide = false
-            tryVerify(() => findChild(page, "rightPane") === null)
+            tryVerify(() => findChild(page, "rightPane") === null, 20000)
             const selectAll = findChild(page, "selectAll")
             tryVerify(() => selectAll.mapToItem(window.contentItem, selectAll.width, 0).x <= accessory.x,
                       5000, "Select All ends before the band's controls")

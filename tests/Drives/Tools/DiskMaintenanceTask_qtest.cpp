@@ -426,6 +426,25 @@ private slots:
         QCOMPARE(texts(task), QStringList{"The NTFS volume passed the check"});
     }
 
+    // A helper that can't be reached: its own sentence stands inside the parentheses without
+    // its full stop.
+    void anUnreachableHelperIsNamedInOneSentence() {
+        QTemporaryDir nowhere;
+        HelperClient::Settings settings = HelperClient::defaultSettings();
+        settings.directory = nowhere.path().toStdString();
+        HelperManager unreachable(std::make_shared<HelperClient>(settings), daemon);
+        writeTool("exit 0\n");
+        Task task(environment(Task::Route::privilegedHelper));
+        task.check(ntfsDrive(false), false, *drives, unreachable);
+        finish(task);
+        QCOMPARE(task.phase().kind, Task::Phase::Kind::failed);
+        QCOMPARE(task.message(),
+                 QString("Tarsel's background helper didn't answer (Tarsel's helper stopped. Try "
+                         "again; if it keeps stopping, turn it on again in Setup). Restart your "
+                         "computer, then try again."));
+        QCOMPARE(readAll(log), QString()); // nothing ran
+    }
+
     void aBusyVolumeIsLeftAlone_data() {
         QTest::addColumn<QString>("said");
         QTest::addColumn<QString>("failure");

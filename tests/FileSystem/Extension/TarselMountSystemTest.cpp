@@ -325,6 +325,50 @@ TEST_F(MountTest, AnOpenFileOutlivesItsNameToItsLastClose) {
     EXPECT_EQ(ours.exitCode, 0) << ours.output;
 }
 
+// A directory removed (rmdir, or a rename over it) while a descriptor or a working directory
+// still holds it answers as on every Linux file system: no link left, nothing listed, nothing
+// made in it; never a stale handle. A new directory may take its record meanwhile.
+TEST_F(MountTest, ARemovedDirectoryStillHeldAnswersAsEmpty) {
+    ASSERT_TRUE(mounts());
+    for (bool renameOver : {false, true}) {
+        const fs::path gone = point / "gone";
+        ASSERT_TRUE(fs::create_directory(gone));
+        ASSERT_EQ(::setxattr(gone.c_str(), "user.kept", "v", 1, 0), 0);
+        const int fd = ::open(gone.c_str(), O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(fd, 0);
+        if (renameOver) {
+            ASSERT_TRUE(fs::create_directory(point / "other"));
+            ASSERT_EQ(::rename((point / "other").c_str(), gone.c_str()), 0);
+        } else {
+            ASSERT_EQ(::rmdir(gone.c_str()), 0);
+            ASSERT_TRUE(fs::create_directory(point / "taker")); // may reuse the record
+        }
+        struct stat st {};
+        ASSERT_EQ(::fstat(fd, &st), 0) << std::strerror(errno);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(st.st_nlink, 0u);
+        const int again = ::dup(fd);
+        DIR *listing = ::fdopendir(again);
+        ASSERT_NE(listing, nullptr) << std::strerror(errno);
+        std::vector<std::string> names;
+        errno = 0;
+        while (const dirent *entry = ::readdir(listing))
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names.push_back(entry->d_name);
+        EXPECT_EQ(errno, 0) << std::strerror(errno);
+        EXPECT_TRUE(names.empty());
+        ::closedir(listing);
+        errno = 0;
+        EXPECT_EQ(::openat(fd, "new", O_CREAT | O_WRONLY, 0644), -1);
+        EXPECT_EQ(errno, ENOENT);
+        ASSERT_EQ(::close(fd), 0);
+        fs::remove_all(point / (renameOver ? "gone" : "taker"));
+    }
+    unmount();
+    const CommandResult check = ntfsfixCheck();
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+}
+
 // A server killed while a removed file is open leaves its record in use with no name: our check
 // reports it, our repair frees it, and the volume checks clean after.
 TEST_F(MountTest, AServerKilledWithARemovedFileOpenLeavesAnOrphanThatRepairFrees) {

@@ -258,9 +258,11 @@ Rectangle {
             browser.showInfo()
             const sheet = createTemporaryObject(sheetComponent, scene,
                                                 { item: browser.infoItem, location: browser.locationTextOf(browser.infoItem.url) })
-            sheet.open()
-            tryCompare(sheet, "opened", true)
             const size = findChild(sheet.contentItem, "info_size")
+            sheet.open()
+            // The walk's answer comes back through the event loop: until then it is measuring.
+            compare(size.text, "Calculating…")
+            tryCompare(sheet, "opened", true)
             tryCompare(size, "text", "8 bytes", 10000)
             compare(findChild(sheet.contentItem, "info_path").text, path + "/f")
             compare(findChild(sheet.contentItem, "infoName").text, "f")

@@ -257,6 +257,10 @@ Item {
             compare(findChild(fsRow, "requirementButton").visible, false)
             const helperRow = findChild(page, "requirement_helper")
             compare(findChild(helperRow, "statusText").text, "Problem")
+            // The rows stand one under the other.
+            waitForItemPolished(helperRow.parent)
+            verify(helperRow.y >= fsRow.y + fsRow.height && fsRow.height > 0)
+            compare(helperRow.parent.height, helperRow.y + helperRow.height)
             verify(findChild(page, "helperTools").visible)
             compare(findChild(page, "summary").text, "Something needs your OK")
             compare(findChild(page, "checkedAt").visible, false)
@@ -266,6 +270,40 @@ Item {
             page.checkAgain()
             testOnboarding.checkAllFinished()
             tryCompare(findChild(page, "checkedAt"), "visible", true)
+        }
+
+        function test_theAboutLinksStandOneUnderAnother() {
+            const settings = createTemporaryObject(settingsComponent, scene, {tab: "about"})
+            const card = findChild(settings, "linksCard")
+            waitForRendering(card)
+            const links = []
+            const collect = item => {
+                for (let i = 0; i < item.children.length; ++i) {
+                    const child = item.children[i]
+                    if (child.objectName === "aboutLink")
+                        links.push(child)
+                    collect(child)
+                }
+            }
+            collect(card)
+            verify(links.length >= 2)
+            for (let i = 1; i < links.length; ++i) {
+                const above = links[i - 1].mapToItem(card, 0, 0).y + links[i - 1].height
+                verify(links[i].mapToItem(card, 0, 0).y >= above, links[i].title)
+            }
+            compare(card.height, links[links.length - 1].mapToItem(card, 0, 0).y + links[links.length - 1].height)
+        }
+
+        function test_theSystemPagesCheckRowStandsTogether() {
+            const settings = createTemporaryObject(settingsComponent, scene, {tab: "system"})
+            const page = settings.page
+            const check = findChild(page, "checkAgainButton")
+            const turnOn = findChild(page, "turnOnButton")
+            waitForItemPolished(check.parent)
+            // The buttons stand 10 apart; the summary takes the rest of the row.
+            compare(turnOn.x - (check.x + check.width), 10)
+            const summary = findChild(page, "summary")
+            compare(summary.parent.x, turnOn.x + turnOn.width + 10 + 6)
         }
     }
 

@@ -365,6 +365,29 @@ TEST_F(BlockCache, ALaterChangeDoesNotWaitForAFailingDevice) {
     EXPECT_EQ(onDevice(5 * kBlock, kBlock), filled(kBlock, 3));
 }
 
+// A deferred block goes back after everything dirtied before the deferral, with its latest data;
+// its earlier version, left by an earlier change, keeps its place.
+TEST_F(BlockCache, ADeferredBlockGoesBackLast) {
+    std::vector<int64_t> writes;
+    device.faults.failIf = [&](bool isWrite, uint64_t offset, size_t) {
+        if (isWrite)
+            writes.push_back(static_cast<int64_t>(offset / kBlock));
+        return false;
+    };
+    ntfsb_bcache_begin_change(cache.get());
+    write(5 * kBlock, filled(kBlock, 1));
+    write(9 * kBlock, filled(kBlock, 2));
+    ntfsb_bcache_begin_change(cache.get());
+    write(5 * kBlock, filled(kBlock, 3)); // the earlier version stays in place
+    write(30 * kBlock, filled(kBlock, 4));
+    write(40 * kBlock, filled(kBlock, 5));
+    ntfsb_bcache_defer(cache.get(), 30 * kBlock, kBlock);
+    ASSERT_EQ(ntfsb_bcache_flush(cache.get()), 0);
+    EXPECT_EQ(writes, (std::vector<int64_t>{5, 9, 5, 40, 30}));
+    EXPECT_EQ(onDevice(5 * kBlock, kBlock), filled(kBlock, 3));
+    EXPECT_EQ(onDevice(30 * kBlock, kBlock), filled(kBlock, 4));
+}
+
 // The device writes asked of `device`, each as the cache blocks it covers.
 void recordWrites(MemoryDevice &device,
                   std::vector<std::vector<int64_t>> &writes, int failFrom = 0) {

@@ -153,6 +153,13 @@ TEST_P(IndexOrder, NoFailurePointLosesANameTheChangesLeaveAlone) {
         run(dir, root, failFrom);
         std::string log;
         ASSERT_TRUE(checkOrRepair(&log)) << log;
+        // A new name's block goes back after its record. With 512-byte clusters two index blocks
+        // can share a cache block, which goes back whole: there the check and repair catch it.
+        if (GetParam() == 4096) {
+            EXPECT_EQ(log.find("is not in use"), std::string::npos)
+                << "a new name reached the device before its record\n"
+                << log;
+        }
         BridgeVolume volume(image, true);
         ASSERT_NE(volume.get(), nullptr) << log;
         for (const std::string &name : kept) {
@@ -164,6 +171,16 @@ TEST_P(IndexOrder, NoFailurePointLosesANameTheChangesLeaveAlone) {
         ASSERT_EQ(ntfsb_readdir(volume, dir, &cookie, collect, &listing), 0);
         std::set<std::string> listed(listing.names.begin(), listing.names.end());
         EXPECT_EQ(listed.size(), listing.names.size()) << "a name is listed twice";
+        for (const std::string &name : listed) {
+            uint64_t mft = 0;
+            ntfsb_attr attr{};
+            if (name == "." || name == "..")
+                continue;
+            EXPECT_TRUE(ntfsb_lookup(volume, dir, name.c_str(), &mft, nullptr) == 0 &&
+                        ntfsb_getattr(volume, mft, &attr) == 0)
+                << name << " is listed but cannot be opened\n"
+                << log;
+        }
         if (HasFailure())
             break;
     }

@@ -89,6 +89,14 @@ std::string runChanges(uint32_t seed, int count) {
     return failure;
 }
 
+// This seed fills the base record (five names, extended attributes) until a write past the end
+// of the stream, whose first extent is in that record, needs more room for its runs than the record
+// has left once ntfs-3g adds an attribute list: it failed with EEXIST ("Failed add attr entry to
+// attrlist") and left the extent's highest VCN at -1, every later write failing with EIO.
+TEST(OpenFileChanges, AStreamOutgrowingAFullBaseRecordKeepsItsRuns) {
+    EXPECT_EQ(runChanges(25859, 300), "");
+}
+
 // These seeds each reach a write past the initialized size of a sparse stream whose last extent
 // record holds only a hole: ntfs-3g failed it with EIO ("Failed to zero space").
 TEST(OpenFileChanges, HoldAgainstAModel) {
