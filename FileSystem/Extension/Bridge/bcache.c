@@ -216,6 +216,18 @@ static void unlink_dirty(ntfsb_bcache *cache, int32_t slot) {
     s->dirty_prev = s->dirty_next = -1;
 }
 
+/* Puts a slot that is in no place of the dirty list at its end. */
+static void append_dirty(ntfsb_bcache *cache, int32_t slot) {
+    bcache_slot *s = &cache->slots[slot];
+    s->dirty_next = -1;
+    s->dirty_prev = cache->dirty_last;
+    if (cache->dirty_last >= 0)
+        cache->slots[cache->dirty_last].dirty_next = slot;
+    else
+        cache->dirty_first = slot;
+    cache->dirty_last = slot;
+}
+
 static void mark_dirty(ntfsb_bcache *cache, int32_t slot) {
     bcache_slot *s = &cache->slots[slot];
     cache->has_dirty = true;
@@ -227,13 +239,7 @@ static void mark_dirty(ntfsb_bcache *cache, int32_t slot) {
     }
     s->dirty = 1;
     s->change = cache->change;
-    s->dirty_next = -1;
-    s->dirty_prev = cache->dirty_last;
-    if (cache->dirty_last >= 0)
-        cache->slots[cache->dirty_last].dirty_next = slot;
-    else
-        cache->dirty_first = slot;
-    cache->dirty_last = slot;
+    append_dirty(cache, slot);
 }
 
 static void mark_clean(ntfsb_bcache *cache, int32_t slot) {
@@ -575,13 +581,7 @@ void ntfsb_bcache_defer(ntfsb_bcache *cache, int64_t offset, int64_t length) {
         int32_t slot = dirty_slot(cache, block);
         if (slot >= 0 && slot != cache->dirty_last) {
             unlink_dirty(cache, slot);
-            bcache_slot *s = &cache->slots[slot];
-            s->dirty_prev = cache->dirty_last;
-            if (cache->dirty_last >= 0)
-                cache->slots[cache->dirty_last].dirty_next = slot;
-            else
-                cache->dirty_first = slot;
-            cache->dirty_last = slot;
+            append_dirty(cache, slot);
         }
     }
 }
