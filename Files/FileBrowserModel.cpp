@@ -101,6 +101,7 @@ void FileBrowserModel::setSelection(const QSet<QUrl> &selection) {
     if (selection_ == selection)
         return;
     selection_ = selection;
+    selectsAllDisplayed_ = false;
     emit selectionChanged();
 }
 void FileBrowserModel::setRenamingURL(QUrl url) {
@@ -454,6 +455,7 @@ void FileBrowserModel::applyDisplay() {
     }
     displayed_ = std::move(base);
     displayedIndex_.clear();
+    selectsAllDisplayed_ = false;
     emit displayedChanged();
 }
 
@@ -532,6 +534,8 @@ void FileBrowserModel::appendResults(const QList<FileItem> &batch) {
 QList<FileItem> FileBrowserModel::selectedItems() const {
     if (selection_.isEmpty() || displayed_.isEmpty())
         return {};
+    if (selectsAllDisplayed_)
+        return displayed_;
     if (displayedIndex_.isEmpty()) {
         displayedIndex_.reserve(displayed_.size());
         for (qsizetype i = 0; i < displayed_.size(); ++i)
@@ -561,10 +565,17 @@ QList<QUrl> FileBrowserModel::selectedURLs() const {
 }
 
 void FileBrowserModel::selectAll() {
+    if (selectsAllDisplayed_)
+        return;
     QSet<QUrl> all;
+    all.reserve(displayed_.size());
     for (const FileItem &item : std::as_const(displayed_))
         all.insert(item.url());
-    setSelection(all);
+    selectsAllDisplayed_ = true; // before the signal: the views read it
+    if (selection_ == all)
+        return;
+    selection_ = std::move(all);
+    emit selectionChanged();
 }
 
 qint64 FileBrowserModel::selectedSize() const {

@@ -152,6 +152,9 @@ public:
     QList<FileItem> selectedItems() const;
     Q_INVOKABLE QList<QUrl> selectedURLs() const;
     Q_INVOKABLE void selectAll();
+    // Whether the selection is exactly the shown items, as selectAll() made it (until the
+    // selection or the shown list changes): the views then need not look its URLs up.
+    bool selectsAllDisplayed() const { return selectsAllDisplayed_; }
     Q_INVOKABLE qint64 selectedSize() const;
 
     // Opening, Quick Look, the file manager, the clipboard.
@@ -247,6 +250,7 @@ private:
     QList<FileItem> displayed_;
     mutable QHash<QString, qsizetype> displayedIndex_; // path → position; empty: to be made
     QSet<QUrl> selection_;
+    bool selectsAllDisplayed_ = false;
     FileSort sort_;
     QString query_;
     bool searchWholeDrive_ = false;

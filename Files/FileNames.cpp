@@ -6,20 +6,27 @@
 #include <QFile>
 #include <QSet>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 namespace Tarsel {
 
 namespace {
 
-// The length of the valid UTF-8 sequence at `at`, or 0.
-qsizetype utf8Sequence(QByteArrayView bytes, qsizetype at) {
+// The valid UTF-8 sequence at `at`: its length (0: none starts there) and its code point.
+struct Utf8Sequence {
+    qsizetype length = 0;
+    char32_t value = 0;
+};
+
+Utf8Sequence utf8Sequence(QByteArrayView bytes, qsizetype at) {
     const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
     const unsigned char lead = byte(at);
     qsizetype length = 0;
     char32_t value = 0;
     if (lead < 0x80)
-        return 1;
+        return {1, lead};
     if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2;
         value = lead & 0x1F;
@@ -30,42 +37,77 @@ qsizetype utf8Sequence(QByteArrayView bytes, qsizetype at) {
         length = 4;
         value = lead & 0x07;
     } else {
-        return 0;
+        return {};
     }
     if (at + length > bytes.size())
-        return 0;
+        return {};
     for (qsizetype i = 1; i < length; ++i) {
         if ((byte(at + i) & 0xC0) != 0x80)
-            return 0;
+            return {};
         value = (value << 6) | (byte(at + i) & 0x3F);
     }
     // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
     if ((length == 3 && value < 0x800) || (length == 4 && (value < 0x10000 || value > 0x10FFFF)) ||
         (value >= 0xD800 && value <= 0xDFFF))
-        return 0;
-    return length;
+        return {};
+    return {length, value};
+}
+
+// What a file URL's path leaves as it stands: RFC 3986's unreserved characters and "/".
+bool keptInURLPath(unsigned char byte) {
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+           (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
+           byte == '~' || byte == '/';
+}
+
+int hexValue(char16_t c) {
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    return -1;
 }
 
 } // namespace
 
+// Decoded in place into one buffer: a name is decoded for every item listed and every URL
+// looked up, so no part of it gets a string of its own.
 QString decodedFileName(QByteArrayView bytes) {
-    QString text;
-    text.reserve(bytes.size());
+    QString text(bytes.size(), Qt::Uninitialized); // a byte gives at most one UTF-16 unit
+    QChar *out = text.data();
     qsizetype at = 0;
     while (at < bytes.size()) {
-        const qsizetype length = utf8Sequence(bytes, at);
-        if (length == 0) {
-            text.append(QChar(char16_t(0xDC00 + static_cast<unsigned char>(bytes[at]))));
+        const unsigned char lead = static_cast<unsigned char>(bytes[at]);
+        if (lead < 0x80) {
+            *out++ = QChar(lead);
             ++at;
             continue;
         }
-        text.append(QString::fromUtf8(bytes.data() + at, length));
-        at += length;
+        const Utf8Sequence sequence = utf8Sequence(bytes, at);
+        if (sequence.length == 0) {
+            *out++ = QChar(char16_t(0xDC00 + lead));
+            ++at;
+        } else if (QChar::requiresSurrogates(sequence.value)) {
+            *out++ = QChar(QChar::highSurrogate(sequence.value));
+            *out++ = QChar(QChar::lowSurrogate(sequence.value));
+            at += sequence.length;
+        } else {
+            *out++ = QChar(char16_t(sequence.value));
+            at += sequence.length;
+        }
     }
+    text.truncate(out - text.constData());
     return text;
 }
 
 QByteArray encodedFileName(QStringView path) {
+    const auto escape = std::find_if(path.begin(), path.end(), [](QChar c) {
+        return c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF;
+    });
+    if (escape == path.end())
+        return path.toUtf8(); // most names: no byte that is not UTF-8
     QByteArray bytes;
     bytes.reserve(path.size());
     qsizetype start = 0;
@@ -84,19 +126,56 @@ QByteArray encodedFileName(QStringView path) {
 }
 
 QUrl fileURLOf(const QString &path) {
-    QUrl url;
-    url.setScheme(QStringLiteral("file"));
-    url.setPath(QString::fromLatin1(encodedFileName(path).toPercentEncoding("/")),
-                QUrl::TolerantMode);
+    // A copy of one URL with the scheme set: setting it each time checks it each time.
+    static const QUrl file = [] {
+        QUrl url;
+        url.setScheme(QStringLiteral("file"));
+        return url;
+    }();
+    static constexpr char hex[] = "0123456789ABCDEF";
+    const QByteArray bytes = encodedFileName(path);
+    qsizetype length = 0; // exact, as the URL may keep this string
+    for (const char c : bytes)
+        length += keptInURLPath(static_cast<unsigned char>(c)) ? 1 : 3;
+    QString encoded(length, Qt::Uninitialized);
+    QChar *out = encoded.data();
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (keptInURLPath(byte)) {
+            *out++ = QChar(byte);
+        } else {
+            *out++ = u'%';
+            *out++ = QChar(hex[byte >> 4]);
+            *out++ = QChar(hex[byte & 0xF]);
+        }
+    }
+    QUrl url = file;
+    url.setPath(encoded, QUrl::TolerantMode);
     return url;
 }
 
 QString localPathOf(const QUrl &url) {
     if (!url.isLocalFile())
         return {};
-    return decodedFileName(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+    // The fully encoded path is ASCII; its escapes become the bytes they stand for.
+    const QString encoded = url.path(QUrl::FullyEncoded);
+    QByteArray bytes(encoded.size(), Qt::Uninitialized);
+    char *out = bytes.data();
+    const char16_t *in = reinterpret_cast<const char16_t *>(encoded.constData());
+    const qsizetype size = encoded.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        int high = -1, low = -1;
+        if (in[i] == u'%' && i + 2 < size && (high = hexValue(in[i + 1])) >= 0 &&
+            (low = hexValue(in[i + 2])) >= 0) {
+            *out++ = char(high << 4 | low);
+            i += 2;
+        } else {
+            *out++ = char(in[i]);
+        }
+    }
+    bytes.truncate(out - bytes.constData());
+    return decodedFileName(bytes);
 }
-
 
 QString standardizedPath(const QUrl &url) {
     return QDir::cleanPath(localPathOf(url));

@@ -16,7 +16,7 @@ Item {
         { tab: "overview", title: qsTranslate("Tarsel", "Overview"), width: 94, keys: "Ctrl+Alt+2" },
     ]
 
-    implicitWidth: 168
+    implicitWidth: tabRow.implicitWidth + 6
     implicitHeight: 32
 
     ContinuousRectangle {
@@ -39,6 +39,7 @@ Item {
     }
 
     Row {
+        id: tabRow
         x: 3
         y: 3
         spacing: 2
@@ -49,7 +50,9 @@ Item {
                 required property var modelData
                 objectName: "tab_" + modelData.tab
                 readonly property bool current: root.navigation && root.navigation.driveTab === modelData.tab
-                implicitWidth: modelData.width
+                // The design's width, or wider where the title (a translation) needs more: 10
+                // points on either side of it.
+                implicitWidth: Math.max(modelData.width, Math.ceil(title.implicitWidth) + 20)
                 implicitHeight: 26
                 hoverEnabled: true
                 Accessible.role: Accessible.PageTab
@@ -61,6 +64,7 @@ Item {
                     namespace: pill
                 }
                 contentItem: Text {
+                    id: title
                     text: tabButton.modelData.title
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter

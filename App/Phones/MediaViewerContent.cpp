@@ -38,6 +38,14 @@ QString MediaViewerContent::subtitle() const {
     return parts.join(QStringLiteral("  ·  "));
 }
 
+void MediaViewerContent::markFailed() {
+    if (failed_ || url_.isEmpty())
+        return;
+    loading_ = false;
+    failed_ = true;
+    emit changed();
+}
+
 void MediaViewerContent::reload() {
     const quint64 generation = ++generation_;
     url_.clear();

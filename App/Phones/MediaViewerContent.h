@@ -42,6 +42,9 @@ public:
     const QImage &image() const { return image_; }
     const QImage &thumbnail() const { return thumbnail_; }
     QString subtitle() const;
+    // What was loaded can't be shown after all (the player can't play the video): the failure
+    // box replaces it.
+    Q_INVOKABLE void markFailed();
 
 signals:
     void changed();

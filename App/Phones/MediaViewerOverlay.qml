@@ -129,8 +129,12 @@ Item {
             objectName: "player"
             anchors.fill: parent
             active: root.showing && root.kind === "video" && content.url.toString() !== ""
-            visible: active
-            sourceComponent: PlayerView { source: content.url }
+            visible: active && !content.failed
+            // A video the player can't play fails as a picture that can't be read does.
+            sourceComponent: PlayerView {
+                source: content.url
+                onFailedChanged: if (failed) content.markFailed()
+            }
             ClickStop {}
         }
         Loader {

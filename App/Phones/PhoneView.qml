@@ -329,21 +329,32 @@ Item {
             center: Transfers
         }
         HairLine {}
+        // The bar follows the page's width and never widens it: on a narrow page the summary
+        // gives way (cut at its end) while the menus and buttons keep their natural sizes.
         RowLayout {
             objectName: "copyBar"
             Layout.fillWidth: true
+            Layout.minimumWidth: 0
             Layout.preferredHeight: 50
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             spacing: 10
             Text {
                 objectName: "pickedSummary"
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                // Whole points: the layout rounds, and a fraction short would cut the text.
+                Layout.preferredWidth: Math.ceil(implicitWidth)
+                Layout.maximumWidth: Math.ceil(implicitWidth)
+                elide: Text.ElideRight
+                maximumLineCount: 1
                 text: viewModel.pickedSummary
                 color: Theme.textSecondary; font: Theme.captionFont
                 textFormat: Text.PlainText
             }
             Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
             Text {
+                objectName: "copyToText"
                 visible: !root.sideBySide
                 text: qsTranslate("Tarsel", "Copy to")
                 color: Theme.textSecondary; font: Theme.captionFont; textFormat: Text.PlainText

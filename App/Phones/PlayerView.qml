@@ -4,7 +4,8 @@ import QtQuick.Window
 import Tarsel.Design
 
 // A video in the viewer: Qt Multimedia's player drawn into a VideoOutput, with floating play,
-// pause, position and full-screen controls. A video that can't play shows the failure box.
+// pause, position and full-screen controls. A video that can't play draws nothing and says so in
+// `failed`: the viewer then shows its failure box.
 Item {
     id: root
     property url source
@@ -23,17 +24,6 @@ Item {
         objectName: "videoOutput"
         anchors.fill: parent
         visible: !root.failed
-    }
-    Column {
-        anchors.centerIn: parent
-        visible: root.failed
-        spacing: 8
-        Symbol { name: "exclamationmark.triangle"; size: 30; color: Theme.accent; anchors.horizontalCenter: parent.horizontalCenter }
-        Text {
-            objectName: "playerFailure"
-            text: qsTranslate("Tarsel", "This video can't be played here.")
-            color: Theme.textSecondary; font: Theme.bodyFont; textFormat: Text.PlainText
-        }
     }
     Rectangle {
         objectName: "playerControls"

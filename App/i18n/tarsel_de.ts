@@ -1548,10 +1548,6 @@
         <translation>Bewegen</translation>
     </message>
     <message>
-        <source>This video can't be played here.</source>
-        <translation>Dieses Video kann hier nicht abgespielt werden.</translation>
-    </message>
-    <message>
         <source>Trust This Computer?</source>
         <translation>Diesem Computer vertrauen?</translation>
     </message>

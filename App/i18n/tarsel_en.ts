@@ -1548,10 +1548,6 @@
         <translation>Move</translation>
     </message>
     <message>
-        <source>This video can't be played here.</source>
-        <translation>This video can't be played here.</translation>
-    </message>
-    <message>
         <source>Trust This Computer?</source>
         <translation>Trust This Computer?</translation>
     </message>

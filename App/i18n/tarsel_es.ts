@@ -1548,10 +1548,6 @@
         <translation>Mover</translation>
     </message>
     <message>
-        <source>This video can't be played here.</source>
-        <translation>Este vídeo no se puede reproducir aquí.</translation>
-    </message>
-    <message>
         <source>Trust This Computer?</source>
         <translation>¿Confiar en este ordenador?</translation>
     </message>

@@ -1548,10 +1548,6 @@
         <translation>Déplacer</translation>
     </message>
     <message>
-        <source>This video can't be played here.</source>
-        <translation>Cette vidéo ne peut pas être lue ici.</translation>
-    </message>
-    <message>
         <source>Trust This Computer?</source>
         <translation>Faire confiance à cet ordinateur ?</translation>
     </message>

@@ -1548,10 +1548,6 @@
         <translation>Mover</translation>
     </message>
     <message>
-        <source>This video can't be played here.</source>
-        <translation>Este vídeo não pode ser reproduzido aqui.</translation>
-    </message>
-    <message>
         <source>Trust This Computer?</source>
         <translation>Confiar neste computador?</translation>
     </message>

@@ -1548,10 +1548,6 @@
         <translation>Taşı</translation>
     </message>
     <message>
-        <source>This video can't be played here.</source>
-        <translation>Bu video burada oynatılamıyor.</translation>
-    </message>
-    <message>
         <source>Trust This Computer?</source>
         <translation>Bu bilgisayara güvenilsin mi?</translation>
     </message>

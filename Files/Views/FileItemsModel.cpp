@@ -5,6 +5,7 @@
 #include "Files/Views/FileViews.h"
 #include "Platform/Bundle/Localized.h"
 
+#include <QDir>
 #include <QTimer>
 
 namespace Tarsel {
@@ -75,7 +76,7 @@ QString FileItemsModel::text(const FileItem &item, int column) const {
 QVariant FileItemsModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= items_.size())
         return {};
-    const FileItem &item = items_[index.row()];
+    const FileItem &item = items_.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
         return text(item, index.column());
@@ -94,7 +95,7 @@ QVariant FileItemsModel::data(const QModelIndex &index, int role) const {
     case FillsFrameRole:
         return item.contentType.startsWith(u"image/") || isVideo(item.contentType);
     case IsSelectedRole:
-        return shownSelection_.contains(item.url());
+        return selectedRows_[size_t(index.row())] != 0;
     case IconSourceRole:
         return FileIconProvider::source(item.contentType);
     case DetailRole:
@@ -140,15 +141,37 @@ QHash<int, QByteArray> FileItemsModel::roleNames() const {
 }
 
 int FileItemsModel::rowOf(const QUrl &url) const {
-    return rows_.value(standardizedPath(url), -1);
+    // The listing's own URLs are standardized already: most lookups need no cleaning.
+    const QString path = localPathOf(url);
+    if (const auto found = rows_.constFind(path); found != rows_.constEnd())
+        return *found;
+    const QString clean = QDir::cleanPath(path);
+    return clean == path ? -1 : rows_.value(clean, -1);
+}
+
+std::vector<char> FileItemsModel::selectedRows(int *first) const {
+    // items_ is the browser's list itself while it shares its data (read it through at()).
+    if (browser_->selectsAllDisplayed() && items_.isSharedWith(browser_->displayed())) {
+        if (first)
+            *first = items_.isEmpty() ? -1 : 0;
+        return std::vector<char>(size_t(items_.size()), 1);
+    }
+    std::vector<char> rows(size_t(items_.size()), 0);
+    for (const QUrl &url : std::as_const(shownSelection_))
+        if (const int row = rowOf(url); row >= 0) {
+            rows[size_t(row)] = 1;
+            if (first && (*first < 0 || row < *first))
+                *first = row;
+        }
+    return rows;
 }
 
 QUrl FileItemsModel::urlAt(int row) const {
-    return row >= 0 && row < items_.size() ? items_[row].url() : QUrl();
+    return row >= 0 && row < items_.size() ? items_.at(row).url() : QUrl();
 }
 
 bool FileItemsModel::isFolderAt(int row) const {
-    return row >= 0 && row < items_.size() && items_[row].isFolder;
+    return row >= 0 && row < items_.size() && items_.at(row).isFolder;
 }
 
 QString FileItemsModel::sortKeyOf(int column) const {
@@ -230,8 +253,9 @@ void FileItemsModel::reload() {
     rows_.clear();
     rows_.reserve(items_.size());
     for (int row = 0; row < items_.size(); ++row)
-        rows_.insert(items_[row].path, row);
+        rows_.insert(items_.at(row).path, row);
     shownSelection_ = browser_->selection();
+    selectedRows_ = selectedRows();
     endResetModel();
     currentRow_ = -1;
     anchorRow_ = -1;
@@ -241,31 +265,29 @@ void FileItemsModel::reload() {
 }
 
 void FileItemsModel::applySelection(bool scroll) {
-    const QSet<QUrl> wanted = browser_->selection();
-    QSet<int> changed;
-    for (const QUrl &url : std::as_const(shownSelection_))
-        if (!wanted.contains(url))
-            if (int row = rowOf(url); row >= 0)
-                changed.insert(row);
+    // Rows, not URLs, are compared: a change looks each selected URL up once (none when the
+    // selection is cleared or is everything shown) and compares the rows' flags.
+    shownSelection_ = browser_->selection();
     int first = -1;
-    for (const QUrl &url : wanted) {
-        const int row = rowOf(url);
-        if (row < 0)
-            continue;
-        if (!shownSelection_.contains(url))
-            changed.insert(row);
-        if (first < 0 || row < first)
-            first = row;
-    }
-    shownSelection_ = wanted;
-    if (changed.size() > 64) {
-        emit dataChanged(index(0, 0), index(int(items_.size()) - 1, columnCount_ - 1),
+    std::vector<char> rows = selectedRows(&first);
+    int changed = 0, firstChanged = -1, lastChanged = -1;
+    for (size_t row = 0; row < rows.size(); ++row)
+        if (rows[row] != selectedRows_[row]) {
+            ++changed;
+            if (firstChanged < 0)
+                firstChanged = int(row);
+            lastChanged = int(row);
+        }
+    const std::vector<char> before = std::exchange(selectedRows_, std::move(rows));
+    if (changed > 64) {
+        emit dataChanged(index(firstChanged, 0), index(lastChanged, columnCount_ - 1),
                          {IsSelectedRole});
-    } else {
-        for (int row : std::as_const(changed))
-            emit dataChanged(index(row, 0), index(row, columnCount_ - 1), {IsSelectedRole});
+    } else if (changed > 0) {
+        for (int row = firstChanged; row <= lastChanged; ++row)
+            if (before[size_t(row)] != selectedRows_[size_t(row)])
+                emit dataChanged(index(row, 0), index(row, columnCount_ - 1), {IsSelectedRole});
     }
-    if (scroll && first >= 0 && !changed.isEmpty())
+    if (scroll && first >= 0 && changed > 0)
         emit scrollToRow(first);
 }
 
@@ -279,7 +301,7 @@ void FileItemsModel::setCurrentRow(int row) {
 void FileItemsModel::selectOnly(int row) {
     anchorRow_ = row;
     setCurrentRow(row);
-    writeSelection({items_[row].url()});
+    writeSelection({items_.at(row).url()});
 }
 
 void FileItemsModel::writeSelection(const QSet<QUrl> &selection) {
@@ -301,7 +323,7 @@ void FileItemsModel::clickRow(int row, int modifiers) {
             return;
         selection.clear();
     } else if (keys & Qt::ControlModifier) {
-        const QUrl url = items_[row].url();
+        const QUrl url = items_.at(row).url();
         if (!selection.remove(url))
             selection.insert(url);
         anchorRow_ = row;
@@ -309,10 +331,10 @@ void FileItemsModel::clickRow(int row, int modifiers) {
     } else if ((keys & Qt::ShiftModifier) && anchorRow_ >= 0 && anchorRow_ < items_.size()) {
         selection.clear();
         for (int i = std::min(anchorRow_, row); i <= std::max(anchorRow_, row); ++i)
-            selection.insert(items_[i].url());
+            selection.insert(items_.at(i).url());
         setCurrentRow(row);
     } else {
-        selection = {items_[row].url()};
+        selection = {items_.at(row).url()};
         anchorRow_ = row;
         setCurrentRow(row);
     }
@@ -322,7 +344,7 @@ void FileItemsModel::clickRow(int row, int modifiers) {
 void FileItemsModel::activateRow(int row) {
     if (!browser_ || row < 0 || row >= items_.size())
         return;
-    const FileItem item = items_[row];
+    const FileItem item = items_.at(row);
     if (item.isFolder)
         browser_->go(item.url(), {});
     else
@@ -336,7 +358,7 @@ QList<QUrl> FileItemsModel::prepareMenu(int row) {
         writeSelection({});
         return {};
     }
-    const QUrl url = items_[row].url();
+    const QUrl url = items_.at(row).url();
     if (!browser_->selection().contains(url))
         selectOnly(row);
     return browser_->selectedURLs();
@@ -387,7 +409,7 @@ int FileItemsModel::normalKey(int key, int modifiers, const QString &text, int p
         if (extend && anchorRow_ >= 0) {
             QSet<QUrl> selection;
             for (int i = std::min(anchorRow_, row); i <= std::max(anchorRow_, row); ++i)
-                selection.insert(items_[i].url());
+                selection.insert(items_.at(i).url());
             setCurrentRow(row);
             writeSelection(selection);
         } else {
@@ -399,7 +421,7 @@ int FileItemsModel::normalKey(int key, int modifiers, const QString &text, int p
     if (current < 0 || current > last) {
         current = -1;
         for (int row = 0; row <= last; ++row)
-            if (shownSelection_.contains(items_[row].url())) {
+            if (selectedRows_[size_t(row)]) {
                 current = row;
                 break;
             }
@@ -432,7 +454,7 @@ int FileItemsModel::normalKey(int key, int modifiers, const QString &text, int p
     typedAt_.start();
     typed_ += text;
     for (int row = 0; row <= last; ++row)
-        if (items_[row].name.startsWith(typed_, Qt::CaseInsensitive))
+        if (items_.at(row).name.startsWith(typed_, Qt::CaseInsensitive))
             return moveTo(row, false);
     return -1;
 }
@@ -459,7 +481,7 @@ void FileItemsModel::beginEditing(const QUrl &url) {
     const int row = rowOf(url);
     if (row < 0)
         return;
-    const FileItem &item = items_[row];
+    const FileItem &item = items_.at(row);
     editingURL_ = item.url();
     emit editingChanged();
     emit editingStarted(row, item.name, baseNameLength(item.name, item.isFolder));

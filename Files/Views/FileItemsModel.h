@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+#include <vector>
+
 namespace Tarsel {
 
 class FileItemsModel : public QAbstractTableModel {
@@ -122,6 +124,9 @@ signals:
 private:
     void reload();
     void applySelection(bool scroll);
+    // Each row's flag: whether shownSelection_ holds it; `first` gets the first such row (-1:
+    // none).
+    std::vector<char> selectedRows(int *first = nullptr) const;
     void setCurrentRow(int row);
     void selectOnly(int row);
     // The table's own change of the selection: applied without scrolling.
@@ -132,6 +137,7 @@ private:
     QList<FileItem> items_;
     QHash<QString, int> rows_; // path to row
     QSet<QUrl> shownSelection_;
+    std::vector<char> selectedRows_; // one flag per row of items_: shown as selected
     bool displayedDirty_ = true;
     bool showsLocation_ = false;
     QUrl editingURL_;

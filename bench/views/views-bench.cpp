@@ -1,6 +1,7 @@
 // The browser views' frames: a list table or icon grid (1080 × 720, offscreen) over a folder the
 // run script made, scrolled by fixed patterns; each frame's time is from setting contentY to the
-// frame being swapped. Prints one line per figure: p50 p95 p99 max in milliseconds.
+// frame being swapped; Select All and clearing it, from the call to the frame that shows it.
+// Prints one line per figure: p50 p95 p99 max in milliseconds.
 //
 //   views-bench list|grid FOLDER
 #include "App/Design/Design.h"
@@ -74,6 +75,19 @@ int main(int argc, char **argv) {
     auto *flickable = view->findChild<QQuickItem *>(grid ? u"gridView"_qs : u"tableView"_qs);
     if (!flickable)
         return 1;
+    // Select All and its undoing: from the call (everything selected, or nothing) to the frame
+    // that shows it.
+    std::vector<double> selectAll, deselectAll;
+    for (int i = 0; i < 5; ++i) {
+        timer.restart();
+        browser.selectAll();
+        selectAll.push_back(nextFrame(window, timer));
+        timer.restart();
+        browser.setSelection({});
+        deselectAll.push_back(nextFrame(window, timer));
+    }
+    print("select-all", selectAll);
+    print("deselect-all", deselectAll);
     printScrollFigures(window, *flickable, [&] { browser.selectAll(); }, QString());
     // A click on a row: the selection changes and the frame shows it.
     std::vector<double> clicks;

@@ -9,6 +9,7 @@
 #include "Platform/UserDefaults/UserDefaults.h"
 
 #include <QDirIterator>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -180,6 +181,74 @@ private slots:
         }
         QCOMPARE(urls.size(), 2);
         QVERIFY(urls.contains(QUrl::fromLocalFile(dir.path()).toString(QUrl::FullyEncoded) + "/a%FF"));
+    }
+
+    // A name's bytes, the path the browser holds for them and the file URL: each byte that is
+    // not part of UTF-8 stands as U+DC00 + byte, and every form leads back to the same bytes.
+    // Qt's own percent-encoding and file URLs are the oracle.
+    void namesPathsAndURLs_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("path");
+        const auto escaped = [](std::initializer_list<unsigned char> bytes) {
+            QString text;
+            for (unsigned char byte : bytes)
+                text += QChar(char16_t(0xDC00 + byte));
+            return text;
+        };
+        QTest::newRow("ASCII") << QByteArray("/tmp/report 000001.txt") << u"/tmp/report 000001.txt"_qs;
+        QTest::newRow("URL delimiters") << QByteArray("/a b#c?d%e&f+g;h=i!j'(k)*,l@m:n[o]p~q")
+                                        << u"/a b#c?d%e&f+g;h=i!j'(k)*,l@m:n[o]p~q"_qs;
+        QTest::newRow("two, three, four bytes")
+            << QByteArray("/\xc3\xa9t\xc3\xa9/\xe6\x95\xb0/\xf0\x9f\x98\x80")
+            << QString::fromUtf8("/\xc3\xa9t\xc3\xa9/\xe6\x95\xb0/\xf0\x9f\x98\x80");
+        QTest::newRow("U+FFFD itself") << QByteArray("/a\xef\xbf\xbd") << u"/a\uFFFD"_qs;
+        QTest::newRow("not UTF-8") << QByteArray("/a\xff") << u"/a"_qs + escaped({0xFF});
+        QTest::newRow("lead at the end") << QByteArray("/a\xc3") << u"/a"_qs + escaped({0xC3});
+        QTest::newRow("cut short") << QByteArray("/\xe6\x95/") << u"/"_qs + escaped({0xE6, 0x95}) + u"/"_qs;
+        QTest::newRow("overlong") << QByteArray("/\xc0\xaf") << u"/"_qs + escaped({0xC0, 0xAF});
+        QTest::newRow("overlong three") << QByteArray("/\xe0\x80\xaf") << u"/"_qs + escaped({0xE0, 0x80, 0xAF});
+        QTest::newRow("a surrogate") << QByteArray("/\xed\xa0\x80") << u"/"_qs + escaped({0xED, 0xA0, 0x80});
+        QTest::newRow("past U+10FFFF") << QByteArray("/\xf4\x90\x80\x80")
+                                       << u"/"_qs + escaped({0xF4, 0x90, 0x80, 0x80});
+        QTest::newRow("lone continuation") << QByteArray("/\x80x") << u"/"_qs + escaped({0x80}) + u"x"_qs;
+        QTest::newRow("bad byte, then a four-byte one")
+            << QByteArray("/\xff\xf0\x9f\x98\x80") << u"/"_qs + escaped({0xFF}) + QString::fromUtf8("\xf0\x9f\x98\x80");
+    }
+
+    void namesPathsAndURLs() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, path);
+        QCOMPARE(decodedFileName(bytes), path);
+        QCOMPARE(encodedFileName(path), bytes);
+        const QUrl url = fileURLOf(path);
+        QCOMPARE(url.toString(QUrl::FullyEncoded), u"file://"_qs + QString::fromLatin1(bytes.toPercentEncoding("/")));
+        QCOMPARE(localPathOf(url), path);
+        QCOMPARE(localPathOf(QUrl(url.toString(QUrl::FullyEncoded))), path);
+        // Qt leaves sub-delimiters as they stand where our URLs escape them: they are other URLs.
+        const bool delimiters = std::any_of(bytes.begin(), bytes.end(), [](char c) {
+            return QByteArrayView("!$&'()*+,;=:@[]").contains(c);
+        });
+        if (QString::fromUtf8(bytes).toUtf8() == bytes && !delimiters) {
+            QCOMPARE(url, QUrl::fromLocalFile(path));
+            QCOMPARE(qHash(url), qHash(QUrl::fromLocalFile(path)));
+            QCOMPARE(localPathOf(QUrl::fromLocalFile(path)), path);
+        }
+    }
+
+    // Any bytes at all: the path and the URL lead back to them.
+    void anyBytesRoundTrip() {
+        QRandomGenerator random(5);
+        const char pieces[][5] = {"a", "/", " ", "%", "\xc3\xa9", "\xe6\x95\xb0", "\xf0\x9f\x98\x80",
+                                  "\xff", "\x80", "\xc3", "\xed\xa0\x80", "\xef\xbf\xbd", "#"};
+        for (int round = 0; round < 2000; ++round) {
+            QByteArray bytes("/");
+            for (int i = random.bounded(12); i > 0; --i)
+                bytes += random.bounded(3) == 0 ? QByteArray(1, char(random.bounded(1, 256)))
+                                                : QByteArray(pieces[random.bounded(int(std::size(pieces)))]);
+            const QString path = decodedFileName(bytes);
+            QCOMPARE(encodedFileName(path), bytes);
+            QCOMPARE(localPathOf(fileURLOf(path)), path);
+        }
     }
 
     void listingErrors() {

@@ -38,6 +38,36 @@ static int map_for_gap(ntfs_attr *na, int64_t offset) {
     return ntfs_attr_map_whole_runlist(na) ? ntfsb_neg_errno() : 0;
 }
 
+/*
+ * How much of a write from `at` one ntfs-3g call may take. ntfs-3g writes a request in one go
+ * and, should it fail part-way, fails the whole call though it changed bytes already: a request
+ * that ends past the initialized size overwrites the part before it, then puts the sizes back
+ * when allocating the rest fails (ENOSPC); one that reaches a hole after written clusters fails
+ * when filling the hole does. So the part before the initialized size goes on its own, and within
+ * it each stretch of written clusters or of holes: a failure after one is a short write.
+ */
+static s64 next_piece(ntfs_attr *na, s64 at, s64 count) {
+    if (at >= na->initialized_size)
+        return count;
+    if (count > na->initialized_size - at)
+        count = na->initialized_size - at;
+    if (!NAttrNonResident(na) || (na->data_flags & ATTR_COMPRESSION_MASK))
+        return count;
+    const u8 bits = na->ni->vol->cluster_size_bits;
+    errno = 0;
+    runlist_element *rl = ntfs_attr_find_vcn(na, at >> bits);
+    if (!rl || rl->lcn == LCN_RL_NOT_MAPPED)
+        return count; /* ntfs-3g reports it */
+    const bool hole = rl->lcn < 0;
+    s64 reach = (rl->vcn + rl->length) << bits;
+    while (reach < at + count && rl[1].length && rl[1].lcn != LCN_RL_NOT_MAPPED &&
+           (rl[1].lcn < 0) == hole) {
+        rl++;
+        reach = (rl->vcn + rl->length) << bits;
+    }
+    return reach - at < count ? reach - at : count;
+}
+
 /* Writes until every byte is written; a write that stops part-way reports the bytes it wrote. */
 static ssize_t write_loop(ntfs_attr *na, int64_t offset, const void *buffer, size_t count) {
     int mapped = map_for_gap(na, offset);
@@ -47,9 +77,10 @@ static ssize_t write_loop(ntfs_attr *na, int64_t offset, const void *buffer, siz
         return mapped;
     size_t done = 0;
     while (done < count) {
+        const s64 at = offset + (s64)done;
+        const s64 piece = next_piece(na, at, (s64)(count - done));
         errno = 0;
-        s64 put = ntfs_attr_pwrite(na, offset + (s64)done, (s64)(count - done),
-                                   (const char *)buffer + done);
+        s64 put = ntfs_attr_pwrite(na, at, piece, (const char *)buffer + done);
         if (put <= 0) {
             if (done > 0)
                 break;

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QQmlEngine>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtPlugin>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
@@ -19,6 +20,32 @@ Q_IMPORT_QML_PLUGIN(Tarsel_FilesPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_Files_ViewsPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_DrivesPlugin)
 Q_IMPORT_QML_PLUGIN(Tarsel_PhonesPlugin)
+
+namespace Tarsel {
+extern int translationsLinked;
+}
+
+// Shows the views in one of the app's languages: TestLanguage.use("tr") installs that language's
+// table and has the engine translate every text again; use("") goes back to English.
+class TestLanguage : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TestLanguage(QQmlEngine &engine) : engine_(engine) {}
+
+    Q_INVOKABLE bool use(const QString &code) {
+        QCoreApplication::removeTranslator(&table_);
+        const bool loaded = code.isEmpty() || table_.load(QStringLiteral(":/i18n/tarsel_") + code);
+        if (!code.isEmpty() && loaded)
+            QCoreApplication::installTranslator(&table_);
+        engine_.retranslate();
+        return loaded;
+    }
+
+private:
+    QQmlEngine &engine_;
+    QTranslator table_;
+};
 
 class Setup : public QObject {
     Q_OBJECT
@@ -39,6 +66,9 @@ public slots:
         static Tarsel::test::ViewsTesting views;
         qmlRegisterSingletonInstance("Tarsel.Files.Views.Testing", 1, 0, "ViewsTesting", &views);
         qmlRegisterSingletonInstance("Tarsel.Drives.Testing", 1, 0, "TestDrives", &drives);
+        Tarsel::translationsLinked = 1;
+        static TestLanguage language(*engine);
+        qmlRegisterSingletonInstance("Tarsel.Drives.Testing", 1, 0, "TestLanguage", &language);
     }
 };
 

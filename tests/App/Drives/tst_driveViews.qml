@@ -18,6 +18,7 @@ Item {
     Component { id: banner; LockBanner { width: 600 } }
     Component { id: empty; EmptyDrivesView { width: 720; height: 700 } }
     Component { id: page; DriveDetailView { width: 720; height: 900; drives: TestDrives.model } }
+    Component { id: driveTabs; DriveTabs {} }
 
     TestCase {
         name: "DriveViews"
@@ -29,6 +30,31 @@ Item {
                 && Math.abs(got.b - expected.b) <= t
         }
         function init() { TestDrives.reset() }
+
+        // The design's widths in English; a longer title (Turkish) widens its tab, the other
+        // follows it.
+        function test_driveTabsFitTheirTitles_data() {
+            return [{ tag: "English", code: "" }, { tag: "Turkish", code: "tr" },
+                    { tag: "German", code: "de" }]
+        }
+        function test_driveTabsFitTheirTitles(data) {
+            verify(TestLanguage.use(data.code))
+            try {
+                const tabs = createTemporaryObject(driveTabs, scene)
+                const files = findChild(tabs, "tab_files")
+                const overview = findChild(tabs, "tab_overview")
+                waitForItemPolished(files.parent)
+                if (data.code === "") {
+                    compare([files.width, overview.width, tabs.width], [66, 94, 168])
+                }
+                for (const tab of [files, overview])
+                    verify(tab.contentItem.implicitWidth + 20 <= tab.width, tab.contentItem.text)
+                verify(overview.x >= files.x + files.width)
+                compare(tabs.width, 3 + overview.x + overview.width + 3)
+            } finally {
+                TestLanguage.use("")
+            }
+        }
 
         function test_accessCard_data() {
             return [
@@ -87,6 +113,23 @@ Item {
             compare(findChild(card, "detail1").text, "—")
             compare(findChild(card, "detail2").text, "sdb1")
             compare(findChild(card, "detail3").text, "Not mounted")
+        }
+
+        // A long mount point stays on its line, cut short in the middle; a click gives the whole
+        // value to select.
+        function test_aLongMountPointIsCutInTheMiddle() {
+            const path = "/media/someone/A drive with a rather long name for its card"
+            TestDrives.show([{ bsdName: "sdb1", access: "readWrite", free: 10e9, mountPoint: path }])
+            const card = createTemporaryObject(detailsCard, scene, { drive: TestDrives.model.driveMap("sdb1") })
+            const value = findChild(card, "detail3")
+            waitForItemPolished(value.parent)
+            compare(value.text, path)
+            verify(value.shown.truncated)
+            verify(value.shown.visible)
+            verify(value.mapToItem(card, 0, 0).x + value.shown.contentWidth <= card.width - card.padding)
+            verify(value.shown.text === path)
+            mouseClick(value)
+            verify(!value.shown.visible)
         }
 
         function test_rows_data() {

@@ -19,12 +19,17 @@ Item {
         }
     }
 
+    Component {
+        id: frameComponent
+        Item { height: scene.height }
+    }
+
     TestCase {
         name: "phoneView"
         when: windowShown
 
-        function make(device) {
-            const holder = createTemporaryObject(pageComponent, scene)
+        function make(device, frame) {
+            const holder = createTemporaryObject(pageComponent, frame || scene)
             holder.page.device = device
             return holder
         }
@@ -120,6 +125,38 @@ Item {
             compare(TestPhones.filesIn(folder), ["IMG_0001.JPG", "IMG_0002.JPG"])
             compare(model.pickedCount, 0)
             compare(find(holder.page, "copyButton").enabled, false)
+        }
+
+        // The grid follows the page however narrow; the copy bar fits it: the summary gives way,
+        // cut at its end, and the buttons keep their sizes, 16 points in from the page's edge.
+        function test_copyBarFitsThePage_data() {
+            return [
+                { tag: "wide", width: 900, cut: false, fits: true },
+                { tag: "narrow", width: 560, cut: true, fits: true },
+                // Narrower than the buttons: they run past the edge; the grid still fits.
+                { tag: "too narrow for the buttons", width: 360, cut: true, fits: false },
+            ]
+        }
+        function test_copyBarFitsThePage(data) {
+            const frame = createTemporaryObject(frameComponent, scene, { width: data.width })
+            const holder = make(TestPhones.folderPhone(), frame)
+            const page = holder.page
+            tryCompare(page, "content", "browser", 20000)
+            const grid = find(page, "grid")
+            tryCompare(grid, "width", data.width)
+            const copyButton = find(page, "copyButton")
+            const summary = find(page, "pickedSummary")
+            const copyTo = find(page, "copyToText")
+            fuzzyCompare(copyButton.width, copyButton.implicitWidth, 1)
+            compare(summary.text, "Pick photos and videos to copy")
+            compare(summary.truncated, data.cut)
+            if (!data.fits)
+                return
+            fuzzyCompare(copyButton.mapToItem(page, copyButton.width, 0).x, data.width - 16, 1)
+            verify(summary.width > 0)
+            const summaryRight = summary.mapToItem(page, summary.width, 0).x
+            verify(summaryRight + 28 <= copyTo.mapToItem(page, 0, 0).x + 0.5,
+                   "the summary stays clear of what follows it")
         }
 
         function test_spaceOpensTheViewerAtTheFirstPick() {

@@ -44,7 +44,8 @@ Item {
             const view = createTemporaryObject(playerComponent, scene,
                                                { source: "file:///nonexistent/clip.mov" })
             tryVerify(() => view.failed, 10000)
-            verify(findChild(view, "playerFailure").visible)
+            verify(!view.output.visible)
+            verify(!findChild(view, "playerControls").visible)
         }
     }
 }

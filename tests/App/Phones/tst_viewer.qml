@@ -16,6 +16,12 @@ Item {
     MediaViewerOverlay { id: overlay; anchors.fill: parent; titlebarCenter: 26 }
     ViewerToolbar { id: toolbar; anchors.right: parent.right; y: 10 }
 
+    // The thumbnail as the placeholder draws it while loading.
+    Component {
+        id: blurredThumbnail
+        ViewerPicture { thumbnail: true; blurred: true; opacity: 0.8 }
+    }
+
     TestCase {
         name: "viewer"
         when: windowShown
@@ -164,23 +170,32 @@ Item {
             return count
         }
 
-        // A picture that can't be read: the failure box over the thumbnail, not blurred; while
-        // loading the thumbnail is blurred.
-        function test_failureOverTheThumbnail() {
-            const broken = TestPhones.file("broken.jpg", "not a picture")
+        // A picture that can't be read or a video that can't be played: the viewer's failure box
+        // over the thumbnail, not blurred; while loading the thumbnail is blurred.
+        function test_failureOverTheThumbnail_data() {
+            return [
+                { tag: "a picture", name: "broken.jpg", bytes: "not a picture" },
+                { tag: "a video", name: "broken.mov", bytes: "not a video" },
+            ]
+        }
+        function test_failureOverTheThumbnail(data) {
+            const broken = TestPhones.file(data.name, data.bytes)
             TestPhones.cacheThumbnail(broken)
             TestPhones.openFiles([broken], 0)
             tryCompare(overlay.content, "failed", true, 10000)
-            compare(find("loadFailure").text, "Couldn't open “broken.jpg”.")
+            compare(find("loadFailure").text, "Couldn't open “" + data.name + "”.")
             verify(find("loadFailure").visible)
+            verify(find("placeholderBox").visible)
+            verify(!find("player").visible, "the player draws nothing of its own")
             verify(!find("loadingSpinner").visible)
             const thumbnail = find("placeholderThumbnail")
             verify(thumbnail.visible)
             verify(!thumbnail.blurred)
             tryCompare(overlay, "opacity", 1)
             tryVerify(() => extremes(thumbnail) > 150, 5000, "the squares are crisp")
-            thumbnail.blurred = true
-            tryVerify(() => extremes(thumbnail) < 40, 5000, "shrunk and enlarged, they blur")
+            const blurred = createTemporaryObject(blurredThumbnail, scene, {
+                content: overlay.content, width: thumbnail.width, height: thumbnail.height })
+            tryVerify(() => extremes(blurred) < 40, 5000, "shrunk and enlarged, they blur")
         }
 
         function test_loading_data() {

@@ -182,6 +182,37 @@ Rectangle {
             verify(selected.r > selected.b + 0.1, "selected row is orange-tinted " + selected)
         }
 
+        // Select All marks every row; an item listed afterwards is not selected until the next
+        // Select All, and a click selects its row alone.
+        function test_selectAllAndWhatFollows() {
+            const made = makeTable(["a.txt", "b.txt", "c/"])
+            const rows = made.table.rows
+            const selected = () => {
+                const marked = []
+                for (let row = 0; row < rows.count; ++row)
+                    marked.push(rows.data(rows.index(row, 0), FileItemsModel.IsSelectedRole))
+                return marked
+            }
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            compare(made.browser.selectionCount, 3)
+            compare(selected(), [true, true, true])
+            ViewsTesting.writePNG(made.path + "/0 new.png", 4, 4, "red")
+            made.browser.reload()
+            tryCompare(rows, "count", 4)
+            const fresh = rows.rowOf(ViewsTesting.url(made.path + "/0 new.png"))
+            const expected = [true, true, true, true]
+            expected[fresh] = false
+            compare(selected(), expected)
+            compare(made.browser.selectedURLs().length, 3)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            compare(selected(), [true, true, true, true])
+            compare(made.browser.selectedURLs().length, 4)
+            const second = rowCenter(made.table, 1)
+            mouseClick(made.table, second.x, second.y)
+            compare(selected(), [false, true, false, false])
+            compare(made.browser.selectedURLs(), [rows.urlAt(1)])
+        }
+
         function test_keysNeedTheirExactModifiers() {
             const made = makeTable(["a/", "b.txt"])
             made.browser.selection = [ViewsTesting.url(made.path + "/b.txt")]

@@ -236,6 +236,58 @@ TEST_F(BridgeFiles, AWriteWithoutSpaceFails) {
     EXPECT_EQ(ntfsb_write(volume, mft, 0, data.data(), data.size()), -ENOSPC);
 }
 
+// On a full volume, a write that overwrites a file's data and goes on where it needs room (past
+// the end, or into a hole) writes the part that needs none and says so: a short count, never a
+// failure that changed data. Through a handle and without one.
+TEST_F(BridgeFiles, AWriteOnAFullVolumeIsShortNotAFailureThatChangedData) {
+    struct Case {
+        const char *what;
+        size_t data, size; // bytes written from 0 and, past a hole after them, the last byte
+    } const cases[] = {{"past the end", 266240, 266240}, {"into a hole", 65536, 2 << 20}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::path small = dir / "small.img";
+        ASSERT_TRUE(makeNtfsImage(small, 16 << 20));
+        BridgeVolume volume(small);
+        std::string old(c.size, '\0');
+        old.replace(0, c.data, c.data, 'o');
+        old.back() = 'o';
+        uint64_t handled = makeFile(volume, NTFSB_ROOT_MFT, "handled");
+        uint64_t plain = makeFile(volume, NTFSB_ROOT_MFT, "plain");
+        for (uint64_t mft : {handled, plain}) {
+            ASSERT_EQ(ntfsb_write(volume, mft, (int64_t)c.size - 1, "o", 1), 1);
+            ASSERT_EQ(ntfsb_write(volume, mft, 0, old.data(), c.data), (ssize_t)c.data);
+        }
+        uint64_t filler = makeFile(volume, NTFSB_ROOT_MFT, "filler");
+        int64_t filled = 0;
+        for (size_t chunk : {65536, 4096}) {
+            const std::string bytes(chunk, 'f');
+            ssize_t put = 0;
+            while ((put = ntfsb_write(volume, filler, filled, bytes.data(), chunk)) > 0)
+                filled += put;
+            ASSERT_EQ(put, -ENOSPC);
+        }
+        ntfsb_file *file = ntfsb_file_open(volume, handled, nullptr);
+        ASSERT_NE(file, nullptr);
+        const std::string fresh(1000000, 'n');
+        const int64_t at = 33854;
+        for (uint64_t mft : {handled, plain}) {
+            const ssize_t written = mft == handled
+                                        ? ntfsb_file_write(file, at, fresh.data(), fresh.size())
+                                        : ntfsb_write(volume, mft, at, fresh.data(), fresh.size());
+            EXPECT_EQ(written, (ssize_t)c.data - at) << strerror((int)-written);
+            const size_t changed = written > 0 ? (size_t)written : 0;
+            std::string want = old;
+            want.replace(at, changed, fresh.substr(0, changed));
+            EXPECT_TRUE(readAll(volume, mft) == want) << "the file changed past what was reported";
+        }
+        EXPECT_EQ(ntfsb_file_close(file), 0);
+        EXPECT_EQ(volume.unmount(), 0);
+        CommandResult check = runCommand({"ntfsfix", "-n", small.string()});
+        EXPECT_EQ(check.exitCode, 0) << check.output;
+    }
+}
+
 // A write or a size past the largest stream is EFBIG, as on Linux's own file systems, not EIO; the
 // file stays as it was.
 TEST_F(BridgeFiles, AWritePastTheLargestFileIsTooBig) {
