@@ -115,6 +115,23 @@ Item {
             compare(findChild(card, "detail3").text, "Not mounted")
         }
 
+        // A long mount point stays on its line, cut short in the middle; a click gives the whole
+        // value to select.
+        function test_aLongMountPointIsCutInTheMiddle() {
+            const path = "/media/someone/A drive with a rather long name for its card"
+            TestDrives.show([{ bsdName: "sdb1", access: "readWrite", free: 10e9, mountPoint: path }])
+            const card = createTemporaryObject(detailsCard, scene, { drive: TestDrives.model.driveMap("sdb1") })
+            const value = findChild(card, "detail3")
+            waitForItemPolished(value.parent)
+            compare(value.text, path)
+            verify(value.shown.truncated)
+            verify(value.shown.visible)
+            verify(value.mapToItem(card, 0, 0).x + value.shown.contentWidth <= card.width - card.padding)
+            verify(value.shown.text === path)
+            mouseClick(value)
+            verify(!value.shown.visible)
+        }
+
         function test_rows_data() {
             return [
                 { tag: "read-only", access: "readOnlySystem", status: "NTFS · Read-only · 12.3 GB free",
