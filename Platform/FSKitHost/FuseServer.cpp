@@ -227,9 +227,8 @@ struct FuseServer::Operations {
         entry.ino = s.nodes_.remember(item);
         entry.attr = statFromAttributes(attributes, entry.ino, s.identity_.uid, s.identity_.gid);
         entry.attr_timeout = cacheTimeout;
-        entry.entry_timeout = s.keepsEntry(parent, entry.ino, name, entry.attr.st_mode)
-                                  ? cacheTimeout
-                                  : 0;
+        entry.entry_timeout =
+            s.keepsEntry(parent, entry.ino, name, entry.attr.st_mode) ? cacheTimeout : 0;
         return 0;
     }
 
@@ -886,8 +885,9 @@ FuseServer::FuseServer(FSVolumePtr volume, FSItemPtr root, ServerIdentity identi
       readWrite_(dynamic_cast<FSVolumeReadWriteOperations *>(volume_.get())),
       xattrs_(dynamic_cast<FSVolumeXattrOperations *>(volume_.get())),
       pathConf_(dynamic_cast<FSVolumePathConfOperations *>(volume_.get())), identity_(identity),
-      negotiation_(
-          operations_->supportedVolumeCapabilities().doesNotSupportSettingFilePermissions) {
+      negotiation_(operations_->supportedVolumeCapabilities().doesNotSupportSettingFilePermissions),
+      spellsNamesOneWay_(operations_->supportedVolumeCapabilities().caseFormat ==
+                         FSVolumeCaseFormat::sensitive) {
     nodes_.setRoot(root);
 }
 
@@ -1049,9 +1049,9 @@ bool FuseServer::expireEntries() {
 // kernel drops a folder's entries only once the folder's change has ended, and so after the reply:
 // the caller that renamed or removed a file through one spelling of its name could still find it
 // through another whose entry keeps. Where the kernel can expire every entry before the reply,
-// that is done; else the kernel keeps no entry of a file for long, and looks each up again before
-// its use. A folder is safe either way: the kernel keeps one entry of it, moved to the spelling
-// last looked up.
+// that is done; else, on a volume that takes a name in several spellings, the kernel keeps no
+// entry of a file for long, and looks each up again before its use. A folder is safe either way:
+// the kernel keeps one entry of it, moved to the spelling last looked up.
 //
 // How is asked once, with the first entry: the kernel keeps none yet, so expiring them all costs
 // nothing (and before INIT's reply it takes no notification). TARSEL_FUSE_EACH_ENTRY=1 takes the
@@ -1064,7 +1064,7 @@ bool FuseServer::keepsEntry(uint64_t folder, uint64_t item, const char *name, mo
         else
             expireEntries();
     });
-    if (!S_ISDIR(mode) && !expiresEntries_.load(std::memory_order_relaxed))
+    if (!S_ISDIR(mode) && !spellsNamesOneWay_ && !expiresEntries_.load(std::memory_order_relaxed))
         return false;
     return names_.grant(folder, item, name);
 }

@@ -81,6 +81,7 @@ private:
     FSKit::FSVolumePathConfOperations *pathConf_;
     ServerIdentity identity_;
     InitNegotiation negotiation_;
+    const bool spellsNamesOneWay_; // the volume's names are case-sensitive
     NodeTable nodes_;
     KernelNames names_;
     std::atomic<bool> expiresEntries_{true}; // until the kernel refuses
