@@ -3233,5 +3233,9 @@
         <source>Starting…</source>
         <translation>Wird gestartet …</translation>
     </message>
+    <message>
+        <source>Free space can&apos;t be read: this drive&apos;s folder is closed to you.</source>
+        <translation>Der freie Speicher lässt sich nicht lesen: Der Ordner dieses Laufwerks ist für dich gesperrt.</translation>
+    </message>
 </context>
 </TS>

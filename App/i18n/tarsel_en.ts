@@ -3233,5 +3233,9 @@
         <source>Starting…</source>
         <translation>Starting…</translation>
     </message>
+    <message>
+        <source>Free space can&apos;t be read: this drive&apos;s folder is closed to you.</source>
+        <translation>Free space can&apos;t be read: this drive&apos;s folder is closed to you.</translation>
+    </message>
 </context>
 </TS>

@@ -3233,5 +3233,9 @@
         <source>Starting…</source>
         <translation>Iniciando…</translation>
     </message>
+    <message>
+        <source>Free space can&apos;t be read: this drive&apos;s folder is closed to you.</source>
+        <translation>No se puede leer el espacio libre: la carpeta de esta unidad está cerrada para ti.</translation>
+    </message>
 </context>
 </TS>

@@ -3233,5 +3233,9 @@
         <source>Starting…</source>
         <translation>Démarrage…</translation>
     </message>
+    <message>
+        <source>Free space can&apos;t be read: this drive&apos;s folder is closed to you.</source>
+        <translation>Impossible de lire l’espace libre : le dossier de ce disque vous est fermé.</translation>
+    </message>
 </context>
 </TS>

@@ -3233,5 +3233,9 @@
         <source>Starting…</source>
         <translation>Iniciando…</translation>
     </message>
+    <message>
+        <source>Free space can&apos;t be read: this drive&apos;s folder is closed to you.</source>
+        <translation>Não é possível ler o espaço livre: a pasta desta unidade está fechada para você.</translation>
+    </message>
 </context>
 </TS>

@@ -3233,5 +3233,9 @@
         <source>Starting…</source>
         <translation>Başlatılıyor…</translation>
     </message>
+    <message>
+        <source>Free space can&apos;t be read: this drive&apos;s folder is closed to you.</source>
+        <translation>Boş alan okunamıyor: bu sürücünün klasörü size kapalı.</translation>
+    </message>
 </context>
 </TS>

@@ -221,6 +221,24 @@ Item {
             }
         }
 
+        // Without a free-space figure the hint says why: not mounted, or mounted where this user
+        // can't look (another user's mount).
+        function test_theCapacityHint_data() {
+            return [
+                { tag: "not mounted", access: "notMounted",
+                  hint: "Free space shows once the drive is mounted." },
+                { tag: "another user's mount", access: "readOnlyTarsel",
+                  hint: "Free space can't be read: this drive's folder is closed to you." },
+            ]
+        }
+        function test_theCapacityHint(data) {
+            TestDrives.show([{ bsdName: "sdb1", access: data.access }])
+            const view = createTemporaryObject(page, scene, { bsdName: "sdb1" })
+            verify(findChild(view, "notMountedHint").visible)
+            compare(findChild(view, "notMountedHint").text, data.hint)
+            compare(findChild(view, "capacityUnit").text, "total")
+        }
+
         function test_thePageOfAnUnmountedDrive() {
             TestDrives.show([{ bsdName: "sdb1", access: "notMounted", bus: "USB" }])
             const view = createTemporaryObject(page, scene, { bsdName: "sdb1" })
