@@ -108,8 +108,9 @@ void runFullCheck(const TaskRun &run, const ntfsb_device_callbacks &callbacks,
                                    bsdName.c_str(),
                                    options.clearDirty ? "(clearing the dirty flag)" : "");
     bool problems = false;
-    const int rc = ntfsb_fix(&callbacks, options.repair, options.clearDirty, &TaskRun::line,
-                             const_cast<TaskRun *>(&run), &problems);
+    const std::string device = "/dev/" + bsdName;
+    const int rc = ntfsb_fix_device(&callbacks, device.c_str(), options.repair, options.clearDirty,
+                                    &TaskRun::line, const_cast<TaskRun *>(&run), &problems);
     if (rc == EBUSY) { // hibernated: the bridge has explained it
         run.finish(rc);
     } else if (rc != 0) {

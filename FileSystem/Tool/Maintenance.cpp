@@ -38,9 +38,10 @@ void printBridgeLine(void *, bool, const char *line) {
 // of the tool's output: the run itself reports the same. Standard error stays for usage errors.
 void dropLogLine(bool, const char *) {}
 
-Outcome fix(bool repair, const ntfsb_device_callbacks &callbacks) {
+Outcome fix(bool repair, const ntfsb_device_callbacks &callbacks, const std::string &device) {
     bool problems = false;
-    int result = ntfsb_fix(&callbacks, repair, false, printBridgeLine, nullptr, &problems);
+    int result = ntfsb_fix_device(&callbacks, device.c_str(), repair, false, printBridgeLine,
+                                  nullptr, &problems);
     if (result == EBUSY) {
         return {EBUSY, hibernatedLine};
     }
@@ -101,7 +102,7 @@ int runMaintenance(const Arguments &arguments, const std::string &name,
     ntfsb_global_init();
     Outcome outcome = arguments.command == Command::format
                           ? format(arguments, callbacks)
-                          : fix(arguments.command == Command::repair, callbacks);
+                          : fix(arguments.command == Command::repair, callbacks, names.nodePath(name));
     if (writes) {
         outcome = flushWrites(device, arguments.command, outcome);
     }

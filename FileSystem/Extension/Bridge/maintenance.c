@@ -361,6 +361,13 @@ static int fix_orphans(maintenance_run *run, bool repair) {
 
 int ntfsb_fix(const ntfsb_device_callbacks *callbacks, bool repair, bool clear_dirty,
               ntfsb_line_callback line_callback, void *context, bool *problems_out) {
+    return ntfsb_fix_device(callbacks, NULL, repair, clear_dirty, line_callback, context,
+                            problems_out);
+}
+
+int ntfsb_fix_device(const ntfsb_device_callbacks *callbacks, const char *device_name, bool repair,
+                     bool clear_dirty, ntfsb_line_callback line_callback, void *context,
+                     bool *problems_out) {
     if (problems_out) {
         *problems_out = false;
     }
@@ -387,7 +394,8 @@ int ntfsb_fix(const ntfsb_device_callbacks *callbacks, bool repair, bool clear_d
         return EBUSY;
     }
 
-    ntfsprogs_fix_options options = {.no_action = !repair, .clear_dirty = clear_dirty};
+    ntfsprogs_fix_options options = {
+        .no_action = !repair, .clear_dirty = clear_dirty, .device_name = device_name};
     capture_begin(line_callback, context);
     int result = ntfsprogs_ntfsfix(run_open_device, &run, &options);
     /* ntfsfix looks at no file record: a volume it passes is looked through for orphans. */

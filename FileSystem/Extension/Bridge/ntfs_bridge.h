@@ -351,6 +351,11 @@ int ntfsb_format(const ntfsb_device_callbacks *callbacks, const char *label,
  */
 int ntfsb_fix(const ntfsb_device_callbacks *callbacks, bool repair, bool clear_dirty,
               ntfsb_line_callback line_callback, void *context, bool *problems_out);
+/* ntfsb_fix naming the device in what it reports ("NTFS partition <device_name> was processed
+ * successfully."); ntfsb_fix, or a NULL name, reports it as "tarsel". */
+int ntfsb_fix_device(const ntfsb_device_callbacks *callbacks, const char *device_name, bool repair,
+                     bool clear_dirty, ntfsb_line_callback line_callback, void *context,
+                     bool *problems_out);
 
 #ifdef __cplusplus
 }

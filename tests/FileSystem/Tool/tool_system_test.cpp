@@ -165,7 +165,7 @@ TEST_F(Tool, ChecksHealthyAndDirtyVolumes) {
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     std::vector<std::string> lines = splitLines(r.out);
     EXPECT_THAT(lines, Contains("Mounting volume... OK"));
-    EXPECT_THAT(lines, Contains("NTFS partition tarsel was processed successfully."));
+    EXPECT_THAT(lines, Contains("NTFS partition " + partition() + " was processed successfully."));
     EXPECT_THAT(lines, Not(Contains(chkdskLine)));
     EXPECT_EQ(lastLine(r), passedLine);
 

@@ -195,7 +195,8 @@ int ntfsprogs_ntfsfix(ntfsprogs_opener opener, void *context,
         return FIX_FAILED;
     }
     memset(&opt, 0, sizeof(opt));
-    opt.volume = (char *)"tarsel";
+    opt.volume = (char *)(options->device_name && options->device_name[0] ? options->device_name
+                                                                          : "tarsel");
     opt.no_action = options->no_action;
     opt.clear_dirty = options->clear_dirty;
     run_opener = opener;

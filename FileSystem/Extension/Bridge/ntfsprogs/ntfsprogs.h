@@ -26,6 +26,7 @@ typedef struct ntfsprogs_format_options {
 typedef struct ntfsprogs_fix_options {
     bool no_action;   /* check only: nothing is written */
     bool clear_dirty; /* clear the volume's dirty flag instead of setting it */
+    const char *device_name; /* the name the run reports and opens; NULL for "tarsel" */
 } ntfsprogs_fix_options;
 
 /* Formats the device as NTFS 3.1. Returns 0 on success, 1 on failure. A label longer than 128

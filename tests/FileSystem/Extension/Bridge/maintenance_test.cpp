@@ -89,7 +89,8 @@ public:
     // ntfsb_fix; `problems` receives problems_out.
     int fix(bool repair, Lines &lines, bool &problems, bool clearDirty = false) {
         ntfsb_device_callbacks device = callbacks();
-        return ntfsb_fix(&device, repair, clearDirty, Lines::collect, &lines, &problems);
+        return ntfsb_fix_device(&device, path_.c_str(), repair, clearDirty, Lines::collect, &lines,
+                                &problems);
     }
 
     void writeAt(uint64_t offset, const std::string &bytes) {
@@ -153,7 +154,9 @@ TEST_F(Maintenance, FormatsTwiceInOneProcessAndChecksClean) {
     EXPECT_EQ(image.fix(false, lines, problems), 0);
     EXPECT_FALSE(problems);
     EXPECT_THAT(lines.all, Contains("Mounting volume... OK"));
-    EXPECT_THAT(lines.all, Contains("NTFS partition tarsel was processed successfully."));
+    // The run names the device it checked.
+    EXPECT_THAT(lines.all, Contains("NTFS partition " + image.path().string() +
+                                    " was processed successfully."));
     EXPECT_THAT(lines.all, Not(Contains(chkdskLine)));
     EXPECT_THAT(lines.errors, ::testing::IsEmpty());
 }
