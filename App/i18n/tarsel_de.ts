@@ -2883,7 +2883,7 @@
     </message>
     <message>
         <source>Need help?</source>
-        <translation>Brauchen Sie Hilfe?</translation>
+        <translation>Brauchst du Hilfe?</translation>
     </message>
     <message>
         <source>Open the setup guide on %1</source>

@@ -199,6 +199,20 @@ private slots:
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
+
+    // German texts speak to the user as "du": no formal address ("Brauchen Sie", "können Sie",
+    // "Ihnen"). "Sie" alone may be "they", so only a verb right before it, or "Ihnen", counts.
+    void germanTextsSayDu() {
+        static const QRegularExpression formal(
+            QStringLiteral("\\b\\p{L}+en Sie\\b|\\bIhnen\\b"),
+            QRegularExpression::UseUnicodePropertiesOption);
+        QStringList faults;
+        for (const Message &message : read(QStringLiteral(TARSEL_TS_DIR "/tarsel_de.ts")))
+            for (const QString &translation : message.translations)
+                if (formal.match(translation).hasMatch())
+                    faults << message.source + " → " + translation;
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
 };
 
 QTEST_GUILESS_MAIN(StringTablesTest)
