@@ -40,21 +40,41 @@ Card {
             }
             Repeater {
                 model: root.drive.details
-                delegate: TextEdit {
+                // One line, cut short in the middle; a click gives the whole value to select.
+                delegate: Item {
+                    id: cell
                     required property var modelData
                     required property int index
+                    readonly property alias text: edit.text
+                    readonly property alias shown: shown
                     objectName: "detail" + index
                     Layout.row: index
                     Layout.column: 1
                     Layout.fillWidth: true
-                    text: modelData.value
-                    textFormat: TextEdit.PlainText
-                    readOnly: true
-                    selectByMouse: true
-                    color: Theme.text
-                    font: Theme.namedFont("JetBrainsMono-Medium", 12)
-                    wrapMode: TextEdit.NoWrap
-                    clip: true
+                    implicitHeight: edit.implicitHeight
+                    Text {
+                        id: shown
+                        anchors.fill: parent
+                        visible: !edit.activeFocus
+                        text: cell.modelData.value
+                        textFormat: Text.PlainText
+                        elide: Text.ElideMiddle
+                        color: Theme.text
+                        font: edit.font
+                    }
+                    TextEdit {
+                        id: edit
+                        anchors.fill: parent
+                        opacity: activeFocus ? 1 : 0
+                        text: cell.modelData.value
+                        textFormat: TextEdit.PlainText
+                        readOnly: true
+                        selectByMouse: true
+                        color: Theme.text
+                        font: Theme.namedFont("JetBrainsMono-Medium", 12)
+                        wrapMode: TextEdit.NoWrap
+                        clip: true
+                    }
                 }
             }
         }

@@ -171,7 +171,11 @@ Flickable {
                         objectName: "notMountedHint"
                         visible: !root.hasFree
                         Layout.topMargin: 8
-                        text: qsTranslate("Tarsel", "Free space shows once the drive is mounted.")
+                        // Mounted without a figure: the drive's folder is closed to this user
+                        // (another user's mount).
+                        text: root.drive.mountPoint === undefined
+                              ? qsTranslate("Tarsel", "Free space shows once the drive is mounted.")
+                              : qsTranslate("Tarsel", "Free space can't be read: this drive's folder is closed to you.")
                         textFormat: Text.PlainText
                         color: Theme.textSecondary
                         font: Theme.systemFont(12.5)

@@ -133,12 +133,12 @@
     </message>
     <message>
         <source>Files</source>
-        <extracomment>Tab: the drive's files</extracomment>
+        <extracomment>Tab: the drive&apos;s files</extracomment>
         <translation>Dateien</translation>
     </message>
     <message>
         <source>Overview</source>
-        <extracomment>Tab: the drive's overview</extracomment>
+        <extracomment>Tab: the drive&apos;s overview</extracomment>
         <translation>Übersicht</translation>
     </message>
     <message>
@@ -317,7 +317,7 @@
         <translation>Neustart nötig</translation>
     </message>
     <message>
-        <source>Restart your computer to finish Tarsel's update</source>
+        <source>Restart your computer to finish Tarsel&apos;s update</source>
         <translation>Starte deinen Computer neu, um das Tarsel-Update abzuschließen</translation>
     </message>
     <message>
@@ -346,15 +346,15 @@
         <translation>%1 Byte</translation>
     </message>
     <message>
-        <source>Couldn't mount the drive (%1).</source>
+        <source>Couldn&apos;t mount the drive (%1).</source>
         <translation>Das Laufwerk konnte nicht eingehängt werden (%1).</translation>
     </message>
     <message>
-        <source>Couldn't eject the drive (%1).</source>
+        <source>Couldn&apos;t eject the drive (%1).</source>
         <translation>Das Laufwerk konnte nicht ausgeworfen werden (%1).</translation>
     </message>
     <message>
-        <source>Couldn't unmount the drive (%1).</source>
+        <source>Couldn&apos;t unmount the drive (%1).</source>
         <translation>Das Laufwerk konnte nicht ausgehängt werden (%1).</translation>
     </message>
     <message>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Format</source>
-        <comment>Label: the drive's file system, e.g. NTFS</comment>
+        <comment>Label: the drive&apos;s file system, e.g. NTFS</comment>
         <translation>Format</translation>
     </message>
     <message>
@@ -426,7 +426,7 @@
     </message>
     <message>
         <source>Device</source>
-        <comment>Label: the drive's device name, e.g. disk4s1</comment>
+        <comment>Label: the drive&apos;s device name, e.g. disk4s1</comment>
         <translation>Gerät</translation>
     </message>
     <message>
@@ -470,11 +470,11 @@
         <translation>Auf diesem Laufwerk lässt sich nichts ändern. Stelle auf Lesen &amp; Schreiben, um es zu bearbeiten.</translation>
     </message>
     <message>
-        <source>%1 drives work on every Linux computer without Tarsel. They're listed here so you can manage all your drives in one window.</source>
+        <source>%1 drives work on every Linux computer without Tarsel. They&apos;re listed here so you can manage all your drives in one window.</source>
         <translation>%1-Laufwerke funktionieren auf jedem Linux-Computer ohne Tarsel. Sie stehen hier, damit du alle Laufwerke in einem Fenster verwaltest.</translation>
     </message>
     <message>
-        <source>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</source>
+        <source>Linux opened this drive read-only. If it&apos;s an SD card, check the small lock switch on its side.</source>
         <translation>Linux hat dieses Laufwerk schreibgeschützt geöffnet. Wenn es eine SD-Karte ist, prüfe den kleinen Sperrschalter an der Seite.</translation>
     </message>
     <message>
@@ -502,7 +502,7 @@
         <translation>Tarsel wurde aktualisiert, und Linux nutzt die neue Version nach einem Neustart. Bis dahin öffnen sich Laufwerke schreibgeschützt.</translation>
     </message>
     <message>
-        <source>Shows the system's Restart dialog. Your computer only restarts if you confirm.</source>
+        <source>Shows the system&apos;s Restart dialog. Your computer only restarts if you confirm.</source>
         <translation>Zeigt den Neustart-Dialog des Systems. Dein Computer startet nur neu, wenn du bestätigst.</translation>
     </message>
     <message>
@@ -545,11 +545,11 @@
         <translation>Downloads</translation>
     </message>
     <message>
-        <source>Tarsel isn't allowed to open this folder. Check the folder's permissions, or allow Tarsel to read it.</source>
+        <source>Tarsel isn&apos;t allowed to open this folder. Check the folder&apos;s permissions, or allow Tarsel to read it.</source>
         <translation>Tarsel darf diesen Ordner nicht öffnen. Prüfe die Rechte des Ordners oder erlaube Tarsel, ihn zu lesen.</translation>
     </message>
     <message>
-        <source>This folder isn't there any more.</source>
+        <source>This folder isn&apos;t there any more.</source>
         <translation>Dieser Ordner ist nicht mehr da.</translation>
     </message>
     <message>
@@ -687,7 +687,7 @@
         <translation>%1 Fotos und Videos</translation>
     </message>
     <message>
-        <source>Couldn't connect</source>
+        <source>Couldn&apos;t connect</source>
         <translation>Keine Verbindung möglich</translation>
     </message>
     <message>
@@ -762,7 +762,7 @@
         <translation>Tarsel bei der Anmeldung öffnen</translation>
     </message>
     <message>
-        <source>Stays in the system tray, so drives switch to read and write the moment they're plugged in.</source>
+        <source>Stays in the system tray, so drives switch to read and write the moment they&apos;re plugged in.</source>
         <translation>Bleibt in der Systemablage, damit Laufwerke beim Anschließen sofort les- und schreibbar werden.</translation>
     </message>
     <message>
@@ -770,7 +770,7 @@
         <translation>Beim Anschließen schreiben</translation>
     </message>
     <message>
-        <source>Give NTFS drives read and write access as soon as they're connected.</source>
+        <source>Give NTFS drives read and write access as soon as they&apos;re connected.</source>
         <translation>NTFS-Laufwerke bekommen Lese- und Schreibzugriff, sobald sie angeschlossen sind.</translation>
     </message>
     <message>
@@ -783,7 +783,7 @@
         <translation>Kopien prüfen</translation>
     </message>
     <message>
-        <source>After copying, read every file back from the drive and compare its SHA-256 checksum with the original's. Copies take about twice as long. A copy that doesn't match is deleted, and you're told.</source>
+        <source>After copying, read every file back from the drive and compare its SHA-256 checksum with the original&apos;s. Copies take about twice as long. A copy that doesn&apos;t match is deleted, and you&apos;re told.</source>
         <translation>Nach dem Kopieren jede Datei vom Laufwerk zurücklesen und ihre SHA-256-Prüfsumme mit der des Originals vergleichen. Kopien dauern etwa doppelt so lange. Eine Kopie, die nicht übereinstimmt, wird gelöscht, und du erfährst es.</translation>
     </message>
     <message>
@@ -812,7 +812,7 @@
         <translation>Automatisch nach Updates suchen</translation>
     </message>
     <message>
-        <source>Almost on: your desktop is waiting for your OK. Turn Tarsel on in your desktop's startup applications.</source>
+        <source>Almost on: your desktop is waiting for your OK. Turn Tarsel on in your desktop&apos;s startup applications.</source>
         <translation>Fast an: Deine Arbeitsumgebung wartet auf dein OK. Schalte Tarsel in den Startprogrammen deiner Arbeitsumgebung ein.</translation>
     </message>
     <message>
@@ -820,7 +820,7 @@
         <translation>Autostart-Ordner öffnen</translation>
     </message>
     <message>
-        <source>You're all set</source>
+        <source>You&apos;re all set</source>
         <translation>Alles bereit</translation>
     </message>
     <message>
@@ -832,7 +832,7 @@
         <translation>Warten auf ein Laufwerk …</translation>
     </message>
     <message>
-        <source>It's yours. </source>
+        <source>It&apos;s yours. </source>
         <translation>Es gehört dir. </translation>
     </message>
     <message>
@@ -844,7 +844,7 @@
         <translation>%1 ist bereit. Zieh eine beliebige Datei im Dateimanager darauf, um es auszuprobieren.</translation>
     </message>
     <message>
-        <source>Stays in the system tray, so drives are ready the moment they're plugged in.</source>
+        <source>Stays in the system tray, so drives are ready the moment they&apos;re plugged in.</source>
         <translation>Bleibt in der Systemablage, damit Laufwerke beim Anschließen sofort bereit sind.</translation>
     </message>
     <message>
@@ -962,7 +962,7 @@
         <translation>In Linux eingebaut</translation>
     </message>
     <message>
-        <source>Uses the kernel's own file system interface, FUSE. Nothing else to install.</source>
+        <source>Uses the kernel&apos;s own file system interface, FUSE. Nothing else to install.</source>
         <translation>Nutzt die Dateisystem-Schnittstelle des Kernels selbst, FUSE. Sonst ist nichts zu installieren.</translation>
     </message>
     <message>
@@ -970,7 +970,7 @@
         <translation>Immer bereit</translation>
     </message>
     <message>
-        <source>Lives in your system tray and switches drives the moment they're plugged in.</source>
+        <source>Lives in your system tray and switches drives the moment they&apos;re plugged in.</source>
         <translation>Wohnt in deiner Systemablage und stellt Laufwerke um, sobald sie angeschlossen werden.</translation>
     </message>
     <message>
@@ -1018,7 +1018,7 @@
         <translation>Einmal pro Computer</translation>
     </message>
     <message>
-        <source>And you're done</source>
+        <source>And you&apos;re done</source>
         <translation>Und fertig</translation>
     </message>
     <message>
@@ -1058,11 +1058,11 @@
         <translation>Tarsel wurde aktualisiert. Dein Computer nutzt das neue Tarsel File System nach einem Neustart. Sichere deine Arbeit und starte dann deinen Computer neu.</translation>
     </message>
     <message>
-        <source>Linux lets only an administrator switch on a new file system. It's one password, once per computer.</source>
+        <source>Linux lets only an administrator switch on a new file system. It&apos;s one password, once per computer.</source>
         <translation>Linux lässt nur einen Administrator ein neues Dateisystem einschalten. Es ist ein Passwort, einmal pro Computer.</translation>
     </message>
     <message>
-        <source>Until then Tarsel File System can show as missing. That's expected, and nothing needs changing.</source>
+        <source>Until then Tarsel File System can show as missing. That&apos;s expected, and nothing needs changing.</source>
         <translation>Bis dahin kann Tarsel File System als fehlend erscheinen. Das ist normal, und nichts muss geändert werden.</translation>
     </message>
     <message>
@@ -1086,7 +1086,7 @@
         <translation>Den Hintergrundhelfer erlauben</translation>
     </message>
     <message>
-        <source>Tarsel was updated, but the previous version's helper is still running. A restart swaps it for the new one. Save your work, then restart your computer.</source>
+        <source>Tarsel was updated, but the previous version&apos;s helper is still running. A restart swaps it for the new one. Save your work, then restart your computer.</source>
         <translation>Tarsel wurde aktualisiert, aber der Helfer der vorigen Version läuft noch. Ein Neustart tauscht ihn gegen den neuen. Sichere deine Arbeit und starte dann deinen Computer neu.</translation>
     </message>
     <message>
@@ -1094,7 +1094,7 @@
         <translation>Bis dahin öffnen sich Laufwerke schreibgeschützt. In deinen Einstellungen muss nichts geändert werden.</translation>
     </message>
     <message>
-        <source>Your computer asks for your password to confirm. That's your computer, not Tarsel.</source>
+        <source>Your computer asks for your password to confirm. That&apos;s your computer, not Tarsel.</source>
         <translation>Dein Computer fragt zur Bestätigung nach deinem Passwort. Das ist dein Computer, nicht Tarsel.</translation>
     </message>
     <message>
@@ -1110,13 +1110,13 @@
         <translation>Tarsel File System ist eingeschaltet</translation>
     </message>
     <message>
-        <source>Your computer now hands your NTFS drives to Tarsel. You won't need to do this again on this computer.</source>
+        <source>Your computer now hands your NTFS drives to Tarsel. You won&apos;t need to do this again on this computer.</source>
         <translation>Dein Computer übergibt deine NTFS-Laufwerke jetzt an Tarsel. Auf diesem Computer musst du das nicht noch einmal tun.</translation>
     </message>
     <message>
         <source>On</source>
-        <comment>A switch's state</comment>
-        <extracomment>A switch's state</extracomment>
+        <comment>A switch&apos;s state</comment>
+        <extracomment>A switch&apos;s state</extracomment>
         <translation>Ein</translation>
     </message>
     <message>
@@ -1140,7 +1140,7 @@
         <translation>Warten auf den Schalter …</translation>
     </message>
     <message>
-        <source>%1 is on in Tarsel's settings.</source>
+        <source>%1 is on in Tarsel&apos;s settings.</source>
         <translation>%1 ist in den Einstellungen von Tarsel eingeschaltet.</translation>
     </message>
     <message>
@@ -1220,7 +1220,7 @@
         <translation>Support kontaktieren</translation>
     </message>
     <message>
-        <source>What's new</source>
+        <source>What&apos;s new</source>
         <translation>Neuigkeiten</translation>
     </message>
     <message>
@@ -1232,7 +1232,7 @@
         <translation>Datenschutz</translation>
     </message>
     <message>
-        <source>© %1. Tarsel's NTFS engine is ntfs-3g, used under the GNU General Public License, version 2 or later. Qt, libfuse, ICU and the fonts are used under their own licences.</source>
+        <source>© %1. Tarsel&apos;s NTFS engine is ntfs-3g, used under the GNU General Public License, version 2 or later. Qt, libfuse, ICU and the fonts are used under their own licences.</source>
         <translation>© %1. Die NTFS-Engine von Tarsel ist ntfs-3g, genutzt unter der GNU General Public License, Version 2 oder später. Qt, libfuse, ICU und die Schriften werden unter ihren eigenen Lizenzen genutzt.</translation>
     </message>
     <message>
@@ -1244,7 +1244,7 @@
         <translation>%1 wurde getrennt.</translation>
     </message>
     <message>
-        <source>%1 isn't open</source>
+        <source>%1 isn&apos;t open</source>
         <translation>%1 ist nicht geöffnet</translation>
     </message>
     <message>
@@ -1256,7 +1256,7 @@
         <translation>Schalte Lesen &amp; Schreiben ein, um es zu öffnen, oder schließe es erneut an.</translation>
     </message>
     <message>
-        <source>Can't open this folder</source>
+        <source>Can&apos;t open this folder</source>
         <translation>Dieser Ordner lässt sich nicht öffnen</translation>
     </message>
     <message>
@@ -1326,7 +1326,7 @@
         <translation>Du kannst Dateien davon öffnen und kopieren. Tarsel schließt sein Update ab; das Schreiben ist in 2 Minuten wieder an.</translation>
     </message>
     <message>
-        <source>You can open and copy files from it. Restart your computer to finish Tarsel's update, then writing turns back on.</source>
+        <source>You can open and copy files from it. Restart your computer to finish Tarsel&apos;s update, then writing turns back on.</source>
         <translation>Du kannst Dateien davon öffnen und kopieren. Starte deinen Computer neu, um das Tarsel-Update abzuschließen, dann ist das Schreiben wieder an.</translation>
     </message>
     <message>
@@ -1358,7 +1358,7 @@
         <translation>Suche läuft …</translation>
     </message>
     <message>
-        <source>Tarsel's background helper didn't answer (%1). Restart your computer, then try again.</source>
+        <source>Tarsel&apos;s background helper didn&apos;t answer (%1). Restart your computer, then try again.</source>
         <translation>Der Hintergrundhelfer von Tarsel hat nicht geantwortet (%1). Starte deinen Computer neu und versuche es dann erneut.</translation>
     </message>
     <message>
@@ -1366,11 +1366,11 @@
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>Delete it right away? You can't undo this.</source>
+        <source>Delete it right away? You can&apos;t undo this.</source>
         <translation>Sofort löschen? Das lässt sich nicht widerrufen.</translation>
     </message>
     <message>
-        <source>Delete them right away? You can't undo this.</source>
+        <source>Delete them right away? You can&apos;t undo this.</source>
         <translation>Sofort löschen? Das lässt sich nicht widerrufen.</translation>
     </message>
     <message>
@@ -1387,11 +1387,11 @@
         <translation>und %1 weitere</translation>
     </message>
     <message>
-        <source>%1 can't be moved to the Trash</source>
+        <source>%1 can&apos;t be moved to the Trash</source>
         <translation>%1 kann nicht in den Papierkorb gelegt werden</translation>
     </message>
     <message>
-        <source>%1 items can't be moved to the Trash</source>
+        <source>%1 items can&apos;t be moved to the Trash</source>
         <translation>%1 Objekte können nicht in den Papierkorb gelegt werden</translation>
     </message>
     <message>
@@ -1439,7 +1439,7 @@
         <translation>Fotos und Videos von %1 werden gelesen …</translation>
     </message>
     <message>
-        <source>Can't read %1</source>
+        <source>Can&apos;t read %1</source>
         <translation>%1 kann nicht gelesen werden</translation>
     </message>
     <message>
@@ -1560,7 +1560,7 @@
         <translation>Vertrauen</translation>
     </message>
     <message>
-        <source>Don't Trust</source>
+        <source>Don&apos;t Trust</source>
         <translation>Nicht vertrauen</translation>
     </message>
     <message>
@@ -1584,15 +1584,15 @@
         <translation>Prüfen &amp; reparieren</translation>
     </message>
     <message>
-        <source>The system checks the drive's %1 file system (it's unmounted for a moment). If it finds problems, it can repair them.</source>
+        <source>The system checks the drive&apos;s %1 file system (it&apos;s unmounted for a moment). If it finds problems, it can repair them.</source>
         <translation>Das System prüft das %1-Dateisystem des Laufwerks (es wird kurz ausgehängt). Findet es Probleme, kann es sie reparieren.</translation>
     </message>
     <message>
-        <source>Tarsel checks the drive's NTFS structure without changing anything (it's unmounted for a moment). If it finds problems, it can fix the common ones: a damaged journal, a mismatched copy of the file table, a broken backup boot sector.</source>
+        <source>Tarsel checks the drive&apos;s NTFS structure without changing anything (it&apos;s unmounted for a moment). If it finds problems, it can fix the common ones: a damaged journal, a mismatched copy of the file table, a broken backup boot sector.</source>
         <translation>Tarsel prüft die NTFS-Struktur des Laufwerks, ohne etwas zu ändern (es wird kurz ausgehängt). Findet es Probleme, kann es die üblichen beheben: ein beschädigtes Journal, eine abweichende Kopie der Dateitabelle, einen defekten Reserve-Bootsektor.</translation>
     </message>
     <message>
-        <source>Couldn't finish</source>
+        <source>Couldn&apos;t finish</source>
         <translation>Konnte nicht abgeschlossen werden</translation>
     </message>
     <message>
@@ -1608,7 +1608,7 @@
         <translation>Probleme gefunden</translation>
     </message>
     <message>
-        <source>A repair can fix them. Nothing has been changed yet. If the drive holds files you can't replace, copy them off first.</source>
+        <source>A repair can fix them. Nothing has been changed yet. If the drive holds files you can&apos;t replace, copy them off first.</source>
         <translation>Eine Reparatur kann sie beheben. Noch wurde nichts geändert. Wenn das Laufwerk unersetzliche Dateien enthält, kopiere sie vorher herunter.</translation>
     </message>
     <message>
@@ -1672,7 +1672,7 @@
         <translation>Gefunden auf %1</translation>
     </message>
     <message>
-        <source>Empty this drive's Trash too</source>
+        <source>Empty this drive&apos;s Trash too</source>
         <translation>Auch den Papierkorb dieses Laufwerks leeren</translation>
     </message>
     <message>
@@ -1688,7 +1688,7 @@
         <translation>macOS-Index und -Protokolle</translation>
     </message>
     <message>
-        <source>This drive's Trash</source>
+        <source>This drive&apos;s Trash</source>
         <translation>Papierkorb dieses Laufwerks</translation>
     </message>
     <message>
@@ -1745,7 +1745,7 @@
         <translation>Aufgeräumt</translation>
     </message>
     <message>
-        <source>Removed %1 items. %2 couldn't be removed: %3</source>
+        <source>Removed %1 items. %2 couldn&apos;t be removed: %3</source>
         <translation>%1 Objekte entfernt. %2 konnten nicht entfernt werden: %3</translation>
     </message>
     <message>
@@ -1785,11 +1785,11 @@
         <translation>Werkzeuge</translation>
     </message>
     <message>
-        <source>Erase everything on this drive, including %1. This can't be undone.</source>
+        <source>Erase everything on this drive, including %1. This can&apos;t be undone.</source>
         <translation>Alles auf diesem Laufwerk löschen, auch %1. Das lässt sich nicht widerrufen.</translation>
     </message>
     <message>
-        <source>Erase everything on “%1”. This can't be undone.</source>
+        <source>Erase everything on “%1”. This can&apos;t be undone.</source>
         <translation>Alles auf „%1“ löschen. Das lässt sich nicht widerrufen.</translation>
     </message>
     <message>
@@ -1837,11 +1837,11 @@
         <translation>Volume löschen</translation>
     </message>
     <message>
-        <source>Allow Tarsel's background helper, and checks and formats won't ask for your password again.</source>
+        <source>Allow Tarsel&apos;s background helper, and checks and formats won&apos;t ask for your password again.</source>
         <translation>Erlaube den Hintergrundhelfer von Tarsel, dann fragen Prüfungen und Formatierungen nicht mehr nach deinem Passwort.</translation>
     </message>
     <message>
-        <source>To skip the password next time, turn on Tarsel's background helper. It asks for your password once.</source>
+        <source>To skip the password next time, turn on Tarsel&apos;s background helper. It asks for your password once.</source>
         <translation>Um das Passwort beim nächsten Mal zu sparen, schalte den Hintergrundhelfer von Tarsel ein. Er fragt einmal nach deinem Passwort.</translation>
     </message>
     <message>
@@ -1953,7 +1953,7 @@
     </message>
     <message>
         <source>Close</source>
-        <comment>Button: close the finished copy's row</comment>
+        <comment>Button: close the finished copy&apos;s row</comment>
         <translation>Schließen</translation>
     </message>
     <message>
@@ -1993,7 +1993,7 @@
         <translation>Dieses Laufwerk ist schreibgeschützt</translation>
     </message>
     <message>
-        <source>Files can't be copied to it.</source>
+        <source>Files can&apos;t be copied to it.</source>
         <translation>Es können keine Dateien darauf kopiert werden.</translation>
     </message>
     <message>
@@ -2070,7 +2070,7 @@
         <translation>%1 nach „%2“ bewegen?</translation>
     </message>
     <message>
-        <source>Tarsel copies them, checks each copy, then deletes them from %1. Anything that's already there, or whose copy can't be checked, stays on %1.</source>
+        <source>Tarsel copies them, checks each copy, then deletes them from %1. Anything that&apos;s already there, or whose copy can&apos;t be checked, stays on %1.</source>
         <translation>Tarsel kopiert sie, prüft jede Kopie und löscht sie dann von %1. Was schon dort ist oder dessen Kopie nicht geprüft werden kann, bleibt auf %1.</translation>
     </message>
     <message>
@@ -2124,7 +2124,7 @@
         <translation>Angehalten.</translation>
     </message>
     <message>
-        <source>There aren't enough files on this drive to measure its read speed (at least 32 MB is needed).</source>
+        <source>There aren&apos;t enough files on this drive to measure its read speed (at least 32 MB is needed).</source>
         <translation>Auf diesem Laufwerk gibt es nicht genug Dateien, um die Lesegeschwindigkeit zu messen (nötig sind mindestens 32 MB).</translation>
     </message>
     <message>
@@ -2132,7 +2132,7 @@
         <translation>Nicht genug Speicher für den Geschwindigkeitstest.</translation>
     </message>
     <message>
-        <source>Tarsel couldn't create a test file on this drive (%1).</source>
+        <source>Tarsel couldn&apos;t create a test file on this drive (%1).</source>
         <translation>Tarsel konnte auf diesem Laufwerk keine Testdatei anlegen (%1).</translation>
     </message>
     <message>
@@ -2140,7 +2140,7 @@
         <translation>Das Schreiben der Testdatei ist fehlgeschlagen (%1).</translation>
     </message>
     <message>
-        <source>Tarsel couldn't open its test file again (%1).</source>
+        <source>Tarsel couldn&apos;t open its test file again (%1).</source>
         <translation>Tarsel konnte seine Testdatei nicht wieder öffnen (%1).</translation>
     </message>
     <message>
@@ -2148,7 +2148,7 @@
         <translation>Das Lesen der Testdatei ist fehlgeschlagen (%1).</translation>
     </message>
     <message>
-        <source>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
+        <source>The system hasn&apos;t registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
         <translation>Das System hat Tarsel noch nicht registriert. Verschiebe Tarsel nach %1 und öffne es erneut.</translation>
     </message>
     <message>
@@ -2220,11 +2220,11 @@
         <translation>%1 wird benutzt.</translation>
     </message>
     <message>
-        <source>Tarsel's helper stopped. Try again; if it keeps stopping, turn it on again in Setup.</source>
+        <source>Tarsel&apos;s helper stopped. Try again; if it keeps stopping, turn it on again in Setup.</source>
         <translation>Der Helfer von Tarsel wurde beendet. Versuche es erneut; wenn er immer wieder stoppt, schalte ihn in der Einrichtung wieder ein.</translation>
     </message>
     <message>
-        <source>The Tarsel helper didn't respond in time.</source>
+        <source>The Tarsel helper didn&apos;t respond in time.</source>
         <translation>Der Tarsel-Helfer hat nicht rechtzeitig geantwortet.</translation>
     </message>
     <message>
@@ -2244,7 +2244,7 @@
         <translation>Linux und Windows ohne Zusatzsoftware, die meisten Fernseher und Kameras.</translation>
     </message>
     <message>
-        <source>The oldest devices. Files can't be larger than 4 GB.</source>
+        <source>The oldest devices. Files can&apos;t be larger than 4 GB.</source>
         <translation>Die ältesten Geräte. Dateien dürfen nicht größer als 4 GB sein.</translation>
     </message>
     <message>
@@ -2280,7 +2280,7 @@
         <translation>Wird gelöscht …</translation>
     </message>
     <message>
-        <source>The drive was erased, but Tarsel couldn't find its new partition. Erase it again.</source>
+        <source>The drive was erased, but Tarsel couldn&apos;t find its new partition. Erase it again.</source>
         <translation>Das Laufwerk wurde gelöscht, aber Tarsel hat seine neue Partition nicht gefunden. Lösche es erneut.</translation>
     </message>
     <message>
@@ -2288,15 +2288,15 @@
         <translation>NTFS wird geschrieben …</translation>
     </message>
     <message>
-        <source>The drive was erased, but NTFS wasn't written because the password request was closed. Run Erase &amp; format again to finish.</source>
+        <source>The drive was erased, but NTFS wasn&apos;t written because the password request was closed. Run Erase &amp; format again to finish.</source>
         <translation>Das Laufwerk wurde gelöscht, aber NTFS wurde nicht geschrieben, weil die Passwortabfrage geschlossen wurde. Führe Löschen &amp; formatieren erneut aus, um es abzuschließen.</translation>
     </message>
     <message>
-        <source>The drive was erased, but NTFS wasn't written: the system didn't let Tarsel open it. Run Erase &amp; format again to finish.</source>
+        <source>The drive was erased, but NTFS wasn&apos;t written: the system didn&apos;t let Tarsel open it. Run Erase &amp; format again to finish.</source>
         <translation>Das Laufwerk wurde gelöscht, aber NTFS wurde nicht geschrieben: Das System hat Tarsel das Öffnen nicht erlaubt. Führe Löschen &amp; formatieren erneut aus, um es abzuschließen.</translation>
     </message>
     <message>
-        <source>The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase &amp; format again to finish.</source>
+        <source>The drive was erased, but Tarsel couldn&apos;t write NTFS to it. Run Erase &amp; format again to finish.</source>
         <translation>Das Laufwerk wurde gelöscht, aber Tarsel konnte kein NTFS darauf schreiben. Führe Löschen &amp; formatieren erneut aus, um es abzuschließen.</translation>
     </message>
     <message>
@@ -2354,19 +2354,19 @@
         <translation>Ein 4-GB-Film wird in etwa %1 von diesem Laufwerk kopiert.</translation>
     </message>
     <message>
-        <source>Can't open the destination</source>
+        <source>Can&apos;t open the destination</source>
         <translation>Das Ziel lässt sich nicht öffnen</translation>
     </message>
     <message>
-        <source>%1 isn't available any more.</source>
+        <source>%1 isn&apos;t available any more.</source>
         <translation>%1 ist nicht mehr verfügbar.</translation>
     </message>
     <message>
-        <source>Can't copy a folder into itself</source>
+        <source>Can&apos;t copy a folder into itself</source>
         <translation>Ein Ordner kann nicht in sich selbst kopiert werden</translation>
     </message>
     <message>
-        <source>%1 can't go inside itself.</source>
+        <source>%1 can&apos;t go inside itself.</source>
         <translation>%1 kann nicht in sich selbst.</translation>
     </message>
     <message>
@@ -2386,15 +2386,15 @@
         <translation>In %2 gibt es schon ein Objekt namens %1.</translation>
     </message>
     <message>
-        <source>Items you chose share a name, so one can't replace another.</source>
+        <source>Items you chose share a name, so one can&apos;t replace another.</source>
         <translation>Gewählte Objekte haben denselben Namen, daher kann keines ein anderes ersetzen.</translation>
     </message>
     <message>
-        <source>Replacing %1 would delete what you're moving.</source>
+        <source>Replacing %1 would delete what you&apos;re moving.</source>
         <translation>Wenn %1 ersetzt wird, wird gelöscht, was du bewegst.</translation>
     </message>
     <message>
-        <source>Replacing %1 would delete what you're copying.</source>
+        <source>Replacing %1 would delete what you&apos;re copying.</source>
         <translation>Wenn %1 ersetzt wird, wird gelöscht, was du kopierst.</translation>
     </message>
     <message>
@@ -2434,7 +2434,7 @@
         <translation>Überspringen</translation>
     </message>
     <message>
-        <source>Some items couldn't be moved</source>
+        <source>Some items couldn&apos;t be moved</source>
         <translation>Einige Objekte konnten nicht bewegt werden</translation>
     </message>
     <message>
@@ -2446,7 +2446,7 @@
         <translation>%1 Dateien sind zu groß für %2</translation>
     </message>
     <message>
-        <source>%1 is formatted as FAT32, which can't hold files of 4 GB or more. To copy them, the drive would need to be exFAT (a disk utility can erase it as exFAT, which deletes what's on it).</source>
+        <source>%1 is formatted as FAT32, which can&apos;t hold files of 4 GB or more. To copy them, the drive would need to be exFAT (a disk utility can erase it as exFAT, which deletes what&apos;s on it).</source>
         <translation>%1 ist als FAT32 formatiert, das keine Dateien ab 4 GB fasst. Um sie zu kopieren, müsste das Laufwerk exFAT sein (ein Festplattendienstprogramm kann es als exFAT löschen, wobei sein Inhalt verloren geht).</translation>
     </message>
     <message>
@@ -2470,19 +2470,19 @@
         <translation>Nötig sind %1, und auf %2 sind %3 frei. Schaffe Platz oder kopiere weniger Objekte.</translation>
     </message>
     <message>
-        <source>1 original was kept, as some files in it weren't copied</source>
+        <source>1 original was kept, as some files in it weren&apos;t copied</source>
         <translation>1 Original wurde behalten, weil einige Dateien darin nicht kopiert wurden</translation>
     </message>
     <message>
-        <source>%1 originals were kept, as some files in them weren't copied</source>
+        <source>%1 originals were kept, as some files in them weren&apos;t copied</source>
         <translation>%1 Originale wurden behalten, weil einige Dateien darin nicht kopiert wurden</translation>
     </message>
     <message>
-        <source>1 original couldn't be removed</source>
+        <source>1 original couldn&apos;t be removed</source>
         <translation>1 Original konnte nicht entfernt werden</translation>
     </message>
     <message>
-        <source>%1 originals couldn't be removed</source>
+        <source>%1 originals couldn&apos;t be removed</source>
         <translation>%1 Originale konnten nicht entfernt werden</translation>
     </message>
     <message>
@@ -2510,27 +2510,27 @@
         <translation>Die Originale sind noch dort, wo sie waren.</translation>
     </message>
     <message>
-        <source>An item couldn't be replaced</source>
+        <source>An item couldn&apos;t be replaced</source>
         <translation>Ein Objekt konnte nicht ersetzt werden</translation>
     </message>
     <message>
-        <source>%1 items couldn't be replaced</source>
+        <source>%1 items couldn&apos;t be replaced</source>
         <translation>%1 Objekte konnten nicht ersetzt werden</translation>
     </message>
     <message>
-        <source>A copy didn't match its original</source>
+        <source>A copy didn&apos;t match its original</source>
         <translation>Eine Kopie stimmte nicht mit ihrem Original überein</translation>
     </message>
     <message>
-        <source>A copy couldn't be checked</source>
+        <source>A copy couldn&apos;t be checked</source>
         <translation>Eine Kopie konnte nicht geprüft werden</translation>
     </message>
     <message>
-        <source>Tarsel read %1 back from %2 and it wasn't the same as the original, so the copy was deleted. This usually means a loose cable or a failing drive, or the original was changing while it was copied.</source>
+        <source>Tarsel read %1 back from %2 and it wasn&apos;t the same as the original, so the copy was deleted. This usually means a loose cable or a failing drive, or the original was changing while it was copied.</source>
         <translation>Tarsel hat %1 von %2 zurückgelesen, und es war nicht gleich dem Original, daher wurde die Kopie gelöscht. Meist liegt das an einem losen Kabel oder einem defekten Laufwerk, oder das Original hat sich beim Kopieren geändert.</translation>
     </message>
     <message>
-        <source>Tarsel couldn't read %1 back to check it: %2 The copy was deleted, as it couldn't be confirmed.</source>
+        <source>Tarsel couldn&apos;t read %1 back to check it: %2 The copy was deleted, as it couldn&apos;t be confirmed.</source>
         <translation>Tarsel konnte %1 nicht zum Prüfen zurücklesen: %2 Die Kopie wurde gelöscht, da sie nicht bestätigt werden konnte.</translation>
     </message>
     <message>
@@ -2546,15 +2546,15 @@
         <translation>%1 Objekte davor wurden kopiert und geprüft.</translation>
     </message>
     <message>
-        <source>Nothing that didn't match was moved: its original is still where it was.</source>
+        <source>Nothing that didn&apos;t match was moved: its original is still where it was.</source>
         <translation>Nichts, was nicht übereinstimmte, wurde bewegt: Sein Original ist noch dort, wo es war.</translation>
     </message>
     <message>
-        <source>Couldn't make a new folder</source>
+        <source>Couldn&apos;t make a new folder</source>
         <translation>Neuer Ordner konnte nicht erstellt werden</translation>
     </message>
     <message>
-        <source>Couldn't rename “%1”</source>
+        <source>Couldn&apos;t rename “%1”</source>
         <translation>„%1“ konnte nicht umbenannt werden</translation>
     </message>
     <message>
@@ -2602,15 +2602,15 @@
         <translation>Diese %1 Objekte sofort löschen?</translation>
     </message>
     <message>
-        <source>You can't undo this.</source>
+        <source>You can&apos;t undo this.</source>
         <translation>Das lässt sich nicht widerrufen.</translation>
     </message>
     <message>
-        <source>Some items couldn't be deleted</source>
+        <source>Some items couldn&apos;t be deleted</source>
         <translation>Einige Objekte konnten nicht gelöscht werden</translation>
     </message>
     <message>
-        <source>A name can't contain “/” or start with a dot.</source>
+        <source>A name can&apos;t contain “/” or start with a dot.</source>
         <translation>Ein Name darf kein „/“ enthalten und nicht mit einem Punkt beginnen.</translation>
     </message>
     <message>
@@ -2618,7 +2618,7 @@
         <translation>%1 ist schon vergeben. Bitte wähle einen anderen Namen.</translation>
     </message>
     <message>
-        <source>Can't compress items from different folders</source>
+        <source>Can&apos;t compress items from different folders</source>
         <translation>Objekte aus verschiedenen Ordnern können nicht komprimiert werden</translation>
     </message>
     <message>
@@ -2626,7 +2626,7 @@
         <translation>Wähle Objekte, die alle im selben Ordner liegen, und versuche es erneut.</translation>
     </message>
     <message>
-        <source>Couldn't compress the items</source>
+        <source>Couldn&apos;t compress the items</source>
         <translation>Die Objekte konnten nicht komprimiert werden</translation>
     </message>
     <message>
@@ -2702,15 +2702,15 @@
         <translation>%1/s</translation>
     </message>
     <message>
-        <source>Couldn't copy “%1”: %2</source>
+        <source>Couldn&apos;t copy “%1”: %2</source>
         <translation>„%1“ konnte nicht kopiert werden: %2</translation>
     </message>
     <message>
-        <source>“%1” didn't match the original after copying, so the copy was deleted.</source>
+        <source>“%1” didn&apos;t match the original after copying, so the copy was deleted.</source>
         <translation>„%1“ stimmte nach dem Kopieren nicht mit dem Original überein, daher wurde die Kopie gelöscht.</translation>
     </message>
     <message>
-        <source>Couldn't check “%1”: %2</source>
+        <source>Couldn&apos;t check “%1”: %2</source>
         <translation>„%1“ konnte nicht geprüft werden: %2</translation>
     </message>
     <message>
@@ -2718,11 +2718,11 @@
         <translation>„%1“ gibt es dort schon.</translation>
     </message>
     <message>
-        <source>Tarsel isn't allowed to change this item.</source>
+        <source>Tarsel isn&apos;t allowed to change this item.</source>
         <translation>Tarsel darf dieses Objekt nicht ändern.</translation>
     </message>
     <message>
-        <source>The item isn't there any more.</source>
+        <source>The item isn&apos;t there any more.</source>
         <translation>Das Objekt ist nicht mehr da.</translation>
     </message>
     <message>
@@ -2734,11 +2734,11 @@
         <translation>Ein Objekt mit diesem Namen gibt es schon.</translation>
     </message>
     <message>
-        <source>The name has characters this drive can't store (\ / : * ? " &lt; &gt; |).</source>
-        <translation>Der Name enthält Zeichen, die dieses Laufwerk nicht speichern kann (\ / : * ? " &lt; &gt; |).</translation>
+        <source>The name has characters this drive can&apos;t store (\ / : * ? &quot; &lt; &gt; |).</source>
+        <translation>Der Name enthält Zeichen, die dieses Laufwerk nicht speichern kann (\ / : * ? &quot; &lt; &gt; |).</translation>
     </message>
     <message>
-        <source>The file is too big for this drive's format (FAT32 can't hold files of 4 GB or more).</source>
+        <source>The file is too big for this drive&apos;s format (FAT32 can&apos;t hold files of 4 GB or more).</source>
         <translation>Die Datei ist zu groß für das Format dieses Laufwerks (FAT32 fasst keine Dateien ab 4 GB).</translation>
     </message>
     <message>
@@ -2774,7 +2774,7 @@
         <translation>Wird berechnet …</translation>
     </message>
     <message>
-        <source>%1 (some items couldn't be read)</source>
+        <source>%1 (some items couldn&apos;t be read)</source>
         <translation>%1 (einige Objekte konnten nicht gelesen werden)</translation>
     </message>
     <message>
@@ -2811,7 +2811,7 @@
         <translation>%1 auf %2</translation>
     </message>
     <message>
-        <source>“%1” isn't there any more</source>
+        <source>“%1” isn&apos;t there any more</source>
         <translation>„%1“ ist nicht mehr da</translation>
     </message>
     <message>
@@ -2819,7 +2819,7 @@
         <translation>Wähle einen anderen Ordner und versuche es erneut.</translation>
     </message>
     <message>
-        <source>Photos can't be copied to it.</source>
+        <source>Photos can&apos;t be copied to it.</source>
         <translation>Es können keine Fotos darauf kopiert werden.</translation>
     </message>
     <message>
@@ -2827,15 +2827,15 @@
         <translation>„%1“ ist größer als 4 GB, zu groß für FAT32</translation>
     </message>
     <message>
-        <source>Not enough space on %1: this needs %2, and there's %3 free.</source>
+        <source>Not enough space on %1: this needs %2, and there&apos;s %3 free.</source>
         <translation>Nicht genug Platz auf %1: Nötig sind %2, frei sind %3.</translation>
     </message>
     <message>
-        <source>Couldn't copy to “%1”: %2</source>
+        <source>Couldn&apos;t copy to “%1”: %2</source>
         <translation>Konnte nicht nach „%1“ kopieren: %2</translation>
     </message>
     <message>
-        <source>“%1”: it couldn't be saved in “%2”</source>
+        <source>“%1”: it couldn&apos;t be saved in “%2”</source>
         <translation>„%1“: konnte nicht in „%2“ gesichert werden</translation>
     </message>
     <message>
@@ -2854,11 +2854,11 @@
         <translation>%1 blieben auf %2</translation>
     </message>
     <message>
-        <source>Couldn't copy %1.</source>
+        <source>Couldn&apos;t copy %1.</source>
         <translation>%1 konnte nicht kopiert werden.</translation>
     </message>
     <message>
-        <source>Couldn't copy %1 and %2 more.</source>
+        <source>Couldn&apos;t copy %1 and %2 more.</source>
         <translation>%1 und %2 weitere konnten nicht kopiert werden.</translation>
     </message>
     <message>
@@ -2870,11 +2870,11 @@
         <translation>%1 wurde getrennt. %2 von %3 wurden kopiert.</translation>
     </message>
     <message>
-        <source>The system didn't accept the change. You can set it in your desktop's startup applications.</source>
+        <source>The system didn&apos;t accept the change. You can set it in your desktop&apos;s startup applications.</source>
         <translation>Das System hat die Änderung nicht angenommen. Du kannst sie in den Startprogrammen deiner Arbeitsumgebung vornehmen.</translation>
     </message>
     <message>
-        <source>The system didn't keep Tarsel as a login item. Add it in your desktop's startup applications.</source>
+        <source>The system didn&apos;t keep Tarsel as a login item. Add it in your desktop&apos;s startup applications.</source>
         <translation>Das System hat Tarsel nicht als Startobjekt behalten. Füge es in den Startprogrammen deiner Arbeitsumgebung hinzu.</translation>
     </message>
     <message>
@@ -2922,7 +2922,7 @@
         <translation>Suche löschen</translation>
     </message>
     <message>
-        <source>Copy what's picked on one side into the folder open on the other. Dragging across copies too; hold Shift while dragging to move instead.</source>
+        <source>Copy what&apos;s picked on one side into the folder open on the other. Dragging across copies too; hold Shift while dragging to move instead.</source>
         <translation>Kopiert die Auswahl der einen Seite in den Ordner, der auf der anderen offen ist. Hinüberziehen kopiert auch; halte beim Ziehen die Umschalttaste, um stattdessen zu bewegen.</translation>
     </message>
     <message>
@@ -2934,7 +2934,7 @@
         <translation>Nebeneinander schließen (%1)</translation>
     </message>
     <message>
-        <source>Couldn't open “%1”.</source>
+        <source>Couldn&apos;t open “%1”.</source>
         <translation>„%1“ konnte nicht geöffnet werden.</translation>
     </message>
     <message>
@@ -2959,7 +2959,7 @@
     </message>
     <message>
         <source>Model</source>
-        <comment>A drive's model name</comment>
+        <comment>A drive&apos;s model name</comment>
         <translation>Modell</translation>
     </message>
     <message>
@@ -2987,7 +2987,7 @@
         <translation>das System seinen Selbsttest als fehlerhaft meldet</translation>
     </message>
     <message>
-        <source>it's running hot (%1 °C)</source>
+        <source>it&apos;s running hot (%1 °C)</source>
         <comment>Completes “The drive works, but …”</comment>
         <translation>es heiß läuft (%1 °C)</translation>
     </message>
@@ -3010,7 +3010,7 @@
         <translation>Verbleibende Lebensdauer</translation>
     </message>
     <message>
-        <source>it's running out of spare blocks</source>
+        <source>it&apos;s running out of spare blocks</source>
         <comment>Completes “The drive reports that …”</comment>
         <translation>ihm die Reserveblöcke ausgehen</translation>
     </message>
@@ -3064,27 +3064,27 @@
         <translation>Gesund</translation>
     </message>
     <message>
-        <source>The drive's own health log shows no problems.</source>
+        <source>The drive&apos;s own health log shows no problems.</source>
         <translation>Das eigene Zustandsprotokoll des Laufwerks zeigt keine Probleme.</translation>
     </message>
     <message>
-        <source>This drive reports it's failing</source>
+        <source>This drive reports it&apos;s failing</source>
         <translation>Dieses Laufwerk meldet, dass es ausfällt</translation>
     </message>
     <message>
-        <source>The drive's own self-check says it's failing. Copy everything you want to keep off it now, then replace it.</source>
+        <source>The drive&apos;s own self-check says it&apos;s failing. Copy everything you want to keep off it now, then replace it.</source>
         <translation>Der eigene Selbsttest des Laufwerks meldet einen Ausfall. Kopiere jetzt alles herunter, was du behalten möchtest, und ersetze es dann.</translation>
     </message>
     <message>
-        <source>The drive's own self-check passes. It doesn't share more detail with your computer.</source>
+        <source>The drive&apos;s own self-check passes. It doesn&apos;t share more detail with your computer.</source>
         <translation>Der eigene Selbsttest des Laufwerks ist bestanden. Mehr Einzelheiten gibt es nicht an deinen Computer weiter.</translation>
     </message>
     <message>
-        <source>Health data isn't available for this drive</source>
+        <source>Health data isn&apos;t available for this drive</source>
         <translation>Für dieses Laufwerk sind keine Zustandsdaten verfügbar</translation>
     </message>
     <message>
-        <source>Most USB drives and adapters don't pass health data on to your computer. That's normal and doesn't mean anything is wrong. A speed test shows whether the drive still performs as it should.</source>
+        <source>Most USB drives and adapters don&apos;t pass health data on to your computer. That&apos;s normal and doesn&apos;t mean anything is wrong. A speed test shows whether the drive still performs as it should.</source>
         <translation>Die meisten USB-Laufwerke und -Adapter geben keine Zustandsdaten an deinen Computer weiter. Das ist normal und bedeutet nicht, dass etwas nicht stimmt. Ein Geschwindigkeitstest zeigt, ob das Laufwerk noch die erwartete Leistung bringt.</translation>
     </message>
     <message>
@@ -3107,6 +3107,135 @@
     <message>
         <source>Choose what to show on this side</source>
         <translation>Wähle, was auf dieser Seite angezeigt wird</translation>
+    </message>
+    <message>
+        <source>Tarsel needs an administrator to turn on its background helper.</source>
+        <translation>Tarsel braucht einen Administrator, um seinen Hintergrundhelfer einzuschalten.</translation>
+    </message>
+    <message>
+        <source>Restarting the helper (up to 2 minutes)…</source>
+        <translation>Der Helfer wird neu gestartet (bis zu 2 Minuten) …</translation>
+    </message>
+    <message>
+        <source>Restart your computer to finish updating Tarsel. The system starts using the new Tarsel File System after a restart.</source>
+        <translation>Starte deinen Computer neu, um das Update von Tarsel abzuschließen. Das System nutzt das neue Tarsel File System nach einem Neustart.</translation>
+    </message>
+    <message>
+        <source>Tarsel File System isn&apos;t installed yet. Choose Try Again and enter an administrator&apos;s password.</source>
+        <translation>Tarsel File System ist noch nicht installiert. Wähle „Erneut versuchen“ und gib das Passwort eines Administrators ein.</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>Eingeschaltet</translation>
+    </message>
+    <message>
+        <source>Turn on Tarsel File System in Settings</source>
+        <translation>Schalte Tarsel File System in den Einstellungen ein</translation>
+    </message>
+    <message>
+        <source>Allow Tarsel to run in the background</source>
+        <translation>Erlaube Tarsel, im Hintergrund zu laufen</translation>
+    </message>
+    <message>
+        <source>Restart your computer to finish the update. The previous version&apos;s helper is still running.</source>
+        <translation>Starte deinen Computer neu, um das Update abzuschließen. Der Helfer der vorigen Version läuft noch.</translation>
+    </message>
+    <message>
+        <source>The helper is allowed but not responding.</source>
+        <translation>Der Helfer ist erlaubt, antwortet aber nicht.</translation>
+    </message>
+    <message>
+        <source>Connecting to helper…</source>
+        <translation>Verbindung zum Helfer …</translation>
+    </message>
+    <message>
+        <source>Waiting for an administrator&apos;s password…</source>
+        <translation>Warte auf das Passwort eines Administrators …</translation>
+    </message>
+    <message>
+        <source>Turning on the file system extension timed out.</source>
+        <translation>Das Einschalten des Dateisystems hat zu lange gedauert.</translation>
+    </message>
+    <message>
+        <source>Registering helper…</source>
+        <translation>Helfer wird registriert …</translation>
+    </message>
+    <message>
+        <source>Allow Tarsel to run in the background, then come back.</source>
+        <translation>Erlaube Tarsel, im Hintergrund zu laufen, und komm dann zurück.</translation>
+    </message>
+    <message>
+        <source>Helper approval timed out.</source>
+        <translation>Die Freigabe des Helfers hat zu lange gedauert.</translation>
+    </message>
+    <message>
+        <source>The helper didn&apos;t respond.</source>
+        <translation>Der Helfer hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to DiskArbitration.</source>
+        <translation>Keine Verbindung zu DiskArbitration.</translation>
+    </message>
+    <message>
+        <source>Tarsel File System is switched off.</source>
+        <translation>Tarsel File System ist ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>Wait for it to finish, then try again.</source>
+        <translation>Warte, bis es fertig ist, und versuche es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Tarsel wants to turn on Tarsel File System.</source>
+        <translation>Tarsel möchte Tarsel File System einschalten.</translation>
+    </message>
+    <message>
+        <source>Tarsel File System couldn&apos;t be turned on.</source>
+        <translation>Tarsel File System konnte nicht eingeschaltet werden.</translation>
+    </message>
+    <message>
+        <source>The system couldn&apos;t start the Tarsel File System.</source>
+        <translation>Das System konnte Tarsel File System nicht starten.</translation>
+    </message>
+    <message>
+        <source>Tarsel needs its background helper to enable write access on this computer.</source>
+        <translation>Tarsel braucht seinen Hintergrundhelfer, um auf diesem Computer Schreibzugriff einzuschalten.</translation>
+    </message>
+    <message>
+        <source>Lets your computer read and write NTFS drives</source>
+        <translation>Lässt deinen Computer NTFS-Laufwerke lesen und beschreiben</translation>
+    </message>
+    <message>
+        <source>Switches drives to Tarsel automatically</source>
+        <translation>Übergibt Laufwerke automatisch an Tarsel</translation>
+    </message>
+    <message>
+        <source>Tarsel includes its own NTFS file system, built on FUSE. Nothing else gets installed. An administrator turns it on once.</source>
+        <translation>Tarsel bringt sein eigenes NTFS-Dateisystem mit, auf FUSE gebaut. Sonst wird nichts installiert. Ein Administrator schaltet es einmal ein.</translation>
+    </message>
+    <message>
+        <source>On older systems, the system&apos;s own read-only driver sometimes opens NTFS drives first. Tarsel&apos;s helper hands them over to Tarsel automatically, so you never type a password. The system asks you to allow it once.</source>
+        <translation>Auf älteren Systemen öffnet manchmal zuerst der schreibgeschützte Treiber des Systems NTFS-Laufwerke. Der Helfer von Tarsel übergibt sie automatisch an Tarsel, sodass du nie ein Passwort eingeben musst. Das System fragt dich einmal, ob du ihn erlaubst.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>Status: this requirement is met</comment>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Nicht geprüft</translation>
+    </message>
+    <message>
+        <source>Not set up</source>
+        <translation>Nicht eingerichtet</translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <translation>Wird gestartet …</translation>
+    </message>
+    <message>
+        <source>Free space can&apos;t be read: this drive&apos;s folder is closed to you.</source>
+        <translation>Der freie Speicher lässt sich nicht lesen: Der Ordner dieses Laufwerks ist für dich gesperrt.</translation>
     </message>
 </context>
 </TS>

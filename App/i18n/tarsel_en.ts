@@ -133,12 +133,12 @@
     </message>
     <message>
         <source>Files</source>
-        <extracomment>Tab: the drive's files</extracomment>
+        <extracomment>Tab: the drive&apos;s files</extracomment>
         <translation>Files</translation>
     </message>
     <message>
         <source>Overview</source>
-        <extracomment>Tab: the drive's overview</extracomment>
+        <extracomment>Tab: the drive&apos;s overview</extracomment>
         <translation>Overview</translation>
     </message>
     <message>
@@ -317,8 +317,8 @@
         <translation>Restart needed</translation>
     </message>
     <message>
-        <source>Restart your computer to finish Tarsel's update</source>
-        <translation>Restart your computer to finish Tarsel's update</translation>
+        <source>Restart your computer to finish Tarsel&apos;s update</source>
+        <translation>Restart your computer to finish Tarsel&apos;s update</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -346,16 +346,16 @@
         <translation>%1 bytes</translation>
     </message>
     <message>
-        <source>Couldn't mount the drive (%1).</source>
-        <translation>Couldn't mount the drive (%1).</translation>
+        <source>Couldn&apos;t mount the drive (%1).</source>
+        <translation>Couldn&apos;t mount the drive (%1).</translation>
     </message>
     <message>
-        <source>Couldn't eject the drive (%1).</source>
-        <translation>Couldn't eject the drive (%1).</translation>
+        <source>Couldn&apos;t eject the drive (%1).</source>
+        <translation>Couldn&apos;t eject the drive (%1).</translation>
     </message>
     <message>
-        <source>Couldn't unmount the drive (%1).</source>
-        <translation>Couldn't unmount the drive (%1).</translation>
+        <source>Couldn&apos;t unmount the drive (%1).</source>
+        <translation>Couldn&apos;t unmount the drive (%1).</translation>
     </message>
     <message>
         <source>timed out</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Format</source>
-        <comment>Label: the drive's file system, e.g. NTFS</comment>
+        <comment>Label: the drive&apos;s file system, e.g. NTFS</comment>
         <translation>Format</translation>
     </message>
     <message>
@@ -426,7 +426,7 @@
     </message>
     <message>
         <source>Device</source>
-        <comment>Label: the drive's device name, e.g. disk4s1</comment>
+        <comment>Label: the drive&apos;s device name, e.g. disk4s1</comment>
         <translation>Device</translation>
     </message>
     <message>
@@ -470,12 +470,12 @@
         <translation>Nothing on this drive can be changed. Flip to Read &amp; Write to edit it.</translation>
     </message>
     <message>
-        <source>%1 drives work on every Linux computer without Tarsel. They're listed here so you can manage all your drives in one window.</source>
-        <translation>%1 drives work on every Linux computer without Tarsel. They're listed here so you can manage all your drives in one window.</translation>
+        <source>%1 drives work on every Linux computer without Tarsel. They&apos;re listed here so you can manage all your drives in one window.</source>
+        <translation>%1 drives work on every Linux computer without Tarsel. They&apos;re listed here so you can manage all your drives in one window.</translation>
     </message>
     <message>
-        <source>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</source>
-        <translation>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</translation>
+        <source>Linux opened this drive read-only. If it&apos;s an SD card, check the small lock switch on its side.</source>
+        <translation>Linux opened this drive read-only. If it&apos;s an SD card, check the small lock switch on its side.</translation>
     </message>
     <message>
         <source>Linux needs you to allow Tarsel File System once.</source>
@@ -502,8 +502,8 @@
         <translation>Tarsel was updated, and Linux uses the new version after a restart. Until then drives open read-only.</translation>
     </message>
     <message>
-        <source>Shows the system's Restart dialog. Your computer only restarts if you confirm.</source>
-        <translation>Shows the system's Restart dialog. Your computer only restarts if you confirm.</translation>
+        <source>Shows the system&apos;s Restart dialog. Your computer only restarts if you confirm.</source>
+        <translation>Shows the system&apos;s Restart dialog. Your computer only restarts if you confirm.</translation>
     </message>
     <message>
         <source>Checking the new version…</source>
@@ -545,12 +545,12 @@
         <translation>Downloads</translation>
     </message>
     <message>
-        <source>Tarsel isn't allowed to open this folder. Check the folder's permissions, or allow Tarsel to read it.</source>
-        <translation>Tarsel isn't allowed to open this folder. Check the folder's permissions, or allow Tarsel to read it.</translation>
+        <source>Tarsel isn&apos;t allowed to open this folder. Check the folder&apos;s permissions, or allow Tarsel to read it.</source>
+        <translation>Tarsel isn&apos;t allowed to open this folder. Check the folder&apos;s permissions, or allow Tarsel to read it.</translation>
     </message>
     <message>
-        <source>This folder isn't there any more.</source>
-        <translation>This folder isn't there any more.</translation>
+        <source>This folder isn&apos;t there any more.</source>
+        <translation>This folder isn&apos;t there any more.</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -687,8 +687,8 @@
         <translation>%1 photos and videos</translation>
     </message>
     <message>
-        <source>Couldn't connect</source>
-        <translation>Couldn't connect</translation>
+        <source>Couldn&apos;t connect</source>
+        <translation>Couldn&apos;t connect</translation>
     </message>
     <message>
         <source>Language: %1</source>
@@ -762,16 +762,16 @@
         <translation>Open Tarsel at login</translation>
     </message>
     <message>
-        <source>Stays in the system tray, so drives switch to read and write the moment they're plugged in.</source>
-        <translation>Stays in the system tray, so drives switch to read and write the moment they're plugged in.</translation>
+        <source>Stays in the system tray, so drives switch to read and write the moment they&apos;re plugged in.</source>
+        <translation>Stays in the system tray, so drives switch to read and write the moment they&apos;re plugged in.</translation>
     </message>
     <message>
         <source>Write on connect</source>
         <translation>Write on connect</translation>
     </message>
     <message>
-        <source>Give NTFS drives read and write access as soon as they're connected.</source>
-        <translation>Give NTFS drives read and write access as soon as they're connected.</translation>
+        <source>Give NTFS drives read and write access as soon as they&apos;re connected.</source>
+        <translation>Give NTFS drives read and write access as soon as they&apos;re connected.</translation>
     </message>
     <message>
         <source>Copying</source>
@@ -783,8 +783,8 @@
         <translation>Check copies</translation>
     </message>
     <message>
-        <source>After copying, read every file back from the drive and compare its SHA-256 checksum with the original's. Copies take about twice as long. A copy that doesn't match is deleted, and you're told.</source>
-        <translation>After copying, read every file back from the drive and compare its SHA-256 checksum with the original's. Copies take about twice as long. A copy that doesn't match is deleted, and you're told.</translation>
+        <source>After copying, read every file back from the drive and compare its SHA-256 checksum with the original&apos;s. Copies take about twice as long. A copy that doesn&apos;t match is deleted, and you&apos;re told.</source>
+        <translation>After copying, read every file back from the drive and compare its SHA-256 checksum with the original&apos;s. Copies take about twice as long. A copy that doesn&apos;t match is deleted, and you&apos;re told.</translation>
     </message>
     <message>
         <source>Check copies after copying</source>
@@ -812,16 +812,16 @@
         <translation>Check for updates automatically</translation>
     </message>
     <message>
-        <source>Almost on: your desktop is waiting for your OK. Turn Tarsel on in your desktop's startup applications.</source>
-        <translation>Almost on: your desktop is waiting for your OK. Turn Tarsel on in your desktop's startup applications.</translation>
+        <source>Almost on: your desktop is waiting for your OK. Turn Tarsel on in your desktop&apos;s startup applications.</source>
+        <translation>Almost on: your desktop is waiting for your OK. Turn Tarsel on in your desktop&apos;s startup applications.</translation>
     </message>
     <message>
         <source>Open Autostart Folder</source>
         <translation>Open Autostart Folder</translation>
     </message>
     <message>
-        <source>You're all set</source>
-        <translation>You're all set</translation>
+        <source>You&apos;re all set</source>
+        <translation>You&apos;re all set</translation>
     </message>
     <message>
         <source>Plug in a Windows (NTFS) drive. It opens with read and write, ready for your files.</source>
@@ -832,8 +832,8 @@
         <translation>Listening for a drive…</translation>
     </message>
     <message>
-        <source>It's yours. </source>
-        <translation>It's yours. </translation>
+        <source>It&apos;s yours. </source>
+        <translation>It&apos;s yours. </translation>
     </message>
     <message>
         <source>Write something.</source>
@@ -844,8 +844,8 @@
         <translation>%1 is ready. Drag any file onto it in the file manager to try it.</translation>
     </message>
     <message>
-        <source>Stays in the system tray, so drives are ready the moment they're plugged in.</source>
-        <translation>Stays in the system tray, so drives are ready the moment they're plugged in.</translation>
+        <source>Stays in the system tray, so drives are ready the moment they&apos;re plugged in.</source>
+        <translation>Stays in the system tray, so drives are ready the moment they&apos;re plugged in.</translation>
     </message>
     <message>
         <source>Set up Tarsel</source>
@@ -962,16 +962,16 @@
         <translation>Built into Linux</translation>
     </message>
     <message>
-        <source>Uses the kernel's own file system interface, FUSE. Nothing else to install.</source>
-        <translation>Uses the kernel's own file system interface, FUSE. Nothing else to install.</translation>
+        <source>Uses the kernel&apos;s own file system interface, FUSE. Nothing else to install.</source>
+        <translation>Uses the kernel&apos;s own file system interface, FUSE. Nothing else to install.</translation>
     </message>
     <message>
         <source>Always ready</source>
         <translation>Always ready</translation>
     </message>
     <message>
-        <source>Lives in your system tray and switches drives the moment they're plugged in.</source>
-        <translation>Lives in your system tray and switches drives the moment they're plugged in.</translation>
+        <source>Lives in your system tray and switches drives the moment they&apos;re plugged in.</source>
+        <translation>Lives in your system tray and switches drives the moment they&apos;re plugged in.</translation>
     </message>
     <message>
         <source>a few seconds left</source>
@@ -1018,8 +1018,8 @@
         <translation>Once per computer</translation>
     </message>
     <message>
-        <source>And you're done</source>
-        <translation>And you're done</translation>
+        <source>And you&apos;re done</source>
+        <translation>And you&apos;re done</translation>
     </message>
     <message>
         <source>Step %1 of 3: %2, done</source>
@@ -1058,12 +1058,12 @@
         <translation>Tarsel was updated. Your computer starts using the new Tarsel File System after a restart. Save your work, then restart your computer.</translation>
     </message>
     <message>
-        <source>Linux lets only an administrator switch on a new file system. It's one password, once per computer.</source>
-        <translation>Linux lets only an administrator switch on a new file system. It's one password, once per computer.</translation>
+        <source>Linux lets only an administrator switch on a new file system. It&apos;s one password, once per computer.</source>
+        <translation>Linux lets only an administrator switch on a new file system. It&apos;s one password, once per computer.</translation>
     </message>
     <message>
-        <source>Until then Tarsel File System can show as missing. That's expected, and nothing needs changing.</source>
-        <translation>Until then Tarsel File System can show as missing. That's expected, and nothing needs changing.</translation>
+        <source>Until then Tarsel File System can show as missing. That&apos;s expected, and nothing needs changing.</source>
+        <translation>Until then Tarsel File System can show as missing. That&apos;s expected, and nothing needs changing.</translation>
     </message>
     <message>
         <source>No password prompt? Choose </source>
@@ -1086,16 +1086,16 @@
         <translation>Allow the background helper</translation>
     </message>
     <message>
-        <source>Tarsel was updated, but the previous version's helper is still running. A restart swaps it for the new one. Save your work, then restart your computer.</source>
-        <translation>Tarsel was updated, but the previous version's helper is still running. A restart swaps it for the new one. Save your work, then restart your computer.</translation>
+        <source>Tarsel was updated, but the previous version&apos;s helper is still running. A restart swaps it for the new one. Save your work, then restart your computer.</source>
+        <translation>Tarsel was updated, but the previous version&apos;s helper is still running. A restart swaps it for the new one. Save your work, then restart your computer.</translation>
     </message>
     <message>
         <source>Until then drives open read-only. Nothing in your settings needs changing.</source>
         <translation>Until then drives open read-only. Nothing in your settings needs changing.</translation>
     </message>
     <message>
-        <source>Your computer asks for your password to confirm. That's your computer, not Tarsel.</source>
-        <translation>Your computer asks for your password to confirm. That's your computer, not Tarsel.</translation>
+        <source>Your computer asks for your password to confirm. That&apos;s your computer, not Tarsel.</source>
+        <translation>Your computer asks for your password to confirm. That&apos;s your computer, not Tarsel.</translation>
     </message>
     <message>
         <source>Hands NTFS drives over to Tarsel</source>
@@ -1110,13 +1110,13 @@
         <translation>Tarsel File System is on</translation>
     </message>
     <message>
-        <source>Your computer now hands your NTFS drives to Tarsel. You won't need to do this again on this computer.</source>
-        <translation>Your computer now hands your NTFS drives to Tarsel. You won't need to do this again on this computer.</translation>
+        <source>Your computer now hands your NTFS drives to Tarsel. You won&apos;t need to do this again on this computer.</source>
+        <translation>Your computer now hands your NTFS drives to Tarsel. You won&apos;t need to do this again on this computer.</translation>
     </message>
     <message>
         <source>On</source>
-        <comment>A switch's state</comment>
-        <extracomment>A switch's state</extracomment>
+        <comment>A switch&apos;s state</comment>
+        <extracomment>A switch&apos;s state</extracomment>
         <translation>On</translation>
     </message>
     <message>
@@ -1140,8 +1140,8 @@
         <translation>Watching for the switch…</translation>
     </message>
     <message>
-        <source>%1 is on in Tarsel's settings.</source>
-        <translation>%1 is on in Tarsel's settings.</translation>
+        <source>%1 is on in Tarsel&apos;s settings.</source>
+        <translation>%1 is on in Tarsel&apos;s settings.</translation>
     </message>
     <message>
         <source>In %1, %2: turn on %3.</source>
@@ -1220,8 +1220,8 @@
         <translation>Contact support</translation>
     </message>
     <message>
-        <source>What's new</source>
-        <translation>What's new</translation>
+        <source>What&apos;s new</source>
+        <translation>What&apos;s new</translation>
     </message>
     <message>
         <source>Source code</source>
@@ -1232,8 +1232,8 @@
         <translation>Privacy</translation>
     </message>
     <message>
-        <source>© %1. Tarsel's NTFS engine is ntfs-3g, used under the GNU General Public License, version 2 or later. Qt, libfuse, ICU and the fonts are used under their own licences.</source>
-        <translation>© %1. Tarsel's NTFS engine is ntfs-3g, used under the GNU General Public License, version 2 or later. Qt, libfuse, ICU and the fonts are used under their own licences.</translation>
+        <source>© %1. Tarsel&apos;s NTFS engine is ntfs-3g, used under the GNU General Public License, version 2 or later. Qt, libfuse, ICU and the fonts are used under their own licences.</source>
+        <translation>© %1. Tarsel&apos;s NTFS engine is ntfs-3g, used under the GNU General Public License, version 2 or later. Qt, libfuse, ICU and the fonts are used under their own licences.</translation>
     </message>
     <message>
         <source>Another app is using %1. Quit it, then plug it in again.</source>
@@ -1244,8 +1244,8 @@
         <translation>%1 was disconnected.</translation>
     </message>
     <message>
-        <source>%1 isn't open</source>
-        <translation>%1 isn't open</translation>
+        <source>%1 isn&apos;t open</source>
+        <translation>%1 isn&apos;t open</translation>
     </message>
     <message>
         <source>Plug it in again to see its files.</source>
@@ -1256,8 +1256,8 @@
         <translation>Turn on Read &amp; Write to open it, or plug it in again.</translation>
     </message>
     <message>
-        <source>Can't open this folder</source>
-        <translation>Can't open this folder</translation>
+        <source>Can&apos;t open this folder</source>
+        <translation>Can&apos;t open this folder</translation>
     </message>
     <message>
         <source>Nothing matches “%1”</source>
@@ -1326,8 +1326,8 @@
         <translation>You can open and copy files from it. Tarsel is finishing its update; writing turns back on within 2 minutes.</translation>
     </message>
     <message>
-        <source>You can open and copy files from it. Restart your computer to finish Tarsel's update, then writing turns back on.</source>
-        <translation>You can open and copy files from it. Restart your computer to finish Tarsel's update, then writing turns back on.</translation>
+        <source>You can open and copy files from it. Restart your computer to finish Tarsel&apos;s update, then writing turns back on.</source>
+        <translation>You can open and copy files from it. Restart your computer to finish Tarsel&apos;s update, then writing turns back on.</translation>
     </message>
     <message>
         <source>You can open and copy files from it. To add, rename or delete files, turn on Read &amp; Write.</source>
@@ -1358,20 +1358,20 @@
         <translation>Searching…</translation>
     </message>
     <message>
-        <source>Tarsel's background helper didn't answer (%1). Restart your computer, then try again.</source>
-        <translation>Tarsel's background helper didn't answer (%1). Restart your computer, then try again.</translation>
+        <source>Tarsel&apos;s background helper didn&apos;t answer (%1). Restart your computer, then try again.</source>
+        <translation>Tarsel&apos;s background helper didn&apos;t answer (%1). Restart your computer, then try again.</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <source>Delete it right away? You can't undo this.</source>
-        <translation>Delete it right away? You can't undo this.</translation>
+        <source>Delete it right away? You can&apos;t undo this.</source>
+        <translation>Delete it right away? You can&apos;t undo this.</translation>
     </message>
     <message>
-        <source>Delete them right away? You can't undo this.</source>
-        <translation>Delete them right away? You can't undo this.</translation>
+        <source>Delete them right away? You can&apos;t undo this.</source>
+        <translation>Delete them right away? You can&apos;t undo this.</translation>
     </message>
     <message>
         <source>This drive has no Trash. %1</source>
@@ -1387,12 +1387,12 @@
         <translation>and %1 more</translation>
     </message>
     <message>
-        <source>%1 can't be moved to the Trash</source>
-        <translation>%1 can't be moved to the Trash</translation>
+        <source>%1 can&apos;t be moved to the Trash</source>
+        <translation>%1 can&apos;t be moved to the Trash</translation>
     </message>
     <message>
-        <source>%1 items can't be moved to the Trash</source>
-        <translation>%1 items can't be moved to the Trash</translation>
+        <source>%1 items can&apos;t be moved to the Trash</source>
+        <translation>%1 items can&apos;t be moved to the Trash</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1439,8 +1439,8 @@
         <translation>Reading photos and videos from %1…</translation>
     </message>
     <message>
-        <source>Can't read %1</source>
-        <translation>Can't read %1</translation>
+        <source>Can&apos;t read %1</source>
+        <translation>Can&apos;t read %1</translation>
     </message>
     <message>
         <source>Show</source>
@@ -1560,8 +1560,8 @@
         <translation>Trust</translation>
     </message>
     <message>
-        <source>Don't Trust</source>
-        <translation>Don't Trust</translation>
+        <source>Don&apos;t Trust</source>
+        <translation>Don&apos;t Trust</translation>
     </message>
     <message>
         <source>Unlock your %1</source>
@@ -1584,16 +1584,16 @@
         <translation>Check &amp; repair</translation>
     </message>
     <message>
-        <source>The system checks the drive's %1 file system (it's unmounted for a moment). If it finds problems, it can repair them.</source>
-        <translation>The system checks the drive's %1 file system (it's unmounted for a moment). If it finds problems, it can repair them.</translation>
+        <source>The system checks the drive&apos;s %1 file system (it&apos;s unmounted for a moment). If it finds problems, it can repair them.</source>
+        <translation>The system checks the drive&apos;s %1 file system (it&apos;s unmounted for a moment). If it finds problems, it can repair them.</translation>
     </message>
     <message>
-        <source>Tarsel checks the drive's NTFS structure without changing anything (it's unmounted for a moment). If it finds problems, it can fix the common ones: a damaged journal, a mismatched copy of the file table, a broken backup boot sector.</source>
-        <translation>Tarsel checks the drive's NTFS structure without changing anything (it's unmounted for a moment). If it finds problems, it can fix the common ones: a damaged journal, a mismatched copy of the file table, a broken backup boot sector.</translation>
+        <source>Tarsel checks the drive&apos;s NTFS structure without changing anything (it&apos;s unmounted for a moment). If it finds problems, it can fix the common ones: a damaged journal, a mismatched copy of the file table, a broken backup boot sector.</source>
+        <translation>Tarsel checks the drive&apos;s NTFS structure without changing anything (it&apos;s unmounted for a moment). If it finds problems, it can fix the common ones: a damaged journal, a mismatched copy of the file table, a broken backup boot sector.</translation>
     </message>
     <message>
-        <source>Couldn't finish</source>
-        <translation>Couldn't finish</translation>
+        <source>Couldn&apos;t finish</source>
+        <translation>Couldn&apos;t finish</translation>
     </message>
     <message>
         <source>No problems found</source>
@@ -1608,8 +1608,8 @@
         <translation>Problems found</translation>
     </message>
     <message>
-        <source>A repair can fix them. Nothing has been changed yet. If the drive holds files you can't replace, copy them off first.</source>
-        <translation>A repair can fix them. Nothing has been changed yet. If the drive holds files you can't replace, copy them off first.</translation>
+        <source>A repair can fix them. Nothing has been changed yet. If the drive holds files you can&apos;t replace, copy them off first.</source>
+        <translation>A repair can fix them. Nothing has been changed yet. If the drive holds files you can&apos;t replace, copy them off first.</translation>
     </message>
     <message>
         <source>Repaired</source>
@@ -1672,8 +1672,8 @@
         <translation>Found on %1</translation>
     </message>
     <message>
-        <source>Empty this drive's Trash too</source>
-        <translation>Empty this drive's Trash too</translation>
+        <source>Empty this drive&apos;s Trash too</source>
+        <translation>Empty this drive&apos;s Trash too</translation>
     </message>
     <message>
         <source>“._” files</source>
@@ -1688,8 +1688,8 @@
         <translation>macOS index and logs</translation>
     </message>
     <message>
-        <source>This drive's Trash</source>
-        <translation>This drive's Trash</translation>
+        <source>This drive&apos;s Trash</source>
+        <translation>This drive&apos;s Trash</translation>
     </message>
     <message>
         <source>1 hidden file that holds Mac-only details of your files</source>
@@ -1745,8 +1745,8 @@
         <translation>Cleaned up</translation>
     </message>
     <message>
-        <source>Removed %1 items. %2 couldn't be removed: %3</source>
-        <translation>Removed %1 items. %2 couldn't be removed: %3</translation>
+        <source>Removed %1 items. %2 couldn&apos;t be removed: %3</source>
+        <translation>Removed %1 items. %2 couldn&apos;t be removed: %3</translation>
     </message>
     <message>
         <source>Removed 1 item (%1).</source>
@@ -1785,12 +1785,12 @@
         <translation>Tools</translation>
     </message>
     <message>
-        <source>Erase everything on this drive, including %1. This can't be undone.</source>
-        <translation>Erase everything on this drive, including %1. This can't be undone.</translation>
+        <source>Erase everything on this drive, including %1. This can&apos;t be undone.</source>
+        <translation>Erase everything on this drive, including %1. This can&apos;t be undone.</translation>
     </message>
     <message>
-        <source>Erase everything on “%1”. This can't be undone.</source>
-        <translation>Erase everything on “%1”. This can't be undone.</translation>
+        <source>Erase everything on “%1”. This can&apos;t be undone.</source>
+        <translation>Erase everything on “%1”. This can&apos;t be undone.</translation>
     </message>
     <message>
         <source>Erase &amp; format</source>
@@ -1837,12 +1837,12 @@
         <translation>Erase volume</translation>
     </message>
     <message>
-        <source>Allow Tarsel's background helper, and checks and formats won't ask for your password again.</source>
-        <translation>Allow Tarsel's background helper, and checks and formats won't ask for your password again.</translation>
+        <source>Allow Tarsel&apos;s background helper, and checks and formats won&apos;t ask for your password again.</source>
+        <translation>Allow Tarsel&apos;s background helper, and checks and formats won&apos;t ask for your password again.</translation>
     </message>
     <message>
-        <source>To skip the password next time, turn on Tarsel's background helper. It asks for your password once.</source>
-        <translation>To skip the password next time, turn on Tarsel's background helper. It asks for your password once.</translation>
+        <source>To skip the password next time, turn on Tarsel&apos;s background helper. It asks for your password once.</source>
+        <translation>To skip the password next time, turn on Tarsel&apos;s background helper. It asks for your password once.</translation>
     </message>
     <message>
         <source>Turn On Helper</source>
@@ -1953,7 +1953,7 @@
     </message>
     <message>
         <source>Close</source>
-        <comment>Button: close the finished copy's row</comment>
+        <comment>Button: close the finished copy&apos;s row</comment>
         <translation>Close</translation>
     </message>
     <message>
@@ -1993,8 +1993,8 @@
         <translation>This drive is read-only</translation>
     </message>
     <message>
-        <source>Files can't be copied to it.</source>
-        <translation>Files can't be copied to it.</translation>
+        <source>Files can&apos;t be copied to it.</source>
+        <translation>Files can&apos;t be copied to it.</translation>
     </message>
     <message>
         <source>A drive is in use.</source>
@@ -2070,8 +2070,8 @@
         <translation>Move %1 to “%2”?</translation>
     </message>
     <message>
-        <source>Tarsel copies them, checks each copy, then deletes them from %1. Anything that's already there, or whose copy can't be checked, stays on %1.</source>
-        <translation>Tarsel copies them, checks each copy, then deletes them from %1. Anything that's already there, or whose copy can't be checked, stays on %1.</translation>
+        <source>Tarsel copies them, checks each copy, then deletes them from %1. Anything that&apos;s already there, or whose copy can&apos;t be checked, stays on %1.</source>
+        <translation>Tarsel copies them, checks each copy, then deletes them from %1. Anything that&apos;s already there, or whose copy can&apos;t be checked, stays on %1.</translation>
     </message>
     <message>
         <source>For Windows and exFAT drives</source>
@@ -2124,32 +2124,32 @@
         <translation>Stopped.</translation>
     </message>
     <message>
-        <source>There aren't enough files on this drive to measure its read speed (at least 32 MB is needed).</source>
-        <translation>There aren't enough files on this drive to measure its read speed (at least 32 MB is needed).</translation>
+        <source>There aren&apos;t enough files on this drive to measure its read speed (at least 32 MB is needed).</source>
+        <translation>There aren&apos;t enough files on this drive to measure its read speed (at least 32 MB is needed).</translation>
     </message>
     <message>
         <source>Not enough memory for the speed test.</source>
         <translation>Not enough memory for the speed test.</translation>
     </message>
     <message>
-        <source>Tarsel couldn't create a test file on this drive (%1).</source>
-        <translation>Tarsel couldn't create a test file on this drive (%1).</translation>
+        <source>Tarsel couldn&apos;t create a test file on this drive (%1).</source>
+        <translation>Tarsel couldn&apos;t create a test file on this drive (%1).</translation>
     </message>
     <message>
         <source>Writing the test file failed (%1).</source>
         <translation>Writing the test file failed (%1).</translation>
     </message>
     <message>
-        <source>Tarsel couldn't open its test file again (%1).</source>
-        <translation>Tarsel couldn't open its test file again (%1).</translation>
+        <source>Tarsel couldn&apos;t open its test file again (%1).</source>
+        <translation>Tarsel couldn&apos;t open its test file again (%1).</translation>
     </message>
     <message>
         <source>Reading the test file failed (%1).</source>
         <translation>Reading the test file failed (%1).</translation>
     </message>
     <message>
-        <source>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
-        <translation>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</translation>
+        <source>The system hasn&apos;t registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
+        <translation>The system hasn&apos;t registered Tarsel yet. Move Tarsel to %1 and open it again.</translation>
     </message>
     <message>
         <source>Allowed · v%1</source>
@@ -2220,12 +2220,12 @@
         <translation>%1 is in use.</translation>
     </message>
     <message>
-        <source>Tarsel's helper stopped. Try again; if it keeps stopping, turn it on again in Setup.</source>
-        <translation>Tarsel's helper stopped. Try again; if it keeps stopping, turn it on again in Setup.</translation>
+        <source>Tarsel&apos;s helper stopped. Try again; if it keeps stopping, turn it on again in Setup.</source>
+        <translation>Tarsel&apos;s helper stopped. Try again; if it keeps stopping, turn it on again in Setup.</translation>
     </message>
     <message>
-        <source>The Tarsel helper didn't respond in time.</source>
-        <translation>The Tarsel helper didn't respond in time.</translation>
+        <source>The Tarsel helper didn&apos;t respond in time.</source>
+        <translation>The Tarsel helper didn&apos;t respond in time.</translation>
     </message>
     <message>
         <source>The Tarsel helper sent an empty response.</source>
@@ -2244,8 +2244,8 @@
         <translation>Linux and Windows without extra software, most TVs and cameras.</translation>
     </message>
     <message>
-        <source>The oldest devices. Files can't be larger than 4 GB.</source>
-        <translation>The oldest devices. Files can't be larger than 4 GB.</translation>
+        <source>The oldest devices. Files can&apos;t be larger than 4 GB.</source>
+        <translation>The oldest devices. Files can&apos;t be larger than 4 GB.</translation>
     </message>
     <message>
         <source>Macs only (macOS 10.13 or later).</source>
@@ -2280,24 +2280,24 @@
         <translation>Erasing…</translation>
     </message>
     <message>
-        <source>The drive was erased, but Tarsel couldn't find its new partition. Erase it again.</source>
-        <translation>The drive was erased, but Tarsel couldn't find its new partition. Erase it again.</translation>
+        <source>The drive was erased, but Tarsel couldn&apos;t find its new partition. Erase it again.</source>
+        <translation>The drive was erased, but Tarsel couldn&apos;t find its new partition. Erase it again.</translation>
     </message>
     <message>
         <source>Writing NTFS…</source>
         <translation>Writing NTFS…</translation>
     </message>
     <message>
-        <source>The drive was erased, but NTFS wasn't written because the password request was closed. Run Erase &amp; format again to finish.</source>
-        <translation>The drive was erased, but NTFS wasn't written because the password request was closed. Run Erase &amp; format again to finish.</translation>
+        <source>The drive was erased, but NTFS wasn&apos;t written because the password request was closed. Run Erase &amp; format again to finish.</source>
+        <translation>The drive was erased, but NTFS wasn&apos;t written because the password request was closed. Run Erase &amp; format again to finish.</translation>
     </message>
     <message>
-        <source>The drive was erased, but NTFS wasn't written: the system didn't let Tarsel open it. Run Erase &amp; format again to finish.</source>
-        <translation>The drive was erased, but NTFS wasn't written: the system didn't let Tarsel open it. Run Erase &amp; format again to finish.</translation>
+        <source>The drive was erased, but NTFS wasn&apos;t written: the system didn&apos;t let Tarsel open it. Run Erase &amp; format again to finish.</source>
+        <translation>The drive was erased, but NTFS wasn&apos;t written: the system didn&apos;t let Tarsel open it. Run Erase &amp; format again to finish.</translation>
     </message>
     <message>
-        <source>The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase &amp; format again to finish.</source>
-        <translation>The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase &amp; format again to finish.</translation>
+        <source>The drive was erased, but Tarsel couldn&apos;t write NTFS to it. Run Erase &amp; format again to finish.</source>
+        <translation>The drive was erased, but Tarsel couldn&apos;t write NTFS to it. Run Erase &amp; format again to finish.</translation>
     </message>
     <message>
         <source>Mounting…</source>
@@ -2354,20 +2354,20 @@
         <translation>A 4 GB film copies from this drive in about %1.</translation>
     </message>
     <message>
-        <source>Can't open the destination</source>
-        <translation>Can't open the destination</translation>
+        <source>Can&apos;t open the destination</source>
+        <translation>Can&apos;t open the destination</translation>
     </message>
     <message>
-        <source>%1 isn't available any more.</source>
-        <translation>%1 isn't available any more.</translation>
+        <source>%1 isn&apos;t available any more.</source>
+        <translation>%1 isn&apos;t available any more.</translation>
     </message>
     <message>
-        <source>Can't copy a folder into itself</source>
-        <translation>Can't copy a folder into itself</translation>
+        <source>Can&apos;t copy a folder into itself</source>
+        <translation>Can&apos;t copy a folder into itself</translation>
     </message>
     <message>
-        <source>%1 can't go inside itself.</source>
-        <translation>%1 can't go inside itself.</translation>
+        <source>%1 can&apos;t go inside itself.</source>
+        <translation>%1 can&apos;t go inside itself.</translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
@@ -2386,16 +2386,16 @@
         <translation>An item named %1 already exists in %2.</translation>
     </message>
     <message>
-        <source>Items you chose share a name, so one can't replace another.</source>
-        <translation>Items you chose share a name, so one can't replace another.</translation>
+        <source>Items you chose share a name, so one can&apos;t replace another.</source>
+        <translation>Items you chose share a name, so one can&apos;t replace another.</translation>
     </message>
     <message>
-        <source>Replacing %1 would delete what you're moving.</source>
-        <translation>Replacing %1 would delete what you're moving.</translation>
+        <source>Replacing %1 would delete what you&apos;re moving.</source>
+        <translation>Replacing %1 would delete what you&apos;re moving.</translation>
     </message>
     <message>
-        <source>Replacing %1 would delete what you're copying.</source>
-        <translation>Replacing %1 would delete what you're copying.</translation>
+        <source>Replacing %1 would delete what you&apos;re copying.</source>
+        <translation>Replacing %1 would delete what you&apos;re copying.</translation>
     </message>
     <message>
         <source>Replace it, keep both, or skip it?</source>
@@ -2434,8 +2434,8 @@
         <translation>Skip</translation>
     </message>
     <message>
-        <source>Some items couldn't be moved</source>
-        <translation>Some items couldn't be moved</translation>
+        <source>Some items couldn&apos;t be moved</source>
+        <translation>Some items couldn&apos;t be moved</translation>
     </message>
     <message>
         <source>%1 is too big for %2</source>
@@ -2446,8 +2446,8 @@
         <translation>%1 files are too big for %2</translation>
     </message>
     <message>
-        <source>%1 is formatted as FAT32, which can't hold files of 4 GB or more. To copy them, the drive would need to be exFAT (a disk utility can erase it as exFAT, which deletes what's on it).</source>
-        <translation>%1 is formatted as FAT32, which can't hold files of 4 GB or more. To copy them, the drive would need to be exFAT (a disk utility can erase it as exFAT, which deletes what's on it).</translation>
+        <source>%1 is formatted as FAT32, which can&apos;t hold files of 4 GB or more. To copy them, the drive would need to be exFAT (a disk utility can erase it as exFAT, which deletes what&apos;s on it).</source>
+        <translation>%1 is formatted as FAT32, which can&apos;t hold files of 4 GB or more. To copy them, the drive would need to be exFAT (a disk utility can erase it as exFAT, which deletes what&apos;s on it).</translation>
     </message>
     <message>
         <source>Copy the Rest</source>
@@ -2470,20 +2470,20 @@
         <translation>This needs %1, and %2 has %3 free. Free up some space, or copy fewer items.</translation>
     </message>
     <message>
-        <source>1 original was kept, as some files in it weren't copied</source>
-        <translation>1 original was kept, as some files in it weren't copied</translation>
+        <source>1 original was kept, as some files in it weren&apos;t copied</source>
+        <translation>1 original was kept, as some files in it weren&apos;t copied</translation>
     </message>
     <message>
-        <source>%1 originals were kept, as some files in them weren't copied</source>
-        <translation>%1 originals were kept, as some files in them weren't copied</translation>
+        <source>%1 originals were kept, as some files in them weren&apos;t copied</source>
+        <translation>%1 originals were kept, as some files in them weren&apos;t copied</translation>
     </message>
     <message>
-        <source>1 original couldn't be removed</source>
-        <translation>1 original couldn't be removed</translation>
+        <source>1 original couldn&apos;t be removed</source>
+        <translation>1 original couldn&apos;t be removed</translation>
     </message>
     <message>
-        <source>%1 originals couldn't be removed</source>
-        <translation>%1 originals couldn't be removed</translation>
+        <source>%1 originals couldn&apos;t be removed</source>
+        <translation>%1 originals couldn&apos;t be removed</translation>
     </message>
     <message>
         <source>%1 was unplugged</source>
@@ -2510,28 +2510,28 @@
         <translation>The originals are still where they were.</translation>
     </message>
     <message>
-        <source>An item couldn't be replaced</source>
-        <translation>An item couldn't be replaced</translation>
+        <source>An item couldn&apos;t be replaced</source>
+        <translation>An item couldn&apos;t be replaced</translation>
     </message>
     <message>
-        <source>%1 items couldn't be replaced</source>
-        <translation>%1 items couldn't be replaced</translation>
+        <source>%1 items couldn&apos;t be replaced</source>
+        <translation>%1 items couldn&apos;t be replaced</translation>
     </message>
     <message>
-        <source>A copy didn't match its original</source>
-        <translation>A copy didn't match its original</translation>
+        <source>A copy didn&apos;t match its original</source>
+        <translation>A copy didn&apos;t match its original</translation>
     </message>
     <message>
-        <source>A copy couldn't be checked</source>
-        <translation>A copy couldn't be checked</translation>
+        <source>A copy couldn&apos;t be checked</source>
+        <translation>A copy couldn&apos;t be checked</translation>
     </message>
     <message>
-        <source>Tarsel read %1 back from %2 and it wasn't the same as the original, so the copy was deleted. This usually means a loose cable or a failing drive, or the original was changing while it was copied.</source>
-        <translation>Tarsel read %1 back from %2 and it wasn't the same as the original, so the copy was deleted. This usually means a loose cable or a failing drive, or the original was changing while it was copied.</translation>
+        <source>Tarsel read %1 back from %2 and it wasn&apos;t the same as the original, so the copy was deleted. This usually means a loose cable or a failing drive, or the original was changing while it was copied.</source>
+        <translation>Tarsel read %1 back from %2 and it wasn&apos;t the same as the original, so the copy was deleted. This usually means a loose cable or a failing drive, or the original was changing while it was copied.</translation>
     </message>
     <message>
-        <source>Tarsel couldn't read %1 back to check it: %2 The copy was deleted, as it couldn't be confirmed.</source>
-        <translation>Tarsel couldn't read %1 back to check it: %2 The copy was deleted, as it couldn't be confirmed.</translation>
+        <source>Tarsel couldn&apos;t read %1 back to check it: %2 The copy was deleted, as it couldn&apos;t be confirmed.</source>
+        <translation>Tarsel couldn&apos;t read %1 back to check it: %2 The copy was deleted, as it couldn&apos;t be confirmed.</translation>
     </message>
     <message>
         <source>The folder it was in is now called %1, with the files that did match.</source>
@@ -2546,16 +2546,16 @@
         <translation>%1 items before it were copied and checked.</translation>
     </message>
     <message>
-        <source>Nothing that didn't match was moved: its original is still where it was.</source>
-        <translation>Nothing that didn't match was moved: its original is still where it was.</translation>
+        <source>Nothing that didn&apos;t match was moved: its original is still where it was.</source>
+        <translation>Nothing that didn&apos;t match was moved: its original is still where it was.</translation>
     </message>
     <message>
-        <source>Couldn't make a new folder</source>
-        <translation>Couldn't make a new folder</translation>
+        <source>Couldn&apos;t make a new folder</source>
+        <translation>Couldn&apos;t make a new folder</translation>
     </message>
     <message>
-        <source>Couldn't rename “%1”</source>
-        <translation>Couldn't rename “%1”</translation>
+        <source>Couldn&apos;t rename “%1”</source>
+        <translation>Couldn&apos;t rename “%1”</translation>
     </message>
     <message>
         <source>Compress</source>
@@ -2602,32 +2602,32 @@
         <translation>Delete these %1 items right away?</translation>
     </message>
     <message>
-        <source>You can't undo this.</source>
-        <translation>You can't undo this.</translation>
+        <source>You can&apos;t undo this.</source>
+        <translation>You can&apos;t undo this.</translation>
     </message>
     <message>
-        <source>Some items couldn't be deleted</source>
-        <translation>Some items couldn't be deleted</translation>
+        <source>Some items couldn&apos;t be deleted</source>
+        <translation>Some items couldn&apos;t be deleted</translation>
     </message>
     <message>
-        <source>A name can't contain “/” or start with a dot.</source>
-        <translation>A name can't contain “/” or start with a dot.</translation>
+        <source>A name can&apos;t contain “/” or start with a dot.</source>
+        <translation>A name can&apos;t contain “/” or start with a dot.</translation>
     </message>
     <message>
         <source>%1 is already taken. Please choose a different name.</source>
         <translation>%1 is already taken. Please choose a different name.</translation>
     </message>
     <message>
-        <source>Can't compress items from different folders</source>
-        <translation>Can't compress items from different folders</translation>
+        <source>Can&apos;t compress items from different folders</source>
+        <translation>Can&apos;t compress items from different folders</translation>
     </message>
     <message>
         <source>Choose items that are all in the same folder, then try again.</source>
         <translation>Choose items that are all in the same folder, then try again.</translation>
     </message>
     <message>
-        <source>Couldn't compress the items</source>
-        <translation>Couldn't compress the items</translation>
+        <source>Couldn&apos;t compress the items</source>
+        <translation>Couldn&apos;t compress the items</translation>
     </message>
     <message>
         <source>Always eject a drive before unplugging it. Plug it back in and try again.</source>
@@ -2702,28 +2702,28 @@
         <translation>%1/s</translation>
     </message>
     <message>
-        <source>Couldn't copy “%1”: %2</source>
-        <translation>Couldn't copy “%1”: %2</translation>
+        <source>Couldn&apos;t copy “%1”: %2</source>
+        <translation>Couldn&apos;t copy “%1”: %2</translation>
     </message>
     <message>
-        <source>“%1” didn't match the original after copying, so the copy was deleted.</source>
-        <translation>“%1” didn't match the original after copying, so the copy was deleted.</translation>
+        <source>“%1” didn&apos;t match the original after copying, so the copy was deleted.</source>
+        <translation>“%1” didn&apos;t match the original after copying, so the copy was deleted.</translation>
     </message>
     <message>
-        <source>Couldn't check “%1”: %2</source>
-        <translation>Couldn't check “%1”: %2</translation>
+        <source>Couldn&apos;t check “%1”: %2</source>
+        <translation>Couldn&apos;t check “%1”: %2</translation>
     </message>
     <message>
         <source>“%1” already exists there.</source>
         <translation>“%1” already exists there.</translation>
     </message>
     <message>
-        <source>Tarsel isn't allowed to change this item.</source>
-        <translation>Tarsel isn't allowed to change this item.</translation>
+        <source>Tarsel isn&apos;t allowed to change this item.</source>
+        <translation>Tarsel isn&apos;t allowed to change this item.</translation>
     </message>
     <message>
-        <source>The item isn't there any more.</source>
-        <translation>The item isn't there any more.</translation>
+        <source>The item isn&apos;t there any more.</source>
+        <translation>The item isn&apos;t there any more.</translation>
     </message>
     <message>
         <source>The drive stopped responding. Was it unplugged?</source>
@@ -2734,12 +2734,12 @@
         <translation>An item with that name already exists.</translation>
     </message>
     <message>
-        <source>The name has characters this drive can't store (\ / : * ? " &lt; &gt; |).</source>
-        <translation>The name has characters this drive can't store (\ / : * ? " &lt; &gt; |).</translation>
+        <source>The name has characters this drive can&apos;t store (\ / : * ? &quot; &lt; &gt; |).</source>
+        <translation>The name has characters this drive can&apos;t store (\ / : * ? &quot; &lt; &gt; |).</translation>
     </message>
     <message>
-        <source>The file is too big for this drive's format (FAT32 can't hold files of 4 GB or more).</source>
-        <translation>The file is too big for this drive's format (FAT32 can't hold files of 4 GB or more).</translation>
+        <source>The file is too big for this drive&apos;s format (FAT32 can&apos;t hold files of 4 GB or more).</source>
+        <translation>The file is too big for this drive&apos;s format (FAT32 can&apos;t hold files of 4 GB or more).</translation>
     </message>
     <message>
         <source>The drive is full.</source>
@@ -2774,8 +2774,8 @@
         <translation>Calculating…</translation>
     </message>
     <message>
-        <source>%1 (some items couldn't be read)</source>
-        <translation>%1 (some items couldn't be read)</translation>
+        <source>%1 (some items couldn&apos;t be read)</source>
+        <translation>%1 (some items couldn&apos;t be read)</translation>
     </message>
     <message>
         <source>%1 of %2 selected</source>
@@ -2811,32 +2811,32 @@
         <translation>%1 on %2</translation>
     </message>
     <message>
-        <source>“%1” isn't there any more</source>
-        <translation>“%1” isn't there any more</translation>
+        <source>“%1” isn&apos;t there any more</source>
+        <translation>“%1” isn&apos;t there any more</translation>
     </message>
     <message>
         <source>Choose another folder and try again.</source>
         <translation>Choose another folder and try again.</translation>
     </message>
     <message>
-        <source>Photos can't be copied to it.</source>
-        <translation>Photos can't be copied to it.</translation>
+        <source>Photos can&apos;t be copied to it.</source>
+        <translation>Photos can&apos;t be copied to it.</translation>
     </message>
     <message>
         <source>“%1” is over 4 GB, too big for FAT32</source>
         <translation>“%1” is over 4 GB, too big for FAT32</translation>
     </message>
     <message>
-        <source>Not enough space on %1: this needs %2, and there's %3 free.</source>
-        <translation>Not enough space on %1: this needs %2, and there's %3 free.</translation>
+        <source>Not enough space on %1: this needs %2, and there&apos;s %3 free.</source>
+        <translation>Not enough space on %1: this needs %2, and there&apos;s %3 free.</translation>
     </message>
     <message>
-        <source>Couldn't copy to “%1”: %2</source>
-        <translation>Couldn't copy to “%1”: %2</translation>
+        <source>Couldn&apos;t copy to “%1”: %2</source>
+        <translation>Couldn&apos;t copy to “%1”: %2</translation>
     </message>
     <message>
-        <source>“%1”: it couldn't be saved in “%2”</source>
-        <translation>“%1”: it couldn't be saved in “%2”</translation>
+        <source>“%1”: it couldn&apos;t be saved in “%2”</source>
+        <translation>“%1”: it couldn&apos;t be saved in “%2”</translation>
     </message>
     <message>
         <source>1 was already there</source>
@@ -2854,12 +2854,12 @@
         <translation>%1 stayed on %2</translation>
     </message>
     <message>
-        <source>Couldn't copy %1.</source>
-        <translation>Couldn't copy %1.</translation>
+        <source>Couldn&apos;t copy %1.</source>
+        <translation>Couldn&apos;t copy %1.</translation>
     </message>
     <message>
-        <source>Couldn't copy %1 and %2 more.</source>
-        <translation>Couldn't copy %1 and %2 more.</translation>
+        <source>Couldn&apos;t copy %1 and %2 more.</source>
+        <translation>Couldn&apos;t copy %1 and %2 more.</translation>
     </message>
     <message>
         <source>Copied %1 of %2. %3</source>
@@ -2870,12 +2870,12 @@
         <translation>%1 was disconnected. %2 of %3 were copied.</translation>
     </message>
     <message>
-        <source>The system didn't accept the change. You can set it in your desktop's startup applications.</source>
-        <translation>The system didn't accept the change. You can set it in your desktop's startup applications.</translation>
+        <source>The system didn&apos;t accept the change. You can set it in your desktop&apos;s startup applications.</source>
+        <translation>The system didn&apos;t accept the change. You can set it in your desktop&apos;s startup applications.</translation>
     </message>
     <message>
-        <source>The system didn't keep Tarsel as a login item. Add it in your desktop's startup applications.</source>
-        <translation>The system didn't keep Tarsel as a login item. Add it in your desktop's startup applications.</translation>
+        <source>The system didn&apos;t keep Tarsel as a login item. Add it in your desktop&apos;s startup applications.</source>
+        <translation>The system didn&apos;t keep Tarsel as a login item. Add it in your desktop&apos;s startup applications.</translation>
     </message>
     <message>
         <source>Done.</source>
@@ -2922,8 +2922,8 @@
         <translation>Clear search</translation>
     </message>
     <message>
-        <source>Copy what's picked on one side into the folder open on the other. Dragging across copies too; hold Shift while dragging to move instead.</source>
-        <translation>Copy what's picked on one side into the folder open on the other. Dragging across copies too; hold Shift while dragging to move instead.</translation>
+        <source>Copy what&apos;s picked on one side into the folder open on the other. Dragging across copies too; hold Shift while dragging to move instead.</source>
+        <translation>Copy what&apos;s picked on one side into the folder open on the other. Dragging across copies too; hold Shift while dragging to move instead.</translation>
     </message>
     <message>
         <source>Paste the copied files here (Ctrl+V)</source>
@@ -2934,8 +2934,8 @@
         <translation>Close side by side (%1)</translation>
     </message>
     <message>
-        <source>Couldn't open “%1”.</source>
-        <translation>Couldn't open “%1”.</translation>
+        <source>Couldn&apos;t open “%1”.</source>
+        <translation>Couldn&apos;t open “%1”.</translation>
     </message>
     <message>
         <source>Previous (←)</source>
@@ -2959,7 +2959,7 @@
     </message>
     <message>
         <source>Model</source>
-        <comment>A drive's model name</comment>
+        <comment>A drive&apos;s model name</comment>
         <translation>Model</translation>
     </message>
     <message>
@@ -2987,9 +2987,9 @@
         <translation>the system reports its self-check as failing</translation>
     </message>
     <message>
-        <source>it's running hot (%1 °C)</source>
+        <source>it&apos;s running hot (%1 °C)</source>
         <comment>Completes “The drive works, but …”</comment>
-        <translation>it's running hot (%1 °C)</translation>
+        <translation>it&apos;s running hot (%1 °C)</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -3010,9 +3010,9 @@
         <translation>Life left</translation>
     </message>
     <message>
-        <source>it's running out of spare blocks</source>
+        <source>it&apos;s running out of spare blocks</source>
         <comment>Completes “The drive reports that …”</comment>
-        <translation>it's running out of spare blocks</translation>
+        <translation>it&apos;s running out of spare blocks</translation>
     </message>
     <message>
         <source>Spare blocks</source>
@@ -3064,28 +3064,28 @@
         <translation>Healthy</translation>
     </message>
     <message>
-        <source>The drive's own health log shows no problems.</source>
-        <translation>The drive's own health log shows no problems.</translation>
+        <source>The drive&apos;s own health log shows no problems.</source>
+        <translation>The drive&apos;s own health log shows no problems.</translation>
     </message>
     <message>
-        <source>This drive reports it's failing</source>
-        <translation>This drive reports it's failing</translation>
+        <source>This drive reports it&apos;s failing</source>
+        <translation>This drive reports it&apos;s failing</translation>
     </message>
     <message>
-        <source>The drive's own self-check says it's failing. Copy everything you want to keep off it now, then replace it.</source>
-        <translation>The drive's own self-check says it's failing. Copy everything you want to keep off it now, then replace it.</translation>
+        <source>The drive&apos;s own self-check says it&apos;s failing. Copy everything you want to keep off it now, then replace it.</source>
+        <translation>The drive&apos;s own self-check says it&apos;s failing. Copy everything you want to keep off it now, then replace it.</translation>
     </message>
     <message>
-        <source>The drive's own self-check passes. It doesn't share more detail with your computer.</source>
-        <translation>The drive's own self-check passes. It doesn't share more detail with your computer.</translation>
+        <source>The drive&apos;s own self-check passes. It doesn&apos;t share more detail with your computer.</source>
+        <translation>The drive&apos;s own self-check passes. It doesn&apos;t share more detail with your computer.</translation>
     </message>
     <message>
-        <source>Health data isn't available for this drive</source>
-        <translation>Health data isn't available for this drive</translation>
+        <source>Health data isn&apos;t available for this drive</source>
+        <translation>Health data isn&apos;t available for this drive</translation>
     </message>
     <message>
-        <source>Most USB drives and adapters don't pass health data on to your computer. That's normal and doesn't mean anything is wrong. A speed test shows whether the drive still performs as it should.</source>
-        <translation>Most USB drives and adapters don't pass health data on to your computer. That's normal and doesn't mean anything is wrong. A speed test shows whether the drive still performs as it should.</translation>
+        <source>Most USB drives and adapters don&apos;t pass health data on to your computer. That&apos;s normal and doesn&apos;t mean anything is wrong. A speed test shows whether the drive still performs as it should.</source>
+        <translation>Most USB drives and adapters don&apos;t pass health data on to your computer. That&apos;s normal and doesn&apos;t mean anything is wrong. A speed test shows whether the drive still performs as it should.</translation>
     </message>
     <message>
         <source>%1 hours</source>
@@ -3107,6 +3107,135 @@
     <message>
         <source>Choose what to show on this side</source>
         <translation>Choose what to show on this side</translation>
+    </message>
+    <message>
+        <source>Tarsel needs an administrator to turn on its background helper.</source>
+        <translation>Tarsel needs an administrator to turn on its background helper.</translation>
+    </message>
+    <message>
+        <source>Restarting the helper (up to 2 minutes)…</source>
+        <translation>Restarting the helper (up to 2 minutes)…</translation>
+    </message>
+    <message>
+        <source>Restart your computer to finish updating Tarsel. The system starts using the new Tarsel File System after a restart.</source>
+        <translation>Restart your computer to finish updating Tarsel. The system starts using the new Tarsel File System after a restart.</translation>
+    </message>
+    <message>
+        <source>Tarsel File System isn&apos;t installed yet. Choose Try Again and enter an administrator&apos;s password.</source>
+        <translation>Tarsel File System isn&apos;t installed yet. Choose Try Again and enter an administrator&apos;s password.</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>Turned on</translation>
+    </message>
+    <message>
+        <source>Turn on Tarsel File System in Settings</source>
+        <translation>Turn on Tarsel File System in Settings</translation>
+    </message>
+    <message>
+        <source>Allow Tarsel to run in the background</source>
+        <translation>Allow Tarsel to run in the background</translation>
+    </message>
+    <message>
+        <source>Restart your computer to finish the update. The previous version&apos;s helper is still running.</source>
+        <translation>Restart your computer to finish the update. The previous version&apos;s helper is still running.</translation>
+    </message>
+    <message>
+        <source>The helper is allowed but not responding.</source>
+        <translation>The helper is allowed but not responding.</translation>
+    </message>
+    <message>
+        <source>Connecting to helper…</source>
+        <translation>Connecting to helper…</translation>
+    </message>
+    <message>
+        <source>Waiting for an administrator&apos;s password…</source>
+        <translation>Waiting for an administrator&apos;s password…</translation>
+    </message>
+    <message>
+        <source>Turning on the file system extension timed out.</source>
+        <translation>Turning on the file system extension timed out.</translation>
+    </message>
+    <message>
+        <source>Registering helper…</source>
+        <translation>Registering helper…</translation>
+    </message>
+    <message>
+        <source>Allow Tarsel to run in the background, then come back.</source>
+        <translation>Allow Tarsel to run in the background, then come back.</translation>
+    </message>
+    <message>
+        <source>Helper approval timed out.</source>
+        <translation>Helper approval timed out.</translation>
+    </message>
+    <message>
+        <source>The helper didn&apos;t respond.</source>
+        <translation>The helper didn&apos;t respond.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to DiskArbitration.</source>
+        <translation>Couldn&apos;t connect to DiskArbitration.</translation>
+    </message>
+    <message>
+        <source>Tarsel File System is switched off.</source>
+        <translation>Tarsel File System is switched off.</translation>
+    </message>
+    <message>
+        <source>Wait for it to finish, then try again.</source>
+        <translation>Wait for it to finish, then try again.</translation>
+    </message>
+    <message>
+        <source>Tarsel wants to turn on Tarsel File System.</source>
+        <translation>Tarsel wants to turn on Tarsel File System.</translation>
+    </message>
+    <message>
+        <source>Tarsel File System couldn&apos;t be turned on.</source>
+        <translation>Tarsel File System couldn&apos;t be turned on.</translation>
+    </message>
+    <message>
+        <source>The system couldn&apos;t start the Tarsel File System.</source>
+        <translation>The system couldn&apos;t start the Tarsel File System.</translation>
+    </message>
+    <message>
+        <source>Tarsel needs its background helper to enable write access on this computer.</source>
+        <translation>Tarsel needs its background helper to enable write access on this computer.</translation>
+    </message>
+    <message>
+        <source>Lets your computer read and write NTFS drives</source>
+        <translation>Lets your computer read and write NTFS drives</translation>
+    </message>
+    <message>
+        <source>Switches drives to Tarsel automatically</source>
+        <translation>Switches drives to Tarsel automatically</translation>
+    </message>
+    <message>
+        <source>Tarsel includes its own NTFS file system, built on FUSE. Nothing else gets installed. An administrator turns it on once.</source>
+        <translation>Tarsel includes its own NTFS file system, built on FUSE. Nothing else gets installed. An administrator turns it on once.</translation>
+    </message>
+    <message>
+        <source>On older systems, the system&apos;s own read-only driver sometimes opens NTFS drives first. Tarsel&apos;s helper hands them over to Tarsel automatically, so you never type a password. The system asks you to allow it once.</source>
+        <translation>On older systems, the system&apos;s own read-only driver sometimes opens NTFS drives first. Tarsel&apos;s helper hands them over to Tarsel automatically, so you never type a password. The system asks you to allow it once.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>Status: this requirement is met</comment>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Not checked</translation>
+    </message>
+    <message>
+        <source>Not set up</source>
+        <translation>Not set up</translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <translation>Starting…</translation>
+    </message>
+    <message>
+        <source>Free space can&apos;t be read: this drive&apos;s folder is closed to you.</source>
+        <translation>Free space can&apos;t be read: this drive&apos;s folder is closed to you.</translation>
     </message>
 </context>
 </TS>

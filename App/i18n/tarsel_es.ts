@@ -133,12 +133,12 @@
     </message>
     <message>
         <source>Files</source>
-        <extracomment>Tab: the drive's files</extracomment>
+        <extracomment>Tab: the drive&apos;s files</extracomment>
         <translation>Archivos</translation>
     </message>
     <message>
         <source>Overview</source>
-        <extracomment>Tab: the drive's overview</extracomment>
+        <extracomment>Tab: the drive&apos;s overview</extracomment>
         <translation>Resumen</translation>
     </message>
     <message>
@@ -317,7 +317,7 @@
         <translation>Hace falta reiniciar</translation>
     </message>
     <message>
-        <source>Restart your computer to finish Tarsel's update</source>
+        <source>Restart your computer to finish Tarsel&apos;s update</source>
         <translation>Reinicia el ordenador para terminar la actualización de Tarsel</translation>
     </message>
     <message>
@@ -346,15 +346,15 @@
         <translation>%1 bytes</translation>
     </message>
     <message>
-        <source>Couldn't mount the drive (%1).</source>
+        <source>Couldn&apos;t mount the drive (%1).</source>
         <translation>No se pudo montar la unidad (%1).</translation>
     </message>
     <message>
-        <source>Couldn't eject the drive (%1).</source>
+        <source>Couldn&apos;t eject the drive (%1).</source>
         <translation>No se pudo expulsar la unidad (%1).</translation>
     </message>
     <message>
-        <source>Couldn't unmount the drive (%1).</source>
+        <source>Couldn&apos;t unmount the drive (%1).</source>
         <translation>No se pudo desmontar la unidad (%1).</translation>
     </message>
     <message>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Format</source>
-        <comment>Label: the drive's file system, e.g. NTFS</comment>
+        <comment>Label: the drive&apos;s file system, e.g. NTFS</comment>
         <translation>Formato</translation>
     </message>
     <message>
@@ -426,7 +426,7 @@
     </message>
     <message>
         <source>Device</source>
-        <comment>Label: the drive's device name, e.g. disk4s1</comment>
+        <comment>Label: the drive&apos;s device name, e.g. disk4s1</comment>
         <translation>Dispositivo</translation>
     </message>
     <message>
@@ -470,11 +470,11 @@
         <translation>No se puede cambiar nada en esta unidad. Cambia a Lectura y escritura para editarla.</translation>
     </message>
     <message>
-        <source>%1 drives work on every Linux computer without Tarsel. They're listed here so you can manage all your drives in one window.</source>
+        <source>%1 drives work on every Linux computer without Tarsel. They&apos;re listed here so you can manage all your drives in one window.</source>
         <translation>Las unidades %1 funcionan en cualquier ordenador con Linux sin Tarsel. Aparecen aquí para que gestiones todas tus unidades en una ventana.</translation>
     </message>
     <message>
-        <source>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</source>
+        <source>Linux opened this drive read-only. If it&apos;s an SD card, check the small lock switch on its side.</source>
         <translation>Linux abrió esta unidad en solo lectura. Si es una tarjeta SD, revisa el pequeño interruptor de bloqueo de su lateral.</translation>
     </message>
     <message>
@@ -502,7 +502,7 @@
         <translation>Tarsel se actualizó y Linux usa la nueva versión tras reiniciar. Hasta entonces las unidades se abren en solo lectura.</translation>
     </message>
     <message>
-        <source>Shows the system's Restart dialog. Your computer only restarts if you confirm.</source>
+        <source>Shows the system&apos;s Restart dialog. Your computer only restarts if you confirm.</source>
         <translation>Muestra el diálogo de reinicio del sistema. El ordenador solo se reinicia si lo confirmas.</translation>
     </message>
     <message>
@@ -545,11 +545,11 @@
         <translation>Descargas</translation>
     </message>
     <message>
-        <source>Tarsel isn't allowed to open this folder. Check the folder's permissions, or allow Tarsel to read it.</source>
+        <source>Tarsel isn&apos;t allowed to open this folder. Check the folder&apos;s permissions, or allow Tarsel to read it.</source>
         <translation>Tarsel no tiene permiso para abrir esta carpeta. Revisa los permisos de la carpeta o permite que Tarsel la lea.</translation>
     </message>
     <message>
-        <source>This folder isn't there any more.</source>
+        <source>This folder isn&apos;t there any more.</source>
         <translation>Esta carpeta ya no está.</translation>
     </message>
     <message>
@@ -687,7 +687,7 @@
         <translation>%1 fotos y vídeos</translation>
     </message>
     <message>
-        <source>Couldn't connect</source>
+        <source>Couldn&apos;t connect</source>
         <translation>No se pudo conectar</translation>
     </message>
     <message>
@@ -762,7 +762,7 @@
         <translation>Abrir Tarsel al iniciar sesión</translation>
     </message>
     <message>
-        <source>Stays in the system tray, so drives switch to read and write the moment they're plugged in.</source>
+        <source>Stays in the system tray, so drives switch to read and write the moment they&apos;re plugged in.</source>
         <translation>Se queda en la bandeja del sistema, así que las unidades pasan a lectura y escritura en cuanto se conectan.</translation>
     </message>
     <message>
@@ -770,7 +770,7 @@
         <translation>Escribir al conectar</translation>
     </message>
     <message>
-        <source>Give NTFS drives read and write access as soon as they're connected.</source>
+        <source>Give NTFS drives read and write access as soon as they&apos;re connected.</source>
         <translation>Da a las unidades NTFS acceso de lectura y escritura en cuanto se conectan.</translation>
     </message>
     <message>
@@ -783,7 +783,7 @@
         <translation>Comprobar copias</translation>
     </message>
     <message>
-        <source>After copying, read every file back from the drive and compare its SHA-256 checksum with the original's. Copies take about twice as long. A copy that doesn't match is deleted, and you're told.</source>
+        <source>After copying, read every file back from the drive and compare its SHA-256 checksum with the original&apos;s. Copies take about twice as long. A copy that doesn&apos;t match is deleted, and you&apos;re told.</source>
         <translation>Tras copiar, lee cada archivo de nuevo desde la unidad y compara su suma SHA-256 con la del original. Las copias tardan el doble. Una copia que no coincide se elimina y se te avisa.</translation>
     </message>
     <message>
@@ -812,7 +812,7 @@
         <translation>Buscar actualizaciones automáticamente</translation>
     </message>
     <message>
-        <source>Almost on: your desktop is waiting for your OK. Turn Tarsel on in your desktop's startup applications.</source>
+        <source>Almost on: your desktop is waiting for your OK. Turn Tarsel on in your desktop&apos;s startup applications.</source>
         <translation>Casi activado: tu escritorio espera tu confirmación. Activa Tarsel en las aplicaciones de inicio de tu escritorio.</translation>
     </message>
     <message>
@@ -820,7 +820,7 @@
         <translation>Abrir carpeta de inicio automático</translation>
     </message>
     <message>
-        <source>You're all set</source>
+        <source>You&apos;re all set</source>
         <translation>Todo listo</translation>
     </message>
     <message>
@@ -832,7 +832,7 @@
         <translation>Esperando una unidad…</translation>
     </message>
     <message>
-        <source>It's yours. </source>
+        <source>It&apos;s yours. </source>
         <translation>Es tuya. </translation>
     </message>
     <message>
@@ -844,7 +844,7 @@
         <translation>%1 está lista. Arrastra cualquier archivo sobre ella en el gestor de archivos para probarla.</translation>
     </message>
     <message>
-        <source>Stays in the system tray, so drives are ready the moment they're plugged in.</source>
+        <source>Stays in the system tray, so drives are ready the moment they&apos;re plugged in.</source>
         <translation>Se queda en la bandeja del sistema, así que las unidades están listas en cuanto se conectan.</translation>
     </message>
     <message>
@@ -962,7 +962,7 @@
         <translation>Integrado en Linux</translation>
     </message>
     <message>
-        <source>Uses the kernel's own file system interface, FUSE. Nothing else to install.</source>
+        <source>Uses the kernel&apos;s own file system interface, FUSE. Nothing else to install.</source>
         <translation>Usa la interfaz de sistemas de archivos del propio kernel, FUSE. No hay nada más que instalar.</translation>
     </message>
     <message>
@@ -970,7 +970,7 @@
         <translation>Siempre listo</translation>
     </message>
     <message>
-        <source>Lives in your system tray and switches drives the moment they're plugged in.</source>
+        <source>Lives in your system tray and switches drives the moment they&apos;re plugged in.</source>
         <translation>Vive en la bandeja del sistema y cambia las unidades en cuanto se conectan.</translation>
     </message>
     <message>
@@ -1018,7 +1018,7 @@
         <translation>Una vez por ordenador</translation>
     </message>
     <message>
-        <source>And you're done</source>
+        <source>And you&apos;re done</source>
         <translation>Y listo</translation>
     </message>
     <message>
@@ -1058,11 +1058,11 @@
         <translation>Tarsel se actualizó. Tu ordenador empieza a usar el nuevo Tarsel File System tras reiniciar. Guarda tu trabajo y reinicia el ordenador.</translation>
     </message>
     <message>
-        <source>Linux lets only an administrator switch on a new file system. It's one password, once per computer.</source>
+        <source>Linux lets only an administrator switch on a new file system. It&apos;s one password, once per computer.</source>
         <translation>Linux solo deja que un administrador active un sistema de archivos nuevo. Es una contraseña, una vez por ordenador.</translation>
     </message>
     <message>
-        <source>Until then Tarsel File System can show as missing. That's expected, and nothing needs changing.</source>
+        <source>Until then Tarsel File System can show as missing. That&apos;s expected, and nothing needs changing.</source>
         <translation>Hasta entonces Tarsel File System puede aparecer como ausente. Es normal y no hay que cambiar nada.</translation>
     </message>
     <message>
@@ -1086,7 +1086,7 @@
         <translation>Permite el asistente en segundo plano</translation>
     </message>
     <message>
-        <source>Tarsel was updated, but the previous version's helper is still running. A restart swaps it for the new one. Save your work, then restart your computer.</source>
+        <source>Tarsel was updated, but the previous version&apos;s helper is still running. A restart swaps it for the new one. Save your work, then restart your computer.</source>
         <translation>Tarsel se actualizó, pero el asistente de la versión anterior sigue en marcha. Un reinicio lo cambia por el nuevo. Guarda tu trabajo y reinicia el ordenador.</translation>
     </message>
     <message>
@@ -1094,7 +1094,7 @@
         <translation>Hasta entonces las unidades se abren en solo lectura. No hay que cambiar nada en tus ajustes.</translation>
     </message>
     <message>
-        <source>Your computer asks for your password to confirm. That's your computer, not Tarsel.</source>
+        <source>Your computer asks for your password to confirm. That&apos;s your computer, not Tarsel.</source>
         <translation>Tu ordenador pide tu contraseña para confirmar. Es tu ordenador, no Tarsel.</translation>
     </message>
     <message>
@@ -1110,13 +1110,13 @@
         <translation>Tarsel File System está activado</translation>
     </message>
     <message>
-        <source>Your computer now hands your NTFS drives to Tarsel. You won't need to do this again on this computer.</source>
+        <source>Your computer now hands your NTFS drives to Tarsel. You won&apos;t need to do this again on this computer.</source>
         <translation>Tu ordenador ya pasa tus unidades NTFS a Tarsel. No tendrás que volver a hacerlo en este ordenador.</translation>
     </message>
     <message>
         <source>On</source>
-        <comment>A switch's state</comment>
-        <extracomment>A switch's state</extracomment>
+        <comment>A switch&apos;s state</comment>
+        <extracomment>A switch&apos;s state</extracomment>
         <translation>Activado</translation>
     </message>
     <message>
@@ -1140,7 +1140,7 @@
         <translation>Esperando el interruptor…</translation>
     </message>
     <message>
-        <source>%1 is on in Tarsel's settings.</source>
+        <source>%1 is on in Tarsel&apos;s settings.</source>
         <translation>%1 está activado en los ajustes de Tarsel.</translation>
     </message>
     <message>
@@ -1220,7 +1220,7 @@
         <translation>Contactar con soporte</translation>
     </message>
     <message>
-        <source>What's new</source>
+        <source>What&apos;s new</source>
         <translation>Novedades</translation>
     </message>
     <message>
@@ -1232,7 +1232,7 @@
         <translation>Privacidad</translation>
     </message>
     <message>
-        <source>© %1. Tarsel's NTFS engine is ntfs-3g, used under the GNU General Public License, version 2 or later. Qt, libfuse, ICU and the fonts are used under their own licences.</source>
+        <source>© %1. Tarsel&apos;s NTFS engine is ntfs-3g, used under the GNU General Public License, version 2 or later. Qt, libfuse, ICU and the fonts are used under their own licences.</source>
         <translation>© %1. El motor NTFS de Tarsel es ntfs-3g, usado bajo la Licencia Pública General de GNU, versión 2 o posterior. Qt, libfuse, ICU y las fuentes se usan bajo sus propias licencias.</translation>
     </message>
     <message>
@@ -1244,7 +1244,7 @@
         <translation>%1 se desconectó.</translation>
     </message>
     <message>
-        <source>%1 isn't open</source>
+        <source>%1 isn&apos;t open</source>
         <translation>%1 no está abierta</translation>
     </message>
     <message>
@@ -1256,7 +1256,7 @@
         <translation>Activa Lectura y escritura para abrirla o vuelve a conectarla.</translation>
     </message>
     <message>
-        <source>Can't open this folder</source>
+        <source>Can&apos;t open this folder</source>
         <translation>No se puede abrir esta carpeta</translation>
     </message>
     <message>
@@ -1326,7 +1326,7 @@
         <translation>Puedes abrir y copiar archivos desde ella. Tarsel está terminando su actualización; la escritura vuelve en 2 minutos.</translation>
     </message>
     <message>
-        <source>You can open and copy files from it. Restart your computer to finish Tarsel's update, then writing turns back on.</source>
+        <source>You can open and copy files from it. Restart your computer to finish Tarsel&apos;s update, then writing turns back on.</source>
         <translation>Puedes abrir y copiar archivos desde ella. Reinicia el ordenador para terminar la actualización de Tarsel y la escritura volverá.</translation>
     </message>
     <message>
@@ -1358,7 +1358,7 @@
         <translation>Buscando…</translation>
     </message>
     <message>
-        <source>Tarsel's background helper didn't answer (%1). Restart your computer, then try again.</source>
+        <source>Tarsel&apos;s background helper didn&apos;t answer (%1). Restart your computer, then try again.</source>
         <translation>El asistente en segundo plano de Tarsel no respondió (%1). Reinicia el ordenador e inténtalo de nuevo.</translation>
     </message>
     <message>
@@ -1366,11 +1366,11 @@
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>Delete it right away? You can't undo this.</source>
+        <source>Delete it right away? You can&apos;t undo this.</source>
         <translation>¿Eliminarlo ahora mismo? No se puede deshacer.</translation>
     </message>
     <message>
-        <source>Delete them right away? You can't undo this.</source>
+        <source>Delete them right away? You can&apos;t undo this.</source>
         <translation>¿Eliminarlos ahora mismo? No se puede deshacer.</translation>
     </message>
     <message>
@@ -1387,11 +1387,11 @@
         <translation>y %1 más</translation>
     </message>
     <message>
-        <source>%1 can't be moved to the Trash</source>
+        <source>%1 can&apos;t be moved to the Trash</source>
         <translation>%1 no se puede mover a la papelera</translation>
     </message>
     <message>
-        <source>%1 items can't be moved to the Trash</source>
+        <source>%1 items can&apos;t be moved to the Trash</source>
         <translation>%1 elementos no se pueden mover a la papelera</translation>
     </message>
     <message>
@@ -1439,7 +1439,7 @@
         <translation>Leyendo fotos y vídeos de %1…</translation>
     </message>
     <message>
-        <source>Can't read %1</source>
+        <source>Can&apos;t read %1</source>
         <translation>No se puede leer %1</translation>
     </message>
     <message>
@@ -1560,7 +1560,7 @@
         <translation>Confiar</translation>
     </message>
     <message>
-        <source>Don't Trust</source>
+        <source>Don&apos;t Trust</source>
         <translation>No confiar</translation>
     </message>
     <message>
@@ -1584,15 +1584,15 @@
         <translation>Comprobar y reparar</translation>
     </message>
     <message>
-        <source>The system checks the drive's %1 file system (it's unmounted for a moment). If it finds problems, it can repair them.</source>
+        <source>The system checks the drive&apos;s %1 file system (it&apos;s unmounted for a moment). If it finds problems, it can repair them.</source>
         <translation>El sistema comprueba el sistema de archivos %1 de la unidad (se desmonta un momento). Si encuentra problemas, puede repararlos.</translation>
     </message>
     <message>
-        <source>Tarsel checks the drive's NTFS structure without changing anything (it's unmounted for a moment). If it finds problems, it can fix the common ones: a damaged journal, a mismatched copy of the file table, a broken backup boot sector.</source>
+        <source>Tarsel checks the drive&apos;s NTFS structure without changing anything (it&apos;s unmounted for a moment). If it finds problems, it can fix the common ones: a damaged journal, a mismatched copy of the file table, a broken backup boot sector.</source>
         <translation>Tarsel comprueba la estructura NTFS de la unidad sin cambiar nada (se desmonta un momento). Si encuentra problemas, puede arreglar los habituales: un diario dañado, una copia de la tabla de archivos que no coincide, un sector de arranque de respaldo roto.</translation>
     </message>
     <message>
-        <source>Couldn't finish</source>
+        <source>Couldn&apos;t finish</source>
         <translation>No se pudo terminar</translation>
     </message>
     <message>
@@ -1608,7 +1608,7 @@
         <translation>Se encontraron problemas</translation>
     </message>
     <message>
-        <source>A repair can fix them. Nothing has been changed yet. If the drive holds files you can't replace, copy them off first.</source>
+        <source>A repair can fix them. Nothing has been changed yet. If the drive holds files you can&apos;t replace, copy them off first.</source>
         <translation>Una reparación puede arreglarlos. Aún no se ha cambiado nada. Si la unidad tiene archivos que no puedes reponer, cópialos antes.</translation>
     </message>
     <message>
@@ -1672,7 +1672,7 @@
         <translation>Encontrado en %1</translation>
     </message>
     <message>
-        <source>Empty this drive's Trash too</source>
+        <source>Empty this drive&apos;s Trash too</source>
         <translation>Vaciar también la papelera de esta unidad</translation>
     </message>
     <message>
@@ -1688,7 +1688,7 @@
         <translation>Índice y registros de macOS</translation>
     </message>
     <message>
-        <source>This drive's Trash</source>
+        <source>This drive&apos;s Trash</source>
         <translation>Papelera de esta unidad</translation>
     </message>
     <message>
@@ -1745,7 +1745,7 @@
         <translation>Limpio</translation>
     </message>
     <message>
-        <source>Removed %1 items. %2 couldn't be removed: %3</source>
+        <source>Removed %1 items. %2 couldn&apos;t be removed: %3</source>
         <translation>Se quitaron %1 elementos. %2 no se pudieron quitar: %3</translation>
     </message>
     <message>
@@ -1785,11 +1785,11 @@
         <translation>Herramientas</translation>
     </message>
     <message>
-        <source>Erase everything on this drive, including %1. This can't be undone.</source>
+        <source>Erase everything on this drive, including %1. This can&apos;t be undone.</source>
         <translation>Borrar todo en esta unidad, incluido %1. No se puede deshacer.</translation>
     </message>
     <message>
-        <source>Erase everything on “%1”. This can't be undone.</source>
+        <source>Erase everything on “%1”. This can&apos;t be undone.</source>
         <translation>Borrar todo en “%1”. No se puede deshacer.</translation>
     </message>
     <message>
@@ -1837,11 +1837,11 @@
         <translation>Borrar volumen</translation>
     </message>
     <message>
-        <source>Allow Tarsel's background helper, and checks and formats won't ask for your password again.</source>
+        <source>Allow Tarsel&apos;s background helper, and checks and formats won&apos;t ask for your password again.</source>
         <translation>Permite el asistente en segundo plano de Tarsel y las comprobaciones y formateos no volverán a pedir tu contraseña.</translation>
     </message>
     <message>
-        <source>To skip the password next time, turn on Tarsel's background helper. It asks for your password once.</source>
+        <source>To skip the password next time, turn on Tarsel&apos;s background helper. It asks for your password once.</source>
         <translation>Para no escribir la contraseña la próxima vez, activa el asistente en segundo plano de Tarsel. Pide tu contraseña una vez.</translation>
     </message>
     <message>
@@ -1953,7 +1953,7 @@
     </message>
     <message>
         <source>Close</source>
-        <comment>Button: close the finished copy's row</comment>
+        <comment>Button: close the finished copy&apos;s row</comment>
         <translation>Cerrar</translation>
     </message>
     <message>
@@ -1993,7 +1993,7 @@
         <translation>Esta unidad es de solo lectura</translation>
     </message>
     <message>
-        <source>Files can't be copied to it.</source>
+        <source>Files can&apos;t be copied to it.</source>
         <translation>No se pueden copiar archivos en ella.</translation>
     </message>
     <message>
@@ -2070,7 +2070,7 @@
         <translation>¿Mover %1 a “%2”?</translation>
     </message>
     <message>
-        <source>Tarsel copies them, checks each copy, then deletes them from %1. Anything that's already there, or whose copy can't be checked, stays on %1.</source>
+        <source>Tarsel copies them, checks each copy, then deletes them from %1. Anything that&apos;s already there, or whose copy can&apos;t be checked, stays on %1.</source>
         <translation>Tarsel los copia, comprueba cada copia y después los elimina de %1. Lo que ya esté allí, o cuya copia no se pueda comprobar, se queda en %1.</translation>
     </message>
     <message>
@@ -2124,7 +2124,7 @@
         <translation>Detenido.</translation>
     </message>
     <message>
-        <source>There aren't enough files on this drive to measure its read speed (at least 32 MB is needed).</source>
+        <source>There aren&apos;t enough files on this drive to measure its read speed (at least 32 MB is needed).</source>
         <translation>No hay suficientes archivos en esta unidad para medir su velocidad de lectura (hacen falta al menos 32 MB).</translation>
     </message>
     <message>
@@ -2132,7 +2132,7 @@
         <translation>No hay memoria suficiente para la prueba de velocidad.</translation>
     </message>
     <message>
-        <source>Tarsel couldn't create a test file on this drive (%1).</source>
+        <source>Tarsel couldn&apos;t create a test file on this drive (%1).</source>
         <translation>Tarsel no pudo crear un archivo de prueba en esta unidad (%1).</translation>
     </message>
     <message>
@@ -2140,7 +2140,7 @@
         <translation>Falló la escritura del archivo de prueba (%1).</translation>
     </message>
     <message>
-        <source>Tarsel couldn't open its test file again (%1).</source>
+        <source>Tarsel couldn&apos;t open its test file again (%1).</source>
         <translation>Tarsel no pudo volver a abrir su archivo de prueba (%1).</translation>
     </message>
     <message>
@@ -2148,7 +2148,7 @@
         <translation>Falló la lectura del archivo de prueba (%1).</translation>
     </message>
     <message>
-        <source>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
+        <source>The system hasn&apos;t registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
         <translation>El sistema aún no ha registrado Tarsel. Mueve Tarsel a %1 y ábrelo de nuevo.</translation>
     </message>
     <message>
@@ -2220,11 +2220,11 @@
         <translation>%1 está en uso.</translation>
     </message>
     <message>
-        <source>Tarsel's helper stopped. Try again; if it keeps stopping, turn it on again in Setup.</source>
+        <source>Tarsel&apos;s helper stopped. Try again; if it keeps stopping, turn it on again in Setup.</source>
         <translation>El asistente de Tarsel se detuvo. Inténtalo de nuevo; si sigue deteniéndose, vuelve a activarlo en la configuración.</translation>
     </message>
     <message>
-        <source>The Tarsel helper didn't respond in time.</source>
+        <source>The Tarsel helper didn&apos;t respond in time.</source>
         <translation>El asistente de Tarsel no respondió a tiempo.</translation>
     </message>
     <message>
@@ -2244,7 +2244,7 @@
         <translation>Linux y Windows sin software adicional, la mayoría de televisores y cámaras.</translation>
     </message>
     <message>
-        <source>The oldest devices. Files can't be larger than 4 GB.</source>
+        <source>The oldest devices. Files can&apos;t be larger than 4 GB.</source>
         <translation>Los dispositivos más antiguos. Los archivos no pueden superar los 4 GB.</translation>
     </message>
     <message>
@@ -2280,7 +2280,7 @@
         <translation>Borrando…</translation>
     </message>
     <message>
-        <source>The drive was erased, but Tarsel couldn't find its new partition. Erase it again.</source>
+        <source>The drive was erased, but Tarsel couldn&apos;t find its new partition. Erase it again.</source>
         <translation>La unidad se borró, pero Tarsel no encontró su nueva partición. Bórrala de nuevo.</translation>
     </message>
     <message>
@@ -2288,15 +2288,15 @@
         <translation>Escribiendo NTFS…</translation>
     </message>
     <message>
-        <source>The drive was erased, but NTFS wasn't written because the password request was closed. Run Erase &amp; format again to finish.</source>
+        <source>The drive was erased, but NTFS wasn&apos;t written because the password request was closed. Run Erase &amp; format again to finish.</source>
         <translation>La unidad se borró, pero no se escribió NTFS porque se cerró la petición de contraseña. Vuelve a ejecutar Borrar y formatear para terminar.</translation>
     </message>
     <message>
-        <source>The drive was erased, but NTFS wasn't written: the system didn't let Tarsel open it. Run Erase &amp; format again to finish.</source>
+        <source>The drive was erased, but NTFS wasn&apos;t written: the system didn&apos;t let Tarsel open it. Run Erase &amp; format again to finish.</source>
         <translation>La unidad se borró, pero no se escribió NTFS: el sistema no dejó que Tarsel la abriera. Vuelve a ejecutar Borrar y formatear para terminar.</translation>
     </message>
     <message>
-        <source>The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase &amp; format again to finish.</source>
+        <source>The drive was erased, but Tarsel couldn&apos;t write NTFS to it. Run Erase &amp; format again to finish.</source>
         <translation>La unidad se borró, pero Tarsel no pudo escribir NTFS en ella. Vuelve a ejecutar Borrar y formatear para terminar.</translation>
     </message>
     <message>
@@ -2354,19 +2354,19 @@
         <translation>Una película de 4 GB se copia desde esta unidad en unos %1.</translation>
     </message>
     <message>
-        <source>Can't open the destination</source>
+        <source>Can&apos;t open the destination</source>
         <translation>No se puede abrir el destino</translation>
     </message>
     <message>
-        <source>%1 isn't available any more.</source>
+        <source>%1 isn&apos;t available any more.</source>
         <translation>%1 ya no está disponible.</translation>
     </message>
     <message>
-        <source>Can't copy a folder into itself</source>
+        <source>Can&apos;t copy a folder into itself</source>
         <translation>No se puede copiar una carpeta dentro de sí misma</translation>
     </message>
     <message>
-        <source>%1 can't go inside itself.</source>
+        <source>%1 can&apos;t go inside itself.</source>
         <translation>%1 no puede ir dentro de sí mismo.</translation>
     </message>
     <message>
@@ -2386,15 +2386,15 @@
         <translation>Ya existe un elemento llamado %1 en %2.</translation>
     </message>
     <message>
-        <source>Items you chose share a name, so one can't replace another.</source>
+        <source>Items you chose share a name, so one can&apos;t replace another.</source>
         <translation>Varios elementos que elegiste comparten nombre, así que uno no puede sustituir a otro.</translation>
     </message>
     <message>
-        <source>Replacing %1 would delete what you're moving.</source>
+        <source>Replacing %1 would delete what you&apos;re moving.</source>
         <translation>Sustituir %1 eliminaría lo que estás moviendo.</translation>
     </message>
     <message>
-        <source>Replacing %1 would delete what you're copying.</source>
+        <source>Replacing %1 would delete what you&apos;re copying.</source>
         <translation>Sustituir %1 eliminaría lo que estás copiando.</translation>
     </message>
     <message>
@@ -2434,7 +2434,7 @@
         <translation>Omitir</translation>
     </message>
     <message>
-        <source>Some items couldn't be moved</source>
+        <source>Some items couldn&apos;t be moved</source>
         <translation>Algunos elementos no se pudieron mover</translation>
     </message>
     <message>
@@ -2446,7 +2446,7 @@
         <translation>%1 archivos son demasiado grandes para %2</translation>
     </message>
     <message>
-        <source>%1 is formatted as FAT32, which can't hold files of 4 GB or more. To copy them, the drive would need to be exFAT (a disk utility can erase it as exFAT, which deletes what's on it).</source>
+        <source>%1 is formatted as FAT32, which can&apos;t hold files of 4 GB or more. To copy them, the drive would need to be exFAT (a disk utility can erase it as exFAT, which deletes what&apos;s on it).</source>
         <translation>%1 tiene formato FAT32, que no admite archivos de 4 GB o más. Para copiarlos, la unidad tendría que ser exFAT (una utilidad de discos puede borrarla como exFAT, lo que elimina lo que contiene).</translation>
     </message>
     <message>
@@ -2470,19 +2470,19 @@
         <translation>Hace falta %1 y %2 tiene %3 libres. Libera espacio o copia menos elementos.</translation>
     </message>
     <message>
-        <source>1 original was kept, as some files in it weren't copied</source>
+        <source>1 original was kept, as some files in it weren&apos;t copied</source>
         <translation>Se conservó 1 original porque algunos de sus archivos no se copiaron</translation>
     </message>
     <message>
-        <source>%1 originals were kept, as some files in them weren't copied</source>
+        <source>%1 originals were kept, as some files in them weren&apos;t copied</source>
         <translation>Se conservaron %1 originales porque algunos de sus archivos no se copiaron</translation>
     </message>
     <message>
-        <source>1 original couldn't be removed</source>
+        <source>1 original couldn&apos;t be removed</source>
         <translation>1 original no se pudo quitar</translation>
     </message>
     <message>
-        <source>%1 originals couldn't be removed</source>
+        <source>%1 originals couldn&apos;t be removed</source>
         <translation>%1 originales no se pudieron quitar</translation>
     </message>
     <message>
@@ -2510,27 +2510,27 @@
         <translation>Los originales siguen donde estaban.</translation>
     </message>
     <message>
-        <source>An item couldn't be replaced</source>
+        <source>An item couldn&apos;t be replaced</source>
         <translation>Un elemento no se pudo sustituir</translation>
     </message>
     <message>
-        <source>%1 items couldn't be replaced</source>
+        <source>%1 items couldn&apos;t be replaced</source>
         <translation>%1 elementos no se pudieron sustituir</translation>
     </message>
     <message>
-        <source>A copy didn't match its original</source>
+        <source>A copy didn&apos;t match its original</source>
         <translation>Una copia no coincidía con su original</translation>
     </message>
     <message>
-        <source>A copy couldn't be checked</source>
+        <source>A copy couldn&apos;t be checked</source>
         <translation>Una copia no se pudo comprobar</translation>
     </message>
     <message>
-        <source>Tarsel read %1 back from %2 and it wasn't the same as the original, so the copy was deleted. This usually means a loose cable or a failing drive, or the original was changing while it was copied.</source>
+        <source>Tarsel read %1 back from %2 and it wasn&apos;t the same as the original, so the copy was deleted. This usually means a loose cable or a failing drive, or the original was changing while it was copied.</source>
         <translation>Tarsel volvió a leer %1 desde %2 y no era igual que el original, así que se eliminó la copia. Suele deberse a un cable suelto o a una unidad que falla, o a que el original cambiaba mientras se copiaba.</translation>
     </message>
     <message>
-        <source>Tarsel couldn't read %1 back to check it: %2 The copy was deleted, as it couldn't be confirmed.</source>
+        <source>Tarsel couldn&apos;t read %1 back to check it: %2 The copy was deleted, as it couldn&apos;t be confirmed.</source>
         <translation>Tarsel no pudo volver a leer %1 para comprobarlo: %2 La copia se eliminó porque no se pudo confirmar.</translation>
     </message>
     <message>
@@ -2546,15 +2546,15 @@
         <translation>%1 elementos anteriores se copiaron y comprobaron.</translation>
     </message>
     <message>
-        <source>Nothing that didn't match was moved: its original is still where it was.</source>
+        <source>Nothing that didn&apos;t match was moved: its original is still where it was.</source>
         <translation>No se movió nada que no coincidiera: su original sigue donde estaba.</translation>
     </message>
     <message>
-        <source>Couldn't make a new folder</source>
+        <source>Couldn&apos;t make a new folder</source>
         <translation>No se pudo crear una carpeta nueva</translation>
     </message>
     <message>
-        <source>Couldn't rename “%1”</source>
+        <source>Couldn&apos;t rename “%1”</source>
         <translation>No se pudo renombrar “%1”</translation>
     </message>
     <message>
@@ -2602,15 +2602,15 @@
         <translation>¿Eliminar estos %1 elementos ahora mismo?</translation>
     </message>
     <message>
-        <source>You can't undo this.</source>
+        <source>You can&apos;t undo this.</source>
         <translation>No se puede deshacer.</translation>
     </message>
     <message>
-        <source>Some items couldn't be deleted</source>
+        <source>Some items couldn&apos;t be deleted</source>
         <translation>Algunos elementos no se pudieron eliminar</translation>
     </message>
     <message>
-        <source>A name can't contain “/” or start with a dot.</source>
+        <source>A name can&apos;t contain “/” or start with a dot.</source>
         <translation>Un nombre no puede contener “/” ni empezar por un punto.</translation>
     </message>
     <message>
@@ -2618,7 +2618,7 @@
         <translation>%1 ya está en uso. Elige otro nombre.</translation>
     </message>
     <message>
-        <source>Can't compress items from different folders</source>
+        <source>Can&apos;t compress items from different folders</source>
         <translation>No se pueden comprimir elementos de carpetas distintas</translation>
     </message>
     <message>
@@ -2626,7 +2626,7 @@
         <translation>Elige elementos que estén todos en la misma carpeta e inténtalo de nuevo.</translation>
     </message>
     <message>
-        <source>Couldn't compress the items</source>
+        <source>Couldn&apos;t compress the items</source>
         <translation>No se pudieron comprimir los elementos</translation>
     </message>
     <message>
@@ -2702,15 +2702,15 @@
         <translation>%1/s</translation>
     </message>
     <message>
-        <source>Couldn't copy “%1”: %2</source>
+        <source>Couldn&apos;t copy “%1”: %2</source>
         <translation>No se pudo copiar “%1”: %2</translation>
     </message>
     <message>
-        <source>“%1” didn't match the original after copying, so the copy was deleted.</source>
+        <source>“%1” didn&apos;t match the original after copying, so the copy was deleted.</source>
         <translation>“%1” no coincidía con el original tras copiarlo, así que se eliminó la copia.</translation>
     </message>
     <message>
-        <source>Couldn't check “%1”: %2</source>
+        <source>Couldn&apos;t check “%1”: %2</source>
         <translation>No se pudo comprobar “%1”: %2</translation>
     </message>
     <message>
@@ -2718,11 +2718,11 @@
         <translation>“%1” ya existe allí.</translation>
     </message>
     <message>
-        <source>Tarsel isn't allowed to change this item.</source>
+        <source>Tarsel isn&apos;t allowed to change this item.</source>
         <translation>Tarsel no tiene permiso para cambiar este elemento.</translation>
     </message>
     <message>
-        <source>The item isn't there any more.</source>
+        <source>The item isn&apos;t there any more.</source>
         <translation>El elemento ya no está.</translation>
     </message>
     <message>
@@ -2734,11 +2734,11 @@
         <translation>Ya existe un elemento con ese nombre.</translation>
     </message>
     <message>
-        <source>The name has characters this drive can't store (\ / : * ? " &lt; &gt; |).</source>
-        <translation>El nombre tiene caracteres que esta unidad no puede guardar (\ / : * ? " &lt; &gt; |).</translation>
+        <source>The name has characters this drive can&apos;t store (\ / : * ? &quot; &lt; &gt; |).</source>
+        <translation>El nombre tiene caracteres que esta unidad no puede guardar (\ / : * ? &quot; &lt; &gt; |).</translation>
     </message>
     <message>
-        <source>The file is too big for this drive's format (FAT32 can't hold files of 4 GB or more).</source>
+        <source>The file is too big for this drive&apos;s format (FAT32 can&apos;t hold files of 4 GB or more).</source>
         <translation>El archivo es demasiado grande para el formato de esta unidad (FAT32 no admite archivos de 4 GB o más).</translation>
     </message>
     <message>
@@ -2774,7 +2774,7 @@
         <translation>Calculando…</translation>
     </message>
     <message>
-        <source>%1 (some items couldn't be read)</source>
+        <source>%1 (some items couldn&apos;t be read)</source>
         <translation>%1 (algunos elementos no se pudieron leer)</translation>
     </message>
     <message>
@@ -2811,7 +2811,7 @@
         <translation>%1 en %2</translation>
     </message>
     <message>
-        <source>“%1” isn't there any more</source>
+        <source>“%1” isn&apos;t there any more</source>
         <translation>“%1” ya no está</translation>
     </message>
     <message>
@@ -2819,7 +2819,7 @@
         <translation>Elige otra carpeta e inténtalo de nuevo.</translation>
     </message>
     <message>
-        <source>Photos can't be copied to it.</source>
+        <source>Photos can&apos;t be copied to it.</source>
         <translation>No se pueden copiar fotos en ella.</translation>
     </message>
     <message>
@@ -2827,15 +2827,15 @@
         <translation>“%1” supera los 4 GB, demasiado grande para FAT32</translation>
     </message>
     <message>
-        <source>Not enough space on %1: this needs %2, and there's %3 free.</source>
+        <source>Not enough space on %1: this needs %2, and there&apos;s %3 free.</source>
         <translation>No hay espacio suficiente en %1: hace falta %2 y quedan %3 libres.</translation>
     </message>
     <message>
-        <source>Couldn't copy to “%1”: %2</source>
+        <source>Couldn&apos;t copy to “%1”: %2</source>
         <translation>No se pudo copiar a “%1”: %2</translation>
     </message>
     <message>
-        <source>“%1”: it couldn't be saved in “%2”</source>
+        <source>“%1”: it couldn&apos;t be saved in “%2”</source>
         <translation>“%1”: no se pudo guardar en “%2”</translation>
     </message>
     <message>
@@ -2854,11 +2854,11 @@
         <translation>%1 se quedaron en %2</translation>
     </message>
     <message>
-        <source>Couldn't copy %1.</source>
+        <source>Couldn&apos;t copy %1.</source>
         <translation>No se pudo copiar %1.</translation>
     </message>
     <message>
-        <source>Couldn't copy %1 and %2 more.</source>
+        <source>Couldn&apos;t copy %1 and %2 more.</source>
         <translation>No se pudieron copiar %1 y %2 más.</translation>
     </message>
     <message>
@@ -2870,11 +2870,11 @@
         <translation>%1 se desconectó. Se copiaron %2 de %3.</translation>
     </message>
     <message>
-        <source>The system didn't accept the change. You can set it in your desktop's startup applications.</source>
+        <source>The system didn&apos;t accept the change. You can set it in your desktop&apos;s startup applications.</source>
         <translation>El sistema no aceptó el cambio. Puedes hacerlo en las aplicaciones de inicio de tu escritorio.</translation>
     </message>
     <message>
-        <source>The system didn't keep Tarsel as a login item. Add it in your desktop's startup applications.</source>
+        <source>The system didn&apos;t keep Tarsel as a login item. Add it in your desktop&apos;s startup applications.</source>
         <translation>El sistema no mantuvo Tarsel como elemento de inicio. Añádelo en las aplicaciones de inicio de tu escritorio.</translation>
     </message>
     <message>
@@ -2922,7 +2922,7 @@
         <translation>Borrar búsqueda</translation>
     </message>
     <message>
-        <source>Copy what's picked on one side into the folder open on the other. Dragging across copies too; hold Shift while dragging to move instead.</source>
+        <source>Copy what&apos;s picked on one side into the folder open on the other. Dragging across copies too; hold Shift while dragging to move instead.</source>
         <translation>Copia lo elegido en un lado a la carpeta abierta en el otro. Arrastrar de un lado a otro también copia; mantén Mayús al arrastrar para mover.</translation>
     </message>
     <message>
@@ -2934,7 +2934,7 @@
         <translation>Cerrar lado a lado (%1)</translation>
     </message>
     <message>
-        <source>Couldn't open “%1”.</source>
+        <source>Couldn&apos;t open “%1”.</source>
         <translation>No se pudo abrir «%1».</translation>
     </message>
     <message>
@@ -2959,7 +2959,7 @@
     </message>
     <message>
         <source>Model</source>
-        <comment>A drive's model name</comment>
+        <comment>A drive&apos;s model name</comment>
         <translation>Modelo</translation>
     </message>
     <message>
@@ -2987,7 +2987,7 @@
         <translation>el sistema indica que su autodiagnóstico falla</translation>
     </message>
     <message>
-        <source>it's running hot (%1 °C)</source>
+        <source>it&apos;s running hot (%1 °C)</source>
         <comment>Completes “The drive works, but …”</comment>
         <translation>se está calentando (%1 °C)</translation>
     </message>
@@ -3010,7 +3010,7 @@
         <translation>Vida restante</translation>
     </message>
     <message>
-        <source>it's running out of spare blocks</source>
+        <source>it&apos;s running out of spare blocks</source>
         <comment>Completes “The drive reports that …”</comment>
         <translation>se está quedando sin bloques de reserva</translation>
     </message>
@@ -3064,27 +3064,27 @@
         <translation>En buen estado</translation>
     </message>
     <message>
-        <source>The drive's own health log shows no problems.</source>
+        <source>The drive&apos;s own health log shows no problems.</source>
         <translation>El registro de estado de la propia unidad no muestra ningún problema.</translation>
     </message>
     <message>
-        <source>This drive reports it's failing</source>
+        <source>This drive reports it&apos;s failing</source>
         <translation>Esta unidad indica que está fallando</translation>
     </message>
     <message>
-        <source>The drive's own self-check says it's failing. Copy everything you want to keep off it now, then replace it.</source>
+        <source>The drive&apos;s own self-check says it&apos;s failing. Copy everything you want to keep off it now, then replace it.</source>
         <translation>El autodiagnóstico de la propia unidad indica que está fallando. Copia ahora todo lo que quieras conservar y luego sustitúyela.</translation>
     </message>
     <message>
-        <source>The drive's own self-check passes. It doesn't share more detail with your computer.</source>
+        <source>The drive&apos;s own self-check passes. It doesn&apos;t share more detail with your computer.</source>
         <translation>El autodiagnóstico de la propia unidad es correcto. No comparte más detalles con tu ordenador.</translation>
     </message>
     <message>
-        <source>Health data isn't available for this drive</source>
+        <source>Health data isn&apos;t available for this drive</source>
         <translation>No hay datos de estado para esta unidad</translation>
     </message>
     <message>
-        <source>Most USB drives and adapters don't pass health data on to your computer. That's normal and doesn't mean anything is wrong. A speed test shows whether the drive still performs as it should.</source>
+        <source>Most USB drives and adapters don&apos;t pass health data on to your computer. That&apos;s normal and doesn&apos;t mean anything is wrong. A speed test shows whether the drive still performs as it should.</source>
         <translation>La mayoría de las unidades y adaptadores USB no transmiten datos de estado a tu ordenador. Es normal y no significa que haya ningún problema. Una prueba de velocidad muestra si la unidad sigue rindiendo como debe.</translation>
     </message>
     <message>
@@ -3107,6 +3107,135 @@
     <message>
         <source>Choose what to show on this side</source>
         <translation>Elige qué mostrar en este lado</translation>
+    </message>
+    <message>
+        <source>Tarsel needs an administrator to turn on its background helper.</source>
+        <translation>Tarsel necesita un administrador para activar su asistente en segundo plano.</translation>
+    </message>
+    <message>
+        <source>Restarting the helper (up to 2 minutes)…</source>
+        <translation>Reiniciando el asistente (hasta 2 minutos)…</translation>
+    </message>
+    <message>
+        <source>Restart your computer to finish updating Tarsel. The system starts using the new Tarsel File System after a restart.</source>
+        <translation>Reinicia el ordenador para terminar de actualizar Tarsel. El sistema empieza a usar el nuevo Tarsel File System después de reiniciar.</translation>
+    </message>
+    <message>
+        <source>Tarsel File System isn&apos;t installed yet. Choose Try Again and enter an administrator&apos;s password.</source>
+        <translation>Tarsel File System aún no está instalado. Elige «Reintentar» e introduce la contraseña de un administrador.</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Turn on Tarsel File System in Settings</source>
+        <translation>Activa Tarsel File System en la configuración</translation>
+    </message>
+    <message>
+        <source>Allow Tarsel to run in the background</source>
+        <translation>Permite que Tarsel funcione en segundo plano</translation>
+    </message>
+    <message>
+        <source>Restart your computer to finish the update. The previous version&apos;s helper is still running.</source>
+        <translation>Reinicia el ordenador para terminar la actualización. El asistente de la versión anterior sigue en marcha.</translation>
+    </message>
+    <message>
+        <source>The helper is allowed but not responding.</source>
+        <translation>El asistente está permitido, pero no responde.</translation>
+    </message>
+    <message>
+        <source>Connecting to helper…</source>
+        <translation>Conectando con el asistente…</translation>
+    </message>
+    <message>
+        <source>Waiting for an administrator&apos;s password…</source>
+        <translation>Esperando la contraseña de un administrador…</translation>
+    </message>
+    <message>
+        <source>Turning on the file system extension timed out.</source>
+        <translation>Se agotó el tiempo para activar el sistema de archivos.</translation>
+    </message>
+    <message>
+        <source>Registering helper…</source>
+        <translation>Registrando el asistente…</translation>
+    </message>
+    <message>
+        <source>Allow Tarsel to run in the background, then come back.</source>
+        <translation>Permite que Tarsel funcione en segundo plano y vuelve aquí.</translation>
+    </message>
+    <message>
+        <source>Helper approval timed out.</source>
+        <translation>Se agotó el tiempo para aprobar el asistente.</translation>
+    </message>
+    <message>
+        <source>The helper didn&apos;t respond.</source>
+        <translation>El asistente no respondió.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to DiskArbitration.</source>
+        <translation>No se pudo conectar con DiskArbitration.</translation>
+    </message>
+    <message>
+        <source>Tarsel File System is switched off.</source>
+        <translation>Tarsel File System está desactivado.</translation>
+    </message>
+    <message>
+        <source>Wait for it to finish, then try again.</source>
+        <translation>Espera a que termine y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Tarsel wants to turn on Tarsel File System.</source>
+        <translation>Tarsel quiere activar Tarsel File System.</translation>
+    </message>
+    <message>
+        <source>Tarsel File System couldn&apos;t be turned on.</source>
+        <translation>No se pudo activar Tarsel File System.</translation>
+    </message>
+    <message>
+        <source>The system couldn&apos;t start the Tarsel File System.</source>
+        <translation>El sistema no pudo iniciar Tarsel File System.</translation>
+    </message>
+    <message>
+        <source>Tarsel needs its background helper to enable write access on this computer.</source>
+        <translation>Tarsel necesita su asistente en segundo plano para activar la escritura en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Lets your computer read and write NTFS drives</source>
+        <translation>Permite que tu ordenador lea y escriba unidades NTFS</translation>
+    </message>
+    <message>
+        <source>Switches drives to Tarsel automatically</source>
+        <translation>Pasa las unidades a Tarsel automáticamente</translation>
+    </message>
+    <message>
+        <source>Tarsel includes its own NTFS file system, built on FUSE. Nothing else gets installed. An administrator turns it on once.</source>
+        <translation>Tarsel incluye su propio sistema de archivos NTFS, basado en FUSE. No se instala nada más. Un administrador lo activa una vez.</translation>
+    </message>
+    <message>
+        <source>On older systems, the system&apos;s own read-only driver sometimes opens NTFS drives first. Tarsel&apos;s helper hands them over to Tarsel automatically, so you never type a password. The system asks you to allow it once.</source>
+        <translation>En sistemas antiguos, el controlador de solo lectura del propio sistema a veces abre primero las unidades NTFS. El asistente de Tarsel se las pasa a Tarsel automáticamente, así que nunca escribes una contraseña. El sistema te pide permiso una vez.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>Status: this requirement is met</comment>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Sin comprobar</translation>
+    </message>
+    <message>
+        <source>Not set up</source>
+        <translation>Sin configurar</translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <translation>Iniciando…</translation>
+    </message>
+    <message>
+        <source>Free space can&apos;t be read: this drive&apos;s folder is closed to you.</source>
+        <translation>No se puede leer el espacio libre: la carpeta de esta unidad está cerrada para ti.</translation>
     </message>
 </context>
 </TS>

@@ -133,12 +133,12 @@
     </message>
     <message>
         <source>Files</source>
-        <extracomment>Tab: the drive's files</extracomment>
+        <extracomment>Tab: the drive&apos;s files</extracomment>
         <translation>Fichiers</translation>
     </message>
     <message>
         <source>Overview</source>
-        <extracomment>Tab: the drive's overview</extracomment>
+        <extracomment>Tab: the drive&apos;s overview</extracomment>
         <translation>Aperçu</translation>
     </message>
     <message>
@@ -317,7 +317,7 @@
         <translation>Redémarrage nécessaire</translation>
     </message>
     <message>
-        <source>Restart your computer to finish Tarsel's update</source>
+        <source>Restart your computer to finish Tarsel&apos;s update</source>
         <translation>Redémarrez votre ordinateur pour terminer la mise à jour de Tarsel</translation>
     </message>
     <message>
@@ -346,15 +346,15 @@
         <translation>%1 octets</translation>
     </message>
     <message>
-        <source>Couldn't mount the drive (%1).</source>
+        <source>Couldn&apos;t mount the drive (%1).</source>
         <translation>Impossible de monter le disque (%1).</translation>
     </message>
     <message>
-        <source>Couldn't eject the drive (%1).</source>
+        <source>Couldn&apos;t eject the drive (%1).</source>
         <translation>Impossible d’éjecter le disque (%1).</translation>
     </message>
     <message>
-        <source>Couldn't unmount the drive (%1).</source>
+        <source>Couldn&apos;t unmount the drive (%1).</source>
         <translation>Impossible de démonter le disque (%1).</translation>
     </message>
     <message>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Format</source>
-        <comment>Label: the drive's file system, e.g. NTFS</comment>
+        <comment>Label: the drive&apos;s file system, e.g. NTFS</comment>
         <translation>Format</translation>
     </message>
     <message>
@@ -426,7 +426,7 @@
     </message>
     <message>
         <source>Device</source>
-        <comment>Label: the drive's device name, e.g. disk4s1</comment>
+        <comment>Label: the drive&apos;s device name, e.g. disk4s1</comment>
         <translation>Appareil</translation>
     </message>
     <message>
@@ -470,11 +470,11 @@
         <translation>Rien ne peut être modifié sur ce disque. Basculez sur Lecture et écriture pour le modifier.</translation>
     </message>
     <message>
-        <source>%1 drives work on every Linux computer without Tarsel. They're listed here so you can manage all your drives in one window.</source>
+        <source>%1 drives work on every Linux computer without Tarsel. They&apos;re listed here so you can manage all your drives in one window.</source>
         <translation>Les disques %1 fonctionnent sur tout ordinateur Linux sans Tarsel. Ils figurent ici pour que vous gériez tous vos disques dans une seule fenêtre.</translation>
     </message>
     <message>
-        <source>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</source>
+        <source>Linux opened this drive read-only. If it&apos;s an SD card, check the small lock switch on its side.</source>
         <translation>Linux a ouvert ce disque en lecture seule. Si c’est une carte SD, vérifiez le petit loquet sur son côté.</translation>
     </message>
     <message>
@@ -502,7 +502,7 @@
         <translation>Tarsel a été mis à jour et Linux utilise la nouvelle version après un redémarrage. D’ici là, les disques s’ouvrent en lecture seule.</translation>
     </message>
     <message>
-        <source>Shows the system's Restart dialog. Your computer only restarts if you confirm.</source>
+        <source>Shows the system&apos;s Restart dialog. Your computer only restarts if you confirm.</source>
         <translation>Affiche la fenêtre de redémarrage du système. Votre ordinateur ne redémarre que si vous confirmez.</translation>
     </message>
     <message>
@@ -545,11 +545,11 @@
         <translation>Téléchargements</translation>
     </message>
     <message>
-        <source>Tarsel isn't allowed to open this folder. Check the folder's permissions, or allow Tarsel to read it.</source>
+        <source>Tarsel isn&apos;t allowed to open this folder. Check the folder&apos;s permissions, or allow Tarsel to read it.</source>
         <translation>Tarsel n’a pas le droit d’ouvrir ce dossier. Vérifiez les autorisations du dossier ou autorisez Tarsel à le lire.</translation>
     </message>
     <message>
-        <source>This folder isn't there any more.</source>
+        <source>This folder isn&apos;t there any more.</source>
         <translation>Ce dossier n’existe plus.</translation>
     </message>
     <message>
@@ -687,7 +687,7 @@
         <translation>%1 photos et vidéos</translation>
     </message>
     <message>
-        <source>Couldn't connect</source>
+        <source>Couldn&apos;t connect</source>
         <translation>Connexion impossible</translation>
     </message>
     <message>
@@ -762,7 +762,7 @@
         <translation>Ouvrir Tarsel à la connexion</translation>
     </message>
     <message>
-        <source>Stays in the system tray, so drives switch to read and write the moment they're plugged in.</source>
+        <source>Stays in the system tray, so drives switch to read and write the moment they&apos;re plugged in.</source>
         <translation>Reste dans la zone de notification : les disques passent en lecture et écriture dès qu’ils sont branchés.</translation>
     </message>
     <message>
@@ -770,7 +770,7 @@
         <translation>Écrire au branchement</translation>
     </message>
     <message>
-        <source>Give NTFS drives read and write access as soon as they're connected.</source>
+        <source>Give NTFS drives read and write access as soon as they&apos;re connected.</source>
         <translation>Donner aux disques NTFS l’accès en lecture et écriture dès leur branchement.</translation>
     </message>
     <message>
@@ -783,7 +783,7 @@
         <translation>Vérifier les copies</translation>
     </message>
     <message>
-        <source>After copying, read every file back from the drive and compare its SHA-256 checksum with the original's. Copies take about twice as long. A copy that doesn't match is deleted, and you're told.</source>
+        <source>After copying, read every file back from the drive and compare its SHA-256 checksum with the original&apos;s. Copies take about twice as long. A copy that doesn&apos;t match is deleted, and you&apos;re told.</source>
         <translation>Après la copie, relire chaque fichier depuis le disque et comparer sa somme SHA-256 à celle de l’original. Les copies prennent environ deux fois plus de temps. Une copie non conforme est supprimée et vous êtes prévenu.</translation>
     </message>
     <message>
@@ -812,7 +812,7 @@
         <translation>Rechercher automatiquement les mises à jour</translation>
     </message>
     <message>
-        <source>Almost on: your desktop is waiting for your OK. Turn Tarsel on in your desktop's startup applications.</source>
+        <source>Almost on: your desktop is waiting for your OK. Turn Tarsel on in your desktop&apos;s startup applications.</source>
         <translation>Presque activé : votre bureau attend votre accord. Activez Tarsel dans les applications au démarrage de votre bureau.</translation>
     </message>
     <message>
@@ -820,7 +820,7 @@
         <translation>Ouvrir le dossier de démarrage automatique</translation>
     </message>
     <message>
-        <source>You're all set</source>
+        <source>You&apos;re all set</source>
         <translation>Tout est prêt</translation>
     </message>
     <message>
@@ -832,7 +832,7 @@
         <translation>En attente d’un disque…</translation>
     </message>
     <message>
-        <source>It's yours. </source>
+        <source>It&apos;s yours. </source>
         <translation>Il est à vous. </translation>
     </message>
     <message>
@@ -844,7 +844,7 @@
         <translation>%1 est prêt. Faites-y glisser n’importe quel fichier dans le gestionnaire de fichiers pour l’essayer.</translation>
     </message>
     <message>
-        <source>Stays in the system tray, so drives are ready the moment they're plugged in.</source>
+        <source>Stays in the system tray, so drives are ready the moment they&apos;re plugged in.</source>
         <translation>Reste dans la zone de notification : les disques sont prêts dès qu’ils sont branchés.</translation>
     </message>
     <message>
@@ -962,7 +962,7 @@
         <translation>Intégré à Linux</translation>
     </message>
     <message>
-        <source>Uses the kernel's own file system interface, FUSE. Nothing else to install.</source>
+        <source>Uses the kernel&apos;s own file system interface, FUSE. Nothing else to install.</source>
         <translation>Utilise l’interface de systèmes de fichiers du noyau lui-même, FUSE. Rien d’autre à installer.</translation>
     </message>
     <message>
@@ -970,7 +970,7 @@
         <translation>Toujours prêt</translation>
     </message>
     <message>
-        <source>Lives in your system tray and switches drives the moment they're plugged in.</source>
+        <source>Lives in your system tray and switches drives the moment they&apos;re plugged in.</source>
         <translation>Vit dans votre zone de notification et bascule les disques dès qu’ils sont branchés.</translation>
     </message>
     <message>
@@ -1018,7 +1018,7 @@
         <translation>Une fois par ordinateur</translation>
     </message>
     <message>
-        <source>And you're done</source>
+        <source>And you&apos;re done</source>
         <translation>Et c’est fini</translation>
     </message>
     <message>
@@ -1058,11 +1058,11 @@
         <translation>Tarsel a été mis à jour. Votre ordinateur utilise le nouveau Tarsel File System après un redémarrage. Enregistrez votre travail, puis redémarrez votre ordinateur.</translation>
     </message>
     <message>
-        <source>Linux lets only an administrator switch on a new file system. It's one password, once per computer.</source>
+        <source>Linux lets only an administrator switch on a new file system. It&apos;s one password, once per computer.</source>
         <translation>Linux ne laisse qu’un administrateur activer un nouveau système de fichiers. C’est un mot de passe, une fois par ordinateur.</translation>
     </message>
     <message>
-        <source>Until then Tarsel File System can show as missing. That's expected, and nothing needs changing.</source>
+        <source>Until then Tarsel File System can show as missing. That&apos;s expected, and nothing needs changing.</source>
         <translation>D’ici là, Tarsel File System peut apparaître comme absent. C’est normal, et rien n’est à changer.</translation>
     </message>
     <message>
@@ -1086,7 +1086,7 @@
         <translation>Autoriser l’assistant en arrière-plan</translation>
     </message>
     <message>
-        <source>Tarsel was updated, but the previous version's helper is still running. A restart swaps it for the new one. Save your work, then restart your computer.</source>
+        <source>Tarsel was updated, but the previous version&apos;s helper is still running. A restart swaps it for the new one. Save your work, then restart your computer.</source>
         <translation>Tarsel a été mis à jour, mais l’assistant de la version précédente tourne encore. Un redémarrage le remplace par le nouveau. Enregistrez votre travail, puis redémarrez votre ordinateur.</translation>
     </message>
     <message>
@@ -1094,7 +1094,7 @@
         <translation>D’ici là, les disques s’ouvrent en lecture seule. Rien n’est à changer dans vos réglages.</translation>
     </message>
     <message>
-        <source>Your computer asks for your password to confirm. That's your computer, not Tarsel.</source>
+        <source>Your computer asks for your password to confirm. That&apos;s your computer, not Tarsel.</source>
         <translation>Votre ordinateur demande votre mot de passe pour confirmer. C’est votre ordinateur, pas Tarsel.</translation>
     </message>
     <message>
@@ -1110,13 +1110,13 @@
         <translation>Tarsel File System est activé</translation>
     </message>
     <message>
-        <source>Your computer now hands your NTFS drives to Tarsel. You won't need to do this again on this computer.</source>
+        <source>Your computer now hands your NTFS drives to Tarsel. You won&apos;t need to do this again on this computer.</source>
         <translation>Votre ordinateur confie désormais vos disques NTFS à Tarsel. Vous n’aurez plus à le faire sur cet ordinateur.</translation>
     </message>
     <message>
         <source>On</source>
-        <comment>A switch's state</comment>
-        <extracomment>A switch's state</extracomment>
+        <comment>A switch&apos;s state</comment>
+        <extracomment>A switch&apos;s state</extracomment>
         <translation>Activé</translation>
     </message>
     <message>
@@ -1140,7 +1140,7 @@
         <translation>En attente de l’interrupteur…</translation>
     </message>
     <message>
-        <source>%1 is on in Tarsel's settings.</source>
+        <source>%1 is on in Tarsel&apos;s settings.</source>
         <translation>%1 est activé dans les réglages de Tarsel.</translation>
     </message>
     <message>
@@ -1220,7 +1220,7 @@
         <translation>Contacter l’assistance</translation>
     </message>
     <message>
-        <source>What's new</source>
+        <source>What&apos;s new</source>
         <translation>Nouveautés</translation>
     </message>
     <message>
@@ -1232,7 +1232,7 @@
         <translation>Confidentialité</translation>
     </message>
     <message>
-        <source>© %1. Tarsel's NTFS engine is ntfs-3g, used under the GNU General Public License, version 2 or later. Qt, libfuse, ICU and the fonts are used under their own licences.</source>
+        <source>© %1. Tarsel&apos;s NTFS engine is ntfs-3g, used under the GNU General Public License, version 2 or later. Qt, libfuse, ICU and the fonts are used under their own licences.</source>
         <translation>© %1. Le moteur NTFS de Tarsel est ntfs-3g, utilisé sous la licence publique générale GNU, version 2 ou ultérieure. Qt, libfuse, ICU et les polices sont utilisés sous leurs propres licences.</translation>
     </message>
     <message>
@@ -1244,7 +1244,7 @@
         <translation>%1 a été déconnecté.</translation>
     </message>
     <message>
-        <source>%1 isn't open</source>
+        <source>%1 isn&apos;t open</source>
         <translation>%1 n’est pas ouvert</translation>
     </message>
     <message>
@@ -1256,7 +1256,7 @@
         <translation>Activez Lecture et écriture pour l’ouvrir, ou rebranchez-le.</translation>
     </message>
     <message>
-        <source>Can't open this folder</source>
+        <source>Can&apos;t open this folder</source>
         <translation>Impossible d’ouvrir ce dossier</translation>
     </message>
     <message>
@@ -1326,7 +1326,7 @@
         <translation>Vous pouvez en ouvrir et copier les fichiers. Tarsel termine sa mise à jour ; l’écriture revient dans 2 minutes.</translation>
     </message>
     <message>
-        <source>You can open and copy files from it. Restart your computer to finish Tarsel's update, then writing turns back on.</source>
+        <source>You can open and copy files from it. Restart your computer to finish Tarsel&apos;s update, then writing turns back on.</source>
         <translation>Vous pouvez en ouvrir et copier les fichiers. Redémarrez votre ordinateur pour terminer la mise à jour de Tarsel, puis l’écriture revient.</translation>
     </message>
     <message>
@@ -1358,7 +1358,7 @@
         <translation>Recherche…</translation>
     </message>
     <message>
-        <source>Tarsel's background helper didn't answer (%1). Restart your computer, then try again.</source>
+        <source>Tarsel&apos;s background helper didn&apos;t answer (%1). Restart your computer, then try again.</source>
         <translation>L’assistant en arrière-plan de Tarsel n’a pas répondu (%1). Redémarrez votre ordinateur, puis réessayez.</translation>
     </message>
     <message>
@@ -1366,11 +1366,11 @@
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>Delete it right away? You can't undo this.</source>
+        <source>Delete it right away? You can&apos;t undo this.</source>
         <translation>Le supprimer tout de suite ? Impossible d’annuler.</translation>
     </message>
     <message>
-        <source>Delete them right away? You can't undo this.</source>
+        <source>Delete them right away? You can&apos;t undo this.</source>
         <translation>Les supprimer tout de suite ? Impossible d’annuler.</translation>
     </message>
     <message>
@@ -1387,11 +1387,11 @@
         <translation>et %1 autres</translation>
     </message>
     <message>
-        <source>%1 can't be moved to the Trash</source>
+        <source>%1 can&apos;t be moved to the Trash</source>
         <translation>%1 ne peut pas être placé dans la corbeille</translation>
     </message>
     <message>
-        <source>%1 items can't be moved to the Trash</source>
+        <source>%1 items can&apos;t be moved to the Trash</source>
         <translation>%1 éléments ne peuvent pas être placés dans la corbeille</translation>
     </message>
     <message>
@@ -1439,7 +1439,7 @@
         <translation>Lecture des photos et vidéos de %1…</translation>
     </message>
     <message>
-        <source>Can't read %1</source>
+        <source>Can&apos;t read %1</source>
         <translation>Impossible de lire %1</translation>
     </message>
     <message>
@@ -1560,7 +1560,7 @@
         <translation>Se fier</translation>
     </message>
     <message>
-        <source>Don't Trust</source>
+        <source>Don&apos;t Trust</source>
         <translation>Ne pas se fier</translation>
     </message>
     <message>
@@ -1584,15 +1584,15 @@
         <translation>Vérifier et réparer</translation>
     </message>
     <message>
-        <source>The system checks the drive's %1 file system (it's unmounted for a moment). If it finds problems, it can repair them.</source>
+        <source>The system checks the drive&apos;s %1 file system (it&apos;s unmounted for a moment). If it finds problems, it can repair them.</source>
         <translation>Le système vérifie le système de fichiers %1 du disque (il est démonté un instant). S’il trouve des problèmes, il peut les réparer.</translation>
     </message>
     <message>
-        <source>Tarsel checks the drive's NTFS structure without changing anything (it's unmounted for a moment). If it finds problems, it can fix the common ones: a damaged journal, a mismatched copy of the file table, a broken backup boot sector.</source>
+        <source>Tarsel checks the drive&apos;s NTFS structure without changing anything (it&apos;s unmounted for a moment). If it finds problems, it can fix the common ones: a damaged journal, a mismatched copy of the file table, a broken backup boot sector.</source>
         <translation>Tarsel vérifie la structure NTFS du disque sans rien modifier (il est démonté un instant). S’il trouve des problèmes, il peut corriger les plus courants : un journal endommagé, une copie de la table des fichiers qui ne correspond pas, un secteur d’amorçage de secours abîmé.</translation>
     </message>
     <message>
-        <source>Couldn't finish</source>
+        <source>Couldn&apos;t finish</source>
         <translation>Impossible de terminer</translation>
     </message>
     <message>
@@ -1608,7 +1608,7 @@
         <translation>Problèmes trouvés</translation>
     </message>
     <message>
-        <source>A repair can fix them. Nothing has been changed yet. If the drive holds files you can't replace, copy them off first.</source>
+        <source>A repair can fix them. Nothing has been changed yet. If the drive holds files you can&apos;t replace, copy them off first.</source>
         <translation>Une réparation peut les corriger. Rien n’a encore été modifié. Si le disque contient des fichiers irremplaçables, copiez-les d’abord.</translation>
     </message>
     <message>
@@ -1672,7 +1672,7 @@
         <translation>Trouvé sur %1</translation>
     </message>
     <message>
-        <source>Empty this drive's Trash too</source>
+        <source>Empty this drive&apos;s Trash too</source>
         <translation>Vider aussi la corbeille de ce disque</translation>
     </message>
     <message>
@@ -1688,7 +1688,7 @@
         <translation>Index et journaux de macOS</translation>
     </message>
     <message>
-        <source>This drive's Trash</source>
+        <source>This drive&apos;s Trash</source>
         <translation>Corbeille de ce disque</translation>
     </message>
     <message>
@@ -1745,7 +1745,7 @@
         <translation>Nettoyé</translation>
     </message>
     <message>
-        <source>Removed %1 items. %2 couldn't be removed: %3</source>
+        <source>Removed %1 items. %2 couldn&apos;t be removed: %3</source>
         <translation>%1 éléments supprimés. %2 n’ont pas pu être supprimés : %3</translation>
     </message>
     <message>
@@ -1785,11 +1785,11 @@
         <translation>Outils</translation>
     </message>
     <message>
-        <source>Erase everything on this drive, including %1. This can't be undone.</source>
+        <source>Erase everything on this drive, including %1. This can&apos;t be undone.</source>
         <translation>Tout effacer sur ce disque, y compris %1. Impossible d’annuler.</translation>
     </message>
     <message>
-        <source>Erase everything on “%1”. This can't be undone.</source>
+        <source>Erase everything on “%1”. This can&apos;t be undone.</source>
         <translation>Tout effacer sur « %1 ». Impossible d’annuler.</translation>
     </message>
     <message>
@@ -1837,11 +1837,11 @@
         <translation>Effacer le volume</translation>
     </message>
     <message>
-        <source>Allow Tarsel's background helper, and checks and formats won't ask for your password again.</source>
+        <source>Allow Tarsel&apos;s background helper, and checks and formats won&apos;t ask for your password again.</source>
         <translation>Autorisez l’assistant en arrière-plan de Tarsel et les vérifications et formatages ne demanderont plus votre mot de passe.</translation>
     </message>
     <message>
-        <source>To skip the password next time, turn on Tarsel's background helper. It asks for your password once.</source>
+        <source>To skip the password next time, turn on Tarsel&apos;s background helper. It asks for your password once.</source>
         <translation>Pour éviter le mot de passe la prochaine fois, activez l’assistant en arrière-plan de Tarsel. Il demande votre mot de passe une fois.</translation>
     </message>
     <message>
@@ -1953,7 +1953,7 @@
     </message>
     <message>
         <source>Close</source>
-        <comment>Button: close the finished copy's row</comment>
+        <comment>Button: close the finished copy&apos;s row</comment>
         <translation>Fermer</translation>
     </message>
     <message>
@@ -1993,7 +1993,7 @@
         <translation>Ce disque est en lecture seule</translation>
     </message>
     <message>
-        <source>Files can't be copied to it.</source>
+        <source>Files can&apos;t be copied to it.</source>
         <translation>Impossible d’y copier des fichiers.</translation>
     </message>
     <message>
@@ -2070,7 +2070,7 @@
         <translation>Déplacer %1 vers « %2 » ?</translation>
     </message>
     <message>
-        <source>Tarsel copies them, checks each copy, then deletes them from %1. Anything that's already there, or whose copy can't be checked, stays on %1.</source>
+        <source>Tarsel copies them, checks each copy, then deletes them from %1. Anything that&apos;s already there, or whose copy can&apos;t be checked, stays on %1.</source>
         <translation>Tarsel les copie, vérifie chaque copie, puis les supprime de %1. Ce qui s’y trouve déjà, ou dont la copie ne peut pas être vérifiée, reste sur %1.</translation>
     </message>
     <message>
@@ -2124,7 +2124,7 @@
         <translation>Arrêté.</translation>
     </message>
     <message>
-        <source>There aren't enough files on this drive to measure its read speed (at least 32 MB is needed).</source>
+        <source>There aren&apos;t enough files on this drive to measure its read speed (at least 32 MB is needed).</source>
         <translation>Ce disque n’a pas assez de fichiers pour mesurer sa vitesse de lecture (il faut au moins 32 Mo).</translation>
     </message>
     <message>
@@ -2132,7 +2132,7 @@
         <translation>Pas assez de mémoire pour le test de vitesse.</translation>
     </message>
     <message>
-        <source>Tarsel couldn't create a test file on this drive (%1).</source>
+        <source>Tarsel couldn&apos;t create a test file on this drive (%1).</source>
         <translation>Tarsel n’a pas pu créer de fichier de test sur ce disque (%1).</translation>
     </message>
     <message>
@@ -2140,7 +2140,7 @@
         <translation>L’écriture du fichier de test a échoué (%1).</translation>
     </message>
     <message>
-        <source>Tarsel couldn't open its test file again (%1).</source>
+        <source>Tarsel couldn&apos;t open its test file again (%1).</source>
         <translation>Tarsel n’a pas pu rouvrir son fichier de test (%1).</translation>
     </message>
     <message>
@@ -2148,7 +2148,7 @@
         <translation>La lecture du fichier de test a échoué (%1).</translation>
     </message>
     <message>
-        <source>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
+        <source>The system hasn&apos;t registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
         <translation>Le système n’a pas encore enregistré Tarsel. Déplacez Tarsel dans %1 et ouvrez-le à nouveau.</translation>
     </message>
     <message>
@@ -2220,11 +2220,11 @@
         <translation>%1 est utilisé.</translation>
     </message>
     <message>
-        <source>Tarsel's helper stopped. Try again; if it keeps stopping, turn it on again in Setup.</source>
+        <source>Tarsel&apos;s helper stopped. Try again; if it keeps stopping, turn it on again in Setup.</source>
         <translation>L’assistant de Tarsel s’est arrêté. Réessayez ; s’il s’arrête encore, réactivez-le dans la configuration.</translation>
     </message>
     <message>
-        <source>The Tarsel helper didn't respond in time.</source>
+        <source>The Tarsel helper didn&apos;t respond in time.</source>
         <translation>L’assistant de Tarsel n’a pas répondu à temps.</translation>
     </message>
     <message>
@@ -2244,7 +2244,7 @@
         <translation>Linux et Windows sans logiciel supplémentaire, la plupart des téléviseurs et appareils photo.</translation>
     </message>
     <message>
-        <source>The oldest devices. Files can't be larger than 4 GB.</source>
+        <source>The oldest devices. Files can&apos;t be larger than 4 GB.</source>
         <translation>Les appareils les plus anciens. Les fichiers ne peuvent pas dépasser 4 Go.</translation>
     </message>
     <message>
@@ -2280,7 +2280,7 @@
         <translation>Effacement…</translation>
     </message>
     <message>
-        <source>The drive was erased, but Tarsel couldn't find its new partition. Erase it again.</source>
+        <source>The drive was erased, but Tarsel couldn&apos;t find its new partition. Erase it again.</source>
         <translation>Le disque a été effacé, mais Tarsel n’a pas trouvé sa nouvelle partition. Effacez-le à nouveau.</translation>
     </message>
     <message>
@@ -2288,15 +2288,15 @@
         <translation>Écriture de NTFS…</translation>
     </message>
     <message>
-        <source>The drive was erased, but NTFS wasn't written because the password request was closed. Run Erase &amp; format again to finish.</source>
+        <source>The drive was erased, but NTFS wasn&apos;t written because the password request was closed. Run Erase &amp; format again to finish.</source>
         <translation>Le disque a été effacé, mais NTFS n’a pas été écrit car la demande de mot de passe a été fermée. Relancez Effacer et formater pour terminer.</translation>
     </message>
     <message>
-        <source>The drive was erased, but NTFS wasn't written: the system didn't let Tarsel open it. Run Erase &amp; format again to finish.</source>
+        <source>The drive was erased, but NTFS wasn&apos;t written: the system didn&apos;t let Tarsel open it. Run Erase &amp; format again to finish.</source>
         <translation>Le disque a été effacé, mais NTFS n’a pas été écrit : le système n’a pas laissé Tarsel l’ouvrir. Relancez Effacer et formater pour terminer.</translation>
     </message>
     <message>
-        <source>The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase &amp; format again to finish.</source>
+        <source>The drive was erased, but Tarsel couldn&apos;t write NTFS to it. Run Erase &amp; format again to finish.</source>
         <translation>Le disque a été effacé, mais Tarsel n’a pas pu y écrire NTFS. Relancez Effacer et formater pour terminer.</translation>
     </message>
     <message>
@@ -2354,19 +2354,19 @@
         <translation>Un film de 4 Go se copie depuis ce disque en %1 environ.</translation>
     </message>
     <message>
-        <source>Can't open the destination</source>
+        <source>Can&apos;t open the destination</source>
         <translation>Impossible d’ouvrir la destination</translation>
     </message>
     <message>
-        <source>%1 isn't available any more.</source>
+        <source>%1 isn&apos;t available any more.</source>
         <translation>%1 n’est plus disponible.</translation>
     </message>
     <message>
-        <source>Can't copy a folder into itself</source>
+        <source>Can&apos;t copy a folder into itself</source>
         <translation>Impossible de copier un dossier dans lui-même</translation>
     </message>
     <message>
-        <source>%1 can't go inside itself.</source>
+        <source>%1 can&apos;t go inside itself.</source>
         <translation>%1 ne peut pas aller dans lui-même.</translation>
     </message>
     <message>
@@ -2386,15 +2386,15 @@
         <translation>Un élément nommé %1 existe déjà dans %2.</translation>
     </message>
     <message>
-        <source>Items you chose share a name, so one can't replace another.</source>
+        <source>Items you chose share a name, so one can&apos;t replace another.</source>
         <translation>Des éléments choisis portent le même nom : l’un ne peut pas en remplacer un autre.</translation>
     </message>
     <message>
-        <source>Replacing %1 would delete what you're moving.</source>
+        <source>Replacing %1 would delete what you&apos;re moving.</source>
         <translation>Remplacer %1 supprimerait ce que vous déplacez.</translation>
     </message>
     <message>
-        <source>Replacing %1 would delete what you're copying.</source>
+        <source>Replacing %1 would delete what you&apos;re copying.</source>
         <translation>Remplacer %1 supprimerait ce que vous copiez.</translation>
     </message>
     <message>
@@ -2434,7 +2434,7 @@
         <translation>Ignorer</translation>
     </message>
     <message>
-        <source>Some items couldn't be moved</source>
+        <source>Some items couldn&apos;t be moved</source>
         <translation>Certains éléments n’ont pas pu être déplacés</translation>
     </message>
     <message>
@@ -2446,7 +2446,7 @@
         <translation>%1 fichiers sont trop gros pour %2</translation>
     </message>
     <message>
-        <source>%1 is formatted as FAT32, which can't hold files of 4 GB or more. To copy them, the drive would need to be exFAT (a disk utility can erase it as exFAT, which deletes what's on it).</source>
+        <source>%1 is formatted as FAT32, which can&apos;t hold files of 4 GB or more. To copy them, the drive would need to be exFAT (a disk utility can erase it as exFAT, which deletes what&apos;s on it).</source>
         <translation>%1 est formaté en FAT32, qui ne peut pas contenir de fichiers de 4 Go ou plus. Pour les copier, le disque devrait être en exFAT (un utilitaire de disque peut l’effacer en exFAT, ce qui supprime son contenu).</translation>
     </message>
     <message>
@@ -2470,19 +2470,19 @@
         <translation>Il faut %1 et %2 a %3 libres. Libérez de l’espace ou copiez moins d’éléments.</translation>
     </message>
     <message>
-        <source>1 original was kept, as some files in it weren't copied</source>
+        <source>1 original was kept, as some files in it weren&apos;t copied</source>
         <translation>1 original a été conservé, car certains de ses fichiers n’ont pas été copiés</translation>
     </message>
     <message>
-        <source>%1 originals were kept, as some files in them weren't copied</source>
+        <source>%1 originals were kept, as some files in them weren&apos;t copied</source>
         <translation>%1 originaux ont été conservés, car certains de leurs fichiers n’ont pas été copiés</translation>
     </message>
     <message>
-        <source>1 original couldn't be removed</source>
+        <source>1 original couldn&apos;t be removed</source>
         <translation>1 original n’a pas pu être supprimé</translation>
     </message>
     <message>
-        <source>%1 originals couldn't be removed</source>
+        <source>%1 originals couldn&apos;t be removed</source>
         <translation>%1 originaux n’ont pas pu être supprimés</translation>
     </message>
     <message>
@@ -2510,27 +2510,27 @@
         <translation>Les originaux sont toujours à leur place.</translation>
     </message>
     <message>
-        <source>An item couldn't be replaced</source>
+        <source>An item couldn&apos;t be replaced</source>
         <translation>Un élément n’a pas pu être remplacé</translation>
     </message>
     <message>
-        <source>%1 items couldn't be replaced</source>
+        <source>%1 items couldn&apos;t be replaced</source>
         <translation>%1 éléments n’ont pas pu être remplacés</translation>
     </message>
     <message>
-        <source>A copy didn't match its original</source>
+        <source>A copy didn&apos;t match its original</source>
         <translation>Une copie ne correspondait pas à son original</translation>
     </message>
     <message>
-        <source>A copy couldn't be checked</source>
+        <source>A copy couldn&apos;t be checked</source>
         <translation>Une copie n’a pas pu être vérifiée</translation>
     </message>
     <message>
-        <source>Tarsel read %1 back from %2 and it wasn't the same as the original, so the copy was deleted. This usually means a loose cable or a failing drive, or the original was changing while it was copied.</source>
+        <source>Tarsel read %1 back from %2 and it wasn&apos;t the same as the original, so the copy was deleted. This usually means a loose cable or a failing drive, or the original was changing while it was copied.</source>
         <translation>Tarsel a relu %1 depuis %2 et il différait de l’original ; la copie a donc été supprimée. Cela vient souvent d’un câble mal branché, d’un disque défaillant ou d’un original modifié pendant la copie.</translation>
     </message>
     <message>
-        <source>Tarsel couldn't read %1 back to check it: %2 The copy was deleted, as it couldn't be confirmed.</source>
+        <source>Tarsel couldn&apos;t read %1 back to check it: %2 The copy was deleted, as it couldn&apos;t be confirmed.</source>
         <translation>Tarsel n’a pas pu relire %1 pour le vérifier : %2 La copie a été supprimée, car elle n’a pas pu être confirmée.</translation>
     </message>
     <message>
@@ -2546,15 +2546,15 @@
         <translation>%1 éléments qui le précédaient ont été copiés et vérifiés.</translation>
     </message>
     <message>
-        <source>Nothing that didn't match was moved: its original is still where it was.</source>
+        <source>Nothing that didn&apos;t match was moved: its original is still where it was.</source>
         <translation>Rien de non conforme n’a été déplacé : son original est toujours à sa place.</translation>
     </message>
     <message>
-        <source>Couldn't make a new folder</source>
+        <source>Couldn&apos;t make a new folder</source>
         <translation>Impossible de créer un nouveau dossier</translation>
     </message>
     <message>
-        <source>Couldn't rename “%1”</source>
+        <source>Couldn&apos;t rename “%1”</source>
         <translation>Impossible de renommer « %1 »</translation>
     </message>
     <message>
@@ -2602,15 +2602,15 @@
         <translation>Supprimer ces %1 éléments tout de suite ?</translation>
     </message>
     <message>
-        <source>You can't undo this.</source>
+        <source>You can&apos;t undo this.</source>
         <translation>Impossible d’annuler.</translation>
     </message>
     <message>
-        <source>Some items couldn't be deleted</source>
+        <source>Some items couldn&apos;t be deleted</source>
         <translation>Certains éléments n’ont pas pu être supprimés</translation>
     </message>
     <message>
-        <source>A name can't contain “/” or start with a dot.</source>
+        <source>A name can&apos;t contain “/” or start with a dot.</source>
         <translation>Un nom ne peut pas contenir « / » ni commencer par un point.</translation>
     </message>
     <message>
@@ -2618,7 +2618,7 @@
         <translation>%1 est déjà pris. Choisissez un autre nom.</translation>
     </message>
     <message>
-        <source>Can't compress items from different folders</source>
+        <source>Can&apos;t compress items from different folders</source>
         <translation>Impossible de compresser des éléments de dossiers différents</translation>
     </message>
     <message>
@@ -2626,7 +2626,7 @@
         <translation>Choisissez des éléments qui sont tous dans le même dossier, puis réessayez.</translation>
     </message>
     <message>
-        <source>Couldn't compress the items</source>
+        <source>Couldn&apos;t compress the items</source>
         <translation>Impossible de compresser les éléments</translation>
     </message>
     <message>
@@ -2702,15 +2702,15 @@
         <translation>%1/s</translation>
     </message>
     <message>
-        <source>Couldn't copy “%1”: %2</source>
+        <source>Couldn&apos;t copy “%1”: %2</source>
         <translation>Impossible de copier « %1 » : %2</translation>
     </message>
     <message>
-        <source>“%1” didn't match the original after copying, so the copy was deleted.</source>
+        <source>“%1” didn&apos;t match the original after copying, so the copy was deleted.</source>
         <translation>« %1 » ne correspondait pas à l’original après la copie ; la copie a donc été supprimée.</translation>
     </message>
     <message>
-        <source>Couldn't check “%1”: %2</source>
+        <source>Couldn&apos;t check “%1”: %2</source>
         <translation>Impossible de vérifier « %1 » : %2</translation>
     </message>
     <message>
@@ -2718,11 +2718,11 @@
         <translation>« %1 » existe déjà à cet endroit.</translation>
     </message>
     <message>
-        <source>Tarsel isn't allowed to change this item.</source>
+        <source>Tarsel isn&apos;t allowed to change this item.</source>
         <translation>Tarsel n’a pas le droit de modifier cet élément.</translation>
     </message>
     <message>
-        <source>The item isn't there any more.</source>
+        <source>The item isn&apos;t there any more.</source>
         <translation>L’élément n’existe plus.</translation>
     </message>
     <message>
@@ -2734,11 +2734,11 @@
         <translation>Un élément portant ce nom existe déjà.</translation>
     </message>
     <message>
-        <source>The name has characters this drive can't store (\ / : * ? " &lt; &gt; |).</source>
-        <translation>Le nom contient des caractères que ce disque ne peut pas stocker (\ / : * ? " &lt; &gt; |).</translation>
+        <source>The name has characters this drive can&apos;t store (\ / : * ? &quot; &lt; &gt; |).</source>
+        <translation>Le nom contient des caractères que ce disque ne peut pas stocker (\ / : * ? &quot; &lt; &gt; |).</translation>
     </message>
     <message>
-        <source>The file is too big for this drive's format (FAT32 can't hold files of 4 GB or more).</source>
+        <source>The file is too big for this drive&apos;s format (FAT32 can&apos;t hold files of 4 GB or more).</source>
         <translation>Le fichier est trop gros pour le format de ce disque (FAT32 ne peut pas contenir de fichiers de 4 Go ou plus).</translation>
     </message>
     <message>
@@ -2774,7 +2774,7 @@
         <translation>Calcul…</translation>
     </message>
     <message>
-        <source>%1 (some items couldn't be read)</source>
+        <source>%1 (some items couldn&apos;t be read)</source>
         <translation>%1 (certains éléments n’ont pas pu être lus)</translation>
     </message>
     <message>
@@ -2811,7 +2811,7 @@
         <translation>%1 sur %2</translation>
     </message>
     <message>
-        <source>“%1” isn't there any more</source>
+        <source>“%1” isn&apos;t there any more</source>
         <translation>« %1 » n’existe plus</translation>
     </message>
     <message>
@@ -2819,7 +2819,7 @@
         <translation>Choisissez un autre dossier et réessayez.</translation>
     </message>
     <message>
-        <source>Photos can't be copied to it.</source>
+        <source>Photos can&apos;t be copied to it.</source>
         <translation>Impossible d’y copier des photos.</translation>
     </message>
     <message>
@@ -2827,15 +2827,15 @@
         <translation>« %1 » dépasse 4 Go, trop gros pour FAT32</translation>
     </message>
     <message>
-        <source>Not enough space on %1: this needs %2, and there's %3 free.</source>
+        <source>Not enough space on %1: this needs %2, and there&apos;s %3 free.</source>
         <translation>Pas assez d’espace sur %1 : il faut %2 et il reste %3.</translation>
     </message>
     <message>
-        <source>Couldn't copy to “%1”: %2</source>
+        <source>Couldn&apos;t copy to “%1”: %2</source>
         <translation>Impossible de copier vers « %1 » : %2</translation>
     </message>
     <message>
-        <source>“%1”: it couldn't be saved in “%2”</source>
+        <source>“%1”: it couldn&apos;t be saved in “%2”</source>
         <translation>« %1 » : impossible de l’enregistrer dans « %2 »</translation>
     </message>
     <message>
@@ -2854,11 +2854,11 @@
         <translation>%1 sont restés sur %2</translation>
     </message>
     <message>
-        <source>Couldn't copy %1.</source>
+        <source>Couldn&apos;t copy %1.</source>
         <translation>Impossible de copier %1.</translation>
     </message>
     <message>
-        <source>Couldn't copy %1 and %2 more.</source>
+        <source>Couldn&apos;t copy %1 and %2 more.</source>
         <translation>Impossible de copier %1 et %2 autres.</translation>
     </message>
     <message>
@@ -2870,11 +2870,11 @@
         <translation>%1 a été déconnecté. %2 sur %3 ont été copiés.</translation>
     </message>
     <message>
-        <source>The system didn't accept the change. You can set it in your desktop's startup applications.</source>
+        <source>The system didn&apos;t accept the change. You can set it in your desktop&apos;s startup applications.</source>
         <translation>Le système n’a pas accepté la modification. Vous pouvez la faire dans les applications au démarrage de votre bureau.</translation>
     </message>
     <message>
-        <source>The system didn't keep Tarsel as a login item. Add it in your desktop's startup applications.</source>
+        <source>The system didn&apos;t keep Tarsel as a login item. Add it in your desktop&apos;s startup applications.</source>
         <translation>Le système n’a pas gardé Tarsel comme élément de démarrage. Ajoutez-le dans les applications au démarrage de votre bureau.</translation>
     </message>
     <message>
@@ -2922,7 +2922,7 @@
         <translation>Effacer la recherche</translation>
     </message>
     <message>
-        <source>Copy what's picked on one side into the folder open on the other. Dragging across copies too; hold Shift while dragging to move instead.</source>
+        <source>Copy what&apos;s picked on one side into the folder open on the other. Dragging across copies too; hold Shift while dragging to move instead.</source>
         <translation>Copie la sélection d’un côté dans le dossier ouvert de l’autre. Glisser d’un côté à l’autre copie aussi ; maintenez Maj en glissant pour déplacer.</translation>
     </message>
     <message>
@@ -2934,7 +2934,7 @@
         <translation>Fermer le côte à côte (%1)</translation>
     </message>
     <message>
-        <source>Couldn't open “%1”.</source>
+        <source>Couldn&apos;t open “%1”.</source>
         <translation>Impossible d’ouvrir « %1 ».</translation>
     </message>
     <message>
@@ -2959,7 +2959,7 @@
     </message>
     <message>
         <source>Model</source>
-        <comment>A drive's model name</comment>
+        <comment>A drive&apos;s model name</comment>
         <translation>Modèle</translation>
     </message>
     <message>
@@ -2984,10 +2984,10 @@
     <message>
         <source>the system reports its self-check as failing</source>
         <comment>Completes “The drive reports that …”</comment>
-        <translation>le système signale l'échec de son autodiagnostic</translation>
+        <translation>le système signale l&apos;échec de son autodiagnostic</translation>
     </message>
     <message>
-        <source>it's running hot (%1 °C)</source>
+        <source>it&apos;s running hot (%1 °C)</source>
         <comment>Completes “The drive works, but …”</comment>
         <translation>il chauffe (%1 °C)</translation>
     </message>
@@ -3010,7 +3010,7 @@
         <translation>Durée de vie restante</translation>
     </message>
     <message>
-        <source>it's running out of spare blocks</source>
+        <source>it&apos;s running out of spare blocks</source>
         <comment>Completes “The drive reports that …”</comment>
         <translation>il manque de blocs de réserve</translation>
     </message>
@@ -3057,35 +3057,35 @@
     </message>
     <message>
         <source>The drive works, but %1. Keep a backup of anything important on it.</source>
-        <translation>Le disque fonctionne, mais %1. Gardez une sauvegarde de tout ce qu'il contient d'important.</translation>
+        <translation>Le disque fonctionne, mais %1. Gardez une sauvegarde de tout ce qu&apos;il contient d&apos;important.</translation>
     </message>
     <message>
         <source>Healthy</source>
         <translation>En bon état</translation>
     </message>
     <message>
-        <source>The drive's own health log shows no problems.</source>
-        <translation>Le journal d'état du disque ne montre aucun problème.</translation>
+        <source>The drive&apos;s own health log shows no problems.</source>
+        <translation>Le journal d&apos;état du disque ne montre aucun problème.</translation>
     </message>
     <message>
-        <source>This drive reports it's failing</source>
+        <source>This drive reports it&apos;s failing</source>
         <translation>Ce disque signale une défaillance</translation>
     </message>
     <message>
-        <source>The drive's own self-check says it's failing. Copy everything you want to keep off it now, then replace it.</source>
-        <translation>L'autodiagnostic du disque signale une défaillance. Copiez dès maintenant tout ce que vous voulez garder, puis remplacez-le.</translation>
+        <source>The drive&apos;s own self-check says it&apos;s failing. Copy everything you want to keep off it now, then replace it.</source>
+        <translation>L&apos;autodiagnostic du disque signale une défaillance. Copiez dès maintenant tout ce que vous voulez garder, puis remplacez-le.</translation>
     </message>
     <message>
-        <source>The drive's own self-check passes. It doesn't share more detail with your computer.</source>
-        <translation>L'autodiagnostic du disque est réussi. Il ne communique pas plus de détails à votre ordinateur.</translation>
+        <source>The drive&apos;s own self-check passes. It doesn&apos;t share more detail with your computer.</source>
+        <translation>L&apos;autodiagnostic du disque est réussi. Il ne communique pas plus de détails à votre ordinateur.</translation>
     </message>
     <message>
-        <source>Health data isn't available for this drive</source>
-        <translation>Aucune donnée d'état n'est disponible pour ce disque</translation>
+        <source>Health data isn&apos;t available for this drive</source>
+        <translation>Aucune donnée d&apos;état n&apos;est disponible pour ce disque</translation>
     </message>
     <message>
-        <source>Most USB drives and adapters don't pass health data on to your computer. That's normal and doesn't mean anything is wrong. A speed test shows whether the drive still performs as it should.</source>
-        <translation>La plupart des disques et adaptateurs USB ne transmettent pas de données d'état à votre ordinateur. C'est normal et cela ne signifie pas qu'il y a un problème. Un test de vitesse montre si le disque fonctionne toujours comme il le devrait.</translation>
+        <source>Most USB drives and adapters don&apos;t pass health data on to your computer. That&apos;s normal and doesn&apos;t mean anything is wrong. A speed test shows whether the drive still performs as it should.</source>
+        <translation>La plupart des disques et adaptateurs USB ne transmettent pas de données d&apos;état à votre ordinateur. C&apos;est normal et cela ne signifie pas qu&apos;il y a un problème. Un test de vitesse montre si le disque fonctionne toujours comme il le devrait.</translation>
     </message>
     <message>
         <source>%1 hours</source>
@@ -3107,6 +3107,135 @@
     <message>
         <source>Choose what to show on this side</source>
         <translation>Choisir ce qui s’affiche de ce côté</translation>
+    </message>
+    <message>
+        <source>Tarsel needs an administrator to turn on its background helper.</source>
+        <translation>Tarsel a besoin d’un administrateur pour activer son assistant en arrière-plan.</translation>
+    </message>
+    <message>
+        <source>Restarting the helper (up to 2 minutes)…</source>
+        <translation>Redémarrage de l’assistant (jusqu’à 2 minutes)…</translation>
+    </message>
+    <message>
+        <source>Restart your computer to finish updating Tarsel. The system starts using the new Tarsel File System after a restart.</source>
+        <translation>Redémarrez votre ordinateur pour terminer la mise à jour de Tarsel. Le système utilise le nouveau Tarsel File System après un redémarrage.</translation>
+    </message>
+    <message>
+        <source>Tarsel File System isn&apos;t installed yet. Choose Try Again and enter an administrator&apos;s password.</source>
+        <translation>Tarsel File System n’est pas encore installé. Choisissez « Réessayer » et saisissez le mot de passe d’un administrateur.</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Turn on Tarsel File System in Settings</source>
+        <translation>Activez Tarsel File System dans les réglages</translation>
+    </message>
+    <message>
+        <source>Allow Tarsel to run in the background</source>
+        <translation>Autorisez Tarsel à fonctionner en arrière-plan</translation>
+    </message>
+    <message>
+        <source>Restart your computer to finish the update. The previous version&apos;s helper is still running.</source>
+        <translation>Redémarrez votre ordinateur pour terminer la mise à jour. L’assistant de la version précédente tourne encore.</translation>
+    </message>
+    <message>
+        <source>The helper is allowed but not responding.</source>
+        <translation>L’assistant est autorisé mais ne répond pas.</translation>
+    </message>
+    <message>
+        <source>Connecting to helper…</source>
+        <translation>Connexion à l’assistant…</translation>
+    </message>
+    <message>
+        <source>Waiting for an administrator&apos;s password…</source>
+        <translation>En attente du mot de passe d’un administrateur…</translation>
+    </message>
+    <message>
+        <source>Turning on the file system extension timed out.</source>
+        <translation>L’activation du système de fichiers a pris trop de temps.</translation>
+    </message>
+    <message>
+        <source>Registering helper…</source>
+        <translation>Enregistrement de l’assistant…</translation>
+    </message>
+    <message>
+        <source>Allow Tarsel to run in the background, then come back.</source>
+        <translation>Autorisez Tarsel à fonctionner en arrière-plan, puis revenez.</translation>
+    </message>
+    <message>
+        <source>Helper approval timed out.</source>
+        <translation>L’autorisation de l’assistant a pris trop de temps.</translation>
+    </message>
+    <message>
+        <source>The helper didn&apos;t respond.</source>
+        <translation>L’assistant n’a pas répondu.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to DiskArbitration.</source>
+        <translation>Impossible de se connecter à DiskArbitration.</translation>
+    </message>
+    <message>
+        <source>Tarsel File System is switched off.</source>
+        <translation>Tarsel File System est désactivé.</translation>
+    </message>
+    <message>
+        <source>Wait for it to finish, then try again.</source>
+        <translation>Attendez la fin, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Tarsel wants to turn on Tarsel File System.</source>
+        <translation>Tarsel souhaite activer Tarsel File System.</translation>
+    </message>
+    <message>
+        <source>Tarsel File System couldn&apos;t be turned on.</source>
+        <translation>Impossible d’activer Tarsel File System.</translation>
+    </message>
+    <message>
+        <source>The system couldn&apos;t start the Tarsel File System.</source>
+        <translation>Le système n’a pas pu démarrer Tarsel File System.</translation>
+    </message>
+    <message>
+        <source>Tarsel needs its background helper to enable write access on this computer.</source>
+        <translation>Tarsel a besoin de son assistant en arrière-plan pour activer l’écriture sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Lets your computer read and write NTFS drives</source>
+        <translation>Permet à votre ordinateur de lire et d’écrire sur les disques NTFS</translation>
+    </message>
+    <message>
+        <source>Switches drives to Tarsel automatically</source>
+        <translation>Confie automatiquement les disques à Tarsel</translation>
+    </message>
+    <message>
+        <source>Tarsel includes its own NTFS file system, built on FUSE. Nothing else gets installed. An administrator turns it on once.</source>
+        <translation>Tarsel inclut son propre système de fichiers NTFS, construit sur FUSE. Rien d’autre n’est installé. Un administrateur l’active une fois.</translation>
+    </message>
+    <message>
+        <source>On older systems, the system&apos;s own read-only driver sometimes opens NTFS drives first. Tarsel&apos;s helper hands them over to Tarsel automatically, so you never type a password. The system asks you to allow it once.</source>
+        <translation>Sur les systèmes plus anciens, le pilote en lecture seule du système ouvre parfois les disques NTFS en premier. L’assistant de Tarsel les confie automatiquement à Tarsel, vous ne tapez donc jamais de mot de passe. Le système vous demande de l’autoriser une fois.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>Status: this requirement is met</comment>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Non vérifié</translation>
+    </message>
+    <message>
+        <source>Not set up</source>
+        <translation>Non configuré</translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <translation>Démarrage…</translation>
+    </message>
+    <message>
+        <source>Free space can&apos;t be read: this drive&apos;s folder is closed to you.</source>
+        <translation>Impossible de lire l’espace libre : le dossier de ce disque vous est fermé.</translation>
     </message>
 </context>
 </TS>

@@ -133,12 +133,12 @@
     </message>
     <message>
         <source>Files</source>
-        <extracomment>Tab: the drive's files</extracomment>
+        <extracomment>Tab: the drive&apos;s files</extracomment>
         <translation>Arquivos</translation>
     </message>
     <message>
         <source>Overview</source>
-        <extracomment>Tab: the drive's overview</extracomment>
+        <extracomment>Tab: the drive&apos;s overview</extracomment>
         <translation>Visão geral</translation>
     </message>
     <message>
@@ -317,7 +317,7 @@
         <translation>Reinício necessário</translation>
     </message>
     <message>
-        <source>Restart your computer to finish Tarsel's update</source>
+        <source>Restart your computer to finish Tarsel&apos;s update</source>
         <translation>Reinicie o computador para concluir a atualização do Tarsel</translation>
     </message>
     <message>
@@ -346,15 +346,15 @@
         <translation>%1 bytes</translation>
     </message>
     <message>
-        <source>Couldn't mount the drive (%1).</source>
+        <source>Couldn&apos;t mount the drive (%1).</source>
         <translation>Não foi possível montar a unidade (%1).</translation>
     </message>
     <message>
-        <source>Couldn't eject the drive (%1).</source>
+        <source>Couldn&apos;t eject the drive (%1).</source>
         <translation>Não foi possível ejetar a unidade (%1).</translation>
     </message>
     <message>
-        <source>Couldn't unmount the drive (%1).</source>
+        <source>Couldn&apos;t unmount the drive (%1).</source>
         <translation>Não foi possível desmontar a unidade (%1).</translation>
     </message>
     <message>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Format</source>
-        <comment>Label: the drive's file system, e.g. NTFS</comment>
+        <comment>Label: the drive&apos;s file system, e.g. NTFS</comment>
         <translation>Formato</translation>
     </message>
     <message>
@@ -426,7 +426,7 @@
     </message>
     <message>
         <source>Device</source>
-        <comment>Label: the drive's device name, e.g. disk4s1</comment>
+        <comment>Label: the drive&apos;s device name, e.g. disk4s1</comment>
         <translation>Dispositivo</translation>
     </message>
     <message>
@@ -470,11 +470,11 @@
         <translation>Nada nesta unidade pode ser alterado. Mude para Leitura e gravação para editá-la.</translation>
     </message>
     <message>
-        <source>%1 drives work on every Linux computer without Tarsel. They're listed here so you can manage all your drives in one window.</source>
+        <source>%1 drives work on every Linux computer without Tarsel. They&apos;re listed here so you can manage all your drives in one window.</source>
         <translation>Unidades %1 funcionam em qualquer computador com Linux sem o Tarsel. Elas aparecem aqui para você gerenciar todas as unidades em uma janela.</translation>
     </message>
     <message>
-        <source>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</source>
+        <source>Linux opened this drive read-only. If it&apos;s an SD card, check the small lock switch on its side.</source>
         <translation>O Linux abriu esta unidade como somente leitura. Se for um cartão SD, confira a pequena trava na lateral.</translation>
     </message>
     <message>
@@ -502,7 +502,7 @@
         <translation>O Tarsel foi atualizado e o Linux usa a nova versão após reiniciar. Até lá as unidades abrem como somente leitura.</translation>
     </message>
     <message>
-        <source>Shows the system's Restart dialog. Your computer only restarts if you confirm.</source>
+        <source>Shows the system&apos;s Restart dialog. Your computer only restarts if you confirm.</source>
         <translation>Mostra a janela de reinício do sistema. O computador só reinicia se você confirmar.</translation>
     </message>
     <message>
@@ -545,11 +545,11 @@
         <translation>Downloads</translation>
     </message>
     <message>
-        <source>Tarsel isn't allowed to open this folder. Check the folder's permissions, or allow Tarsel to read it.</source>
+        <source>Tarsel isn&apos;t allowed to open this folder. Check the folder&apos;s permissions, or allow Tarsel to read it.</source>
         <translation>O Tarsel não tem permissão para abrir esta pasta. Confira as permissões da pasta ou permita que o Tarsel a leia.</translation>
     </message>
     <message>
-        <source>This folder isn't there any more.</source>
+        <source>This folder isn&apos;t there any more.</source>
         <translation>Esta pasta não existe mais.</translation>
     </message>
     <message>
@@ -687,7 +687,7 @@
         <translation>%1 fotos e vídeos</translation>
     </message>
     <message>
-        <source>Couldn't connect</source>
+        <source>Couldn&apos;t connect</source>
         <translation>Não foi possível conectar</translation>
     </message>
     <message>
@@ -762,7 +762,7 @@
         <translation>Abrir o Tarsel ao iniciar a sessão</translation>
     </message>
     <message>
-        <source>Stays in the system tray, so drives switch to read and write the moment they're plugged in.</source>
+        <source>Stays in the system tray, so drives switch to read and write the moment they&apos;re plugged in.</source>
         <translation>Fica na bandeja do sistema, então as unidades passam a leitura e gravação assim que são conectadas.</translation>
     </message>
     <message>
@@ -770,7 +770,7 @@
         <translation>Gravar ao conectar</translation>
     </message>
     <message>
-        <source>Give NTFS drives read and write access as soon as they're connected.</source>
+        <source>Give NTFS drives read and write access as soon as they&apos;re connected.</source>
         <translation>Dar às unidades NTFS acesso de leitura e gravação assim que forem conectadas.</translation>
     </message>
     <message>
@@ -783,7 +783,7 @@
         <translation>Verificar cópias</translation>
     </message>
     <message>
-        <source>After copying, read every file back from the drive and compare its SHA-256 checksum with the original's. Copies take about twice as long. A copy that doesn't match is deleted, and you're told.</source>
+        <source>After copying, read every file back from the drive and compare its SHA-256 checksum with the original&apos;s. Copies take about twice as long. A copy that doesn&apos;t match is deleted, and you&apos;re told.</source>
         <translation>Depois de copiar, ler cada arquivo de volta da unidade e comparar sua soma SHA-256 com a do original. As cópias levam cerca do dobro do tempo. Uma cópia que não confere é apagada e você é avisado.</translation>
     </message>
     <message>
@@ -812,7 +812,7 @@
         <translation>Procurar atualizações automaticamente</translation>
     </message>
     <message>
-        <source>Almost on: your desktop is waiting for your OK. Turn Tarsel on in your desktop's startup applications.</source>
+        <source>Almost on: your desktop is waiting for your OK. Turn Tarsel on in your desktop&apos;s startup applications.</source>
         <translation>Quase ligado: seu ambiente de trabalho aguarda sua confirmação. Ative o Tarsel nos aplicativos de inicialização do seu ambiente.</translation>
     </message>
     <message>
@@ -820,7 +820,7 @@
         <translation>Abrir pasta de início automático</translation>
     </message>
     <message>
-        <source>You're all set</source>
+        <source>You&apos;re all set</source>
         <translation>Tudo pronto</translation>
     </message>
     <message>
@@ -832,7 +832,7 @@
         <translation>Aguardando uma unidade…</translation>
     </message>
     <message>
-        <source>It's yours. </source>
+        <source>It&apos;s yours. </source>
         <translation>É sua. </translation>
     </message>
     <message>
@@ -844,7 +844,7 @@
         <translation>%1 está pronta. Arraste qualquer arquivo para ela no gerenciador de arquivos para testar.</translation>
     </message>
     <message>
-        <source>Stays in the system tray, so drives are ready the moment they're plugged in.</source>
+        <source>Stays in the system tray, so drives are ready the moment they&apos;re plugged in.</source>
         <translation>Fica na bandeja do sistema, então as unidades ficam prontas assim que são conectadas.</translation>
     </message>
     <message>
@@ -962,7 +962,7 @@
         <translation>Integrado ao Linux</translation>
     </message>
     <message>
-        <source>Uses the kernel's own file system interface, FUSE. Nothing else to install.</source>
+        <source>Uses the kernel&apos;s own file system interface, FUSE. Nothing else to install.</source>
         <translation>Usa a própria interface de sistemas de arquivos do kernel, o FUSE. Nada mais para instalar.</translation>
     </message>
     <message>
@@ -970,7 +970,7 @@
         <translation>Sempre pronto</translation>
     </message>
     <message>
-        <source>Lives in your system tray and switches drives the moment they're plugged in.</source>
+        <source>Lives in your system tray and switches drives the moment they&apos;re plugged in.</source>
         <translation>Fica na bandeja do sistema e alterna as unidades assim que são conectadas.</translation>
     </message>
     <message>
@@ -1018,7 +1018,7 @@
         <translation>Uma vez por computador</translation>
     </message>
     <message>
-        <source>And you're done</source>
+        <source>And you&apos;re done</source>
         <translation>E pronto</translation>
     </message>
     <message>
@@ -1058,11 +1058,11 @@
         <translation>O Tarsel foi atualizado. Seu computador passa a usar o novo Tarsel File System após reiniciar. Salve seu trabalho e reinicie o computador.</translation>
     </message>
     <message>
-        <source>Linux lets only an administrator switch on a new file system. It's one password, once per computer.</source>
+        <source>Linux lets only an administrator switch on a new file system. It&apos;s one password, once per computer.</source>
         <translation>O Linux só deixa um administrador ativar um novo sistema de arquivos. É uma senha, uma vez por computador.</translation>
     </message>
     <message>
-        <source>Until then Tarsel File System can show as missing. That's expected, and nothing needs changing.</source>
+        <source>Until then Tarsel File System can show as missing. That&apos;s expected, and nothing needs changing.</source>
         <translation>Até lá o Tarsel File System pode aparecer como ausente. É normal, e nada precisa mudar.</translation>
     </message>
     <message>
@@ -1086,7 +1086,7 @@
         <translation>Permita o assistente em segundo plano</translation>
     </message>
     <message>
-        <source>Tarsel was updated, but the previous version's helper is still running. A restart swaps it for the new one. Save your work, then restart your computer.</source>
+        <source>Tarsel was updated, but the previous version&apos;s helper is still running. A restart swaps it for the new one. Save your work, then restart your computer.</source>
         <translation>O Tarsel foi atualizado, mas o assistente da versão anterior ainda está rodando. Um reinício o troca pelo novo. Salve seu trabalho e reinicie o computador.</translation>
     </message>
     <message>
@@ -1094,7 +1094,7 @@
         <translation>Até lá as unidades abrem como somente leitura. Nada precisa mudar nos seus ajustes.</translation>
     </message>
     <message>
-        <source>Your computer asks for your password to confirm. That's your computer, not Tarsel.</source>
+        <source>Your computer asks for your password to confirm. That&apos;s your computer, not Tarsel.</source>
         <translation>Seu computador pede sua senha para confirmar. É o seu computador, não o Tarsel.</translation>
     </message>
     <message>
@@ -1110,13 +1110,13 @@
         <translation>O Tarsel File System está ativado</translation>
     </message>
     <message>
-        <source>Your computer now hands your NTFS drives to Tarsel. You won't need to do this again on this computer.</source>
+        <source>Your computer now hands your NTFS drives to Tarsel. You won&apos;t need to do this again on this computer.</source>
         <translation>Seu computador agora passa suas unidades NTFS para o Tarsel. Você não vai precisar fazer isso de novo neste computador.</translation>
     </message>
     <message>
         <source>On</source>
-        <comment>A switch's state</comment>
-        <extracomment>A switch's state</extracomment>
+        <comment>A switch&apos;s state</comment>
+        <extracomment>A switch&apos;s state</extracomment>
         <translation>Ligado</translation>
     </message>
     <message>
@@ -1140,7 +1140,7 @@
         <translation>Aguardando o interruptor…</translation>
     </message>
     <message>
-        <source>%1 is on in Tarsel's settings.</source>
+        <source>%1 is on in Tarsel&apos;s settings.</source>
         <translation>%1 está ativado nos ajustes do Tarsel.</translation>
     </message>
     <message>
@@ -1220,7 +1220,7 @@
         <translation>Falar com o suporte</translation>
     </message>
     <message>
-        <source>What's new</source>
+        <source>What&apos;s new</source>
         <translation>Novidades</translation>
     </message>
     <message>
@@ -1232,7 +1232,7 @@
         <translation>Privacidade</translation>
     </message>
     <message>
-        <source>© %1. Tarsel's NTFS engine is ntfs-3g, used under the GNU General Public License, version 2 or later. Qt, libfuse, ICU and the fonts are used under their own licences.</source>
+        <source>© %1. Tarsel&apos;s NTFS engine is ntfs-3g, used under the GNU General Public License, version 2 or later. Qt, libfuse, ICU and the fonts are used under their own licences.</source>
         <translation>© %1. O motor NTFS do Tarsel é o ntfs-3g, usado sob a Licença Pública Geral GNU, versão 2 ou posterior. Qt, libfuse, ICU e as fontes são usados sob suas próprias licenças.</translation>
     </message>
     <message>
@@ -1244,7 +1244,7 @@
         <translation>%1 foi desconectado.</translation>
     </message>
     <message>
-        <source>%1 isn't open</source>
+        <source>%1 isn&apos;t open</source>
         <translation>%1 não está aberta</translation>
     </message>
     <message>
@@ -1256,7 +1256,7 @@
         <translation>Ative Leitura e gravação para abri-la ou conecte-a de novo.</translation>
     </message>
     <message>
-        <source>Can't open this folder</source>
+        <source>Can&apos;t open this folder</source>
         <translation>Não é possível abrir esta pasta</translation>
     </message>
     <message>
@@ -1326,7 +1326,7 @@
         <translation>Você pode abrir e copiar arquivos dela. O Tarsel está concluindo a atualização; a gravação volta em 2 minutos.</translation>
     </message>
     <message>
-        <source>You can open and copy files from it. Restart your computer to finish Tarsel's update, then writing turns back on.</source>
+        <source>You can open and copy files from it. Restart your computer to finish Tarsel&apos;s update, then writing turns back on.</source>
         <translation>Você pode abrir e copiar arquivos dela. Reinicie o computador para concluir a atualização do Tarsel e a gravação volta.</translation>
     </message>
     <message>
@@ -1358,7 +1358,7 @@
         <translation>Pesquisando…</translation>
     </message>
     <message>
-        <source>Tarsel's background helper didn't answer (%1). Restart your computer, then try again.</source>
+        <source>Tarsel&apos;s background helper didn&apos;t answer (%1). Restart your computer, then try again.</source>
         <translation>O assistente em segundo plano do Tarsel não respondeu (%1). Reinicie o computador e tente de novo.</translation>
     </message>
     <message>
@@ -1366,11 +1366,11 @@
         <translation>Apagar</translation>
     </message>
     <message>
-        <source>Delete it right away? You can't undo this.</source>
+        <source>Delete it right away? You can&apos;t undo this.</source>
         <translation>Apagar agora? Não é possível desfazer.</translation>
     </message>
     <message>
-        <source>Delete them right away? You can't undo this.</source>
+        <source>Delete them right away? You can&apos;t undo this.</source>
         <translation>Apagá-los agora? Não é possível desfazer.</translation>
     </message>
     <message>
@@ -1387,11 +1387,11 @@
         <translation>e mais %1</translation>
     </message>
     <message>
-        <source>%1 can't be moved to the Trash</source>
+        <source>%1 can&apos;t be moved to the Trash</source>
         <translation>%1 não pode ir para o lixo</translation>
     </message>
     <message>
-        <source>%1 items can't be moved to the Trash</source>
+        <source>%1 items can&apos;t be moved to the Trash</source>
         <translation>%1 itens não podem ir para o lixo</translation>
     </message>
     <message>
@@ -1439,7 +1439,7 @@
         <translation>Lendo fotos e vídeos de %1…</translation>
     </message>
     <message>
-        <source>Can't read %1</source>
+        <source>Can&apos;t read %1</source>
         <translation>Não é possível ler %1</translation>
     </message>
     <message>
@@ -1560,7 +1560,7 @@
         <translation>Confiar</translation>
     </message>
     <message>
-        <source>Don't Trust</source>
+        <source>Don&apos;t Trust</source>
         <translation>Não confiar</translation>
     </message>
     <message>
@@ -1584,15 +1584,15 @@
         <translation>Verificar e reparar</translation>
     </message>
     <message>
-        <source>The system checks the drive's %1 file system (it's unmounted for a moment). If it finds problems, it can repair them.</source>
+        <source>The system checks the drive&apos;s %1 file system (it&apos;s unmounted for a moment). If it finds problems, it can repair them.</source>
         <translation>O sistema verifica o sistema de arquivos %1 da unidade (ela é desmontada por um instante). Se encontrar problemas, pode repará-los.</translation>
     </message>
     <message>
-        <source>Tarsel checks the drive's NTFS structure without changing anything (it's unmounted for a moment). If it finds problems, it can fix the common ones: a damaged journal, a mismatched copy of the file table, a broken backup boot sector.</source>
+        <source>Tarsel checks the drive&apos;s NTFS structure without changing anything (it&apos;s unmounted for a moment). If it finds problems, it can fix the common ones: a damaged journal, a mismatched copy of the file table, a broken backup boot sector.</source>
         <translation>O Tarsel verifica a estrutura NTFS da unidade sem alterar nada (ela é desmontada por um instante). Se encontrar problemas, pode corrigir os comuns: um diário danificado, uma cópia da tabela de arquivos que não confere, um setor de inicialização reserva quebrado.</translation>
     </message>
     <message>
-        <source>Couldn't finish</source>
+        <source>Couldn&apos;t finish</source>
         <translation>Não foi possível concluir</translation>
     </message>
     <message>
@@ -1608,7 +1608,7 @@
         <translation>Problemas encontrados</translation>
     </message>
     <message>
-        <source>A repair can fix them. Nothing has been changed yet. If the drive holds files you can't replace, copy them off first.</source>
+        <source>A repair can fix them. Nothing has been changed yet. If the drive holds files you can&apos;t replace, copy them off first.</source>
         <translation>Um reparo pode corrigi-los. Nada foi alterado ainda. Se a unidade tiver arquivos insubstituíveis, copie-os antes.</translation>
     </message>
     <message>
@@ -1672,7 +1672,7 @@
         <translation>Encontrado em %1</translation>
     </message>
     <message>
-        <source>Empty this drive's Trash too</source>
+        <source>Empty this drive&apos;s Trash too</source>
         <translation>Esvaziar também o lixo desta unidade</translation>
     </message>
     <message>
@@ -1688,7 +1688,7 @@
         <translation>Índice e registros do macOS</translation>
     </message>
     <message>
-        <source>This drive's Trash</source>
+        <source>This drive&apos;s Trash</source>
         <translation>Lixo desta unidade</translation>
     </message>
     <message>
@@ -1745,7 +1745,7 @@
         <translation>Limpo</translation>
     </message>
     <message>
-        <source>Removed %1 items. %2 couldn't be removed: %3</source>
+        <source>Removed %1 items. %2 couldn&apos;t be removed: %3</source>
         <translation>%1 itens removidos. %2 não puderam ser removidos: %3</translation>
     </message>
     <message>
@@ -1785,11 +1785,11 @@
         <translation>Ferramentas</translation>
     </message>
     <message>
-        <source>Erase everything on this drive, including %1. This can't be undone.</source>
+        <source>Erase everything on this drive, including %1. This can&apos;t be undone.</source>
         <translation>Apagar tudo nesta unidade, incluindo %1. Não é possível desfazer.</translation>
     </message>
     <message>
-        <source>Erase everything on “%1”. This can't be undone.</source>
+        <source>Erase everything on “%1”. This can&apos;t be undone.</source>
         <translation>Apagar tudo em “%1”. Não é possível desfazer.</translation>
     </message>
     <message>
@@ -1837,11 +1837,11 @@
         <translation>Apagar volume</translation>
     </message>
     <message>
-        <source>Allow Tarsel's background helper, and checks and formats won't ask for your password again.</source>
+        <source>Allow Tarsel&apos;s background helper, and checks and formats won&apos;t ask for your password again.</source>
         <translation>Permita o assistente em segundo plano do Tarsel e verificações e formatações não pedirão mais sua senha.</translation>
     </message>
     <message>
-        <source>To skip the password next time, turn on Tarsel's background helper. It asks for your password once.</source>
+        <source>To skip the password next time, turn on Tarsel&apos;s background helper. It asks for your password once.</source>
         <translation>Para não digitar a senha da próxima vez, ative o assistente em segundo plano do Tarsel. Ele pede sua senha uma vez.</translation>
     </message>
     <message>
@@ -1953,7 +1953,7 @@
     </message>
     <message>
         <source>Close</source>
-        <comment>Button: close the finished copy's row</comment>
+        <comment>Button: close the finished copy&apos;s row</comment>
         <translation>Fechar</translation>
     </message>
     <message>
@@ -1993,7 +1993,7 @@
         <translation>Esta unidade é somente leitura</translation>
     </message>
     <message>
-        <source>Files can't be copied to it.</source>
+        <source>Files can&apos;t be copied to it.</source>
         <translation>Não é possível copiar arquivos para ela.</translation>
     </message>
     <message>
@@ -2070,7 +2070,7 @@
         <translation>Mover %1 para “%2”?</translation>
     </message>
     <message>
-        <source>Tarsel copies them, checks each copy, then deletes them from %1. Anything that's already there, or whose copy can't be checked, stays on %1.</source>
+        <source>Tarsel copies them, checks each copy, then deletes them from %1. Anything that&apos;s already there, or whose copy can&apos;t be checked, stays on %1.</source>
         <translation>O Tarsel os copia, verifica cada cópia e depois os apaga de %1. O que já estiver lá, ou cuja cópia não puder ser verificada, fica em %1.</translation>
     </message>
     <message>
@@ -2124,7 +2124,7 @@
         <translation>Interrompido.</translation>
     </message>
     <message>
-        <source>There aren't enough files on this drive to measure its read speed (at least 32 MB is needed).</source>
+        <source>There aren&apos;t enough files on this drive to measure its read speed (at least 32 MB is needed).</source>
         <translation>Não há arquivos suficientes nesta unidade para medir a velocidade de leitura (são necessários pelo menos 32 MB).</translation>
     </message>
     <message>
@@ -2132,7 +2132,7 @@
         <translation>Memória insuficiente para o teste de velocidade.</translation>
     </message>
     <message>
-        <source>Tarsel couldn't create a test file on this drive (%1).</source>
+        <source>Tarsel couldn&apos;t create a test file on this drive (%1).</source>
         <translation>O Tarsel não conseguiu criar um arquivo de teste nesta unidade (%1).</translation>
     </message>
     <message>
@@ -2140,7 +2140,7 @@
         <translation>A gravação do arquivo de teste falhou (%1).</translation>
     </message>
     <message>
-        <source>Tarsel couldn't open its test file again (%1).</source>
+        <source>Tarsel couldn&apos;t open its test file again (%1).</source>
         <translation>O Tarsel não conseguiu abrir de novo seu arquivo de teste (%1).</translation>
     </message>
     <message>
@@ -2148,7 +2148,7 @@
         <translation>A leitura do arquivo de teste falhou (%1).</translation>
     </message>
     <message>
-        <source>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
+        <source>The system hasn&apos;t registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
         <translation>O sistema ainda não registrou o Tarsel. Mova o Tarsel para %1 e abra-o de novo.</translation>
     </message>
     <message>
@@ -2220,11 +2220,11 @@
         <translation>%1 está em uso.</translation>
     </message>
     <message>
-        <source>Tarsel's helper stopped. Try again; if it keeps stopping, turn it on again in Setup.</source>
+        <source>Tarsel&apos;s helper stopped. Try again; if it keeps stopping, turn it on again in Setup.</source>
         <translation>O assistente do Tarsel parou. Tente de novo; se continuar parando, ative-o de novo na configuração.</translation>
     </message>
     <message>
-        <source>The Tarsel helper didn't respond in time.</source>
+        <source>The Tarsel helper didn&apos;t respond in time.</source>
         <translation>O assistente do Tarsel não respondeu a tempo.</translation>
     </message>
     <message>
@@ -2244,7 +2244,7 @@
         <translation>Linux e Windows sem software extra, a maioria das TVs e câmeras.</translation>
     </message>
     <message>
-        <source>The oldest devices. Files can't be larger than 4 GB.</source>
+        <source>The oldest devices. Files can&apos;t be larger than 4 GB.</source>
         <translation>Os aparelhos mais antigos. Os arquivos não podem passar de 4 GB.</translation>
     </message>
     <message>
@@ -2280,7 +2280,7 @@
         <translation>Apagando…</translation>
     </message>
     <message>
-        <source>The drive was erased, but Tarsel couldn't find its new partition. Erase it again.</source>
+        <source>The drive was erased, but Tarsel couldn&apos;t find its new partition. Erase it again.</source>
         <translation>A unidade foi apagada, mas o Tarsel não encontrou sua nova partição. Apague-a de novo.</translation>
     </message>
     <message>
@@ -2288,15 +2288,15 @@
         <translation>Gravando NTFS…</translation>
     </message>
     <message>
-        <source>The drive was erased, but NTFS wasn't written because the password request was closed. Run Erase &amp; format again to finish.</source>
+        <source>The drive was erased, but NTFS wasn&apos;t written because the password request was closed. Run Erase &amp; format again to finish.</source>
         <translation>A unidade foi apagada, mas o NTFS não foi gravado porque o pedido de senha foi fechado. Execute Apagar e formatar de novo para concluir.</translation>
     </message>
     <message>
-        <source>The drive was erased, but NTFS wasn't written: the system didn't let Tarsel open it. Run Erase &amp; format again to finish.</source>
+        <source>The drive was erased, but NTFS wasn&apos;t written: the system didn&apos;t let Tarsel open it. Run Erase &amp; format again to finish.</source>
         <translation>A unidade foi apagada, mas o NTFS não foi gravado: o sistema não deixou o Tarsel abri-la. Execute Apagar e formatar de novo para concluir.</translation>
     </message>
     <message>
-        <source>The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase &amp; format again to finish.</source>
+        <source>The drive was erased, but Tarsel couldn&apos;t write NTFS to it. Run Erase &amp; format again to finish.</source>
         <translation>A unidade foi apagada, mas o Tarsel não conseguiu gravar NTFS nela. Execute Apagar e formatar de novo para concluir.</translation>
     </message>
     <message>
@@ -2354,19 +2354,19 @@
         <translation>Um filme de 4 GB é copiado desta unidade em cerca de %1.</translation>
     </message>
     <message>
-        <source>Can't open the destination</source>
+        <source>Can&apos;t open the destination</source>
         <translation>Não é possível abrir o destino</translation>
     </message>
     <message>
-        <source>%1 isn't available any more.</source>
+        <source>%1 isn&apos;t available any more.</source>
         <translation>%1 não está mais disponível.</translation>
     </message>
     <message>
-        <source>Can't copy a folder into itself</source>
+        <source>Can&apos;t copy a folder into itself</source>
         <translation>Não é possível copiar uma pasta para dentro dela mesma</translation>
     </message>
     <message>
-        <source>%1 can't go inside itself.</source>
+        <source>%1 can&apos;t go inside itself.</source>
         <translation>%1 não pode ir para dentro de si mesmo.</translation>
     </message>
     <message>
@@ -2386,15 +2386,15 @@
         <translation>Já existe um item chamado %1 em %2.</translation>
     </message>
     <message>
-        <source>Items you chose share a name, so one can't replace another.</source>
+        <source>Items you chose share a name, so one can&apos;t replace another.</source>
         <translation>Itens que você escolheu têm o mesmo nome, então um não pode substituir outro.</translation>
     </message>
     <message>
-        <source>Replacing %1 would delete what you're moving.</source>
+        <source>Replacing %1 would delete what you&apos;re moving.</source>
         <translation>Substituir %1 apagaria o que você está movendo.</translation>
     </message>
     <message>
-        <source>Replacing %1 would delete what you're copying.</source>
+        <source>Replacing %1 would delete what you&apos;re copying.</source>
         <translation>Substituir %1 apagaria o que você está copiando.</translation>
     </message>
     <message>
@@ -2434,7 +2434,7 @@
         <translation>Pular</translation>
     </message>
     <message>
-        <source>Some items couldn't be moved</source>
+        <source>Some items couldn&apos;t be moved</source>
         <translation>Alguns itens não puderam ser movidos</translation>
     </message>
     <message>
@@ -2446,7 +2446,7 @@
         <translation>%1 arquivos são grandes demais para %2</translation>
     </message>
     <message>
-        <source>%1 is formatted as FAT32, which can't hold files of 4 GB or more. To copy them, the drive would need to be exFAT (a disk utility can erase it as exFAT, which deletes what's on it).</source>
+        <source>%1 is formatted as FAT32, which can&apos;t hold files of 4 GB or more. To copy them, the drive would need to be exFAT (a disk utility can erase it as exFAT, which deletes what&apos;s on it).</source>
         <translation>%1 está formatada como FAT32, que não guarda arquivos de 4 GB ou mais. Para copiá-los, a unidade precisaria ser exFAT (um utilitário de disco pode apagá-la como exFAT, o que remove o que há nela).</translation>
     </message>
     <message>
@@ -2470,19 +2470,19 @@
         <translation>São necessários %1 e %2 tem %3 livres. Libere espaço ou copie menos itens.</translation>
     </message>
     <message>
-        <source>1 original was kept, as some files in it weren't copied</source>
+        <source>1 original was kept, as some files in it weren&apos;t copied</source>
         <translation>1 original foi mantido porque alguns arquivos dele não foram copiados</translation>
     </message>
     <message>
-        <source>%1 originals were kept, as some files in them weren't copied</source>
+        <source>%1 originals were kept, as some files in them weren&apos;t copied</source>
         <translation>%1 originais foram mantidos porque alguns arquivos deles não foram copiados</translation>
     </message>
     <message>
-        <source>1 original couldn't be removed</source>
+        <source>1 original couldn&apos;t be removed</source>
         <translation>1 original não pôde ser removido</translation>
     </message>
     <message>
-        <source>%1 originals couldn't be removed</source>
+        <source>%1 originals couldn&apos;t be removed</source>
         <translation>%1 originais não puderam ser removidos</translation>
     </message>
     <message>
@@ -2510,27 +2510,27 @@
         <translation>Os originais continuam onde estavam.</translation>
     </message>
     <message>
-        <source>An item couldn't be replaced</source>
+        <source>An item couldn&apos;t be replaced</source>
         <translation>Um item não pôde ser substituído</translation>
     </message>
     <message>
-        <source>%1 items couldn't be replaced</source>
+        <source>%1 items couldn&apos;t be replaced</source>
         <translation>%1 itens não puderam ser substituídos</translation>
     </message>
     <message>
-        <source>A copy didn't match its original</source>
+        <source>A copy didn&apos;t match its original</source>
         <translation>Uma cópia não conferia com o original</translation>
     </message>
     <message>
-        <source>A copy couldn't be checked</source>
+        <source>A copy couldn&apos;t be checked</source>
         <translation>Uma cópia não pôde ser verificada</translation>
     </message>
     <message>
-        <source>Tarsel read %1 back from %2 and it wasn't the same as the original, so the copy was deleted. This usually means a loose cable or a failing drive, or the original was changing while it was copied.</source>
+        <source>Tarsel read %1 back from %2 and it wasn&apos;t the same as the original, so the copy was deleted. This usually means a loose cable or a failing drive, or the original was changing while it was copied.</source>
         <translation>O Tarsel leu %1 de volta de %2 e não era igual ao original, então a cópia foi apagada. Isso costuma indicar um cabo solto, uma unidade com defeito ou um original que mudou durante a cópia.</translation>
     </message>
     <message>
-        <source>Tarsel couldn't read %1 back to check it: %2 The copy was deleted, as it couldn't be confirmed.</source>
+        <source>Tarsel couldn&apos;t read %1 back to check it: %2 The copy was deleted, as it couldn&apos;t be confirmed.</source>
         <translation>O Tarsel não conseguiu ler %1 de volta para verificá-lo: %2 A cópia foi apagada porque não pôde ser confirmada.</translation>
     </message>
     <message>
@@ -2546,15 +2546,15 @@
         <translation>%1 itens anteriores foram copiados e verificados.</translation>
     </message>
     <message>
-        <source>Nothing that didn't match was moved: its original is still where it was.</source>
+        <source>Nothing that didn&apos;t match was moved: its original is still where it was.</source>
         <translation>Nada que não conferia foi movido: o original continua onde estava.</translation>
     </message>
     <message>
-        <source>Couldn't make a new folder</source>
+        <source>Couldn&apos;t make a new folder</source>
         <translation>Não foi possível criar uma nova pasta</translation>
     </message>
     <message>
-        <source>Couldn't rename “%1”</source>
+        <source>Couldn&apos;t rename “%1”</source>
         <translation>Não foi possível renomear “%1”</translation>
     </message>
     <message>
@@ -2602,15 +2602,15 @@
         <translation>Apagar estes %1 itens agora?</translation>
     </message>
     <message>
-        <source>You can't undo this.</source>
+        <source>You can&apos;t undo this.</source>
         <translation>Não é possível desfazer.</translation>
     </message>
     <message>
-        <source>Some items couldn't be deleted</source>
+        <source>Some items couldn&apos;t be deleted</source>
         <translation>Alguns itens não puderam ser apagados</translation>
     </message>
     <message>
-        <source>A name can't contain “/” or start with a dot.</source>
+        <source>A name can&apos;t contain “/” or start with a dot.</source>
         <translation>Um nome não pode conter “/” nem começar com um ponto.</translation>
     </message>
     <message>
@@ -2618,7 +2618,7 @@
         <translation>%1 já está em uso. Escolha outro nome.</translation>
     </message>
     <message>
-        <source>Can't compress items from different folders</source>
+        <source>Can&apos;t compress items from different folders</source>
         <translation>Não é possível comprimir itens de pastas diferentes</translation>
     </message>
     <message>
@@ -2626,7 +2626,7 @@
         <translation>Escolha itens que estejam todos na mesma pasta e tente de novo.</translation>
     </message>
     <message>
-        <source>Couldn't compress the items</source>
+        <source>Couldn&apos;t compress the items</source>
         <translation>Não foi possível comprimir os itens</translation>
     </message>
     <message>
@@ -2702,15 +2702,15 @@
         <translation>%1/s</translation>
     </message>
     <message>
-        <source>Couldn't copy “%1”: %2</source>
+        <source>Couldn&apos;t copy “%1”: %2</source>
         <translation>Não foi possível copiar “%1”: %2</translation>
     </message>
     <message>
-        <source>“%1” didn't match the original after copying, so the copy was deleted.</source>
+        <source>“%1” didn&apos;t match the original after copying, so the copy was deleted.</source>
         <translation>“%1” não conferia com o original após a cópia, então a cópia foi apagada.</translation>
     </message>
     <message>
-        <source>Couldn't check “%1”: %2</source>
+        <source>Couldn&apos;t check “%1”: %2</source>
         <translation>Não foi possível verificar “%1”: %2</translation>
     </message>
     <message>
@@ -2718,11 +2718,11 @@
         <translation>“%1” já existe lá.</translation>
     </message>
     <message>
-        <source>Tarsel isn't allowed to change this item.</source>
+        <source>Tarsel isn&apos;t allowed to change this item.</source>
         <translation>O Tarsel não tem permissão para alterar este item.</translation>
     </message>
     <message>
-        <source>The item isn't there any more.</source>
+        <source>The item isn&apos;t there any more.</source>
         <translation>O item não existe mais.</translation>
     </message>
     <message>
@@ -2734,11 +2734,11 @@
         <translation>Já existe um item com esse nome.</translation>
     </message>
     <message>
-        <source>The name has characters this drive can't store (\ / : * ? " &lt; &gt; |).</source>
-        <translation>O nome tem caracteres que esta unidade não consegue guardar (\ / : * ? " &lt; &gt; |).</translation>
+        <source>The name has characters this drive can&apos;t store (\ / : * ? &quot; &lt; &gt; |).</source>
+        <translation>O nome tem caracteres que esta unidade não consegue guardar (\ / : * ? &quot; &lt; &gt; |).</translation>
     </message>
     <message>
-        <source>The file is too big for this drive's format (FAT32 can't hold files of 4 GB or more).</source>
+        <source>The file is too big for this drive&apos;s format (FAT32 can&apos;t hold files of 4 GB or more).</source>
         <translation>O arquivo é grande demais para o formato desta unidade (FAT32 não guarda arquivos de 4 GB ou mais).</translation>
     </message>
     <message>
@@ -2774,7 +2774,7 @@
         <translation>Calculando…</translation>
     </message>
     <message>
-        <source>%1 (some items couldn't be read)</source>
+        <source>%1 (some items couldn&apos;t be read)</source>
         <translation>%1 (alguns itens não puderam ser lidos)</translation>
     </message>
     <message>
@@ -2811,7 +2811,7 @@
         <translation>%1 em %2</translation>
     </message>
     <message>
-        <source>“%1” isn't there any more</source>
+        <source>“%1” isn&apos;t there any more</source>
         <translation>“%1” não existe mais</translation>
     </message>
     <message>
@@ -2819,7 +2819,7 @@
         <translation>Escolha outra pasta e tente de novo.</translation>
     </message>
     <message>
-        <source>Photos can't be copied to it.</source>
+        <source>Photos can&apos;t be copied to it.</source>
         <translation>Não é possível copiar fotos para ela.</translation>
     </message>
     <message>
@@ -2827,15 +2827,15 @@
         <translation>“%1” tem mais de 4 GB, grande demais para FAT32</translation>
     </message>
     <message>
-        <source>Not enough space on %1: this needs %2, and there's %3 free.</source>
+        <source>Not enough space on %1: this needs %2, and there&apos;s %3 free.</source>
         <translation>Não há espaço suficiente em %1: são necessários %2 e há %3 livres.</translation>
     </message>
     <message>
-        <source>Couldn't copy to “%1”: %2</source>
+        <source>Couldn&apos;t copy to “%1”: %2</source>
         <translation>Não foi possível copiar para “%1”: %2</translation>
     </message>
     <message>
-        <source>“%1”: it couldn't be saved in “%2”</source>
+        <source>“%1”: it couldn&apos;t be saved in “%2”</source>
         <translation>“%1”: não foi possível salvá-lo em “%2”</translation>
     </message>
     <message>
@@ -2854,11 +2854,11 @@
         <translation>%1 ficaram em %2</translation>
     </message>
     <message>
-        <source>Couldn't copy %1.</source>
+        <source>Couldn&apos;t copy %1.</source>
         <translation>Não foi possível copiar %1.</translation>
     </message>
     <message>
-        <source>Couldn't copy %1 and %2 more.</source>
+        <source>Couldn&apos;t copy %1 and %2 more.</source>
         <translation>Não foi possível copiar %1 e mais %2.</translation>
     </message>
     <message>
@@ -2870,11 +2870,11 @@
         <translation>%1 foi desconectado. %2 de %3 foram copiados.</translation>
     </message>
     <message>
-        <source>The system didn't accept the change. You can set it in your desktop's startup applications.</source>
+        <source>The system didn&apos;t accept the change. You can set it in your desktop&apos;s startup applications.</source>
         <translation>O sistema não aceitou a alteração. Você pode fazê-la nos aplicativos de inicialização do seu ambiente.</translation>
     </message>
     <message>
-        <source>The system didn't keep Tarsel as a login item. Add it in your desktop's startup applications.</source>
+        <source>The system didn&apos;t keep Tarsel as a login item. Add it in your desktop&apos;s startup applications.</source>
         <translation>O sistema não manteve o Tarsel como item de inicialização. Adicione-o nos aplicativos de inicialização do seu ambiente.</translation>
     </message>
     <message>
@@ -2922,7 +2922,7 @@
         <translation>Limpar pesquisa</translation>
     </message>
     <message>
-        <source>Copy what's picked on one side into the folder open on the other. Dragging across copies too; hold Shift while dragging to move instead.</source>
+        <source>Copy what&apos;s picked on one side into the folder open on the other. Dragging across copies too; hold Shift while dragging to move instead.</source>
         <translation>Copia o que está escolhido de um lado para a pasta aberta do outro. Arrastar de um lado para o outro também copia; mantenha Shift ao arrastar para mover.</translation>
     </message>
     <message>
@@ -2934,7 +2934,7 @@
         <translation>Fechar lado a lado (%1)</translation>
     </message>
     <message>
-        <source>Couldn't open “%1”.</source>
+        <source>Couldn&apos;t open “%1”.</source>
         <translation>Não foi possível abrir “%1”.</translation>
     </message>
     <message>
@@ -2959,7 +2959,7 @@
     </message>
     <message>
         <source>Model</source>
-        <comment>A drive's model name</comment>
+        <comment>A drive&apos;s model name</comment>
         <translation>Modelo</translation>
     </message>
     <message>
@@ -2987,7 +2987,7 @@
         <translation>o sistema indica que o autodiagnóstico falha</translation>
     </message>
     <message>
-        <source>it's running hot (%1 °C)</source>
+        <source>it&apos;s running hot (%1 °C)</source>
         <comment>Completes “The drive works, but …”</comment>
         <translation>está a aquecer (%1 °C)</translation>
     </message>
@@ -3010,7 +3010,7 @@
         <translation>Vida restante</translation>
     </message>
     <message>
-        <source>it's running out of spare blocks</source>
+        <source>it&apos;s running out of spare blocks</source>
         <comment>Completes “The drive reports that …”</comment>
         <translation>está a ficar sem blocos de reserva</translation>
     </message>
@@ -3064,27 +3064,27 @@
         <translation>Em bom estado</translation>
     </message>
     <message>
-        <source>The drive's own health log shows no problems.</source>
+        <source>The drive&apos;s own health log shows no problems.</source>
         <translation>O registo de estado da própria unidade não mostra problemas.</translation>
     </message>
     <message>
-        <source>This drive reports it's failing</source>
+        <source>This drive reports it&apos;s failing</source>
         <translation>Esta unidade indica que está a falhar</translation>
     </message>
     <message>
-        <source>The drive's own self-check says it's failing. Copy everything you want to keep off it now, then replace it.</source>
+        <source>The drive&apos;s own self-check says it&apos;s failing. Copy everything you want to keep off it now, then replace it.</source>
         <translation>O autodiagnóstico da própria unidade indica que está a falhar. Copie agora tudo o que quer guardar e depois substitua-a.</translation>
     </message>
     <message>
-        <source>The drive's own self-check passes. It doesn't share more detail with your computer.</source>
+        <source>The drive&apos;s own self-check passes. It doesn&apos;t share more detail with your computer.</source>
         <translation>O autodiagnóstico da própria unidade é bem-sucedido. Não partilha mais detalhes com o seu computador.</translation>
     </message>
     <message>
-        <source>Health data isn't available for this drive</source>
+        <source>Health data isn&apos;t available for this drive</source>
         <translation>Não há dados de estado para esta unidade</translation>
     </message>
     <message>
-        <source>Most USB drives and adapters don't pass health data on to your computer. That's normal and doesn't mean anything is wrong. A speed test shows whether the drive still performs as it should.</source>
+        <source>Most USB drives and adapters don&apos;t pass health data on to your computer. That&apos;s normal and doesn&apos;t mean anything is wrong. A speed test shows whether the drive still performs as it should.</source>
         <translation>A maioria das unidades e adaptadores USB não transmite dados de estado ao seu computador. É normal e não significa que haja algum problema. Um teste de velocidade mostra se a unidade continua a funcionar como deve.</translation>
     </message>
     <message>
@@ -3107,6 +3107,135 @@
     <message>
         <source>Choose what to show on this side</source>
         <translation>Escolha o que mostrar deste lado</translation>
+    </message>
+    <message>
+        <source>Tarsel needs an administrator to turn on its background helper.</source>
+        <translation>O Tarsel precisa de um administrador para ativar seu assistente em segundo plano.</translation>
+    </message>
+    <message>
+        <source>Restarting the helper (up to 2 minutes)…</source>
+        <translation>Reiniciando o assistente (até 2 minutos)…</translation>
+    </message>
+    <message>
+        <source>Restart your computer to finish updating Tarsel. The system starts using the new Tarsel File System after a restart.</source>
+        <translation>Reinicie o computador para concluir a atualização do Tarsel. O sistema passa a usar o novo Tarsel File System depois de reiniciar.</translation>
+    </message>
+    <message>
+        <source>Tarsel File System isn&apos;t installed yet. Choose Try Again and enter an administrator&apos;s password.</source>
+        <translation>O Tarsel File System ainda não está instalado. Escolha “Tentar de novo” e digite a senha de um administrador.</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>Ativado</translation>
+    </message>
+    <message>
+        <source>Turn on Tarsel File System in Settings</source>
+        <translation>Ative o Tarsel File System nas configurações</translation>
+    </message>
+    <message>
+        <source>Allow Tarsel to run in the background</source>
+        <translation>Permita que o Tarsel funcione em segundo plano</translation>
+    </message>
+    <message>
+        <source>Restart your computer to finish the update. The previous version&apos;s helper is still running.</source>
+        <translation>Reinicie o computador para concluir a atualização. O assistente da versão anterior ainda está em execução.</translation>
+    </message>
+    <message>
+        <source>The helper is allowed but not responding.</source>
+        <translation>O assistente está permitido, mas não responde.</translation>
+    </message>
+    <message>
+        <source>Connecting to helper…</source>
+        <translation>Conectando ao assistente…</translation>
+    </message>
+    <message>
+        <source>Waiting for an administrator&apos;s password…</source>
+        <translation>Aguardando a senha de um administrador…</translation>
+    </message>
+    <message>
+        <source>Turning on the file system extension timed out.</source>
+        <translation>O tempo para ativar o sistema de arquivos se esgotou.</translation>
+    </message>
+    <message>
+        <source>Registering helper…</source>
+        <translation>Registrando o assistente…</translation>
+    </message>
+    <message>
+        <source>Allow Tarsel to run in the background, then come back.</source>
+        <translation>Permita que o Tarsel funcione em segundo plano e depois volte.</translation>
+    </message>
+    <message>
+        <source>Helper approval timed out.</source>
+        <translation>O tempo para aprovar o assistente se esgotou.</translation>
+    </message>
+    <message>
+        <source>The helper didn&apos;t respond.</source>
+        <translation>O assistente não respondeu.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to DiskArbitration.</source>
+        <translation>Não foi possível conectar ao DiskArbitration.</translation>
+    </message>
+    <message>
+        <source>Tarsel File System is switched off.</source>
+        <translation>O Tarsel File System está desativado.</translation>
+    </message>
+    <message>
+        <source>Wait for it to finish, then try again.</source>
+        <translation>Espere terminar e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Tarsel wants to turn on Tarsel File System.</source>
+        <translation>O Tarsel quer ativar o Tarsel File System.</translation>
+    </message>
+    <message>
+        <source>Tarsel File System couldn&apos;t be turned on.</source>
+        <translation>Não foi possível ativar o Tarsel File System.</translation>
+    </message>
+    <message>
+        <source>The system couldn&apos;t start the Tarsel File System.</source>
+        <translation>O sistema não conseguiu iniciar o Tarsel File System.</translation>
+    </message>
+    <message>
+        <source>Tarsel needs its background helper to enable write access on this computer.</source>
+        <translation>O Tarsel precisa do assistente em segundo plano para ativar a gravação neste computador.</translation>
+    </message>
+    <message>
+        <source>Lets your computer read and write NTFS drives</source>
+        <translation>Permite que o computador leia e grave unidades NTFS</translation>
+    </message>
+    <message>
+        <source>Switches drives to Tarsel automatically</source>
+        <translation>Passa as unidades para o Tarsel automaticamente</translation>
+    </message>
+    <message>
+        <source>Tarsel includes its own NTFS file system, built on FUSE. Nothing else gets installed. An administrator turns it on once.</source>
+        <translation>O Tarsel inclui seu próprio sistema de arquivos NTFS, baseado em FUSE. Nada mais é instalado. Um administrador o ativa uma vez.</translation>
+    </message>
+    <message>
+        <source>On older systems, the system&apos;s own read-only driver sometimes opens NTFS drives first. Tarsel&apos;s helper hands them over to Tarsel automatically, so you never type a password. The system asks you to allow it once.</source>
+        <translation>Em sistemas mais antigos, o driver somente leitura do próprio sistema às vezes abre as unidades NTFS primeiro. O assistente do Tarsel as passa para o Tarsel automaticamente, então você nunca digita uma senha. O sistema pede sua permissão uma vez.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>Status: this requirement is met</comment>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Não verificado</translation>
+    </message>
+    <message>
+        <source>Not set up</source>
+        <translation>Não configurado</translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <translation>Iniciando…</translation>
+    </message>
+    <message>
+        <source>Free space can&apos;t be read: this drive&apos;s folder is closed to you.</source>
+        <translation>Não é possível ler o espaço livre: a pasta desta unidade está fechada para você.</translation>
     </message>
 </context>
 </TS>

@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Plug in an iPhone with its cable</source>
-        <translation>Bir iPhone'u kablosuyla takın</translation>
+        <translation>Bir iPhone&apos;u kablosuyla takın</translation>
     </message>
     <message>
         <source>On this computer</source>
@@ -133,12 +133,12 @@
     </message>
     <message>
         <source>Files</source>
-        <extracomment>Tab: the drive's files</extracomment>
+        <extracomment>Tab: the drive&apos;s files</extracomment>
         <translation>Dosyalar</translation>
     </message>
     <message>
         <source>Overview</source>
-        <extracomment>Tab: the drive's overview</extracomment>
+        <extracomment>Tab: the drive&apos;s overview</extracomment>
         <translation>Genel bakış</translation>
     </message>
     <message>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>SSDs &amp; hard drives</source>
-        <translation>SSD'ler ve sabit diskler</translation>
+        <translation>SSD&apos;ler ve sabit diskler</translation>
     </message>
     <message>
         <source>SD cards</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Quit Tarsel</source>
-        <translation>Tarsel'den çık</translation>
+        <translation>Tarsel&apos;den çık</translation>
     </message>
     <message>
         <source>Switching to read &amp; write…</source>
@@ -271,7 +271,7 @@
     </message>
     <message>
         <source>Open Tarsel</source>
-        <translation>Tarsel'i aç</translation>
+        <translation>Tarsel&apos;i aç</translation>
     </message>
     <message>
         <source>Eject All</source>
@@ -317,7 +317,7 @@
         <translation>Yeniden başlatma gerekli</translation>
     </message>
     <message>
-        <source>Restart your computer to finish Tarsel's update</source>
+        <source>Restart your computer to finish Tarsel&apos;s update</source>
         <translation>Tarsel güncellemesini bitirmek için bilgisayarınızı yeniden başlatın</translation>
     </message>
     <message>
@@ -346,15 +346,15 @@
         <translation>%1 bayt</translation>
     </message>
     <message>
-        <source>Couldn't mount the drive (%1).</source>
+        <source>Couldn&apos;t mount the drive (%1).</source>
         <translation>Sürücü bağlanamadı (%1).</translation>
     </message>
     <message>
-        <source>Couldn't eject the drive (%1).</source>
+        <source>Couldn&apos;t eject the drive (%1).</source>
         <translation>Sürücü çıkarılamadı (%1).</translation>
     </message>
     <message>
-        <source>Couldn't unmount the drive (%1).</source>
+        <source>Couldn&apos;t unmount the drive (%1).</source>
         <translation>Sürücünün bağlantısı kesilemedi (%1).</translation>
     </message>
     <message>
@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>Read and write, built into Linux</source>
-        <translation>Okuma ve yazma, Linux'ta yerleşik</translation>
+        <translation>Okuma ve yazma, Linux&apos;ta yerleşik</translation>
     </message>
     <message>
         <source>Read-only (the drive or card is locked)</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Format</source>
-        <comment>Label: the drive's file system, e.g. NTFS</comment>
+        <comment>Label: the drive&apos;s file system, e.g. NTFS</comment>
         <translation>Biçim</translation>
     </message>
     <message>
@@ -426,7 +426,7 @@
     </message>
     <message>
         <source>Device</source>
-        <comment>Label: the drive's device name, e.g. disk4s1</comment>
+        <comment>Label: the drive&apos;s device name, e.g. disk4s1</comment>
         <translation>Aygıt</translation>
     </message>
     <message>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>Opening again after the update. If Linux is slow to start the new Tarsel File System, this can take a few minutes.</source>
-        <translation>Güncellemeden sonra yeniden açılıyor. Linux yeni Tarsel File System'i yavaş başlatırsa bu birkaç dakika sürebilir.</translation>
+        <translation>Güncellemeden sonra yeniden açılıyor. Linux yeni Tarsel File System&apos;i yavaş başlatırsa bu birkaç dakika sürebilir.</translation>
     </message>
     <message>
         <source>Turning on write access. This takes a moment.</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>Not mounted. Flip to Read &amp; Write to open it with write access.</source>
-        <translation>Bağlı değil. Yazma erişimiyle açmak için Okuma ve Yazma'ya çevirin.</translation>
+        <translation>Bağlı değil. Yazma erişimiyle açmak için Okuma ve Yazma&apos;ya çevirin.</translation>
     </message>
     <message>
         <source>Files on this drive can be created, changed and deleted.</source>
@@ -467,19 +467,19 @@
     </message>
     <message>
         <source>Nothing on this drive can be changed. Flip to Read &amp; Write to edit it.</source>
-        <translation>Bu sürücüde hiçbir şey değiştirilemez. Düzenlemek için Okuma ve Yazma'ya çevirin.</translation>
+        <translation>Bu sürücüde hiçbir şey değiştirilemez. Düzenlemek için Okuma ve Yazma&apos;ya çevirin.</translation>
     </message>
     <message>
-        <source>%1 drives work on every Linux computer without Tarsel. They're listed here so you can manage all your drives in one window.</source>
+        <source>%1 drives work on every Linux computer without Tarsel. They&apos;re listed here so you can manage all your drives in one window.</source>
         <translation>%1 sürücüleri Tarsel olmadan her Linux bilgisayarda çalışır. Tüm sürücülerinizi tek pencerede yönetebilmeniz için burada listelenir.</translation>
     </message>
     <message>
-        <source>Linux opened this drive read-only. If it's an SD card, check the small lock switch on its side.</source>
+        <source>Linux opened this drive read-only. If it&apos;s an SD card, check the small lock switch on its side.</source>
         <translation>Linux bu sürücüyü salt okunur açtı. Bir SD kartsa yanındaki küçük kilit anahtarını kontrol edin.</translation>
     </message>
     <message>
         <source>Linux needs you to allow Tarsel File System once.</source>
-        <translation>Linux, Tarsel File System'e bir kez izin vermenizi istiyor.</translation>
+        <translation>Linux, Tarsel File System&apos;e bir kez izin vermenizi istiyor.</translation>
     </message>
     <message>
         <source>Open Setup</source>
@@ -502,7 +502,7 @@
         <translation>Tarsel güncellendi ve Linux yeni sürümü yeniden başlattıktan sonra kullanır. O zamana kadar sürücüler salt okunur açılır.</translation>
     </message>
     <message>
-        <source>Shows the system's Restart dialog. Your computer only restarts if you confirm.</source>
+        <source>Shows the system&apos;s Restart dialog. Your computer only restarts if you confirm.</source>
         <translation>Sistemin yeniden başlatma penceresini gösterir. Bilgisayarınız yalnızca onaylarsanız yeniden başlar.</translation>
     </message>
     <message>
@@ -545,11 +545,11 @@
         <translation>İndirilenler</translation>
     </message>
     <message>
-        <source>Tarsel isn't allowed to open this folder. Check the folder's permissions, or allow Tarsel to read it.</source>
-        <translation>Tarsel'in bu klasörü açma izni yok. Klasörün izinlerini kontrol edin veya Tarsel'in okumasına izin verin.</translation>
+        <source>Tarsel isn&apos;t allowed to open this folder. Check the folder&apos;s permissions, or allow Tarsel to read it.</source>
+        <translation>Tarsel&apos;in bu klasörü açma izni yok. Klasörün izinlerini kontrol edin veya Tarsel&apos;in okumasına izin verin.</translation>
     </message>
     <message>
-        <source>This folder isn't there any more.</source>
+        <source>This folder isn&apos;t there any more.</source>
         <translation>Bu klasör artık yok.</translation>
     </message>
     <message>
@@ -676,7 +676,7 @@
     </message>
     <message>
         <source>Unlock it and tap Trust</source>
-        <translation>Kilidini açın ve Güven'e dokunun</translation>
+        <translation>Kilidini açın ve Güven&apos;e dokunun</translation>
     </message>
     <message>
         <source>Importing…</source>
@@ -687,7 +687,7 @@
         <translation>%1 fotoğraf ve video</translation>
     </message>
     <message>
-        <source>Couldn't connect</source>
+        <source>Couldn&apos;t connect</source>
         <translation>Bağlanılamadı</translation>
     </message>
     <message>
@@ -759,10 +759,10 @@
     </message>
     <message>
         <source>Open Tarsel at login</source>
-        <translation>Oturum açılınca Tarsel'i aç</translation>
+        <translation>Oturum açılınca Tarsel&apos;i aç</translation>
     </message>
     <message>
-        <source>Stays in the system tray, so drives switch to read and write the moment they're plugged in.</source>
+        <source>Stays in the system tray, so drives switch to read and write the moment they&apos;re plugged in.</source>
         <translation>Sistem tepsisinde kalır; böylece sürücüler takıldıkları anda okuma ve yazmaya geçer.</translation>
     </message>
     <message>
@@ -770,7 +770,7 @@
         <translation>Takınca yaz</translation>
     </message>
     <message>
-        <source>Give NTFS drives read and write access as soon as they're connected.</source>
+        <source>Give NTFS drives read and write access as soon as they&apos;re connected.</source>
         <translation>NTFS sürücülerine takıldıkları anda okuma ve yazma erişimi ver.</translation>
     </message>
     <message>
@@ -783,7 +783,7 @@
         <translation>Kopyaları denetle</translation>
     </message>
     <message>
-        <source>After copying, read every file back from the drive and compare its SHA-256 checksum with the original's. Copies take about twice as long. A copy that doesn't match is deleted, and you're told.</source>
+        <source>After copying, read every file back from the drive and compare its SHA-256 checksum with the original&apos;s. Copies take about twice as long. A copy that doesn&apos;t match is deleted, and you&apos;re told.</source>
         <translation>Kopyaladıktan sonra her dosyayı sürücüden geri okuyup SHA-256 sağlamasını orijinalinkiyle karşılaştır. Kopyalama yaklaşık iki kat uzun sürer. Uyuşmayan bir kopya silinir ve size bildirilir.</translation>
     </message>
     <message>
@@ -812,15 +812,15 @@
         <translation>Güncellemeleri otomatik denetle</translation>
     </message>
     <message>
-        <source>Almost on: your desktop is waiting for your OK. Turn Tarsel on in your desktop's startup applications.</source>
-        <translation>Neredeyse açık: masaüstünüz onayınızı bekliyor. Tarsel'i masaüstünüzün başlangıç uygulamalarında açın.</translation>
+        <source>Almost on: your desktop is waiting for your OK. Turn Tarsel on in your desktop&apos;s startup applications.</source>
+        <translation>Neredeyse açık: masaüstünüz onayınızı bekliyor. Tarsel&apos;i masaüstünüzün başlangıç uygulamalarında açın.</translation>
     </message>
     <message>
         <source>Open Autostart Folder</source>
         <translation>Otomatik başlatma klasörünü aç</translation>
     </message>
     <message>
-        <source>You're all set</source>
+        <source>You&apos;re all set</source>
         <translation>Her şey hazır</translation>
     </message>
     <message>
@@ -832,7 +832,7 @@
         <translation>Bir sürücü bekleniyor…</translation>
     </message>
     <message>
-        <source>It's yours. </source>
+        <source>It&apos;s yours. </source>
         <translation>Artık sizin. </translation>
     </message>
     <message>
@@ -844,12 +844,12 @@
         <translation>%1 hazır. Denemek için dosya yöneticisinde üzerine herhangi bir dosya sürükleyin.</translation>
     </message>
     <message>
-        <source>Stays in the system tray, so drives are ready the moment they're plugged in.</source>
+        <source>Stays in the system tray, so drives are ready the moment they&apos;re plugged in.</source>
         <translation>Sistem tepsisinde kalır; böylece sürücüler takıldıkları anda hazır olur.</translation>
     </message>
     <message>
         <source>Set up Tarsel</source>
-        <translation>Tarsel'i kur</translation>
+        <translation>Tarsel&apos;i kur</translation>
     </message>
     <message>
         <source>Step %1 of 3</source>
@@ -919,7 +919,7 @@
     </message>
     <message>
         <source>Check that /sbin/mount.tarsel is installed and executable, then choose Check again.</source>
-        <translation>/sbin/mount.tarsel dosyasının kurulu ve çalıştırılabilir olduğunu kontrol edin, ardından Yeniden denetle'yi seçin.</translation>
+        <translation>/sbin/mount.tarsel dosyasının kurulu ve çalıştırılabilir olduğunu kontrol edin, ardından Yeniden denetle&apos;yi seçin.</translation>
     </message>
     <message>
         <source>Setup Guide ↗</source>
@@ -939,7 +939,7 @@
     </message>
     <message>
         <source>Welcome to Tarsel</source>
-        <translation>Tarsel'e hoş geldiniz</translation>
+        <translation>Tarsel&apos;e hoş geldiniz</translation>
     </message>
     <message>
         <source>Welcome to</source>
@@ -955,22 +955,22 @@
     </message>
     <message>
         <source>USB sticks, SSDs, hard drives and SD cards formatted for Windows.</source>
-        <translation>Windows için biçimlendirilmiş USB bellekler, SSD'ler, sabit diskler ve SD kartlar.</translation>
+        <translation>Windows için biçimlendirilmiş USB bellekler, SSD&apos;ler, sabit diskler ve SD kartlar.</translation>
     </message>
     <message>
         <source>Built into Linux</source>
-        <translation>Linux'ta yerleşik</translation>
+        <translation>Linux&apos;ta yerleşik</translation>
     </message>
     <message>
-        <source>Uses the kernel's own file system interface, FUSE. Nothing else to install.</source>
-        <translation>Çekirdeğin kendi dosya sistemi arayüzünü, FUSE'u kullanır. Kurulacak başka bir şey yok.</translation>
+        <source>Uses the kernel&apos;s own file system interface, FUSE. Nothing else to install.</source>
+        <translation>Çekirdeğin kendi dosya sistemi arayüzünü, FUSE&apos;u kullanır. Kurulacak başka bir şey yok.</translation>
     </message>
     <message>
         <source>Always ready</source>
         <translation>Her zaman hazır</translation>
     </message>
     <message>
-        <source>Lives in your system tray and switches drives the moment they're plugged in.</source>
+        <source>Lives in your system tray and switches drives the moment they&apos;re plugged in.</source>
         <translation>Sistem tepsinizde yaşar ve sürücüleri takıldıkları anda değiştirir.</translation>
     </message>
     <message>
@@ -1011,14 +1011,14 @@
     </message>
     <message>
         <source>Turn on Tarsel File System</source>
-        <translation>Tarsel File System'i açın</translation>
+        <translation>Tarsel File System&apos;i açın</translation>
     </message>
     <message>
         <source>Once per computer</source>
         <translation>Bilgisayar başına bir kez</translation>
     </message>
     <message>
-        <source>And you're done</source>
+        <source>And you&apos;re done</source>
         <translation>Ve bitti</translation>
     </message>
     <message>
@@ -1055,14 +1055,14 @@
     </message>
     <message>
         <source>Tarsel was updated. Your computer starts using the new Tarsel File System after a restart. Save your work, then restart your computer.</source>
-        <translation>Tarsel güncellendi. Bilgisayarınız yeni Tarsel File System'i yeniden başlattıktan sonra kullanır. Çalışmanızı kaydedin, ardından bilgisayarınızı yeniden başlatın.</translation>
+        <translation>Tarsel güncellendi. Bilgisayarınız yeni Tarsel File System&apos;i yeniden başlattıktan sonra kullanır. Çalışmanızı kaydedin, ardından bilgisayarınızı yeniden başlatın.</translation>
     </message>
     <message>
-        <source>Linux lets only an administrator switch on a new file system. It's one password, once per computer.</source>
+        <source>Linux lets only an administrator switch on a new file system. It&apos;s one password, once per computer.</source>
         <translation>Linux yeni bir dosya sistemini yalnızca bir yöneticinin açmasına izin verir. Bilgisayar başına bir kez, tek bir parola.</translation>
     </message>
     <message>
-        <source>Until then Tarsel File System can show as missing. That's expected, and nothing needs changing.</source>
+        <source>Until then Tarsel File System can show as missing. That&apos;s expected, and nothing needs changing.</source>
         <translation>O zamana kadar Tarsel File System eksik görünebilir. Bu beklenen bir durumdur ve hiçbir şeyin değişmesi gerekmez.</translation>
     </message>
     <message>
@@ -1086,7 +1086,7 @@
         <translation>Arka plan yardımcısına izin verin</translation>
     </message>
     <message>
-        <source>Tarsel was updated, but the previous version's helper is still running. A restart swaps it for the new one. Save your work, then restart your computer.</source>
+        <source>Tarsel was updated, but the previous version&apos;s helper is still running. A restart swaps it for the new one. Save your work, then restart your computer.</source>
         <translation>Tarsel güncellendi, ancak önceki sürümün yardımcısı hâlâ çalışıyor. Yeniden başlatma onu yenisiyle değiştirir. Çalışmanızı kaydedin, ardından bilgisayarınızı yeniden başlatın.</translation>
     </message>
     <message>
@@ -1094,12 +1094,12 @@
         <translation>O zamana kadar sürücüler salt okunur açılır. Ayarlarınızda hiçbir şeyin değişmesi gerekmez.</translation>
     </message>
     <message>
-        <source>Your computer asks for your password to confirm. That's your computer, not Tarsel.</source>
+        <source>Your computer asks for your password to confirm. That&apos;s your computer, not Tarsel.</source>
         <translation>Bilgisayarınız onay için parolanızı sorar. Soran bilgisayarınızdır, Tarsel değil.</translation>
     </message>
     <message>
         <source>Hands NTFS drives over to Tarsel</source>
-        <translation>NTFS sürücülerini Tarsel'e devreder</translation>
+        <translation>NTFS sürücülerini Tarsel&apos;e devreder</translation>
     </message>
     <message>
         <source>Tarsel File System and its helper are on</source>
@@ -1110,13 +1110,13 @@
         <translation>Tarsel File System açık</translation>
     </message>
     <message>
-        <source>Your computer now hands your NTFS drives to Tarsel. You won't need to do this again on this computer.</source>
-        <translation>Bilgisayarınız artık NTFS sürücülerinizi Tarsel'e devrediyor. Bu bilgisayarda bunu bir daha yapmanız gerekmeyecek.</translation>
+        <source>Your computer now hands your NTFS drives to Tarsel. You won&apos;t need to do this again on this computer.</source>
+        <translation>Bilgisayarınız artık NTFS sürücülerinizi Tarsel&apos;e devrediyor. Bu bilgisayarda bunu bir daha yapmanız gerekmeyecek.</translation>
     </message>
     <message>
         <source>On</source>
-        <comment>A switch's state</comment>
-        <extracomment>A switch's state</extracomment>
+        <comment>A switch&apos;s state</comment>
+        <extracomment>A switch&apos;s state</extracomment>
         <translation>Açık</translation>
     </message>
     <message>
@@ -1140,7 +1140,7 @@
         <translation>Anahtar bekleniyor…</translation>
     </message>
     <message>
-        <source>%1 is on in Tarsel's settings.</source>
+        <source>%1 is on in Tarsel&apos;s settings.</source>
         <translation>%1, Tarsel ayarlarında açık.</translation>
     </message>
     <message>
@@ -1220,7 +1220,7 @@
         <translation>Destekle iletişime geç</translation>
     </message>
     <message>
-        <source>What's new</source>
+        <source>What&apos;s new</source>
         <translation>Yenilikler</translation>
     </message>
     <message>
@@ -1232,8 +1232,8 @@
         <translation>Gizlilik</translation>
     </message>
     <message>
-        <source>© %1. Tarsel's NTFS engine is ntfs-3g, used under the GNU General Public License, version 2 or later. Qt, libfuse, ICU and the fonts are used under their own licences.</source>
-        <translation>© %1. Tarsel'in NTFS motoru ntfs-3g'dir ve GNU Genel Kamu Lisansı, sürüm 2 veya sonrası altında kullanılır. Qt, libfuse, ICU ve yazı tipleri kendi lisansları altında kullanılır.</translation>
+        <source>© %1. Tarsel&apos;s NTFS engine is ntfs-3g, used under the GNU General Public License, version 2 or later. Qt, libfuse, ICU and the fonts are used under their own licences.</source>
+        <translation>© %1. Tarsel&apos;in NTFS motoru ntfs-3g&apos;dir ve GNU Genel Kamu Lisansı, sürüm 2 veya sonrası altında kullanılır. Qt, libfuse, ICU ve yazı tipleri kendi lisansları altında kullanılır.</translation>
     </message>
     <message>
         <source>Another app is using %1. Quit it, then plug it in again.</source>
@@ -1244,7 +1244,7 @@
         <translation>%1 bağlantısı kesildi.</translation>
     </message>
     <message>
-        <source>%1 isn't open</source>
+        <source>%1 isn&apos;t open</source>
         <translation>%1 açık değil</translation>
     </message>
     <message>
@@ -1253,10 +1253,10 @@
     </message>
     <message>
         <source>Turn on Read &amp; Write to open it, or plug it in again.</source>
-        <translation>Açmak için Okuma ve Yazma'yı açın veya yeniden takın.</translation>
+        <translation>Açmak için Okuma ve Yazma&apos;yı açın veya yeniden takın.</translation>
     </message>
     <message>
-        <source>Can't open this folder</source>
+        <source>Can&apos;t open this folder</source>
         <translation>Bu klasör açılamıyor</translation>
     </message>
     <message>
@@ -1281,7 +1281,7 @@
     </message>
     <message>
         <source>Turn on Read &amp; Write</source>
-        <translation>Okuma ve Yazma'yı aç</translation>
+        <translation>Okuma ve Yazma&apos;yı aç</translation>
     </message>
     <message>
         <source>Size</source>
@@ -1326,12 +1326,12 @@
         <translation>Buradaki dosyaları açıp kopyalayabilirsiniz. Tarsel güncellemesini bitiriyor; yazma 2 dakika içinde geri açılır.</translation>
     </message>
     <message>
-        <source>You can open and copy files from it. Restart your computer to finish Tarsel's update, then writing turns back on.</source>
+        <source>You can open and copy files from it. Restart your computer to finish Tarsel&apos;s update, then writing turns back on.</source>
         <translation>Buradaki dosyaları açıp kopyalayabilirsiniz. Tarsel güncellemesini bitirmek için bilgisayarınızı yeniden başlatın; ardından yazma geri açılır.</translation>
     </message>
     <message>
         <source>You can open and copy files from it. To add, rename or delete files, turn on Read &amp; Write.</source>
-        <translation>Buradaki dosyaları açıp kopyalayabilirsiniz. Dosya eklemek, yeniden adlandırmak veya silmek için Okuma ve Yazma'yı açın.</translation>
+        <translation>Buradaki dosyaları açıp kopyalayabilirsiniz. Dosya eklemek, yeniden adlandırmak veya silmek için Okuma ve Yazma&apos;yı açın.</translation>
     </message>
     <message>
         <source>%1 is read-only</source>
@@ -1358,19 +1358,19 @@
         <translation>Aranıyor…</translation>
     </message>
     <message>
-        <source>Tarsel's background helper didn't answer (%1). Restart your computer, then try again.</source>
-        <translation>Tarsel'in arka plan yardımcısı yanıt vermedi (%1). Bilgisayarınızı yeniden başlatıp tekrar deneyin.</translation>
+        <source>Tarsel&apos;s background helper didn&apos;t answer (%1). Restart your computer, then try again.</source>
+        <translation>Tarsel&apos;in arka plan yardımcısı yanıt vermedi (%1). Bilgisayarınızı yeniden başlatıp tekrar deneyin.</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Sil</translation>
     </message>
     <message>
-        <source>Delete it right away? You can't undo this.</source>
+        <source>Delete it right away? You can&apos;t undo this.</source>
         <translation>Hemen silinsin mi? Bu geri alınamaz.</translation>
     </message>
     <message>
-        <source>Delete them right away? You can't undo this.</source>
+        <source>Delete them right away? You can&apos;t undo this.</source>
         <translation>Hemen silinsinler mi? Bu geri alınamaz.</translation>
     </message>
     <message>
@@ -1387,11 +1387,11 @@
         <translation>ve %1 tane daha</translation>
     </message>
     <message>
-        <source>%1 can't be moved to the Trash</source>
+        <source>%1 can&apos;t be moved to the Trash</source>
         <translation>%1 çöp kutusuna taşınamıyor</translation>
     </message>
     <message>
-        <source>%1 items can't be moved to the Trash</source>
+        <source>%1 items can&apos;t be moved to the Trash</source>
         <translation>%1 öğe çöp kutusuna taşınamıyor</translation>
     </message>
     <message>
@@ -1439,7 +1439,7 @@
         <translation>%1 üzerindeki fotoğraflar ve videolar okunuyor…</translation>
     </message>
     <message>
-        <source>Can't read %1</source>
+        <source>Can&apos;t read %1</source>
         <translation>%1 okunamıyor</translation>
     </message>
     <message>
@@ -1532,7 +1532,7 @@
     </message>
     <message>
         <source>Convert HEIC photos to JPG (for Windows PCs)</source>
-        <translation>HEIC fotoğrafları JPG'ye dönüştür (Windows PC'ler için)</translation>
+        <translation>HEIC fotoğrafları JPG&apos;ye dönüştür (Windows PC&apos;ler için)</translation>
     </message>
     <message>
         <source>Choose where to copy the photos and videos. New Folder makes a new one.</source>
@@ -1560,7 +1560,7 @@
         <translation>Güven</translation>
     </message>
     <message>
-        <source>Don't Trust</source>
+        <source>Don&apos;t Trust</source>
         <translation>Güvenme</translation>
     </message>
     <message>
@@ -1569,7 +1569,7 @@
     </message>
     <message>
         <source>Then tap Trust and enter your passcode. Your photos and videos show up here right away.</source>
-        <translation>Ardından Güven'e dokunup parolanızı girin. Fotoğraflarınız ve videolarınız hemen burada görünür.</translation>
+        <translation>Ardından Güven&apos;e dokunup parolanızı girin. Fotoğraflarınız ve videolarınız hemen burada görünür.</translation>
     </message>
     <message>
         <source>Waiting for %1…</source>
@@ -1584,15 +1584,15 @@
         <translation>Denetle ve onar</translation>
     </message>
     <message>
-        <source>The system checks the drive's %1 file system (it's unmounted for a moment). If it finds problems, it can repair them.</source>
+        <source>The system checks the drive&apos;s %1 file system (it&apos;s unmounted for a moment). If it finds problems, it can repair them.</source>
         <translation>Sistem, sürücünün %1 dosya sistemini denetler (bir anlığına bağlantısı kesilir). Sorun bulursa onarabilir.</translation>
     </message>
     <message>
-        <source>Tarsel checks the drive's NTFS structure without changing anything (it's unmounted for a moment). If it finds problems, it can fix the common ones: a damaged journal, a mismatched copy of the file table, a broken backup boot sector.</source>
+        <source>Tarsel checks the drive&apos;s NTFS structure without changing anything (it&apos;s unmounted for a moment). If it finds problems, it can fix the common ones: a damaged journal, a mismatched copy of the file table, a broken backup boot sector.</source>
         <translation>Tarsel, hiçbir şeyi değiştirmeden sürücünün NTFS yapısını denetler (bir anlığına bağlantısı kesilir). Sorun bulursa yaygın olanları düzeltebilir: hasarlı bir günlük, uyuşmayan bir dosya tablosu kopyası, bozuk bir yedek önyükleme kesimi.</translation>
     </message>
     <message>
-        <source>Couldn't finish</source>
+        <source>Couldn&apos;t finish</source>
         <translation>Bitirilemedi</translation>
     </message>
     <message>
@@ -1608,7 +1608,7 @@
         <translation>Sorunlar bulundu</translation>
     </message>
     <message>
-        <source>A repair can fix them. Nothing has been changed yet. If the drive holds files you can't replace, copy them off first.</source>
+        <source>A repair can fix them. Nothing has been changed yet. If the drive holds files you can&apos;t replace, copy them off first.</source>
         <translation>Bir onarım bunları düzeltebilir. Henüz hiçbir şey değiştirilmedi. Sürücüde yeri doldurulamayacak dosyalar varsa önce onları kopyalayın.</translation>
     </message>
     <message>
@@ -1621,7 +1621,7 @@
     </message>
     <message>
         <source>The problems are fixed. Windows will also run its own full check (chkdsk) the next time the drive is connected to a PC; Tarsel opens it normally meanwhile.</source>
-        <translation>Sorunlar düzeltildi. Windows da sürücü bir PC'ye bir sonraki bağlandığında kendi tam denetimini (chkdsk) çalıştıracak; Tarsel bu arada sürücüyü normal açar.</translation>
+        <translation>Sorunlar düzeltildi. Windows da sürücü bir PC&apos;ye bir sonraki bağlandığında kendi tam denetimini (chkdsk) çalıştıracak; Tarsel bu arada sürücüyü normal açar.</translation>
     </message>
     <message>
         <source>Windows is paused on this drive</source>
@@ -1629,7 +1629,7 @@
     </message>
     <message>
         <source>Windows hibernated (Fast Startup) instead of shutting down, so nothing on the drive may be changed yet. Connect it to the PC, start Windows, then hold Shift while you click Shut Down. Tarsel can open it read-only meanwhile.</source>
-        <translation>Windows kapanmak yerine hazırda bekleme (Hızlı Başlangıç) kullandı, bu yüzden sürücüde henüz hiçbir şey değiştirilemez. Sürücüyü PC'ye takın, Windows'u başlatın, ardından Kapat'a tıklarken Shift tuşunu basılı tutun. Tarsel bu arada onu salt okunur açabilir.</translation>
+        <translation>Windows kapanmak yerine hazırda bekleme (Hızlı Başlangıç) kullandı, bu yüzden sürücüde henüz hiçbir şey değiştirilemez. Sürücüyü PC&apos;ye takın, Windows&apos;u başlatın, ardından Kapat&apos;a tıklarken Shift tuşunu basılı tutun. Tarsel bu arada onu salt okunur açabilir.</translation>
     </message>
     <message>
         <source>Check</source>
@@ -1649,7 +1649,7 @@
     </message>
     <message>
         <source>macOS leaves hidden files on the drives it uses: a “._” file next to many of your files, a “.DS_Store” file in folders, and its search index and logs at the top of the drive. Windows PCs, TVs and car stereos show them as extra files. Tarsel finds them and removes only those. Your own files are never touched.</source>
-        <translation>macOS kullandığı sürücülerde gizli dosyalar bırakır: dosyalarınızın çoğunun yanında bir “._” dosyası, klasörlerde bir “.DS_Store” dosyası ve sürücünün en üstünde arama dizini ile günlükleri. Windows PC'ler, TV'ler ve araç teypleri bunları fazladan dosya olarak gösterir. Tarsel bunları bulur ve yalnızca bunları kaldırır. Kendi dosyalarınıza asla dokunulmaz.</translation>
+        <translation>macOS kullandığı sürücülerde gizli dosyalar bırakır: dosyalarınızın çoğunun yanında bir “._” dosyası, klasörlerde bir “.DS_Store” dosyası ve sürücünün en üstünde arama dizini ile günlükleri. Windows PC&apos;ler, TV&apos;ler ve araç teypleri bunları fazladan dosya olarak gösterir. Tarsel bunları bulur ve yalnızca bunları kaldırır. Kendi dosyalarınıza asla dokunulmaz.</translation>
     </message>
     <message>
         <source>Looking through the drive…</source>
@@ -1672,7 +1672,7 @@
         <translation>%1 üzerinde bulunanlar</translation>
     </message>
     <message>
-        <source>Empty this drive's Trash too</source>
+        <source>Empty this drive&apos;s Trash too</source>
         <translation>Bu sürücünün çöp kutusunu da boşalt</translation>
     </message>
     <message>
@@ -1688,32 +1688,32 @@
         <translation>macOS dizini ve günlükleri</translation>
     </message>
     <message>
-        <source>This drive's Trash</source>
+        <source>This drive&apos;s Trash</source>
         <translation>Bu sürücünün çöp kutusu</translation>
     </message>
     <message>
         <source>1 hidden file that holds Mac-only details of your files</source>
-        <translation>Dosyalarınızın yalnızca Mac'e özgü ayrıntılarını tutan 1 gizli dosya</translation>
+        <translation>Dosyalarınızın yalnızca Mac&apos;e özgü ayrıntılarını tutan 1 gizli dosya</translation>
     </message>
     <message>
         <source>%1 hidden files that hold Mac-only details of your files</source>
-        <translation>Dosyalarınızın yalnızca Mac'e özgü ayrıntılarını tutan %1 gizli dosya</translation>
+        <translation>Dosyalarınızın yalnızca Mac&apos;e özgü ayrıntılarını tutan %1 gizli dosya</translation>
     </message>
     <message>
         <source>1 file that remembers how Finder showed a folder</source>
-        <translation>Finder'ın bir klasörü nasıl gösterdiğini hatırlayan 1 dosya</translation>
+        <translation>Finder&apos;ın bir klasörü nasıl gösterdiğini hatırlayan 1 dosya</translation>
     </message>
     <message>
         <source>%1 files that remember how Finder showed a folder</source>
-        <translation>Finder'ın bir klasörü nasıl gösterdiğini hatırlayan %1 dosya</translation>
+        <translation>Finder&apos;ın bir klasörü nasıl gösterdiğini hatırlayan %1 dosya</translation>
     </message>
     <message>
         <source>1 folder where macOS keeps its search index and change log</source>
-        <translation>macOS'un arama dizinini ve değişiklik günlüğünü tuttuğu 1 klasör</translation>
+        <translation>macOS&apos;un arama dizinini ve değişiklik günlüğünü tuttuğu 1 klasör</translation>
     </message>
     <message>
         <source>%1 folders where macOS keeps its search index and change log</source>
-        <translation>macOS'un arama dizinini ve değişiklik günlüğünü tuttuğu %1 klasör</translation>
+        <translation>macOS&apos;un arama dizinini ve değişiklik günlüğünü tuttuğu %1 klasör</translation>
     </message>
     <message>
         <source>Files moved to the Trash from this drive. Tick to empty it too.</source>
@@ -1721,7 +1721,7 @@
     </message>
     <message>
         <source>Mac-only details kept in “._” files, such as Finder tags, are lost on this drive. The files themselves stay as they are.</source>
-        <translation>“._” dosyalarında tutulan, Finder etiketleri gibi Mac'e özgü ayrıntılar bu sürücüde kaybolur. Dosyaların kendisi olduğu gibi kalır.</translation>
+        <translation>“._” dosyalarında tutulan, Finder etiketleri gibi Mac&apos;e özgü ayrıntılar bu sürücüde kaybolur. Dosyaların kendisi olduğu gibi kalır.</translation>
     </message>
     <message>
         <source>Removing</source>
@@ -1745,7 +1745,7 @@
         <translation>Temizlendi</translation>
     </message>
     <message>
-        <source>Removed %1 items. %2 couldn't be removed: %3</source>
+        <source>Removed %1 items. %2 couldn&apos;t be removed: %3</source>
         <translation>%1 öğe kaldırıldı. %2 tanesi kaldırılamadı: %3</translation>
     </message>
     <message>
@@ -1758,7 +1758,7 @@
     </message>
     <message>
         <source>macOS adds its index and log folders back while the drive is connected to a Mac. Eject it now to take it to a Windows PC, TV or car.</source>
-        <translation>macOS, sürücü bir Mac'e bağlıyken dizin ve günlük klasörlerini yeniden ekler. Bir Windows PC'ye, TV'ye veya arabaya götürmek için şimdi çıkarın.</translation>
+        <translation>macOS, sürücü bir Mac&apos;e bağlıyken dizin ve günlük klasörlerini yeniden ekler. Bir Windows PC&apos;ye, TV&apos;ye veya arabaya götürmek için şimdi çıkarın.</translation>
     </message>
     <message>
         <source>Scan</source>
@@ -1785,11 +1785,11 @@
         <translation>Araçlar</translation>
     </message>
     <message>
-        <source>Erase everything on this drive, including %1. This can't be undone.</source>
+        <source>Erase everything on this drive, including %1. This can&apos;t be undone.</source>
         <translation>%1 dahil bu sürücüdeki her şeyi sil. Bu geri alınamaz.</translation>
     </message>
     <message>
-        <source>Erase everything on “%1”. This can't be undone.</source>
+        <source>Erase everything on “%1”. This can&apos;t be undone.</source>
         <translation>“%1” üzerindeki her şeyi sil. Bu geri alınamaz.</translation>
     </message>
     <message>
@@ -1806,7 +1806,7 @@
     </message>
     <message>
         <source>Switch on the Tarsel File System first (Settings ▸ System) to format as NTFS.</source>
-        <translation>NTFS olarak biçimlendirmek için önce Tarsel File System'i açın (Ayarlar ▸ Sistem).</translation>
+        <translation>NTFS olarak biçimlendirmek için önce Tarsel File System&apos;i açın (Ayarlar ▸ Sistem).</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -1837,12 +1837,12 @@
         <translation>Birimi sil</translation>
     </message>
     <message>
-        <source>Allow Tarsel's background helper, and checks and formats won't ask for your password again.</source>
-        <translation>Tarsel'in arka plan yardımcısına izin verin; denetimler ve biçimlendirmeler bir daha parolanızı sormaz.</translation>
+        <source>Allow Tarsel&apos;s background helper, and checks and formats won&apos;t ask for your password again.</source>
+        <translation>Tarsel&apos;in arka plan yardımcısına izin verin; denetimler ve biçimlendirmeler bir daha parolanızı sormaz.</translation>
     </message>
     <message>
-        <source>To skip the password next time, turn on Tarsel's background helper. It asks for your password once.</source>
-        <translation>Bir dahaki sefere parolayı atlamak için Tarsel'in arka plan yardımcısını açın. Parolanızı bir kez sorar.</translation>
+        <source>To skip the password next time, turn on Tarsel&apos;s background helper. It asks for your password once.</source>
+        <translation>Bir dahaki sefere parolayı atlamak için Tarsel&apos;in arka plan yardımcısını açın. Parolanızı bir kez sorar.</translation>
     </message>
     <message>
         <source>Turn On Helper</source>
@@ -1869,7 +1869,7 @@
     </message>
     <message>
         <source>Tarsel writes a test file of up to 1 GB to the drive, reads it back and deletes it. Nothing else on the drive is touched. It takes up to half a minute.</source>
-        <translation>Tarsel sürücüye en fazla 1 GB'lık bir test dosyası yazar, geri okur ve siler. Sürücüdeki başka hiçbir şeye dokunulmaz. En fazla yarım dakika sürer.</translation>
+        <translation>Tarsel sürücüye en fazla 1 GB&apos;lık bir test dosyası yazar, geri okur ve siler. Sürücüdeki başka hiçbir şeye dokunulmaz. En fazla yarım dakika sürer.</translation>
     </message>
     <message>
         <source>This drive is read-only, so Tarsel measures how fast it reads, using files already on it. Nothing is changed.</source>
@@ -1953,7 +1953,7 @@
     </message>
     <message>
         <source>Close</source>
-        <comment>Button: close the finished copy's row</comment>
+        <comment>Button: close the finished copy&apos;s row</comment>
         <translation>Kapat</translation>
     </message>
     <message>
@@ -1982,7 +1982,7 @@
     </message>
     <message>
         <source>Turn on Read &amp; Write, then copy again.</source>
-        <translation>Okuma ve Yazma'yı açın, ardından yeniden kopyalayın.</translation>
+        <translation>Okuma ve Yazma&apos;yı açın, ardından yeniden kopyalayın.</translation>
     </message>
     <message>
         <source>Finish Setup</source>
@@ -1993,7 +1993,7 @@
         <translation>Bu sürücü salt okunur</translation>
     </message>
     <message>
-        <source>Files can't be copied to it.</source>
+        <source>Files can&apos;t be copied to it.</source>
         <translation>Ona dosya kopyalanamaz.</translation>
     </message>
     <message>
@@ -2070,7 +2070,7 @@
         <translation>%1, “%2” konumuna taşınsın mı?</translation>
     </message>
     <message>
-        <source>Tarsel copies them, checks each copy, then deletes them from %1. Anything that's already there, or whose copy can't be checked, stays on %1.</source>
+        <source>Tarsel copies them, checks each copy, then deletes them from %1. Anything that&apos;s already there, or whose copy can&apos;t be checked, stays on %1.</source>
         <translation>Tarsel bunları kopyalar, her kopyayı denetler, ardından %1 üzerinden siler. Zaten orada olan veya kopyası denetlenemeyen şeyler %1 üzerinde kalır.</translation>
     </message>
     <message>
@@ -2124,7 +2124,7 @@
         <translation>Durduruldu.</translation>
     </message>
     <message>
-        <source>There aren't enough files on this drive to measure its read speed (at least 32 MB is needed).</source>
+        <source>There aren&apos;t enough files on this drive to measure its read speed (at least 32 MB is needed).</source>
         <translation>Bu sürücüde okuma hızını ölçmek için yeterli dosya yok (en az 32 MB gerekir).</translation>
     </message>
     <message>
@@ -2132,7 +2132,7 @@
         <translation>Hız testi için yeterli bellek yok.</translation>
     </message>
     <message>
-        <source>Tarsel couldn't create a test file on this drive (%1).</source>
+        <source>Tarsel couldn&apos;t create a test file on this drive (%1).</source>
         <translation>Tarsel bu sürücüde bir test dosyası oluşturamadı (%1).</translation>
     </message>
     <message>
@@ -2140,7 +2140,7 @@
         <translation>Test dosyası yazılamadı (%1).</translation>
     </message>
     <message>
-        <source>Tarsel couldn't open its test file again (%1).</source>
+        <source>Tarsel couldn&apos;t open its test file again (%1).</source>
         <translation>Tarsel test dosyasını yeniden açamadı (%1).</translation>
     </message>
     <message>
@@ -2148,8 +2148,8 @@
         <translation>Test dosyası okunamadı (%1).</translation>
     </message>
     <message>
-        <source>The system hasn't registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
-        <translation>Sistem Tarsel'i henüz kaydetmedi. Tarsel'i %1 konumuna taşıyın ve yeniden açın.</translation>
+        <source>The system hasn&apos;t registered Tarsel yet. Move Tarsel to %1 and open it again.</source>
+        <translation>Sistem Tarsel&apos;i henüz kaydetmedi. Tarsel&apos;i %1 konumuna taşıyın ve yeniden açın.</translation>
     </message>
     <message>
         <source>Allowed · v%1</source>
@@ -2201,15 +2201,15 @@
     </message>
     <message>
         <source>Close the files and file manager windows open on %1, then click Try Again. Tarsel puts drives away before it updates, so nothing is cut off.</source>
-        <translation>%1 üzerinde açık dosyaları ve dosya yöneticisi pencerelerini kapatın, ardından Yeniden dene'ye tıklayın. Tarsel güncellemeden önce sürücüleri kaldırır, böylece hiçbir şey yarıda kesilmez.</translation>
+        <translation>%1 üzerinde açık dosyaları ve dosya yöneticisi pencerelerini kapatın, ardından Yeniden dene&apos;ye tıklayın. Tarsel güncellemeden önce sürücüleri kaldırır, böylece hiçbir şey yarıda kesilmez.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit it), then click Try Again. Tarsel puts drives away before it updates, so nothing is cut off.</source>
-        <translation>%2 içinde %1 üzerindeki dosyaları kapatın (veya uygulamadan çıkın), ardından Yeniden dene'ye tıklayın. Tarsel güncellemeden önce sürücüleri kaldırır, böylece hiçbir şey yarıda kesilmez.</translation>
+        <translation>%2 içinde %1 üzerindeki dosyaları kapatın (veya uygulamadan çıkın), ardından Yeniden dene&apos;ye tıklayın. Tarsel güncellemeden önce sürücüleri kaldırır, böylece hiçbir şey yarıda kesilmez.</translation>
     </message>
     <message>
         <source>Close the files on %1 in %2 (or quit them), then click Try Again. Tarsel puts drives away before it updates, so nothing is cut off.</source>
-        <translation>%2 içinde %1 üzerindeki dosyaları kapatın (veya uygulamalardan çıkın), ardından Yeniden dene'ye tıklayın. Tarsel güncellemeden önce sürücüleri kaldırır, böylece hiçbir şey yarıda kesilmez.</translation>
+        <translation>%2 içinde %1 üzerindeki dosyaları kapatın (veya uygulamalardan çıkın), ardından Yeniden dene&apos;ye tıklayın. Tarsel güncellemeden önce sürücüleri kaldırır, böylece hiçbir şey yarıda kesilmez.</translation>
     </message>
     <message>
         <source>Tarsel is still copying files to %1.</source>
@@ -2220,11 +2220,11 @@
         <translation>%1 kullanımda.</translation>
     </message>
     <message>
-        <source>Tarsel's helper stopped. Try again; if it keeps stopping, turn it on again in Setup.</source>
-        <translation>Tarsel'in yardımcısı durdu. Tekrar deneyin; durmaya devam ederse kurulumda yeniden açın.</translation>
+        <source>Tarsel&apos;s helper stopped. Try again; if it keeps stopping, turn it on again in Setup.</source>
+        <translation>Tarsel&apos;in yardımcısı durdu. Tekrar deneyin; durmaya devam ederse kurulumda yeniden açın.</translation>
     </message>
     <message>
-        <source>The Tarsel helper didn't respond in time.</source>
+        <source>The Tarsel helper didn&apos;t respond in time.</source>
         <translation>Tarsel yardımcısı zamanında yanıt vermedi.</translation>
     </message>
     <message>
@@ -2237,23 +2237,23 @@
     </message>
     <message>
         <source>Windows PCs, and computers with Tarsel. Best for Windows drives.</source>
-        <translation>Windows PC'ler ve Tarsel'li bilgisayarlar. Windows sürücüleri için en iyisi.</translation>
+        <translation>Windows PC&apos;ler ve Tarsel&apos;li bilgisayarlar. Windows sürücüleri için en iyisi.</translation>
     </message>
     <message>
         <source>Linux and Windows without extra software, most TVs and cameras.</source>
         <translation>Ek yazılım olmadan Linux ve Windows, çoğu TV ve kamera.</translation>
     </message>
     <message>
-        <source>The oldest devices. Files can't be larger than 4 GB.</source>
-        <translation>En eski aygıtlar. Dosyalar 4 GB'tan büyük olamaz.</translation>
+        <source>The oldest devices. Files can&apos;t be larger than 4 GB.</source>
+        <translation>En eski aygıtlar. Dosyalar 4 GB&apos;tan büyük olamaz.</translation>
     </message>
     <message>
         <source>Macs only (macOS 10.13 or later).</source>
-        <translation>Yalnızca Mac'ler (macOS 10.13 veya sonrası).</translation>
+        <translation>Yalnızca Mac&apos;ler (macOS 10.13 veya sonrası).</translation>
     </message>
     <message>
         <source>Older Macs and Time Machine on older macOS.</source>
-        <translation>Eski Mac'ler ve eski macOS'ta Time Machine.</translation>
+        <translation>Eski Mac&apos;ler ve eski macOS&apos;ta Time Machine.</translation>
     </message>
     <message>
         <source>Repairing…</source>
@@ -2280,7 +2280,7 @@
         <translation>Siliniyor…</translation>
     </message>
     <message>
-        <source>The drive was erased, but Tarsel couldn't find its new partition. Erase it again.</source>
+        <source>The drive was erased, but Tarsel couldn&apos;t find its new partition. Erase it again.</source>
         <translation>Sürücü silindi, ancak Tarsel yeni bölümünü bulamadı. Yeniden silin.</translation>
     </message>
     <message>
@@ -2288,16 +2288,16 @@
         <translation>NTFS yazılıyor…</translation>
     </message>
     <message>
-        <source>The drive was erased, but NTFS wasn't written because the password request was closed. Run Erase &amp; format again to finish.</source>
-        <translation>Sürücü silindi, ancak parola isteği kapatıldığı için NTFS yazılmadı. Bitirmek için Sil ve biçimlendir'i yeniden çalıştırın.</translation>
+        <source>The drive was erased, but NTFS wasn&apos;t written because the password request was closed. Run Erase &amp; format again to finish.</source>
+        <translation>Sürücü silindi, ancak parola isteği kapatıldığı için NTFS yazılmadı. Bitirmek için Sil ve biçimlendir&apos;i yeniden çalıştırın.</translation>
     </message>
     <message>
-        <source>The drive was erased, but NTFS wasn't written: the system didn't let Tarsel open it. Run Erase &amp; format again to finish.</source>
-        <translation>Sürücü silindi, ancak NTFS yazılmadı: sistem Tarsel'in onu açmasına izin vermedi. Bitirmek için Sil ve biçimlendir'i yeniden çalıştırın.</translation>
+        <source>The drive was erased, but NTFS wasn&apos;t written: the system didn&apos;t let Tarsel open it. Run Erase &amp; format again to finish.</source>
+        <translation>Sürücü silindi, ancak NTFS yazılmadı: sistem Tarsel&apos;in onu açmasına izin vermedi. Bitirmek için Sil ve biçimlendir&apos;i yeniden çalıştırın.</translation>
     </message>
     <message>
-        <source>The drive was erased, but Tarsel couldn't write NTFS to it. Run Erase &amp; format again to finish.</source>
-        <translation>Sürücü silindi, ancak Tarsel ona NTFS yazamadı. Bitirmek için Sil ve biçimlendir'i yeniden çalıştırın.</translation>
+        <source>The drive was erased, but Tarsel couldn&apos;t write NTFS to it. Run Erase &amp; format again to finish.</source>
+        <translation>Sürücü silindi, ancak Tarsel ona NTFS yazamadı. Bitirmek için Sil ve biçimlendir&apos;i yeniden çalıştırın.</translation>
     </message>
     <message>
         <source>Mounting…</source>
@@ -2343,30 +2343,30 @@
     </message>
     <message>
         <source>A 4 GB film copies to this drive in about %1 and from it in about %2.</source>
-        <translation>4 GB'lık bir film bu sürücüye yaklaşık %1, ondan yaklaşık %2 sürede kopyalanır.</translation>
+        <translation>4 GB&apos;lık bir film bu sürücüye yaklaşık %1, ondan yaklaşık %2 sürede kopyalanır.</translation>
     </message>
     <message>
         <source>A 4 GB film copies to this drive in about %1.</source>
-        <translation>4 GB'lık bir film bu sürücüye yaklaşık %1 sürede kopyalanır.</translation>
+        <translation>4 GB&apos;lık bir film bu sürücüye yaklaşık %1 sürede kopyalanır.</translation>
     </message>
     <message>
         <source>A 4 GB film copies from this drive in about %1.</source>
-        <translation>4 GB'lık bir film bu sürücüden yaklaşık %1 sürede kopyalanır.</translation>
+        <translation>4 GB&apos;lık bir film bu sürücüden yaklaşık %1 sürede kopyalanır.</translation>
     </message>
     <message>
-        <source>Can't open the destination</source>
+        <source>Can&apos;t open the destination</source>
         <translation>Hedef açılamıyor</translation>
     </message>
     <message>
-        <source>%1 isn't available any more.</source>
+        <source>%1 isn&apos;t available any more.</source>
         <translation>%1 artık kullanılamıyor.</translation>
     </message>
     <message>
-        <source>Can't copy a folder into itself</source>
+        <source>Can&apos;t copy a folder into itself</source>
         <translation>Bir klasör kendi içine kopyalanamaz</translation>
     </message>
     <message>
-        <source>%1 can't go inside itself.</source>
+        <source>%1 can&apos;t go inside itself.</source>
         <translation>%1 kendi içine giremez.</translation>
     </message>
     <message>
@@ -2386,15 +2386,15 @@
         <translation>%2 içinde %1 adlı bir öğe zaten var.</translation>
     </message>
     <message>
-        <source>Items you chose share a name, so one can't replace another.</source>
+        <source>Items you chose share a name, so one can&apos;t replace another.</source>
         <translation>Seçtiğiniz öğelerin adı aynı, bu yüzden biri diğerinin yerini alamaz.</translation>
     </message>
     <message>
-        <source>Replacing %1 would delete what you're moving.</source>
+        <source>Replacing %1 would delete what you&apos;re moving.</source>
         <translation>%1 öğesini değiştirmek taşıdığınız şeyi siler.</translation>
     </message>
     <message>
-        <source>Replacing %1 would delete what you're copying.</source>
+        <source>Replacing %1 would delete what you&apos;re copying.</source>
         <translation>%1 öğesini değiştirmek kopyaladığınız şeyi siler.</translation>
     </message>
     <message>
@@ -2434,7 +2434,7 @@
         <translation>Atla</translation>
     </message>
     <message>
-        <source>Some items couldn't be moved</source>
+        <source>Some items couldn&apos;t be moved</source>
         <translation>Bazı öğeler taşınamadı</translation>
     </message>
     <message>
@@ -2446,7 +2446,7 @@
         <translation>%1 dosya %2 için fazla büyük</translation>
     </message>
     <message>
-        <source>%1 is formatted as FAT32, which can't hold files of 4 GB or more. To copy them, the drive would need to be exFAT (a disk utility can erase it as exFAT, which deletes what's on it).</source>
+        <source>%1 is formatted as FAT32, which can&apos;t hold files of 4 GB or more. To copy them, the drive would need to be exFAT (a disk utility can erase it as exFAT, which deletes what&apos;s on it).</source>
         <translation>%1 FAT32 olarak biçimlendirilmiş ve 4 GB veya daha büyük dosyaları tutamaz. Bunları kopyalamak için sürücünün exFAT olması gerekir (bir disk yardımcı programı onu exFAT olarak silebilir; bu, üzerindekileri siler).</translation>
     </message>
     <message>
@@ -2455,11 +2455,11 @@
     </message>
     <message>
         <source>1 file over 4 GB was skipped</source>
-        <translation>4 GB'tan büyük 1 dosya atlandı</translation>
+        <translation>4 GB&apos;tan büyük 1 dosya atlandı</translation>
     </message>
     <message>
         <source>%1 files over 4 GB were skipped</source>
-        <translation>4 GB'tan büyük %1 dosya atlandı</translation>
+        <translation>4 GB&apos;tan büyük %1 dosya atlandı</translation>
     </message>
     <message>
         <source>Not enough space on %1</source>
@@ -2470,19 +2470,19 @@
         <translation>%1 gerekiyor ve %2 üzerinde %3 boş. Biraz yer açın veya daha az öğe kopyalayın.</translation>
     </message>
     <message>
-        <source>1 original was kept, as some files in it weren't copied</source>
+        <source>1 original was kept, as some files in it weren&apos;t copied</source>
         <translation>İçindeki bazı dosyalar kopyalanmadığı için 1 orijinal tutuldu</translation>
     </message>
     <message>
-        <source>%1 originals were kept, as some files in them weren't copied</source>
+        <source>%1 originals were kept, as some files in them weren&apos;t copied</source>
         <translation>İçlerindeki bazı dosyalar kopyalanmadığı için %1 orijinal tutuldu</translation>
     </message>
     <message>
-        <source>1 original couldn't be removed</source>
+        <source>1 original couldn&apos;t be removed</source>
         <translation>1 orijinal kaldırılamadı</translation>
     </message>
     <message>
-        <source>%1 originals couldn't be removed</source>
+        <source>%1 originals couldn&apos;t be removed</source>
         <translation>%1 orijinal kaldırılamadı</translation>
     </message>
     <message>
@@ -2491,7 +2491,7 @@
     </message>
     <message>
         <source>Always eject a drive before unplugging it. %1 had been copied. Plug it back in and copy again, choosing Skip for the items that already arrived.</source>
-        <translation>Bir sürücüyü çıkarmadan önce her zaman güvenle çıkarın. %1 kopyalanmıştı. Yeniden takıp tekrar kopyalayın; zaten gelen öğeler için Atla'yı seçin.</translation>
+        <translation>Bir sürücüyü çıkarmadan önce her zaman güvenle çıkarın. %1 kopyalanmıştı. Yeniden takıp tekrar kopyalayın; zaten gelen öğeler için Atla&apos;yı seçin.</translation>
     </message>
     <message>
         <source>The folder that was only partly copied is now called %1; delete it once the copy is done.</source>
@@ -2510,27 +2510,27 @@
         <translation>Orijinaller hâlâ oldukları yerde.</translation>
     </message>
     <message>
-        <source>An item couldn't be replaced</source>
+        <source>An item couldn&apos;t be replaced</source>
         <translation>Bir öğe değiştirilemedi</translation>
     </message>
     <message>
-        <source>%1 items couldn't be replaced</source>
+        <source>%1 items couldn&apos;t be replaced</source>
         <translation>%1 öğe değiştirilemedi</translation>
     </message>
     <message>
-        <source>A copy didn't match its original</source>
+        <source>A copy didn&apos;t match its original</source>
         <translation>Bir kopya orijinaliyle uyuşmadı</translation>
     </message>
     <message>
-        <source>A copy couldn't be checked</source>
+        <source>A copy couldn&apos;t be checked</source>
         <translation>Bir kopya denetlenemedi</translation>
     </message>
     <message>
-        <source>Tarsel read %1 back from %2 and it wasn't the same as the original, so the copy was deleted. This usually means a loose cable or a failing drive, or the original was changing while it was copied.</source>
+        <source>Tarsel read %1 back from %2 and it wasn&apos;t the same as the original, so the copy was deleted. This usually means a loose cable or a failing drive, or the original was changing while it was copied.</source>
         <translation>Tarsel %1 öğesini %2 üzerinden geri okudu ve orijinalle aynı değildi, bu yüzden kopya silindi. Bu genellikle gevşek bir kablo, arızalanan bir sürücü ya da kopyalanırken değişen bir orijinal anlamına gelir.</translation>
     </message>
     <message>
-        <source>Tarsel couldn't read %1 back to check it: %2 The copy was deleted, as it couldn't be confirmed.</source>
+        <source>Tarsel couldn&apos;t read %1 back to check it: %2 The copy was deleted, as it couldn&apos;t be confirmed.</source>
         <translation>Tarsel %1 öğesini denetlemek için geri okuyamadı: %2 Doğrulanamadığı için kopya silindi.</translation>
     </message>
     <message>
@@ -2546,15 +2546,15 @@
         <translation>Ondan önceki %1 öğe kopyalanıp denetlendi.</translation>
     </message>
     <message>
-        <source>Nothing that didn't match was moved: its original is still where it was.</source>
+        <source>Nothing that didn&apos;t match was moved: its original is still where it was.</source>
         <translation>Uyuşmayan hiçbir şey taşınmadı: orijinali hâlâ olduğu yerde.</translation>
     </message>
     <message>
-        <source>Couldn't make a new folder</source>
+        <source>Couldn&apos;t make a new folder</source>
         <translation>Yeni klasör oluşturulamadı</translation>
     </message>
     <message>
-        <source>Couldn't rename “%1”</source>
+        <source>Couldn&apos;t rename “%1”</source>
         <translation>“%1” yeniden adlandırılamadı</translation>
     </message>
     <message>
@@ -2602,15 +2602,15 @@
         <translation>Bu %1 öğe hemen silinsin mi?</translation>
     </message>
     <message>
-        <source>You can't undo this.</source>
+        <source>You can&apos;t undo this.</source>
         <translation>Bu geri alınamaz.</translation>
     </message>
     <message>
-        <source>Some items couldn't be deleted</source>
+        <source>Some items couldn&apos;t be deleted</source>
         <translation>Bazı öğeler silinemedi</translation>
     </message>
     <message>
-        <source>A name can't contain “/” or start with a dot.</source>
+        <source>A name can&apos;t contain “/” or start with a dot.</source>
         <translation>Bir ad “/” içeremez veya noktayla başlayamaz.</translation>
     </message>
     <message>
@@ -2618,7 +2618,7 @@
         <translation>%1 zaten kullanılıyor. Lütfen başka bir ad seçin.</translation>
     </message>
     <message>
-        <source>Can't compress items from different folders</source>
+        <source>Can&apos;t compress items from different folders</source>
         <translation>Farklı klasörlerdeki öğeler sıkıştırılamaz</translation>
     </message>
     <message>
@@ -2626,7 +2626,7 @@
         <translation>Hepsi aynı klasörde olan öğeleri seçip tekrar deneyin.</translation>
     </message>
     <message>
-        <source>Couldn't compress the items</source>
+        <source>Couldn&apos;t compress the items</source>
         <translation>Öğeler sıkıştırılamadı</translation>
     </message>
     <message>
@@ -2702,15 +2702,15 @@
         <translation>%1/sn</translation>
     </message>
     <message>
-        <source>Couldn't copy “%1”: %2</source>
+        <source>Couldn&apos;t copy “%1”: %2</source>
         <translation>“%1” kopyalanamadı: %2</translation>
     </message>
     <message>
-        <source>“%1” didn't match the original after copying, so the copy was deleted.</source>
+        <source>“%1” didn&apos;t match the original after copying, so the copy was deleted.</source>
         <translation>“%1” kopyalandıktan sonra orijinalle uyuşmadı, bu yüzden kopya silindi.</translation>
     </message>
     <message>
-        <source>Couldn't check “%1”: %2</source>
+        <source>Couldn&apos;t check “%1”: %2</source>
         <translation>“%1” denetlenemedi: %2</translation>
     </message>
     <message>
@@ -2718,11 +2718,11 @@
         <translation>“%1” orada zaten var.</translation>
     </message>
     <message>
-        <source>Tarsel isn't allowed to change this item.</source>
-        <translation>Tarsel'in bu öğeyi değiştirme izni yok.</translation>
+        <source>Tarsel isn&apos;t allowed to change this item.</source>
+        <translation>Tarsel&apos;in bu öğeyi değiştirme izni yok.</translation>
     </message>
     <message>
-        <source>The item isn't there any more.</source>
+        <source>The item isn&apos;t there any more.</source>
         <translation>Öğe artık yok.</translation>
     </message>
     <message>
@@ -2734,11 +2734,11 @@
         <translation>Bu adda bir öğe zaten var.</translation>
     </message>
     <message>
-        <source>The name has characters this drive can't store (\ / : * ? " &lt; &gt; |).</source>
-        <translation>Adda bu sürücünün saklayamadığı karakterler var (\ / : * ? " &lt; &gt; |).</translation>
+        <source>The name has characters this drive can&apos;t store (\ / : * ? &quot; &lt; &gt; |).</source>
+        <translation>Adda bu sürücünün saklayamadığı karakterler var (\ / : * ? &quot; &lt; &gt; |).</translation>
     </message>
     <message>
-        <source>The file is too big for this drive's format (FAT32 can't hold files of 4 GB or more).</source>
+        <source>The file is too big for this drive&apos;s format (FAT32 can&apos;t hold files of 4 GB or more).</source>
         <translation>Dosya bu sürücünün biçimi için çok büyük (FAT32, 4 GB veya daha büyük dosyaları tutamaz).</translation>
     </message>
     <message>
@@ -2774,7 +2774,7 @@
         <translation>Hesaplanıyor…</translation>
     </message>
     <message>
-        <source>%1 (some items couldn't be read)</source>
+        <source>%1 (some items couldn&apos;t be read)</source>
         <translation>%1 (bazı öğeler okunamadı)</translation>
     </message>
     <message>
@@ -2811,7 +2811,7 @@
         <translation>%2 üzerinde %1</translation>
     </message>
     <message>
-        <source>“%1” isn't there any more</source>
+        <source>“%1” isn&apos;t there any more</source>
         <translation>“%1” artık yok</translation>
     </message>
     <message>
@@ -2819,23 +2819,23 @@
         <translation>Başka bir klasör seçip tekrar deneyin.</translation>
     </message>
     <message>
-        <source>Photos can't be copied to it.</source>
+        <source>Photos can&apos;t be copied to it.</source>
         <translation>Ona fotoğraf kopyalanamaz.</translation>
     </message>
     <message>
         <source>“%1” is over 4 GB, too big for FAT32</source>
-        <translation>“%1” 4 GB'tan büyük, FAT32 için fazla büyük</translation>
+        <translation>“%1” 4 GB&apos;tan büyük, FAT32 için fazla büyük</translation>
     </message>
     <message>
-        <source>Not enough space on %1: this needs %2, and there's %3 free.</source>
+        <source>Not enough space on %1: this needs %2, and there&apos;s %3 free.</source>
         <translation>%1 üzerinde yeterli alan yok: %2 gerekiyor, %3 boş.</translation>
     </message>
     <message>
-        <source>Couldn't copy to “%1”: %2</source>
+        <source>Couldn&apos;t copy to “%1”: %2</source>
         <translation>“%1” konumuna kopyalanamadı: %2</translation>
     </message>
     <message>
-        <source>“%1”: it couldn't be saved in “%2”</source>
+        <source>“%1”: it couldn&apos;t be saved in “%2”</source>
         <translation>“%1”: “%2” içine kaydedilemedi</translation>
     </message>
     <message>
@@ -2854,11 +2854,11 @@
         <translation>%1 tanesi %2 üzerinde kaldı</translation>
     </message>
     <message>
-        <source>Couldn't copy %1.</source>
+        <source>Couldn&apos;t copy %1.</source>
         <translation>%1 kopyalanamadı.</translation>
     </message>
     <message>
-        <source>Couldn't copy %1 and %2 more.</source>
+        <source>Couldn&apos;t copy %1 and %2 more.</source>
         <translation>%1 ve %2 tane daha kopyalanamadı.</translation>
     </message>
     <message>
@@ -2870,12 +2870,12 @@
         <translation>%1 bağlantısı kesildi. %2 / %3 kopyalandı.</translation>
     </message>
     <message>
-        <source>The system didn't accept the change. You can set it in your desktop's startup applications.</source>
+        <source>The system didn&apos;t accept the change. You can set it in your desktop&apos;s startup applications.</source>
         <translation>Sistem değişikliği kabul etmedi. Bunu masaüstünüzün başlangıç uygulamalarında yapabilirsiniz.</translation>
     </message>
     <message>
-        <source>The system didn't keep Tarsel as a login item. Add it in your desktop's startup applications.</source>
-        <translation>Sistem Tarsel'i başlangıç öğesi olarak tutmadı. Masaüstünüzün başlangıç uygulamalarına ekleyin.</translation>
+        <source>The system didn&apos;t keep Tarsel as a login item. Add it in your desktop&apos;s startup applications.</source>
+        <translation>Sistem Tarsel&apos;i başlangıç öğesi olarak tutmadı. Masaüstünüzün başlangıç uygulamalarına ekleyin.</translation>
     </message>
     <message>
         <source>Done.</source>
@@ -2922,7 +2922,7 @@
         <translation>Aramayı temizle</translation>
     </message>
     <message>
-        <source>Copy what's picked on one side into the folder open on the other. Dragging across copies too; hold Shift while dragging to move instead.</source>
+        <source>Copy what&apos;s picked on one side into the folder open on the other. Dragging across copies too; hold Shift while dragging to move instead.</source>
         <translation>Bir tarafta seçileni diğer tarafta açık klasöre kopyalar. Karşıya sürüklemek de kopyalar; taşımak için sürüklerken Shift tuşunu basılı tutun.</translation>
     </message>
     <message>
@@ -2934,7 +2934,7 @@
         <translation>Yan yana görünümü kapat (%1)</translation>
     </message>
     <message>
-        <source>Couldn't open “%1”.</source>
+        <source>Couldn&apos;t open “%1”.</source>
         <translation>“%1” açılamadı.</translation>
     </message>
     <message>
@@ -2959,7 +2959,7 @@
     </message>
     <message>
         <source>Model</source>
-        <comment>A drive's model name</comment>
+        <comment>A drive&apos;s model name</comment>
         <translation>Model</translation>
     </message>
     <message>
@@ -2987,7 +2987,7 @@
         <translation>sistemin öz denetimini başarısız bildirdiğini</translation>
     </message>
     <message>
-        <source>it's running hot (%1 °C)</source>
+        <source>it&apos;s running hot (%1 °C)</source>
         <comment>Completes “The drive works, but …”</comment>
         <translation>ısınıyor (%1 °C)</translation>
     </message>
@@ -3010,7 +3010,7 @@
         <translation>Kalan ömür</translation>
     </message>
     <message>
-        <source>it's running out of spare blocks</source>
+        <source>it&apos;s running out of spare blocks</source>
         <comment>Completes “The drive reports that …”</comment>
         <translation>yedek bloklarının tükenmekte olduğunu</translation>
     </message>
@@ -3064,27 +3064,27 @@
         <translation>Sağlıklı</translation>
     </message>
     <message>
-        <source>The drive's own health log shows no problems.</source>
+        <source>The drive&apos;s own health log shows no problems.</source>
         <translation>Sürücünün kendi sağlık kaydı hiçbir sorun göstermiyor.</translation>
     </message>
     <message>
-        <source>This drive reports it's failing</source>
+        <source>This drive reports it&apos;s failing</source>
         <translation>Bu sürücü arızalandığını bildiriyor</translation>
     </message>
     <message>
-        <source>The drive's own self-check says it's failing. Copy everything you want to keep off it now, then replace it.</source>
+        <source>The drive&apos;s own self-check says it&apos;s failing. Copy everything you want to keep off it now, then replace it.</source>
         <translation>Sürücünün kendi öz denetimi arızalandığını söylüyor. Saklamak istediğiniz her şeyi hemen kopyalayın, sonra sürücüyü değiştirin.</translation>
     </message>
     <message>
-        <source>The drive's own self-check passes. It doesn't share more detail with your computer.</source>
+        <source>The drive&apos;s own self-check passes. It doesn&apos;t share more detail with your computer.</source>
         <translation>Sürücünün kendi öz denetimi başarılı. Bilgisayarınızla daha fazla ayrıntı paylaşmıyor.</translation>
     </message>
     <message>
-        <source>Health data isn't available for this drive</source>
+        <source>Health data isn&apos;t available for this drive</source>
         <translation>Bu sürücü için sağlık verisi yok</translation>
     </message>
     <message>
-        <source>Most USB drives and adapters don't pass health data on to your computer. That's normal and doesn't mean anything is wrong. A speed test shows whether the drive still performs as it should.</source>
+        <source>Most USB drives and adapters don&apos;t pass health data on to your computer. That&apos;s normal and doesn&apos;t mean anything is wrong. A speed test shows whether the drive still performs as it should.</source>
         <translation>Çoğu USB sürücü ve adaptör, sağlık verilerini bilgisayarınıza iletmez. Bu normaldir ve bir sorun olduğu anlamına gelmez. Hız testi, sürücünün hâlâ olması gerektiği gibi çalışıp çalışmadığını gösterir.</translation>
     </message>
     <message>
@@ -3107,6 +3107,135 @@
     <message>
         <source>Choose what to show on this side</source>
         <translation>Bu tarafta ne gösterileceğini seç</translation>
+    </message>
+    <message>
+        <source>Tarsel needs an administrator to turn on its background helper.</source>
+        <translation>Tarsel&apos;in arka plan yardımcısını açmak için bir yönetici gerekiyor.</translation>
+    </message>
+    <message>
+        <source>Restarting the helper (up to 2 minutes)…</source>
+        <translation>Yardımcı yeniden başlatılıyor (en fazla 2 dakika)…</translation>
+    </message>
+    <message>
+        <source>Restart your computer to finish updating Tarsel. The system starts using the new Tarsel File System after a restart.</source>
+        <translation>Tarsel güncellemesini bitirmek için bilgisayarınızı yeniden başlatın. Sistem yeni Tarsel File System&apos;i yeniden başlatmadan sonra kullanmaya başlar.</translation>
+    </message>
+    <message>
+        <source>Tarsel File System isn&apos;t installed yet. Choose Try Again and enter an administrator&apos;s password.</source>
+        <translation>Tarsel File System henüz kurulu değil. “Yeniden dene”yi seçin ve bir yöneticinin parolasını girin.</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>Turn on Tarsel File System in Settings</source>
+        <translation>Tarsel File System&apos;i Ayarlar&apos;da açın</translation>
+    </message>
+    <message>
+        <source>Allow Tarsel to run in the background</source>
+        <translation>Tarsel&apos;in arka planda çalışmasına izin verin</translation>
+    </message>
+    <message>
+        <source>Restart your computer to finish the update. The previous version&apos;s helper is still running.</source>
+        <translation>Güncellemeyi bitirmek için bilgisayarınızı yeniden başlatın. Önceki sürümün yardımcısı hâlâ çalışıyor.</translation>
+    </message>
+    <message>
+        <source>The helper is allowed but not responding.</source>
+        <translation>Yardımcıya izin verildi ama yanıt vermiyor.</translation>
+    </message>
+    <message>
+        <source>Connecting to helper…</source>
+        <translation>Yardımcıya bağlanılıyor…</translation>
+    </message>
+    <message>
+        <source>Waiting for an administrator&apos;s password…</source>
+        <translation>Bir yöneticinin parolası bekleniyor…</translation>
+    </message>
+    <message>
+        <source>Turning on the file system extension timed out.</source>
+        <translation>Dosya sistemini açma işlemi zaman aşımına uğradı.</translation>
+    </message>
+    <message>
+        <source>Registering helper…</source>
+        <translation>Yardımcı kaydediliyor…</translation>
+    </message>
+    <message>
+        <source>Allow Tarsel to run in the background, then come back.</source>
+        <translation>Tarsel&apos;in arka planda çalışmasına izin verin, sonra geri gelin.</translation>
+    </message>
+    <message>
+        <source>Helper approval timed out.</source>
+        <translation>Yardımcı onayı zaman aşımına uğradı.</translation>
+    </message>
+    <message>
+        <source>The helper didn&apos;t respond.</source>
+        <translation>Yardımcı yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to DiskArbitration.</source>
+        <translation>DiskArbitration&apos;a bağlanılamadı.</translation>
+    </message>
+    <message>
+        <source>Tarsel File System is switched off.</source>
+        <translation>Tarsel File System kapalı.</translation>
+    </message>
+    <message>
+        <source>Wait for it to finish, then try again.</source>
+        <translation>Bitmesini bekleyin, sonra tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>Tarsel wants to turn on Tarsel File System.</source>
+        <translation>Tarsel, Tarsel File System&apos;i açmak istiyor.</translation>
+    </message>
+    <message>
+        <source>Tarsel File System couldn&apos;t be turned on.</source>
+        <translation>Tarsel File System açılamadı.</translation>
+    </message>
+    <message>
+        <source>The system couldn&apos;t start the Tarsel File System.</source>
+        <translation>Sistem Tarsel File System&apos;i başlatamadı.</translation>
+    </message>
+    <message>
+        <source>Tarsel needs its background helper to enable write access on this computer.</source>
+        <translation>Tarsel&apos;in bu bilgisayarda yazma erişimini açmak için arka plan yardımcısına ihtiyacı var.</translation>
+    </message>
+    <message>
+        <source>Lets your computer read and write NTFS drives</source>
+        <translation>Bilgisayarınızın NTFS sürücülerini okuyup yazmasını sağlar</translation>
+    </message>
+    <message>
+        <source>Switches drives to Tarsel automatically</source>
+        <translation>Sürücüleri otomatik olarak Tarsel&apos;e geçirir</translation>
+    </message>
+    <message>
+        <source>Tarsel includes its own NTFS file system, built on FUSE. Nothing else gets installed. An administrator turns it on once.</source>
+        <translation>Tarsel, FUSE üzerine kurulu kendi NTFS dosya sistemini içerir. Başka hiçbir şey kurulmaz. Bir yönetici onu bir kez açar.</translation>
+    </message>
+    <message>
+        <source>On older systems, the system&apos;s own read-only driver sometimes opens NTFS drives first. Tarsel&apos;s helper hands them over to Tarsel automatically, so you never type a password. The system asks you to allow it once.</source>
+        <translation>Eski sistemlerde bazen önce sistemin kendi salt okunur sürücüsü NTFS sürücülerini açar. Tarsel&apos;in yardımcısı onları otomatik olarak Tarsel&apos;e devreder, böylece hiç parola yazmazsınız. Sistem buna bir kez izin vermenizi ister.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>Status: this requirement is met</comment>
+        <translation>Hazır</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Denetlenmedi</translation>
+    </message>
+    <message>
+        <source>Not set up</source>
+        <translation>Kurulmadı</translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <translation>Başlatılıyor…</translation>
+    </message>
+    <message>
+        <source>Free space can&apos;t be read: this drive&apos;s folder is closed to you.</source>
+        <translation>Boş alan okunamıyor: bu sürücünün klasörü size kapalı.</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include <linux/fuse.h>
 #include <poll.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/uio.h>
 #include <sys/xattr.h>
@@ -226,7 +227,8 @@ struct FuseServer::Operations {
         entry.ino = s.nodes_.remember(item);
         entry.attr = statFromAttributes(attributes, entry.ino, s.identity_.uid, s.identity_.gid);
         entry.attr_timeout = cacheTimeout;
-        entry.entry_timeout = s.names_.grant(parent, entry.ino, name) ? cacheTimeout : 0;
+        entry.entry_timeout =
+            s.keepsEntry(parent, entry.ino, name, entry.attr.st_mode) ? cacheTimeout : 0;
         return 0;
     }
 
@@ -883,8 +885,9 @@ FuseServer::FuseServer(FSVolumePtr volume, FSItemPtr root, ServerIdentity identi
       readWrite_(dynamic_cast<FSVolumeReadWriteOperations *>(volume_.get())),
       xattrs_(dynamic_cast<FSVolumeXattrOperations *>(volume_.get())),
       pathConf_(dynamic_cast<FSVolumePathConfOperations *>(volume_.get())), identity_(identity),
-      negotiation_(
-          operations_->supportedVolumeCapabilities().doesNotSupportSettingFilePermissions) {
+      negotiation_(operations_->supportedVolumeCapabilities().doesNotSupportSettingFilePermissions),
+      spellsNamesOneWay_(operations_->supportedVolumeCapabilities().caseFormat ==
+                         FSVolumeCaseFormat::sensitive) {
     nodes_.setRoot(root);
 }
 
@@ -1040,6 +1043,30 @@ bool FuseServer::expireEntries() {
         return true;
     expiresEntries_.store(false, std::memory_order_relaxed);
     return false;
+}
+
+// An entry of a folder may keep for long where the kernel can be made to drop it once stale. The
+// kernel drops a folder's entries only once the folder's change has ended, and so after the reply:
+// the caller that renamed or removed a file through one spelling of its name could still find it
+// through another whose entry keeps. Where the kernel can expire every entry before the reply,
+// that is done; else, on a volume that takes a name in several spellings, the kernel keeps no
+// entry of a file for long, and looks each up again before its use. A folder is safe either way:
+// the kernel keeps one entry of it, moved to the spelling last looked up.
+//
+// How is asked once, with the first entry: the kernel keeps none yet, so expiring them all costs
+// nothing (and before INIT's reply it takes no notification). TARSEL_FUSE_EACH_ENTRY=1 takes the
+// per-entry path of kernels before 6.16 on newer ones, for tests.
+bool FuseServer::keepsEntry(uint64_t folder, uint64_t item, const char *name, mode_t mode) {
+    std::call_once(entriesAsked_, [this] {
+        const char *eachEntry = std::getenv("TARSEL_FUSE_EACH_ENTRY");
+        if (eachEntry && std::strcmp(eachEntry, "1") == 0)
+            expiresEntries_.store(false, std::memory_order_relaxed);
+        else
+            expireEntries();
+    });
+    if (!S_ISDIR(mode) && !spellsNamesOneWay_ && !expiresEntries_.load(std::memory_order_relaxed))
+        return false;
+    return names_.grant(folder, item, name);
 }
 
 void FuseServer::dropAttributes(uint64_t inode) {

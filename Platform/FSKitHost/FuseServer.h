@@ -55,6 +55,9 @@ private:
     void reclaim(uint64_t inode, const FSKit::FSItemPtr &item); // the kernel forgot it too
     // Has the kernel drop every entry it keeps, at once; false where it cannot.
     bool expireEntries();
+    // Whether the kernel may keep the entry of `item` (of type `mode`) as `name` in `folder` for
+    // long; recorded where it may.
+    bool keepsEntry(uint64_t folder, uint64_t item, const char *name, mode_t mode);
     // Has the kernel drop each of `stale`, on the notifier thread: the kernel drops an entry only
     // once its folder's change has ended, and so may wait for a request the serving thread has
     // yet to answer. The serving thread waits for the notifier only that long (see invalidate).
@@ -78,9 +81,11 @@ private:
     FSKit::FSVolumePathConfOperations *pathConf_;
     ServerIdentity identity_;
     InitNegotiation negotiation_;
+    const bool spellsNamesOneWay_; // the volume's names are case-sensitive
     NodeTable nodes_;
     KernelNames names_;
     std::atomic<bool> expiresEntries_{true}; // until the kernel refuses
+    std::once_flag entriesAsked_;            // see keepsEntry
     // Held shared from a volume call that hands out an item until the table holds it, and
     // exclusively while an item is let go and reclaimed, so that a reclaim never races a lookup
     // of the same item.

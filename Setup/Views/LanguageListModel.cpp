@@ -55,8 +55,9 @@ QString LanguageListModel::footerMessage() const {
 }
 
 QString LanguageListModel::reopenTitle() const {
-    return AppLanguage::localizedString(QT_TRANSLATE_NOOP("Tarsel", "Reopen in English"),
-                                        target().code());
+    // Marked apart from the call: lupdate reads every localizedString( as a translation call.
+    static const char *const key = QT_TRANSLATE_NOOP("Tarsel", "Reopen in English");
+    return AppLanguage::localizedString(key, target().code());
 }
 
 void LanguageListModel::select(const QString &code) {

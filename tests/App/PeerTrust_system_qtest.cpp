@@ -48,6 +48,13 @@ private slots:
     void initTestCase() {
         if (getuid() != 0)
             QSKIP("needs root (a cache folder of another user)");
+        // The build's programs pass the check only from a checkout that only root can change.
+        int error = 0;
+        if (auto self = Platform::XPC::PeerProcess::open(getpid(), error)) {
+            if (auto problem = self->untrustedBecause())
+                QSKIP(qPrintable("the build lies where the helper trusts nothing: " +
+                                 QString::fromStdString(*problem)));
+        }
         if (QStandardPaths::findExecutable("Xvfb").isEmpty() ||
             QStandardPaths::findExecutable("dbus-daemon").isEmpty())
             QSKIP("needs Xvfb and dbus-daemon");

@@ -248,16 +248,28 @@ static int write_value(ntfs_attr *na, const void *value, size_t size) {
     return 0;
 }
 
+/* A new attribute whose value could not be written (a full volume) goes again: a failed set
+ * leaves no attribute with an empty value behind. */
 static int set_value(ntfs_inode *ni, const stream_name *name, const void *value, size_t size,
                      int mode) {
     ntfs_attr *na = NULL;
+    bool created = false;
     int result = stream_open(ni, name, &na);
     if (!result && mode == NTFSB_XATTR_CREATE)
         result = -EEXIST;
-    else if (result == -ENODATA)
+    else if (result == -ENODATA) {
         result = mode == NTFSB_XATTR_REPLACE ? -ENODATA : stream_create(ni, name, &na);
+        created = !result;
+    }
     if (!result) {
         result = write_value(na, value, size);
+        if (result && created) {
+            errno = 0;
+            if (ntfs_attr_rm(na))
+                ntfs_log_perror("Failed to remove the new attribute of a failed set");
+            ntfs_attr_close(na);
+            na = NULL;
+        }
         ntfs_inode_update_times(ni, NTFS_UPDATE_CTIME);
     }
     int closed = ntfsb_attr_close(na);

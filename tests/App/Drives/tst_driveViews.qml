@@ -115,6 +115,23 @@ Item {
             compare(findChild(card, "detail3").text, "Not mounted")
         }
 
+        // A long mount point stays on its line, cut short in the middle; a click gives the whole
+        // value to select.
+        function test_aLongMountPointIsCutInTheMiddle() {
+            const path = "/media/someone/A drive with a rather long name for its card"
+            TestDrives.show([{ bsdName: "sdb1", access: "readWrite", free: 10e9, mountPoint: path }])
+            const card = createTemporaryObject(detailsCard, scene, { drive: TestDrives.model.driveMap("sdb1") })
+            const value = findChild(card, "detail3")
+            waitForItemPolished(value.parent)
+            compare(value.text, path)
+            verify(value.shown.truncated)
+            verify(value.shown.visible)
+            verify(value.mapToItem(card, 0, 0).x + value.shown.contentWidth <= card.width - card.padding)
+            verify(value.shown.text === path)
+            mouseClick(value)
+            verify(!value.shown.visible)
+        }
+
         function test_rows_data() {
             return [
                 { tag: "read-only", access: "readOnlySystem", status: "NTFS · Read-only · 12.3 GB free",
@@ -202,6 +219,24 @@ Item {
                     verify(text.contentHeight < 40, text.objectName + " " + text.contentHeight)
                 }
             }
+        }
+
+        // Without a free-space figure the hint says why: not mounted, or mounted where this user
+        // can't look (another user's mount).
+        function test_theCapacityHint_data() {
+            return [
+                { tag: "not mounted", access: "notMounted",
+                  hint: "Free space shows once the drive is mounted." },
+                { tag: "another user's mount", access: "readOnlyTarsel",
+                  hint: "Free space can't be read: this drive's folder is closed to you." },
+            ]
+        }
+        function test_theCapacityHint(data) {
+            TestDrives.show([{ bsdName: "sdb1", access: data.access }])
+            const view = createTemporaryObject(page, scene, { bsdName: "sdb1" })
+            verify(findChild(view, "notMountedHint").visible)
+            compare(findChild(view, "notMountedHint").text, data.hint)
+            compare(findChild(view, "capacityUnit").text, "total")
         }
 
         function test_thePageOfAnUnmountedDrive() {

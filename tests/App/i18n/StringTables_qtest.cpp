@@ -138,6 +138,46 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
+    // Every text C++ hands the one helper (Tarsel::localized, or Tarsel::localizedString for a
+    // std::string) is in the tables: lupdate reads both names, so no such text shows in English
+    // whatever the language.
+    void everyCppTextIsInTheTables() {
+        QSet<QString> sources;
+        for (const Message &message : read(QStringLiteral(TARSEL_TS_DIR "/tarsel_de.ts")))
+            if (message.type.isEmpty())
+                sources.insert(message.source);
+        QFile list(TARSEL_TEXT_SOURCES_LIST);
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        static const QRegularExpression call(QStringLiteral(
+            "Tarsel::localized(?:String)?\\(\\s*((?:\"(?:[^\"\\\\]|\\\\.)*\"\\s*)+)[,)]"));
+        static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
+        QStringList faults;
+        int found = 0;
+        for (const QByteArray &line : list.readAll().split('\n')) {
+            if (!line.endsWith(".cpp") && !line.endsWith(".h"))
+                continue;
+            QFile source(QString::fromUtf8(line));
+            QVERIFY(source.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(source.readAll());
+            for (const QRegularExpressionMatch &match : call.globalMatch(text)) {
+                QString english;
+                for (const QRegularExpressionMatch &part : literal.globalMatch(match.captured(1)))
+                    english += part.captured(1);
+                static const QRegularExpression unicode(QStringLiteral("\\\\u([0-9A-Fa-f]{4})"));
+                for (QRegularExpressionMatch code = unicode.match(english); code.hasMatch();
+                     code = unicode.match(english))
+                    english.replace(code.capturedStart(), code.capturedLength(),
+                                    QChar(code.captured(1).toUShort(nullptr, 16)));
+                english.replace(QStringLiteral("\\\""), QStringLiteral("\"")).replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+                ++found;
+                if (!sources.contains(english))
+                    faults << source.fileName() + ": " + english;
+            }
+        }
+        QVERIFY(found > 100);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
     // lupdate (6.4) misreads a backslash escape in a QML string (it reads "Ctrl+\\" as "Ctrl+"), so
     // the tables would hold a key the running text never matches: such a character goes in as an
     // argument.

@@ -15,6 +15,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -56,7 +57,27 @@ static struct ntfs_device *mkntfs_open_run_device(const char *name) {
     return run_opener(name, run_context);
 }
 
+/* mkntfs seeds random() from the clock in seconds and draws the volume serial from it: two
+ * volumes formatted in the same second would share their serial. Its draws come from the kernel's
+ * random source instead, in random()'s range. */
+static long mkntfs_random(void) {
+    uint32_t value;
+    size_t done = 0;
+    while (done < sizeof(value)) {
+        ssize_t got = getrandom((char *)&value + done, sizeof(value) - done, 0);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return random();
+        }
+        done += (size_t)got;
+    }
+    return (long)(value & 0x7FFFFFFFu);
+}
+
 #define ntfs_device_alloc(name, state, ops, priv) mkntfs_open_run_device(name)
+#define random() mkntfs_random()
 #define ntfs_check_if_mounted(file, mnt_flags) ((void)(file), *(mnt_flags) = 0, 0)
 #define main ntfsprogs_mkntfs_unused_main
 
@@ -71,6 +92,7 @@ static struct ntfs_device *mkntfs_open_run_device(const char *name) {
 #pragma GCC diagnostic pop
 
 #undef main
+#undef random
 #undef ntfs_check_if_mounted
 #undef ntfs_device_alloc
 

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <thread>
 
 extern "C" {
@@ -155,6 +156,22 @@ TEST_F(Maintenance, FormatsTwiceInOneProcessAndChecksClean) {
     EXPECT_THAT(lines.all, Contains("NTFS partition tarsel was processed successfully."));
     EXPECT_THAT(lines.all, Not(Contains(chkdskLine)));
     EXPECT_THAT(lines.errors, ::testing::IsEmpty());
+}
+
+// The clock in seconds once seeded the serial: drives formatted in one second shared it.
+TEST_F(Maintenance, VolumesFormattedTogetherGetDifferentSerials) {
+    std::set<std::string> serials;
+    for (int i = 0; i < 3; i++) {
+        Image image;
+        Lines lines;
+        ASSERT_EQ(image.format(lines), 0);
+        std::string serial = image.bytesAt(72, 8);
+        EXPECT_NE(serial, std::string(8, '\0'));
+        EXPECT_EQ(image.bytesAt(image.lastSector() * sectorBytes + 72, 8), serial)
+            << "the backup boot sector carries the same serial";
+        serials.insert(serial);
+    }
+    EXPECT_EQ(serials.size(), 3u);
 }
 
 TEST_F(Maintenance, RepairLeavesTheVolumeDirtyForChkdsk) {

@@ -75,7 +75,8 @@ TEST_F(BridgeXattr, SetReplaceListAndRemove) {
     EXPECT_EQ(ntfscat(image, "/file"), "data");
 }
 
-// A value that does not fit on the volume leaves the old one in place.
+// A value that does not fit on the volume leaves the old one in place, and a new attribute whose
+// value does not fit is not made at all.
 TEST_F(BridgeXattr, AReplacementThatDoesNotFitKeepsTheOldValue) {
     std::filesystem::path small = dir / "small.img";
     ASSERT_TRUE(makeNtfsImage(small, 16 << 20));
@@ -100,10 +101,14 @@ TEST_F(BridgeXattr, AReplacementThatDoesNotFitKeepsTheOldValue) {
         std::string big(4 << 20, 'n');
         EXPECT_EQ(ntfsb_xattr_set(volume, mft, "value", big.data(), big.size(), 0), -ENOSPC);
         EXPECT_TRUE(get(volume, mft, "value") == old);
+        EXPECT_EQ(ntfsb_xattr_set(volume, mft, "new", big.data(), big.size(), 0), -ENOSPC);
+        EXPECT_EQ(ntfsb_xattr_get(volume, mft, "new", nullptr, 0), -ENODATA);
         ASSERT_EQ(ntfsb_xattr_set(volume, mft, "value", "short", 5, NTFSB_XATTR_REPLACE), 0);
         EXPECT_EQ(get(volume, mft, "value"), "short");
     }
     EXPECT_EQ(ntfscat(small, "/tagged", "value"), "short");
+    CommandResult check = runCommand({"ntfsfix", "-n", small.string()});
+    EXPECT_EQ(check.exitCode, 0) << check.output;
 }
 
 // Characters NTFS refuses in stream names are stored as private-use characters; a slash is
