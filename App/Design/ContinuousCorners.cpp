@@ -103,6 +103,11 @@ QPainterPath continuousRectangle(const QRectF &rect, qreal radius) {
 }
 
 QString ContinuousCorners::svgPath(qreal width, qreal height, qreal radius, qreal inset) const {
+    const Key key{width, height, radius, inset};
+    if (const auto found = made_.constFind(key); found != made_.constEnd())
+        return *found;
+    if (made_.size() >= 256)
+        made_.clear();
     const QRectF rect(inset, inset, width - 2 * inset, height - 2 * inset);
     const QPainterPath path = continuousRectangle(rect, radius - inset);
     QString svg;
@@ -125,6 +130,7 @@ QString ContinuousCorners::svgPath(qreal width, qreal height, qreal radius, qrea
     }
     if (!svg.isEmpty())
         svg += QLatin1Char('Z');
+    made_.insert(key, svg);
     return svg;
 }
 

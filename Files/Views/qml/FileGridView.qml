@@ -55,6 +55,10 @@ FocusScope {
         cellHeight: 158
         clip: true
         reuseItems: true
+        // Worked out here once rather than in every tile made while scrolling: each working
+        // out makes JavaScript garbage, and a page of new tiles made a page of it.
+        readonly property color tileSelectedFill: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.24)
+        readonly property color tileFolderColor: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.92)
         boundsBehavior: Flickable.StopAtBounds
         model: rows
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
@@ -83,6 +87,8 @@ FocusScope {
             objectName: "tile_" + index
             required property int index
             writable: root.model ? root.model.isWritable : false
+            selectedFill: grid.tileSelectedFill
+            folderColor: grid.tileFolderColor
             seenAtRest: false
             Component.onCompleted: seenAtRest = root.atRest
             GridView.onPooled: { pooled = true; seenAtRest = false }

@@ -19,6 +19,9 @@ Item {
     required property bool isSelected
     required property string iconSource
     property bool writable: false
+    // The accent-tinted fills: the grid gives every tile its own two colours, worked out once.
+    property color selectedFill: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.24)
+    property color folderColor: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.92)
     property bool pooled: false
     // Whether the tile has been shown while its view was at rest: only then is a thumbnail made
     // (one already made comes from the cache at once).
@@ -37,8 +40,7 @@ Item {
         objectName: "tileBackground"
         anchors.fill: parent
         radius: 10
-        color: tile.isSelected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.24)
-                               : "transparent"
+        color: tile.isSelected ? tile.selectedFill : "transparent"
         strokeWidth: tile.isDropTarget ? 2 : 0
         strokeColor: Theme.accent
     }
@@ -61,7 +63,7 @@ Item {
                 visible: tile.isFolder
                 name: "folder.fill"
                 size: 50
-                color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.92)
+                color: tile.folderColor
             }
             Image {
                 objectName: "typeIcon"

@@ -179,6 +179,18 @@ private slots:
         QVERIFY(ContinuousCorners().svgPath(0, 10, 4).isEmpty());
     }
 
+    // Kept shapes are told apart by every argument, and still right after the store fills up.
+    void continuousCornersKeptPathsMatchFreshOnes() {
+        ContinuousCorners kept;
+        for (int round = 0; round < 2; ++round)
+            for (int i = 0; i < 300; ++i) {
+                const qreal width = 100 + i, height = 30 + i % 5, radius = 4 + i % 3;
+                const qreal inset = i % 2 ? 0 : 1;
+                QCOMPARE(kept.svgPath(width, height, radius, inset),
+                         ContinuousCorners().svgPath(width, height, radius, inset));
+            }
+    }
+
     void everySymbolHasAGlyph() {
         const QRawFont font(
             QStringLiteral("/usr/share/fonts/truetype/material-design-icons-iconfont/"

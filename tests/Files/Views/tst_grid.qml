@@ -107,6 +107,10 @@ Rectangle {
             compare(made.view.rules.anchor, url(made, "c.txt"))
             mouseClick(tile(0), 20, 20, Qt.LeftButton, Qt.ShiftModifier)
             compare(selected(made), [url(made, "a.txt"), url(made, "b.txt"), url(made, "c.txt")].map(String))
+            // Selected tiles are tinted with the accent; the others are not.
+            const tint = (i) => findChild(tile(i), "tileBackground").color
+            verify(Qt.colorEqual(tint(1), Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.24)), "" + tint(1))
+            compare(tint(3).a, 0)
             // Empty space clears the selection and keeps the anchor.
             mouseClick(made.view, made.view.width - 20, made.view.height - 20)
             compare(made.browser.selectionCount, 0)
