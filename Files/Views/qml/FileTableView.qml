@@ -57,7 +57,17 @@ FocusScope {
         widths = nextWidths
         table.forceLayout()
     }
-    function columnWidth(column) { return hidden[column] ? 0 : widths[column] + 10 }
+    // Name resizes with the table: it takes whatever width the other columns leave.
+    function columnWidth(column) {
+        if (hidden[column])
+            return 0
+        if (column !== 0 || compact)
+            return widths[column] + 10
+        let others = 0
+        for (let c = 1; c < 4; ++c)
+            others += hidden[c] ? 0 : widths[c] + 10
+        return Math.max(widths[0] + 10, table.width - others)
+    }
     function setColumnWidth(column, width) {
         const next = widths.slice()
         next[column] = Math.max(minimumWidths[column], width)
@@ -170,6 +180,7 @@ FocusScope {
         pointerNavigationEnabled: false
         boundsBehavior: Flickable.StopAtBounds
         columnWidthProvider: (column) => root.columnWidth(column)
+        onWidthChanged: if (!root.compact) forceLayout()
         rowHeightProvider: () => root.rowHeight
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
         onContentYChanged: {

@@ -63,6 +63,24 @@ Rectangle {
             verify(made.table.widths[0] >= 140, "Name is at least 140 wide")
         }
 
+        // The Name column takes the width the others leave: the rows reach the table's edge
+        // (4 points inset); a table narrower than the columns' own widths scrolls instead.
+        function test_rowsReachTheEdge_data() {
+            return [ { tag: "800", width: 800 }, { tag: "1100", width: 1100 }, { tag: "600", width: 600 } ]
+        }
+        function test_rowsReachTheEdge(data) {
+            const made = makeTable(["a.txt"])
+            made.table.anchors.fill = undefined
+            made.table.width = data.width
+            waitForRendering(made.table)
+            tryVerify(() => {
+                const shape = findChild(made.table.table.itemAtCell(Qt.point(0, 0)), "rowShape")
+                const end = Math.max(data.width, 320 + 160 + 80 + 140 + 40) - 4
+                return shape && Math.abs(shape.mapToItem(made.table.table.contentItem, shape.width, 0).x - end) < 0.5
+            }, 5000, "the row ends 4 points before the edge")
+            verify(made.table.columnWidth(0) >= made.table.widths[0] + 10, "Name keeps its own width")
+        }
+
         function test_rowsShowTheListing() {
             const made = makeTable(["b.txt|hello", "a/", ".hidden"], {}, 2)
             FilePreferences.showHidden = true
