@@ -3,6 +3,7 @@
 #include "Drives/LocalizedCompare.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QMimeDatabase>
 #include <QReadWriteLock>
 
@@ -58,7 +59,10 @@ std::shared_ptr<const Type> make(const QMimeType &mime) {
     if (!mime.isValid() || mime.isDefault())
         return type;
     type->name = mime.name();
-    type->description = mime.comment();
+    // The type database describes most types in lower case ("plain text document"); kinds begin
+    // with a capital, as "Folder" and "Document" do.
+    const QString comment = mime.comment();
+    type->description = QLocale().toUpper(comment.left(1)) + comment.mid(1);
     type->descriptionKey = LocalizedCompare::shared().sortKey(type->description);
     type->iconName = mime.iconName();
     type->genericIconName = mime.genericIconName();

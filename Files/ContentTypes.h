@@ -11,7 +11,7 @@ namespace Tarsel::ContentTypes {
 
 struct Type {
     QString name;        // the MIME type; empty when no type matches the name
-    QString description; // its localized comment; empty with no type
+    QString description; // its localized comment, begun with a capital; empty with no type
     QByteArray descriptionKey;
     QString iconName;
     QString genericIconName;

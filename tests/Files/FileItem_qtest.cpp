@@ -9,6 +9,7 @@
 #include "Platform/UserDefaults/UserDefaults.h"
 
 #include <QDirIterator>
+#include <QMimeDatabase>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -148,6 +149,20 @@ private slots:
         QCOMPARE(read->size, 3);
         QVERIFY(!read->isMedia());
         QVERIFY(!FileItem::read(QUrl::fromLocalFile(dir.filePath(u"gone"_qs))));
+    }
+
+    // A file's kind is its type's description begun with a capital, as "Folder" and "Document"
+    // are: the type database has them in lower case ("plain text document").
+    void kindsBeginWithACapital() {
+        QTemporaryDir dir;
+        for (const QString &name : {u"notes.txt"_qs, u"page.html"_qs, u"photo.png"_qs}) {
+            touch(dir.filePath(name), 1);
+            auto read = FileItem::read(QUrl::fromLocalFile(dir.filePath(name)));
+            QVERIFY(read);
+            const QString comment = QMimeDatabase().mimeTypeForFile(dir.filePath(name)).comment();
+            QVERIFY2(!comment.isEmpty(), qPrintable(name));
+            QCOMPARE(read->kind, comment.left(1).toUpper() + comment.mid(1));
+        }
     }
 
     // "a\xff" is no UTF-8; "a\xef\xbf\xbd" is the UTF-8 of what it shows as. Both are listed,
