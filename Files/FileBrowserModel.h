@@ -151,6 +151,8 @@ public:
     // a click costs the selection's size, not the folder's.
     QList<FileItem> selectedItems() const;
     Q_INVOKABLE QList<QUrl> selectedURLs() const;
+    // How many shown items are selected (selectedURLs()'s length, without making the list).
+    Q_INVOKABLE int selectedShownCount() const { return int(selectedItems().size()); }
     Q_INVOKABLE void selectAll();
     // Whether the selection is exactly the shown items, as selectAll() made it (until the
     // selection or the shown list changes): the views then need not look its URLs up.

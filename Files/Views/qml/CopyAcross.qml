@@ -24,7 +24,7 @@ PrimaryButtonStyle {
         return to.root.title !== undefined ? to.root.title : ""
     }
 
-    function refresh() { count = from ? from.selectedURLs().length : 0 }
+    function refresh() { count = from ? from.selectedShownCount() : 0 }
     onFromChanged: refresh()
     Connections {
         target: button.from

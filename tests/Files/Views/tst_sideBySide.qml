@@ -135,6 +135,11 @@ Rectangle {
             made.workspace.primary.selectAll()
             const button = createTemporaryObject(copyComponent, scene, { workspace: made.workspace })
             tryCompare(button, "count", 3)
+            // It counts what is picked and shown: a search hides two, ending it shows them again.
+            made.workspace.primary.query = "b"
+            tryCompare(button, "count", 1)
+            made.workspace.primary.query = ""
+            tryCompare(button, "count", 3)
             const name = made.other.substring(made.other.lastIndexOf("/") + 1)
             compare(button.text, "Copy 3 items to " + name)
             // The arrow is a symbol after the title going right, before it going left.
