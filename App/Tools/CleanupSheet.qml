@@ -118,6 +118,7 @@ ToolSheet {
                                     Layout.fillWidth: true
                                     spacing: 2
                                     Text {
+                                        textFormat: Text.PlainText
                                         objectName: "groupTitle"
                                         text: ({ appleDouble: qsTranslate("Tarsel", "“._” files"),
                                                  dsStore: qsTranslate("Tarsel", "“.DS_Store” files"),
@@ -127,6 +128,7 @@ ToolSheet {
                                         color: Theme.text
                                     }
                                     Text {
+                                        textFormat: Text.PlainText
                                         objectName: "groupDetail"
                                         Layout.fillWidth: true
                                         readonly property bool one: modelData.count === 1
@@ -134,8 +136,8 @@ ToolSheet {
                                             switch (modelData.kind) {
                                             case "appleDouble": return one ? qsTranslate("Tarsel", "1 hidden file that holds Mac-only details of your files")
                                                                            : qsTranslate("Tarsel", "%1 hidden files that hold Mac-only details of your files").arg(modelData.count)
-                                            case "dsStore": return one ? qsTranslate("Tarsel", "1 file that remembers how Finder showed a folder")
-                                                                       : qsTranslate("Tarsel", "%1 files that remember how Finder showed a folder").arg(modelData.count)
+                                            case "dsStore": return one ? qsTranslate("Tarsel", "1 file that remembers how a Mac showed a folder")
+                                                                       : qsTranslate("Tarsel", "%1 files that remember how a Mac showed a folder").arg(modelData.count)
                                             case "system": return one ? qsTranslate("Tarsel", "1 folder where macOS keeps its search index and change log")
                                                                       : qsTranslate("Tarsel", "%1 folders where macOS keeps its search index and change log").arg(modelData.count)
                                             }
@@ -147,6 +149,7 @@ ToolSheet {
                                     }
                                 }
                                 Text {
+                                    textFormat: Text.PlainText
                                     objectName: "groupBytes"
                                     Layout.minimumWidth: implicitWidth
                                     text: root.bytes(modelData.bytes)
@@ -160,10 +163,11 @@ ToolSheet {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "tagsNote"
                 visible: cleanup.groups.some(g => g.kind === "appleDouble")
                 Layout.fillWidth: true
-                text: qsTranslate("Tarsel", "Mac-only details kept in “._” files, such as Finder tags, are lost on this drive. The files themselves stay as they are.")
+                text: qsTranslate("Tarsel", "Mac-only details kept in “._” files, such as tags set on a Mac, are lost on this drive. The files themselves stay as they are.")
                 font: Theme.captionFont
                 color: Theme.textSecondary
                 wrapMode: Text.WordWrap
@@ -177,7 +181,7 @@ ToolSheet {
             spacing: 10
             RowLayout {
                 Layout.fillWidth: true
-                Text { text: qsTranslate("Tarsel", "Removing"); font: Theme.subheadlineFont; color: Theme.text }
+                Text { textFormat: Text.PlainText; text: qsTranslate("Tarsel", "Removing"); font: Theme.subheadlineFont; color: Theme.text }
                 Item { Layout.fillWidth: true }
                 CountingText {
                     objectName: "removedCount"
@@ -194,6 +198,7 @@ ToolSheet {
                 writable: true
             }
             Text {
+                textFormat: Text.PlainText
                 text: qsTranslate("Tarsel", "Keep the drive connected until this finishes.")
                 font: Theme.captionFont
                 color: Theme.textSecondary

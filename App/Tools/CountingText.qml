@@ -6,6 +6,7 @@ import Tarsel.Design
 // puts `shownCount` where it wants the number.
 Text {
     id: root
+    textFormat: Text.PlainText
 
     property real count: 0
     property real counted: 0

@@ -40,6 +40,7 @@ ToolSheet {
             spacing: 10
             Spinner { size: 14 }
             Text {
+                textFormat: Text.PlainText
                 text: qsTranslate("Tarsel", "Asking the drive…")
                 font: Theme.bodyFont
                 color: Theme.textSecondary

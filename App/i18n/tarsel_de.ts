@@ -1700,12 +1700,12 @@
         <translation>%1 versteckte Dateien mit Mac-eigenen Angaben zu deinen Dateien</translation>
     </message>
     <message>
-        <source>1 file that remembers how Finder showed a folder</source>
-        <translation>1 Datei, die sich merkt, wie der Finder einen Ordner gezeigt hat</translation>
+        <source>1 file that remembers how a Mac showed a folder</source>
+        <translation>1 Datei, die sich merkt, wie ein Mac einen Ordner gezeigt hat</translation>
     </message>
     <message>
-        <source>%1 files that remember how Finder showed a folder</source>
-        <translation>%1 Dateien, die sich merken, wie der Finder einen Ordner gezeigt hat</translation>
+        <source>%1 files that remember how a Mac showed a folder</source>
+        <translation>%1 Dateien, die sich merken, wie ein Mac einen Ordner gezeigt hat</translation>
     </message>
     <message>
         <source>1 folder where macOS keeps its search index and change log</source>
@@ -1720,8 +1720,8 @@
         <translation>Dateien, die von diesem Laufwerk in den Papierkorb gelegt wurden. Anhaken, um ihn auch zu leeren.</translation>
     </message>
     <message>
-        <source>Mac-only details kept in “._” files, such as Finder tags, are lost on this drive. The files themselves stay as they are.</source>
-        <translation>Mac-eigene Angaben in „._“-Dateien, etwa Finder-Tags, gehen auf diesem Laufwerk verloren. Die Dateien selbst bleiben, wie sie sind.</translation>
+        <source>Mac-only details kept in “._” files, such as tags set on a Mac, are lost on this drive. The files themselves stay as they are.</source>
+        <translation>Mac-eigene Angaben in „._“-Dateien, etwa auf einem Mac gesetzte Tags, gehen auf diesem Laufwerk verloren. Die Dateien selbst bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>Removing</source>

@@ -1700,12 +1700,12 @@
         <translation>%1 hidden files that hold Mac-only details of your files</translation>
     </message>
     <message>
-        <source>1 file that remembers how Finder showed a folder</source>
-        <translation>1 file that remembers how Finder showed a folder</translation>
+        <source>1 file that remembers how a Mac showed a folder</source>
+        <translation>1 file that remembers how a Mac showed a folder</translation>
     </message>
     <message>
-        <source>%1 files that remember how Finder showed a folder</source>
-        <translation>%1 files that remember how Finder showed a folder</translation>
+        <source>%1 files that remember how a Mac showed a folder</source>
+        <translation>%1 files that remember how a Mac showed a folder</translation>
     </message>
     <message>
         <source>1 folder where macOS keeps its search index and change log</source>
@@ -1720,8 +1720,8 @@
         <translation>Files moved to the Trash from this drive. Tick to empty it too.</translation>
     </message>
     <message>
-        <source>Mac-only details kept in “._” files, such as Finder tags, are lost on this drive. The files themselves stay as they are.</source>
-        <translation>Mac-only details kept in “._” files, such as Finder tags, are lost on this drive. The files themselves stay as they are.</translation>
+        <source>Mac-only details kept in “._” files, such as tags set on a Mac, are lost on this drive. The files themselves stay as they are.</source>
+        <translation>Mac-only details kept in “._” files, such as tags set on a Mac, are lost on this drive. The files themselves stay as they are.</translation>
     </message>
     <message>
         <source>Removing</source>

@@ -1700,12 +1700,12 @@
         <translation>%1 archivos ocultos con detalles de tus archivos que solo usa el Mac</translation>
     </message>
     <message>
-        <source>1 file that remembers how Finder showed a folder</source>
-        <translation>1 archivo que recuerda cómo mostraba Finder una carpeta</translation>
+        <source>1 file that remembers how a Mac showed a folder</source>
+        <translation>1 archivo que recuerda cómo mostraba un Mac una carpeta</translation>
     </message>
     <message>
-        <source>%1 files that remember how Finder showed a folder</source>
-        <translation>%1 archivos que recuerdan cómo mostraba Finder una carpeta</translation>
+        <source>%1 files that remember how a Mac showed a folder</source>
+        <translation>%1 archivos que recuerdan cómo mostraba un Mac una carpeta</translation>
     </message>
     <message>
         <source>1 folder where macOS keeps its search index and change log</source>
@@ -1720,8 +1720,8 @@
         <translation>Archivos movidos a la papelera desde esta unidad. Márcalo para vaciarla también.</translation>
     </message>
     <message>
-        <source>Mac-only details kept in “._” files, such as Finder tags, are lost on this drive. The files themselves stay as they are.</source>
-        <translation>Los detalles solo para Mac guardados en archivos “._”, como las etiquetas de Finder, se pierden en esta unidad. Los archivos en sí quedan como están.</translation>
+        <source>Mac-only details kept in “._” files, such as tags set on a Mac, are lost on this drive. The files themselves stay as they are.</source>
+        <translation>Los detalles solo para Mac guardados en archivos “._”, como las etiquetas puestas en un Mac, se pierden en esta unidad. Los archivos en sí quedan como están.</translation>
     </message>
     <message>
         <source>Removing</source>

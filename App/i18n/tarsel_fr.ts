@@ -1700,12 +1700,12 @@
         <translation>%1 fichiers cachés qui contiennent des détails de vos fichiers propres au Mac</translation>
     </message>
     <message>
-        <source>1 file that remembers how Finder showed a folder</source>
-        <translation>1 fichier qui retient comment le Finder affichait un dossier</translation>
+        <source>1 file that remembers how a Mac showed a folder</source>
+        <translation>1 fichier qui retient comment un Mac affichait un dossier</translation>
     </message>
     <message>
-        <source>%1 files that remember how Finder showed a folder</source>
-        <translation>%1 fichiers qui retiennent comment le Finder affichait un dossier</translation>
+        <source>%1 files that remember how a Mac showed a folder</source>
+        <translation>%1 fichiers qui retiennent comment un Mac affichait un dossier</translation>
     </message>
     <message>
         <source>1 folder where macOS keeps its search index and change log</source>
@@ -1720,8 +1720,8 @@
         <translation>Fichiers placés dans la corbeille depuis ce disque. Cochez pour la vider aussi.</translation>
     </message>
     <message>
-        <source>Mac-only details kept in “._” files, such as Finder tags, are lost on this drive. The files themselves stay as they are.</source>
-        <translation>Les détails propres au Mac gardés dans les fichiers « ._ », comme les tags du Finder, sont perdus sur ce disque. Les fichiers eux-mêmes restent tels quels.</translation>
+        <source>Mac-only details kept in “._” files, such as tags set on a Mac, are lost on this drive. The files themselves stay as they are.</source>
+        <translation>Les détails propres au Mac gardés dans les fichiers « ._ », comme les tags posés sur un Mac, sont perdus sur ce disque. Les fichiers eux-mêmes restent tels quels.</translation>
     </message>
     <message>
         <source>Removing</source>

@@ -1700,12 +1700,12 @@
         <translation>%1 arquivos ocultos com detalhes dos seus arquivos que só o Mac usa</translation>
     </message>
     <message>
-        <source>1 file that remembers how Finder showed a folder</source>
-        <translation>1 arquivo que lembra como o Finder mostrava uma pasta</translation>
+        <source>1 file that remembers how a Mac showed a folder</source>
+        <translation>1 arquivo que lembra como um Mac mostrava uma pasta</translation>
     </message>
     <message>
-        <source>%1 files that remember how Finder showed a folder</source>
-        <translation>%1 arquivos que lembram como o Finder mostrava uma pasta</translation>
+        <source>%1 files that remember how a Mac showed a folder</source>
+        <translation>%1 arquivos que lembram como um Mac mostrava uma pasta</translation>
     </message>
     <message>
         <source>1 folder where macOS keeps its search index and change log</source>
@@ -1720,8 +1720,8 @@
         <translation>Arquivos movidos para o lixo desta unidade. Marque para esvaziá-lo também.</translation>
     </message>
     <message>
-        <source>Mac-only details kept in “._” files, such as Finder tags, are lost on this drive. The files themselves stay as they are.</source>
-        <translation>Detalhes só do Mac guardados em arquivos “._”, como as etiquetas do Finder, se perdem nesta unidade. Os arquivos em si ficam como estão.</translation>
+        <source>Mac-only details kept in “._” files, such as tags set on a Mac, are lost on this drive. The files themselves stay as they are.</source>
+        <translation>Detalhes só do Mac guardados em arquivos “._”, como as etiquetas postas num Mac, se perdem nesta unidade. Os arquivos em si ficam como estão.</translation>
     </message>
     <message>
         <source>Removing</source>

@@ -1700,12 +1700,12 @@
         <translation>Dosyalarınızın yalnızca Mac&apos;e özgü ayrıntılarını tutan %1 gizli dosya</translation>
     </message>
     <message>
-        <source>1 file that remembers how Finder showed a folder</source>
-        <translation>Finder&apos;ın bir klasörü nasıl gösterdiğini hatırlayan 1 dosya</translation>
+        <source>1 file that remembers how a Mac showed a folder</source>
+        <translation>Bir Mac&apos;in bir klasörü nasıl gösterdiğini hatırlayan 1 dosya</translation>
     </message>
     <message>
-        <source>%1 files that remember how Finder showed a folder</source>
-        <translation>Finder&apos;ın bir klasörü nasıl gösterdiğini hatırlayan %1 dosya</translation>
+        <source>%1 files that remember how a Mac showed a folder</source>
+        <translation>Bir Mac&apos;in bir klasörü nasıl gösterdiğini hatırlayan %1 dosya</translation>
     </message>
     <message>
         <source>1 folder where macOS keeps its search index and change log</source>
@@ -1720,8 +1720,8 @@
         <translation>Bu sürücüden çöp kutusuna taşınan dosyalar. Onu da boşaltmak için işaretleyin.</translation>
     </message>
     <message>
-        <source>Mac-only details kept in “._” files, such as Finder tags, are lost on this drive. The files themselves stay as they are.</source>
-        <translation>“._” dosyalarında tutulan, Finder etiketleri gibi Mac&apos;e özgü ayrıntılar bu sürücüde kaybolur. Dosyaların kendisi olduğu gibi kalır.</translation>
+        <source>Mac-only details kept in “._” files, such as tags set on a Mac, are lost on this drive. The files themselves stay as they are.</source>
+        <translation>“._” dosyalarında tutulan, bir Mac&apos;te konan etiketler gibi Mac&apos;e özgü ayrıntılar bu sürücüde kaybolur. Dosyaların kendisi olduğu gibi kalır.</translation>
     </message>
     <message>
         <source>Removing</source>

@@ -67,7 +67,7 @@ Item {
             compare(findChild(findChild(view, "group_appleDouble"), "groupDetail").text,
                     "2 hidden files that hold Mac-only details of your files")
             compare(findChild(findChild(view, "group_dsStore"), "groupDetail").text,
-                    "1 file that remembers how Finder showed a folder")
+                    "1 file that remembers how a Mac showed a folder")
             verify(shown(view, "tagsNote"))
             const trash = findChild(view, "group_trash")
             compare(trash.opacity, 0.7)
